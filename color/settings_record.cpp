@@ -1,0 +1,7 @@
+#include "color/settings_record.h"
+
+namespace color {
+
+CtrlRecord Ctrl{};
+
+}  // namespace color

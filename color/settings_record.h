@@ -1,0 +1,24 @@
+// The settings record: the operator's tolerances and standard. It starts zeroed; the settings
+// file fills it at start-up and every edit of a settings field saves it.
+#pragma once
+
+namespace color {
+
+struct CtrlRecord {
+    int colorSpace;
+    double spare1, spare2, spare3;  // read nowhere
+    double extra1, extra2, extra3, extra4, extra5;  // kept only to be saved again
+    double dEPass;  // dE* limit of "合格"
+    double dECast;  // dE* limit of "偏色"
+    double dLTol;   // lightness tolerance
+    double dLCast;  // shown and saved; no verdict uses it
+    double daTol;   // red-green tolerance
+    double daCast;  // shown and saved; no verdict uses it
+    double dbTol;   // yellow-blue tolerance
+    double dbCast;  // shown and saved; no verdict uses it
+    double standardL, standardA, standardB;  // the operator's standard L*, a*, b*
+};
+
+extern CtrlRecord Ctrl;
+
+}  // namespace color

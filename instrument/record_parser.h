@@ -1,0 +1,23 @@
+// The meter's record text: a fixed-position head (name at 2 to 5, date from 7) and key=value
+// pairs from position 15 on, such as
+//   ##0007 2006-08-07 X=78.50 Y=83.20 Z=88.90 stdL=93.00 ... dE=1.72 dEh=1.26
+#pragma once
+
+#include <string_view>
+
+#include "store/sample.h"
+
+namespace instrument {
+
+// Finds the first occurrence of `key` (such as "stdL=") in `text` and reads the number right
+// behind it into `value`; no number reads as 0.0. Returns 0, or -1 when the key does not occur
+// (`value` is then untouched).
+int strtodec(std::string_view text, std::string_view key, double& value);
+
+// Fills `sample` from one record text (which ends at its first NUL): name, date, X, Y, Z and the
+// meter's standard and totals; keys the text lacks keep the record's previous values. Then the
+// derived fields: all 0 when X, Y or Z is exactly 0, otherwise calculated against the meter's
+// standard, with dEstar and de taken from the meter's dE and dEh. Returns 0.
+int Get_sample(std::string_view text, store::Sample& sample);
+
+}  // namespace instrument

@@ -1,0 +1,30 @@
+// Reading and printing numbers in the texts of the project file and the meter record.
+// The readers follow C's rules for an integer or a decimal number at a position (leading white
+// space skipped, an optional '+' or '-'), but read only decimal forms: "inf", "nan" and hex are
+// no numbers. Positions at or past the end of the text read as NUL bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace store {
+
+// The byte at `pos`, or NUL past the end: a line is held in a zero-filled buffer.
+inline char byteAt(std::string_view text, std::size_t pos) {
+    return pos < text.size() ? text[pos] : '\0';
+}
+
+// Integer at `pos`: white space, optional sign, decimal digits up to the first other byte.
+// No digits give 0; values beyond the int range saturate. `end` receives the byte after the
+// last digit (or `pos` when there was no number).
+int scanInteger(std::string_view text, std::size_t pos, std::size_t* end = nullptr);
+
+// Number at `pos`: as scanInteger, with a decimal point and an exponent allowed. No number
+// gives 0.0; magnitudes beyond the double range give +-HUGE_VAL, below it 0, as C's strtod.
+double scanNumber(std::string_view text, std::size_t pos, std::size_t* end = nullptr);
+
+// Appends `value` printed as printf("%.*f", decimals, value) does.
+void appendFixed(std::string& out, double value, int decimals);
+
+}  // namespace store

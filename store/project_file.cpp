@@ -1,0 +1,144 @@
+#include "store/project_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "store/number_text.h"
+
+namespace store {
+namespace {
+
+// "样品 时间 X Y Z ..." in GBK: the two Chinese titles take four bytes each.
+constexpr std::string_view kHeader =
+    "\xD1\xF9\xC6\xB7 \xCA\xB1\xBC\xE4 X Y Z x y L* a* b* dL* da* db* de* l a b dl da db de "
+    "C dC H dH degs ssr def gs r457 wg tw wh gw ws wb wy ";
+static_assert(kHeader.size() == kHeaderBytes);
+
+// The 35 stored values in file order, with their decimals.
+struct StoredValue {
+    double Sample::*field;
+    int decimals;
+};
+constexpr std::array<StoredValue, 35> kStoredValues{{
+    {&Sample::X, 2},      {&Sample::Y, 2},      {&Sample::Z, 2},      {&Sample::x, 4},
+    {&Sample::y, 4},      {&Sample::Lstar, 2},  {&Sample::astar, 2},  {&Sample::bstar, 2},
+    {&Sample::dLstar, 2}, {&Sample::dastar, 2}, {&Sample::dbstar, 2}, {&Sample::dEstar, 2},
+    {&Sample::l, 2},      {&Sample::a, 2},      {&Sample::b, 2},      {&Sample::dl, 2},
+    {&Sample::da, 2},     {&Sample::db, 2},     {&Sample::de, 2},     {&Sample::C, 2},
+    {&Sample::dC, 2},     {&Sample::H, 2},      {&Sample::dH, 2},     {&Sample::degs, 2},
+    {&Sample::ssr, 2},    {&Sample::def, 2},    {&Sample::gs, 2},     {&Sample::r457, 2},
+    {&Sample::wg, 2},     {&Sample::tw, 2},     {&Sample::wh, 2},     {&Sample::gw, 2},
+    {&Sample::ws, 2},     {&Sample::wb, 2},     {&Sample::wy, 2},
+}};
+
+void appendPadded(std::string& out, int value, int width) {
+    std::array<char, 16> digits{};
+    const bool negative = value < 0;
+    unsigned magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative) out.push_back('-');
+    for (int pad = width - count - (negative ? 1 : 0); pad > 0; --pad) out.push_back('0');
+    while (count > 0) out.push_back(digits[--count]);
+}
+
+// The reader finds the month and day at fixed distances behind the year, so each date part is
+// kept to what prints in its width ("%04d", "%02d").
+int clampTo(int value, int low, int high) { return std::clamp(value, low, high); }
+
+// A value that prints in more than 15 characters would throw the reader off its steps; it is
+// written as the nearest value that fits. Not-a-number, which no reader gives back, is 0.
+void appendValue(std::string& out, double value, int decimals) {
+    if (std::isnan(value)) value = 0.0;
+    const std::size_t start = out.size();
+    if (std::isfinite(value)) {
+        appendFixed(out, value, decimals);
+        if (out.size() - start <= kValueMaxChars) return;
+        out.resize(start);
+    }
+    // Largest magnitudes that fit: "999999999999.99", "-99999999999.99" and the like.
+    const std::size_t integerDigits = kValueMaxChars - 1 - static_cast<std::size_t>(decimals);
+    if (value < 0) out.push_back('-');
+    out.append(value < 0 ? integerDigits - 1 : integerDigits, '9');
+    out.push_back('.');
+    out.append(static_cast<std::size_t>(decimals), '9');
+}
+
+// The name as the file carries it: its bytes up to the NUL, at most 31. A blank would end the
+// name early for the reader and a control byte could break the line, so both become '_'.
+void appendName(std::string& out, const char (&name)[kNameBytes]) {
+    const std::size_t length = strnlen(name, kNameMaxBytes);
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        out.push_back(c <= ' ' || c == 0x7F ? '_' : static_cast<char>(c));
+    }
+}
+
+}  // namespace
+
+std::string btstr() { return std::string(kHeader); }
+
+void appendSampleLine(std::string& out, const Sample& sample, int number) {
+    // Nothing reads the number back; it wraps at a million so it always takes six digits.
+    appendPadded(out, number < 0 ? 0 : number % 1000000, 6);
+    out.push_back(' ');
+    appendName(out, sample.name);
+    out.push_back(' ');
+    appendPadded(out, clampTo(sample.year, -999, 9999), 4);
+    out.push_back('-');
+    appendPadded(out, clampTo(sample.month, -9, 99), 2);
+    out.push_back('-');
+    appendPadded(out, clampTo(sample.day, -9, 99), 2);
+    for (const StoredValue& value : kStoredValues) {
+        out.push_back(' ');
+        appendValue(out, sample.*value.field, value.decimals);
+    }
+    out.append("\r\n");
+}
+
+std::string datetostr(const Sample& sample, int number) {
+    std::string line;
+    line.reserve(640);
+    appendSampleLine(line, sample, number);
+    line.resize(line.size() - 2);
+    return line;
+}
+
+int readsample(Sample& sample, std::string_view line) {
+    sample.number = scanInteger(line, 0);
+
+    // The name runs from byte 7 to the next blank, at most 31 bytes; a NUL among them ends it
+    // early. Past the end of the line the bytes are NUL, never a blank.
+    constexpr std::size_t kNameStart = 7;
+    std::size_t length = 0;
+    while (length < kNameMaxBytes && byteAt(line, kNameStart + length) != ' ') ++length;
+    std::memset(sample.name, 0, sizeof sample.name);
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = byteAt(line, kNameStart + i);
+        if (c == '\0') break;
+        sample.name[i] = c;
+    }
+
+    const std::size_t p = kNameStart + length + 1;
+    sample.year = scanInteger(line, p);
+    sample.month = scanInteger(line, p + 5);
+    sample.day = scanInteger(line, p + 8);
+
+    std::size_t position = p + 11;
+    for (const StoredValue& value : kStoredValues) {
+        sample.*value.field = scanNumber(line, position);
+        for (std::size_t passed = 0; passed < kValueMaxChars && byteAt(line, position) != ' ';
+             ++passed) {
+            ++position;
+        }
+        ++position;  // the blank
+    }
+    return 0;
+}
+
+}  // namespace store

@@ -1,0 +1,32 @@
+// The project file (*.col): a header line of column titles, then one line per sample. The
+// format is positional: the reader takes the name from byte 7, the date from fixed distances
+// behind it, and steps from value to value over single blanks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "store/sample.h"
+
+namespace store {
+
+inline constexpr std::size_t kHeaderBytes = 115;
+inline constexpr std::size_t kHeaderReadLimit = 300;  // bytes kept of the header line
+inline constexpr std::size_t kLineReadLimit = 4095;   // bytes kept of a sample line
+inline constexpr std::size_t kNameMaxBytes = 31;
+inline constexpr std::size_t kValueMaxChars = 15;  // the reader steps over at most this many
+
+// The 115 GBK bytes of the header line, without its line end.
+std::string btstr();
+
+// The line of one sample, without its line end, numbered `number`.
+std::string datetostr(const Sample& sample, int number);
+
+// Appends the line of one sample and its CR LF to `out` (a save builds the file this way).
+void appendSampleLine(std::string& out, const Sample& sample, int number);
+
+// Fills number, name, date and the 35 stored values of `sample` from one line. Never fails:
+// what the line lacks reads as 0. The instrument fields are not touched. Returns 0.
+int readsample(Sample& sample, std::string_view line);
+
+}  // namespace store

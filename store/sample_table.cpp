@@ -1,0 +1,120 @@
+#include "store/sample_table.h"
+
+#include <climits>
+#include <new>
+
+#include "store/file_write.h"
+#include "store/project_file.h"
+#include "store/text_file.h"
+
+namespace store {
+
+std::unique_ptr<Sample[]> Lsample;
+int LsampleCapacity = 0;
+int AllSample = 0;
+std::string FileName;
+int FileHandle = -1;
+int Edit = 0;
+
+namespace {
+
+// A cleared block: fields a project line does not carry (the meter's standard, dE, dEh) are 0.
+std::unique_ptr<Sample[]> allocateCleared(int records) {
+    try {
+        return std::make_unique<Sample[]>(static_cast<std::size_t>(records));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+int ChekSampleNumber(const std::string& path, int& count) {
+    LineReader reader;
+    if (!reader.open(path)) return -1;
+    std::string line;
+    int r = reader.readLine(line, kHeaderReadLimit);
+    int samples = 0;
+    while (r > 0) {
+        r = reader.readLine(line, kLineReadLimit);
+        if (r == kReadError) return -1;
+        if (r > 0 && samples < INT_MAX - 1) ++samples;
+    }
+    if (r == kReadError) return -1;
+    count = samples;
+    return 0;
+}
+
+int MapCache(const std::string& path, int count) {
+    if (count < 0 || count == INT_MAX) return -1;
+    // The file is opened and read before anything is released, so a file that cannot be read
+    // leaves the open project as it was.
+    LineReader reader;
+    if (!reader.open(path)) return -1;
+    std::unique_ptr<Sample[]> block = allocateCleared(count + 1);
+    if (!block) return -1;
+
+    std::string line;
+    line.reserve(kLineReadLimit);
+    int r = reader.readLine(line, kHeaderReadLimit);
+    int loaded = 0;
+    // The file is counted first and assumed unchanged; should it have grown meanwhile, the lines
+    // beyond the count are not read, so the block is never overrun and the sentinel stays empty.
+    while (r > 0 && loaded < count) {
+        r = reader.readLine(line, kLineReadLimit);
+        if (r == kReadError) return -1;
+        if (r <= 0) break;
+        readsample(block[loaded], line);
+        if (block[loaded].name[0] != '\0') {
+            ++loaded;
+        } else {
+            block[loaded] = Sample{};  // a line without a name holds no sample
+        }
+    }
+    if (r == kReadError) return -1;
+
+    Lsample = std::move(block);
+    LsampleCapacity = count + 1;
+    AllSample = loaded;
+    return 0;
+}
+
+int RemapCache() {
+    Edit = 1;
+    if (!Lsample) return 0;
+    // Everything between a record that was just filled and the record it was filled from is
+    // empty, so the search for the next named record resumes behind the last one taken.
+    int searchFrom = 0;
+    for (int i = 0; i <= AllSample - 2; ++i) {
+        if (Lsample[i].name[0] != '\0') continue;
+        int j = std::max(i + 1, searchFrom);
+        while (j <= AllSample - 1 && Lsample[j].name[0] == '\0') ++j;
+        if (j > AllSample - 1) j = AllSample;  // the sentinel record
+        Lsample[i] = Lsample[j];
+        Lsample[j].name[0] = '\0';
+        searchFrom = j + 1;
+        if (searchFrom > AllSample) searchFrom = AllSample;
+    }
+    return 0;
+}
+
+std::string projectFileBytes() {
+    std::string bytes;
+    bytes.reserve(kHeaderBytes + 2 + static_cast<std::size_t>(AllSample) * 240);
+    appendLine(bytes, btstr());
+    for (int i = 0; i < AllSample && Lsample; ++i) appendSampleLine(bytes, Lsample[i], i);
+    return bytes;
+}
+
+int SaveCacheToFile(const std::string& path) {
+    const std::string bytes = projectFileBytes();
+    return replaceFile(path, bytes, &FileHandle) ? 0 : -1;
+}
+
+void releaseTable() {
+    Lsample.reset();
+    LsampleCapacity = 0;
+    AllSample = 0;
+}
+
+}  // namespace store

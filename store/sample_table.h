@@ -1,0 +1,47 @@
+// The sample table: the one in-memory store of the open project, and the routines that count a
+// project file, load it, compact the table after names were cleared, and write it back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "store/sample.h"
+
+namespace store {
+
+// The records of the open project: the samples, then one sentinel record with an empty name.
+// Null until the first project is loaded. Records behind the live ones keep empty names.
+extern std::unique_ptr<Sample[]> Lsample;
+extern int LsampleCapacity;  // records in the block, the sentinel included
+extern int AllSample;        // live samples: records 0 to AllSample - 1
+extern std::string FileName; // path of the open project, empty until one is opened
+extern int FileHandle;       // descriptor of the project file while it is written, else -1
+extern int Edit;             // the modified flag, 0 or 1
+
+// Counts the sample lines of the project file at `path`: the non-empty lines after the header
+// up to the first empty line or the end. An empty file, or one whose header line is empty,
+// counts 0 samples. Returns 0, or -1 when the file cannot be read (`count` is then unchanged).
+int ChekSampleNumber(const std::string& path, int& count);
+
+// Loads at most `count` samples of the file at `path` into a new cleared block of count + 1
+// records and makes it the table; AllSample becomes the number of named records read. Lines
+// without a name count as absent. Returns 0, or -1 when the file or the memory cannot be had
+// or reading fails, in which case the previous table stays loaded as it was.
+int MapCache(const std::string& path, int count);
+
+// Moves every record with an empty name behind the named ones, keeping their order, and sets
+// Edit to 1. AllSample is not changed: callers that removed samples lower it. Returns 0.
+int RemapCache();
+
+// Writes the header and the AllSample samples (lines numbered from 0) to `path` without ever
+// destroying the existing file. Edit is not changed. Returns 0, or -1 when the file could not
+// be written (the old file is then intact).
+int SaveCacheToFile(const std::string& path);
+
+// The bytes SaveCacheToFile writes.
+std::string projectFileBytes();
+
+// Releases the table: no block, no samples.
+void releaseTable();
+
+}  // namespace store

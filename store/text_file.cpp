@@ -1,0 +1,63 @@
+#include "store/text_file.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace store {
+
+std::FILE* openFile(const std::string& path, const char* mode) {
+#ifdef _WIN32
+    const std::filesystem::path native(
+        std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+    const std::wstring wideMode(mode, mode + std::strlen(mode));
+    return _wfopen(native.c_str(), wideMode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+bool LineReader::open(const std::string& path) {
+    file_.reset(openFile(path, "rb"));
+    buffer_.assign(64 * 1024, '\0');
+    begin_ = end_ = 0;
+    failed_ = false;
+    return file_ != nullptr;
+}
+
+bool LineReader::fill() {
+    if (!file_ || failed_) return false;
+    const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+    if (got == 0 && std::ferror(file_.get())) failed_ = true;
+    begin_ = 0;
+    end_ = got;
+    return got > 0;
+}
+
+int LineReader::readLine(std::string& line, std::size_t limit) {
+    line.clear();
+    std::size_t total = 0;  // bytes of the line, kept or skipped
+    bool any = false;       // a byte or a line end was seen
+    for (;;) {
+        if (begin_ == end_ && !fill()) break;
+        any = true;
+        const char* start = buffer_.data() + begin_;
+        const std::size_t available = end_ - begin_;
+        const void* lf = std::memchr(start, '\n', available);
+        const std::size_t chunk =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : available;
+        if (line.size() < limit) line.append(start, std::min(chunk, limit - line.size()));
+        total += chunk;
+        begin_ += chunk;
+        if (lf) {
+            ++begin_;  // the LF itself
+            // A CR is dropped only where it stands directly before the LF in what was kept.
+            if (total == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
+            return static_cast<int>(line.size());
+        }
+    }
+    if (failed_) return kReadError;
+    if (!any) return kEndOfFile;
+    return static_cast<int>(line.size());  // last line without a line end
+}
+
+}  // namespace store

@@ -1,0 +1,49 @@
+// Text files read line by line and written whole, as the project and capture files need.
+// A line ends at LF; a CR directly before the LF is dropped, a lone CR is data. Lines are
+// written with CR LF.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace store {
+
+inline constexpr int kEndOfFile = -2;
+inline constexpr int kReadError = -1;
+
+// Opens a file named by a UTF-8 path (wide on Windows, so Chinese paths work there too).
+std::FILE* openFile(const std::string& path, const char* mode);
+
+class LineReader {
+public:
+    // False when the file cannot be opened for reading.
+    bool open(const std::string& path);
+
+    // Reads the next line without its line end into `line`, keeping at most `limit` bytes; the
+    // rest of a longer line is skipped. Returns the kept length (0 for an empty line),
+    // kEndOfFile at the end of the file, kReadError when reading fails.
+    int readLine(std::string& line, std::size_t limit);
+
+private:
+    bool fill();
+
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool failed_ = false;
+};
+
+// The bytes of one written line: the text and CR LF.
+inline void appendLine(std::string& out, std::string_view text) {
+    out.append(text);
+    out.append("\r\n");
+}
+
+}  // namespace store

@@ -1,0 +1,93 @@
+#include "color/standard.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "color/calculation.h"
+#include "color/settings_record.h"
+
+namespace color {
+namespace {
+
+store::Sample meterSample() {
+    store::Sample s{};
+    std::strcpy(s.name, "0007");
+    s.X = 78.50;
+    s.Y = 83.20;
+    s.Z = 88.90;
+    s.stdL = 93.00;
+    s.stdA = -0.50;
+    s.stdB = 2.00;
+    s.stdl = 91.00;
+    s.stda = -1.00;
+    s.stdb = 1.50;
+    s.dE = 1.72;
+    s.dEh = 1.26;
+    return s;
+}
+
+TEST(Standard, CaclesampleSetsTheMetersStandardAndLeavesTheRecord) {
+    const store::Sample s = meterSample();
+    store::Sample copy = s;
+    caclesample(copy);
+    EXPECT_EQ(std::memcmp(&copy, &s, sizeof s), 0);
+    EXPECT_EQ(stdRec.Lstar, 93.00);
+    EXPECT_EQ(stdRec.astar, -0.50);
+    EXPECT_EQ(stdRec.bstar, 2.00);
+    EXPECT_EQ(stdRec.l, 91.00);
+    EXPECT_EQ(stdRec.a, -1.00);
+    EXPECT_EQ(stdRec.b, 1.50);
+    EXPECT_NEAR(LAB.dEstar, 1.7189, 0.00005);
+}
+
+TEST(Standard, CacleSTDUsesTheOperatorsCieStandardAndTheRecordsHunterStandard) {
+    store::Sample s = meterSample();
+    Ctrl = {};
+    Ctrl.standardL = 93.00;
+    Ctrl.standardA = -0.50;
+    Ctrl.standardB = 2.00;
+    cacleSTD(s);
+    EXPECT_NEAR(s.dLstar, 0.1026, 0.00005);
+    EXPECT_NEAR(s.dEstar, 1.7189, 0.00005) << "dE* is the computed one after recalculation";
+    EXPECT_NEAR(s.dl, 0.2140, 0.00005);
+    EXPECT_EQ(s.de, 1.26) << "de is always the meter's dEh";
+    EXPECT_NEAR(s.wb, 83.3410, 0.00005);
+    EXPECT_EQ(s.wy, 0.0);
+    EXPECT_EQ(s.X, 78.50);
+    EXPECT_EQ(s.dE, 1.72);
+    EXPECT_STREQ(s.name, "0007");
+}
+
+TEST(Standard, RecalculatingAgainstTheSamplesOwnValuesGivesNoDifference) {
+    store::Sample s = meterSample();
+    Ctrl = {};
+    cacleSTD(s);
+    Ctrl.standardL = s.Lstar;
+    Ctrl.standardA = s.astar;
+    Ctrl.standardB = s.bstar;
+    cacleSTD(s);
+    EXPECT_EQ(s.dLstar, 0.0);
+    EXPECT_EQ(s.dastar, 0.0);
+    EXPECT_EQ(s.dbstar, 0.0);
+    EXPECT_EQ(s.dEstar, 0.0);
+    EXPECT_EQ(s.dC, 0.0);
+    EXPECT_EQ(s.dH, 0.0);
+}
+
+TEST(Standard, ClearDerivedFieldsZeroesXToWyOnly) {
+    store::Sample s = meterSample();
+    Ctrl = {};
+    cacleSTD(s);
+    clearDerivedFields(s);
+    for (double v : {s.x, s.y, s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar,
+                     s.l, s.a, s.b, s.dl, s.da, s.db, s.de, s.C, s.dC, s.H, s.dH, s.degs, s.ssr,
+                     s.def, s.gs, s.r457, s.wg, s.tw, s.wh, s.gw, s.ws, s.wb, s.wy}) {
+        EXPECT_EQ(v, 0.0);
+    }
+    EXPECT_EQ(s.X, 78.50);
+    EXPECT_EQ(s.dEh, 1.26);
+}
+
+}  // namespace
+}  // namespace color

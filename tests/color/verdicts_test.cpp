@@ -1,0 +1,118 @@
+#include "color/verdicts.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/gbk.h"
+
+namespace color {
+namespace {
+
+CtrlRecord defaults() {
+    CtrlRecord c{};
+    c.dEPass = 0.15;
+    c.dECast = 0.3;
+    c.dLTol = 0.1;
+    c.daTol = 0.1;
+    c.dbTol = 0.1;
+    return c;
+}
+
+store::Sample differences(double dL, double da, double db, double dE) {
+    store::Sample s{};
+    s.dLstar = dL;
+    s.dastar = da;
+    s.dbstar = db;
+    s.dEstar = dE;
+    return s;
+}
+
+using V = Verdict;
+
+TEST(Verdicts, ColourDifferenceLimitsFallIntoTheBetterClass) {
+    const CtrlRecord c = defaults();
+    const struct {
+        double dE;
+        Verdict want;
+    } cases[] = {{0.0, V::Pass},  {0.15, V::Pass},          {0.1500001, V::Cast},
+                 {0.3, V::Cast},  {0.3000001, V::OutOfTolerance}, {5.0, V::OutOfTolerance}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.dE);
+        EXPECT_EQ(colourDifferenceVerdict(t.dE, c), t.want);
+    }
+}
+
+TEST(Verdicts, ComponentsAgainstTheirTolerances) {
+    CtrlRecord c = defaults();
+    const struct {
+        double d;
+        Verdict lightness, redGreen, yellowBlue;
+    } cases[] = {
+        {0.1, V::Pass, V::Pass, V::Pass},
+        {-0.1, V::Pass, V::Pass, V::Pass},
+        {-0.1000001, V::Dark, V::Green, V::Blue},
+        {0.1000001, V::Light, V::Red, V::Yellow},
+        {0.0, V::Pass, V::Pass, V::Pass},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.d);
+        EXPECT_EQ(lightnessVerdict(t.d, c), t.lightness);
+        EXPECT_EQ(redGreenVerdict(t.d, c), t.redGreen);
+        EXPECT_EQ(yellowBlueVerdict(t.d, c), t.yellowBlue);
+    }
+    // A tolerance of 0 passes only an exact 0.
+    c.dLTol = 0.0;
+    EXPECT_EQ(lightnessVerdict(0.0, c), V::Pass);
+    EXPECT_EQ(lightnessVerdict(-1e-12, c), V::Dark);
+    EXPECT_EQ(lightnessVerdict(1e-12, c), V::Light);
+}
+
+TEST(Verdicts, CastSampleWithTheDefaultTolerances) {
+    const CtrlRecord c = defaults();
+    const store::Sample s = differences(-0.12, 0.05, 0.20, 0.24);
+    EXPECT_EQ(colourDifferenceVerdict(s.dEstar, c), V::Cast);
+    EXPECT_EQ(lightnessVerdict(s.dLstar, c), V::Dark);
+    EXPECT_EQ(redGreenVerdict(s.dastar, c), V::Pass);
+    EXPECT_EQ(yellowBlueVerdict(s.dbstar, c), V::Yellow);
+    EXPECT_EQ(castDirections(s, c), (std::vector<Verdict>{V::Dark, V::Yellow}));
+}
+
+TEST(Verdicts, CastWithEveryComponentWithinToleranceHasNoDirections) {
+    const CtrlRecord c = defaults();
+    const store::Sample s = differences(0.1, 0.1, 0.1, 0.1732);
+    EXPECT_EQ(colourDifferenceVerdict(s.dEstar, c), V::Cast);
+    EXPECT_TRUE(castDirections(s, c).empty());
+}
+
+TEST(Verdicts, OutOfToleranceDirectionsBySignAlone) {
+    const struct {
+        double dL, da, db;
+        std::array<Verdict, 3> want;
+    } cases[] = {
+        {0.0, 0.0, 0.0, {V::Light, V::Red, V::Yellow}},
+        {-0.01, -5.0, 0.01, {V::Dark, V::Green, V::Yellow}},
+        {2.0, 0.05, -0.05, {V::Light, V::Red, V::Blue}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.dL << " " << t.da << " " << t.db);
+        EXPECT_EQ(outOfToleranceDirections(differences(t.dL, t.da, t.db, 9.0)), t.want);
+    }
+}
+
+TEST(Verdicts, WordsInGbkAndUtf8) {
+    const struct {
+        Verdict verdict;
+        const char* utf8;
+    } cases[] = {
+        {V::Pass, "合格"},  {V::Cast, "偏色"}, {V::OutOfTolerance, "超差"},
+        {V::Dark, "偏暗"},  {V::Light, "偏亮"}, {V::Green, "偏绿"},
+        {V::Red, "偏红"},   {V::Blue, "偏蓝"},  {V::Yellow, "偏黄"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.utf8);
+        EXPECT_EQ(verdictUtf8(t.verdict), t.utf8);
+        EXPECT_EQ(verdictGbk(t.verdict), testsupport::toGbk(t.utf8));
+    }
+}
+
+}  // namespace
+}  // namespace color

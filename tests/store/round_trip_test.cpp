@@ -1,0 +1,133 @@
+// Property: any record the system can hold, written to a project file and read back, gives the
+// same record as the file prints it (x and y to four decimals, everything else to two).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "store/project_file.h"
+#include "store/sample_table.h"
+#include "tests/support/temp_dir.h"
+
+namespace store {
+namespace {
+
+struct Field {
+    double Sample::*member;
+    int decimals;
+};
+const Field kFields[] = {
+    {&Sample::X, 2},     {&Sample::Y, 2},      {&Sample::Z, 2},      {&Sample::x, 4},
+    {&Sample::y, 4},     {&Sample::Lstar, 2},  {&Sample::astar, 2},  {&Sample::bstar, 2},
+    {&Sample::dLstar, 2}, {&Sample::dastar, 2}, {&Sample::dbstar, 2}, {&Sample::dEstar, 2},
+    {&Sample::l, 2},     {&Sample::a, 2},      {&Sample::b, 2},      {&Sample::dl, 2},
+    {&Sample::da, 2},    {&Sample::db, 2},     {&Sample::de, 2},     {&Sample::C, 2},
+    {&Sample::dC, 2},    {&Sample::H, 2},      {&Sample::dH, 2},     {&Sample::degs, 2},
+    {&Sample::ssr, 2},   {&Sample::def, 2},    {&Sample::gs, 2},     {&Sample::r457, 2},
+    {&Sample::wg, 2},    {&Sample::tw, 2},     {&Sample::wh, 2},     {&Sample::gw, 2},
+    {&Sample::ws, 2},    {&Sample::wb, 2},     {&Sample::wy, 2},
+};
+
+// What reading a printed value gives, computed with C's own printf and strtod.
+double asPrinted(double value, int decimals) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return std::strtod(text, nullptr);
+}
+
+class RandomRecords {
+public:
+    explicit RandomRecords(std::uint64_t seed) : random_(seed) {}
+
+    Sample next() {
+        Sample s{};
+        // Names: 1 to 31 bytes of printable ASCII or GBK pairs, never a blank or control byte.
+        const int length = pick(1, 31);
+        int i = 0;
+        while (i < length) {
+            if (i + 1 < length && pick(0, 3) == 0) {
+                s.name[i++] = static_cast<char>(pick(0x81, 0xFE));
+                const int trail = pick(0x40, 0xFD);  // GBK trail bytes skip 0x7F
+                s.name[i++] = static_cast<char>(trail >= 0x7F ? trail + 1 : trail);
+            } else {
+                s.name[i++] = static_cast<char>(pick(0x21, 0x7E));
+            }
+        }
+        s.year = pick(0, 9999);
+        s.month = pick(0, 99);
+        s.day = pick(0, 99);
+        for (const Field& f : kFields) s.*f.member = value(f.decimals);
+        return s;
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    // Values of every size the file holds: mostly colorimetric, some up to the 15-character
+    // limit, some at the rounding tie of their last decimal.
+    double value(int decimals) {
+        const double sign = pick(0, 1) ? -1.0 : 1.0;
+        switch (pick(0, 4)) {
+            case 0: return sign * std::uniform_real_distribution<double>(0, 1)(random_);
+            case 1: return sign * std::uniform_real_distribution<double>(0, 200)(random_);
+            case 2: return sign * std::pow(10.0, std::uniform_real_distribution<double>(
+                                                     -8, decimals == 2 ? 10.9 : 8.9)(random_));
+            case 3: return sign * (pick(0, 100000) + 0.5 * std::pow(10.0, -decimals));
+            default: return 0.0;
+        }
+    }
+    std::mt19937_64 random_;
+};
+
+void expectSameAsPrinted(const Sample& written, const Sample& read) {
+    EXPECT_STREQ(read.name, written.name);
+    EXPECT_EQ(read.year, written.year);
+    EXPECT_EQ(read.month, written.month);
+    EXPECT_EQ(read.day, written.day);
+    for (const Field& f : kFields) {
+        EXPECT_EQ(read.*f.member, asPrinted(written.*f.member, f.decimals))
+            << "written " << written.*f.member;
+    }
+}
+
+TEST(RoundTrip, RandomRecordsThroughOneLine) {
+    RandomRecords records(17);
+    for (int n = 0; n < 20000; ++n) {
+        const Sample s = records.next();
+        Sample back{};
+        readsample(back, datetostr(s, n));
+        SCOPED_TRACE(datetostr(s, n));
+        expectSameAsPrinted(s, back);
+        EXPECT_EQ(back.number, n);
+        if (testing::Test::HasFailure()) break;
+    }
+}
+
+TEST(RoundTrip, RandomTableThroughAFile) {
+    RandomRecords records(2026);
+    constexpr int kSamples = 3000;
+    std::vector<Sample> written;
+    Lsample = std::make_unique<Sample[]>(kSamples + 1);
+    LsampleCapacity = kSamples + 1;
+    AllSample = kSamples;
+    for (int i = 0; i < kSamples; ++i) written.push_back(Lsample[i] = records.next());
+
+    testsupport::TempDir dir;
+    ASSERT_EQ(SaveCacheToFile(dir.file("round.col")), 0);
+    int count = 0;
+    ASSERT_EQ(ChekSampleNumber(dir.file("round.col"), count), 0);
+    ASSERT_EQ(count, kSamples);
+    ASSERT_EQ(MapCache(dir.file("round.col"), count), 0);
+    ASSERT_EQ(AllSample, kSamples);
+    for (int i = 0; i < kSamples && !testing::Test::HasFailure(); ++i) {
+        SCOPED_TRACE(i);
+        expectSameAsPrinted(written[static_cast<std::size_t>(i)], Lsample[i]);
+        EXPECT_EQ(Lsample[i].number, i);
+    }
+    releaseTable();
+}
+
+}  // namespace
+}  // namespace store
