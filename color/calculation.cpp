@@ -34,7 +34,9 @@ double labFunction(double t) {
 }
 
 // Zero or negative tristimulus values are taken as 1.0, so every root and division is defined.
-double guarded(double value) { return value <= 0.0 ? 1.0 : value; }
+double guarded(double value) {
+    return value <= 0.0 ? 1.0 : value;
+}
 
 }  // namespace
 
@@ -82,8 +84,8 @@ void cacle(int /*flag*/, double X, double Y, double Z) {
     LAB.dLstar = LAB.Lstar - stdRec.Lstar;
     LAB.dastar = LAB.astar - stdRec.astar;
     LAB.dbstar = LAB.bstar - stdRec.bstar;
-    LAB.dEstar = std::sqrt(LAB.dLstar * LAB.dLstar + LAB.dastar * LAB.dastar +
-                           LAB.dbstar * LAB.dbstar);
+    LAB.dEstar =
+        std::sqrt(LAB.dLstar * LAB.dLstar + LAB.dastar * LAB.dastar + LAB.dbstar * LAB.dbstar);
     CH.dC = CH.C - stdRec.C;
     CH.dH = CH.H - stdRec.H;  // a plain subtraction, not wrapped into +-180
 

@@ -6,17 +6,17 @@ namespace color {
 
 struct CtrlRecord {
     int colorSpace;
-    double spare1, spare2, spare3;  // read nowhere
+    double spare1, spare2, spare3;                  // read nowhere
     double extra1, extra2, extra3, extra4, extra5;  // kept only to be saved again
-    double dEPass;  // dE* limit of "合格"
-    double dECast;  // dE* limit of "偏色"
-    double dLTol;   // lightness tolerance
-    double dLCast;  // shown and saved; no verdict uses it
-    double daTol;   // red-green tolerance
-    double daCast;  // shown and saved; no verdict uses it
-    double dbTol;   // yellow-blue tolerance
-    double dbCast;  // shown and saved; no verdict uses it
-    double standardL, standardA, standardB;  // the operator's standard L*, a*, b*
+    double dEPass;                                  // dE* limit of "合格"
+    double dECast;                                  // dE* limit of "偏色"
+    double dLTol;                                   // lightness tolerance
+    double dLCast;                                  // shown and saved; no verdict uses it
+    double daTol;                                   // red-green tolerance
+    double daCast;                                  // shown and saved; no verdict uses it
+    double dbTol;                                   // yellow-blue tolerance
+    double dbCast;                                  // shown and saved; no verdict uses it
+    double standardL, standardA, standardB;         // the operator's standard L*, a*, b*
 };
 
 extern CtrlRecord Ctrl;

@@ -57,7 +57,8 @@ int Get_sample(std::string_view text, store::Sample& sample) {
     sample.day = store::scanInteger(text, kDayAt);
 
     const std::string_view pairs = text.substr(std::min(kKeysFrom, text.size()));
-    for (const Key& key : kKeys) strtodec(pairs, key.text, sample.*key.field);
+    for (const Key& key : kKeys)
+        strtodec(pairs, key.text, sample.*key.field);
 
     if (sample.X == 0.0 || sample.Y == 0.0 || sample.Z == 0.0) {
         color::clearDerivedFields(sample);

@@ -163,8 +163,10 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
     ok = std::fflush(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (!ok) {
-        if (existed) fs::resize_file(target, oldLength, ec);
-        else fs::remove(target, ec);
+        if (existed)
+            fs::resize_file(target, oldLength, ec);
+        else
+            fs::remove(target, ec);
     }
     return ok;
 }

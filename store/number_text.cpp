@@ -9,13 +9,19 @@
 namespace store {
 namespace {
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipSpace(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && isSpace(text[pos])) ++pos;
+    while (pos < text.size() && isSpace(text[pos]))
+        ++pos;
     return pos;
 }
 
@@ -79,25 +85,42 @@ double scanNumber(std::string_view text, std::size_t pos, std::size_t* end) {
     }
     const std::size_t start = i;
     std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    std::size_t fractionDigits = 0;
+    std::uint64_t mantissa = 0;  // meaningful while digits <= 19
+    while (i < text.size() && isDigit(text[i])) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+        ++i, ++digits;
+    }
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+        while (i < text.size() && isDigit(text[i])) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+            ++i, ++digits, ++fractionDigits;
+        }
     }
     if (digits == 0) {
         if (end) *end = pos;
         return 0.0;
     }
     // An exponent counts only when digits follow the 'e' and its sign.
+    bool exponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) ++j;
+            while (j < text.size() && isDigit(text[j]))
+                ++j;
             i = j;
+            exponent = true;
         }
     }
     if (end) *end = i;
+    // The usual "-12.34": with at most 15 digits the mantissa and the power of ten are exact
+    // doubles, and one IEEE division rounds correctly, so this is what strtod gives.
+    if (!exponent && digits <= 15) {
+        const double value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        return negative ? -value : value;
+    }
     const std::string_view number = text.substr(start, i - start);
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
@@ -108,7 +131,66 @@ double scanNumber(std::string_view text, std::size_t pos, std::size_t* end) {
     return negative ? -value : value;
 }
 
+namespace {
+
+#if defined(__SIZEOF_INT128__)
+// Rounds |value| · 10^decimals to an integer exactly as printf does (to nearest, ties to even)
+// from the binary mantissa and exponent. False when the result does not fit in 64 bits.
+bool scaledInteger(double value, int decimals, std::uint64_t& result) {
+    int exponent2 = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent2);  // [0.5, 1) · 2^exponent2
+    if (fraction == 0.0) {
+        result = 0;
+        return true;
+    }
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact
+    const int shift = exponent2 - 53;  // |value| = mantissa · 2^shift
+    std::uint64_t scale = 1;
+    for (int d = 0; d < decimals; ++d)
+        scale *= 10;
+    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * scale;
+    if (shift >= 0) {
+        if (shift > 10 || (product >> (64 - shift)) != 0) return false;
+        result = static_cast<std::uint64_t>(product << shift);
+        return true;
+    }
+    if (-shift >= 127) {
+        result = 0;  // far below one half
+        return true;
+    }
+    const unsigned __int128 quotient = product >> -shift;
+    const unsigned __int128 remainder = product - (quotient << -shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (-shift - 1);
+    unsigned __int128 rounded = quotient;
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++rounded;
+    if ((rounded >> 64) != 0) return false;
+    result = static_cast<std::uint64_t>(rounded);
+    return true;
+}
+#endif
+
+}  // namespace
+
 void appendFixed(std::string& out, double value, int decimals) {
+#if defined(__SIZEOF_INT128__)
+    std::uint64_t scaled = 0;
+    if (std::isfinite(value) && decimals >= 0 && decimals <= 6 &&
+        scaledInteger(value, decimals, scaled)) {
+        // Digits from the back of a small buffer, then one append.
+        std::array<char, 32> text;
+        std::size_t at = text.size();
+        int written = 0;
+        do {
+            if (written == decimals && decimals > 0) text[--at] = '.';
+            text[--at] = static_cast<char>('0' + scaled % 10);
+            scaled /= 10;
+            ++written;
+        } while (scaled != 0 || written <= decimals);
+        if (std::signbit(value)) text[--at] = '-';
+        out.append(text.data() + at, text.size() - at);
+        return;
+    }
+#endif
     // %f of the largest double takes 309 digits before the point.
     std::array<char, 400> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,

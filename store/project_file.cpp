@@ -36,20 +36,25 @@ constexpr std::array<StoredValue, 35> kStoredValues{{
 void appendPadded(std::string& out, int value, int width) {
     std::array<char, 16> digits{};
     const bool negative = value < 0;
-    unsigned magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    unsigned magnitude =
+        negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     int count = 0;
     do {
         digits[count++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (negative) out.push_back('-');
-    for (int pad = width - count - (negative ? 1 : 0); pad > 0; --pad) out.push_back('0');
-    while (count > 0) out.push_back(digits[--count]);
+    for (int pad = width - count - (negative ? 1 : 0); pad > 0; --pad)
+        out.push_back('0');
+    while (count > 0)
+        out.push_back(digits[--count]);
 }
 
 // The reader finds the month and day at fixed distances behind the year, so each date part is
 // kept to what prints in its width ("%04d", "%02d").
-int clampTo(int value, int low, int high) { return std::clamp(value, low, high); }
+int clampTo(int value, int low, int high) {
+    return std::clamp(value, low, high);
+}
 
 // A value that prints in more than 15 characters would throw the reader off its steps; it is
 // written as the nearest value that fits. Not-a-number, which no reader gives back, is 0.
@@ -81,7 +86,9 @@ void appendName(std::string& out, const char (&name)[kNameBytes]) {
 
 }  // namespace
 
-std::string btstr() { return std::string(kHeader); }
+std::string btstr() {
+    return std::string(kHeader);
+}
 
 void appendSampleLine(std::string& out, const Sample& sample, int number) {
     // Nothing reads the number back; it wraps at a million so it always takes six digits.
@@ -116,7 +123,8 @@ int readsample(Sample& sample, std::string_view line) {
     // early. Past the end of the line the bytes are NUL, never a blank.
     constexpr std::size_t kNameStart = 7;
     std::size_t length = 0;
-    while (length < kNameMaxBytes && byteAt(line, kNameStart + length) != ' ') ++length;
+    while (length < kNameMaxBytes && byteAt(line, kNameStart + length) != ' ')
+        ++length;
     std::memset(sample.name, 0, sizeof sample.name);
     for (std::size_t i = 0; i < length; ++i) {
         const char c = byteAt(line, kNameStart + i);

@@ -7,8 +7,8 @@ namespace store {
 inline constexpr int kNameBytes = 32;  // 31 bytes of GBK text and the terminating NUL
 
 struct Sample {
-    int number;            // sequence number of the project line the record came from
-    char name[kNameBytes]; // NUL-terminated GBK bytes; empty marks a deleted slot
+    int number;             // sequence number of the project line the record came from
+    char name[kNameBytes];  // NUL-terminated GBK bytes; empty marks a deleted slot
     int year;
     int month;
     int day;

@@ -88,7 +88,8 @@ int RemapCache() {
     for (int i = 0; i <= AllSample - 2; ++i) {
         if (Lsample[i].name[0] != '\0') continue;
         int j = std::max(i + 1, searchFrom);
-        while (j <= AllSample - 1 && Lsample[j].name[0] == '\0') ++j;
+        while (j <= AllSample - 1 && Lsample[j].name[0] == '\0')
+            ++j;
         if (j > AllSample - 1) j = AllSample;  // the sentinel record
         Lsample[i] = Lsample[j];
         Lsample[j].name[0] = '\0';
@@ -100,9 +101,10 @@ int RemapCache() {
 
 std::string projectFileBytes() {
     std::string bytes;
-    bytes.reserve(kHeaderBytes + 2 + static_cast<std::size_t>(AllSample) * 240);
+    bytes.reserve(kHeaderBytes + 2 + static_cast<std::size_t>(AllSample) * 260);
     appendLine(bytes, btstr());
-    for (int i = 0; i < AllSample && Lsample; ++i) appendSampleLine(bytes, Lsample[i], i);
+    for (int i = 0; i < AllSample && Lsample; ++i)
+        appendSampleLine(bytes, Lsample[i], i);
     return bytes;
 }
 

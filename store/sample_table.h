@@ -12,11 +12,11 @@ namespace store {
 // The records of the open project: the samples, then one sentinel record with an empty name.
 // Null until the first project is loaded. Records behind the live ones keep empty names.
 extern std::unique_ptr<Sample[]> Lsample;
-extern int LsampleCapacity;  // records in the block, the sentinel included
-extern int AllSample;        // live samples: records 0 to AllSample - 1
-extern std::string FileName; // path of the open project, empty until one is opened
-extern int FileHandle;       // descriptor of the project file while it is written, else -1
-extern int Edit;             // the modified flag, 0 or 1
+extern int LsampleCapacity;   // records in the block, the sentinel included
+extern int AllSample;         // live samples: records 0 to AllSample - 1
+extern std::string FileName;  // path of the open project, empty until one is opened
+extern int FileHandle;        // descriptor of the project file while it is written, else -1
+extern int Edit;              // the modified flag, 0 or 1
 
 // Counts the sample lines of the project file at `path`: the non-empty lines after the header
 // up to the first empty line or the end. An empty file, or one whose header line is empty,

@@ -18,7 +18,7 @@ inline constexpr int kReadError = -1;
 std::FILE* openFile(const std::string& path, const char* mode);
 
 class LineReader {
-public:
+  public:
     // False when the file cannot be opened for reading.
     bool open(const std::string& path);
 
@@ -27,7 +27,7 @@ public:
     // kEndOfFile at the end of the file, kReadError when reading fails.
     int readLine(std::string& line, std::size_t limit);
 
-private:
+  private:
     bool fill();
 
     struct Closer {

@@ -8,7 +8,9 @@ namespace color {
 namespace {
 
 // The worked example: standard L* 93.00, a* -0.50, b* 2.00; Hunter l 91.00, a -1.00, b 1.50.
-void setWorkedExampleStandard() { setStandard(93.00, -0.50, 2.00, 91.00, -1.00, 1.50); }
+void setWorkedExampleStandard() {
+    setStandard(93.00, -0.50, 2.00, 91.00, -1.00, 1.50);
+}
 
 struct Expected {
     double X, Y, Z;
@@ -17,13 +19,13 @@ struct Expected {
 };
 
 const Expected kWorkedExample[] = {
-    {78.50, 83.20, 88.90, 0.3132, 0.3320, 93.1026, -0.7931, 0.3094, 0.8513, 158.6800, 0.1026,
-     -0.2931, -1.6906, 1.7189, 1.0326, 4.7625, 91.2140, -0.7790, 0.2786, 0.2140, 0.2210,
-     -1.2214, 83.3925, 81.9360, 1.1487, 91.1752, 81.9961, 87.9961, 83.3410},
+    {78.50,  83.20,   88.90,   0.3132,  0.3320, 93.1026, -0.7931, 0.3094,  0.8513, 158.6800,
+     0.1026, -0.2931, -1.6906, 1.7189,  1.0326, 4.7625,  91.2140, -0.7790, 0.2786, 0.2140,
+     0.2210, -1.2214, 83.3925, 81.9360, 1.1487, 91.1752, 81.9961, 87.9961, 83.3410},
     // Y/100 below 0.008856 takes the linear branch; a*, b* < 0 is the third quadrant.
-    {0.50, 0.60, 0.70, 0.2778, 0.3333, 5.4135, -2.8289, -0.8072, 2.9418, 195.9326, -87.5865,
-     -2.3289, -2.8072, 87.6624, 86.2034, -0.3622, 7.7460, -1.6413, -0.4723, -83.2540, -0.6413,
-     -1.9723, 1.8075, 25.4511, 33.9367, 7.7302, -16.1222, -10.1222, 9.6126},
+    {0.50,     0.60,    0.70,    0.2778,  0.3333,  5.4135,  -2.8289,  -0.8072,  2.9418,  195.9326,
+     -87.5865, -2.3289, -2.8072, 87.6624, 86.2034, -0.3622, 7.7460,   -1.6413,  -0.4723, -83.2540,
+     -0.6413,  -1.9723, 1.8075,  25.4511, 33.9367, 7.7302,  -16.1222, -10.1222, 9.6126},
 };
 
 TEST(Calculation, WorkedExampleReproducesToFourDecimals) {
@@ -35,19 +37,32 @@ TEST(Calculation, WorkedExampleReproducesToFourDecimals) {
             const char* name;
             double got, want;
         } fields[] = {
-            {"x", Yxy.x, e.x},           {"y", Yxy.y, e.y},
-            {"L*", LAB.Lstar, e.Lstar},  {"a*", LAB.astar, e.astar},
-            {"b*", LAB.bstar, e.bstar},  {"C", CH.C, e.C},
-            {"H", CH.H, e.H},            {"dL*", LAB.dLstar, e.dLstar},
-            {"da*", LAB.dastar, e.dastar}, {"db*", LAB.dbstar, e.dbstar},
-            {"dE*", LAB.dEstar, e.dEstar}, {"degs", CH.degs, e.degs},
-            {"ssr", CH.ssr, e.ssr},      {"l", labh.l, e.l},
-            {"a", labh.a, e.a},          {"b", labh.b, e.b},
-            {"dl", labh.dl, e.dl},       {"da", labh.da, e.da},
-            {"db", labh.db, e.db},       {"r457", WF.r457, e.r457},
-            {"wg", WF.wg, e.wg},         {"tw", WF.tw, e.tw},
-            {"wh", WF.wh, e.wh},         {"gw", GW.gw, e.gw},
-            {"ws", GW.ws, e.ws},         {"wb", GW.wb, e.wb},
+            {"x", Yxy.x, e.x},
+            {"y", Yxy.y, e.y},
+            {"L*", LAB.Lstar, e.Lstar},
+            {"a*", LAB.astar, e.astar},
+            {"b*", LAB.bstar, e.bstar},
+            {"C", CH.C, e.C},
+            {"H", CH.H, e.H},
+            {"dL*", LAB.dLstar, e.dLstar},
+            {"da*", LAB.dastar, e.dastar},
+            {"db*", LAB.dbstar, e.dbstar},
+            {"dE*", LAB.dEstar, e.dEstar},
+            {"degs", CH.degs, e.degs},
+            {"ssr", CH.ssr, e.ssr},
+            {"l", labh.l, e.l},
+            {"a", labh.a, e.a},
+            {"b", labh.b, e.b},
+            {"dl", labh.dl, e.dl},
+            {"da", labh.da, e.da},
+            {"db", labh.db, e.db},
+            {"r457", WF.r457, e.r457},
+            {"wg", WF.wg, e.wg},
+            {"tw", WF.tw, e.tw},
+            {"wh", WF.wh, e.wh},
+            {"gw", GW.gw, e.gw},
+            {"ws", GW.ws, e.ws},
+            {"wb", GW.wb, e.wb},
         };
         for (const auto& f : fields) {
             EXPECT_NEAR(f.got, f.want, 0.00005) << f.name;
@@ -70,8 +85,8 @@ TEST(Calculation, ChromaAndHueDifferencesAreAgainstTheStandardsOwnChromaAndHue) 
 
 TEST(Calculation, ZeroOrNegativeTristimulusValuesCountAsOne) {
     setWorkedExampleStandard();
-    const double cases[][3] = {{0.0, 50.0, 60.0}, {-3.0, 50.0, 60.0}, {40.0, 0.0, 60.0},
-                               {40.0, -1.0, 60.0}, {40.0, 50.0, 0.0}, {40.0, 50.0, -7.5}};
+    const double cases[][3] = {{0.0, 50.0, 60.0},  {-3.0, 50.0, 60.0}, {40.0, 0.0, 60.0},
+                               {40.0, -1.0, 60.0}, {40.0, 50.0, 0.0},  {40.0, 50.0, -7.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c[0] << " " << c[1] << " " << c[2]);
         cacle(1, c[0] > 0 ? c[0] : 1.0, c[1] > 0 ? c[1] : 1.0, c[2] > 0 ? c[2] : 1.0);
@@ -116,12 +131,16 @@ TEST(Calculation, HueByQuadrantAndOnTheAxes) {
     const struct {
         double a, b, H;
     } cases[] = {
-        {1.0, 1.0, std::atan(1.0) * 57.32},           // first quadrant: theta
+        {1.0, 1.0, std::atan(1.0) * 57.32},            // first quadrant: theta
         {-1.0, 1.0, std::atan(-1.0) * 57.32 + 180.0},  // second: theta + 180
         {-1.0, -1.0, std::atan(1.0) * 57.32 + 180.0},  // third: theta + 180
         {1.0, -1.0, std::atan(-1.0) * 57.32 + 360.0},  // fourth: theta + 360
-        {2.0, 0.0, 0.0},    {-2.0, 0.0, 180.0}, {0.0, 3.0, 90.0},
-        {0.0, -3.0, 270.0}, {0.0, 0.0, 0.0},    {-0.0, -0.0, 0.0},
+        {2.0, 0.0, 0.0},
+        {-2.0, 0.0, 180.0},
+        {0.0, 3.0, 90.0},
+        {0.0, -3.0, 270.0},
+        {0.0, 0.0, 0.0},
+        {-0.0, -0.0, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "a* " << c.a << " b* " << c.b);

@@ -80,9 +80,10 @@ TEST(Standard, ClearDerivedFieldsZeroesXToWyOnly) {
     Ctrl = {};
     cacleSTD(s);
     clearDerivedFields(s);
-    for (double v : {s.x, s.y, s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar,
-                     s.l, s.a, s.b, s.dl, s.da, s.db, s.de, s.C, s.dC, s.H, s.dH, s.degs, s.ssr,
-                     s.def, s.gs, s.r457, s.wg, s.tw, s.wh, s.gw, s.ws, s.wb, s.wy}) {
+    for (double v : {s.x,      s.y,  s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar,
+                     s.dEstar, s.l,  s.a,     s.b,     s.dl,    s.da,     s.db,     s.de,
+                     s.C,      s.dC, s.H,     s.dH,    s.degs,  s.ssr,    s.def,    s.gs,
+                     s.r457,   s.wg, s.tw,    s.wh,    s.gw,    s.ws,     s.wb,     s.wy}) {
         EXPECT_EQ(v, 0.0);
     }
     EXPECT_EQ(s.X, 78.50);

@@ -33,8 +33,12 @@ TEST(Verdicts, ColourDifferenceLimitsFallIntoTheBetterClass) {
     const struct {
         double dE;
         Verdict want;
-    } cases[] = {{0.0, V::Pass},  {0.15, V::Pass},          {0.1500001, V::Cast},
-                 {0.3, V::Cast},  {0.3000001, V::OutOfTolerance}, {5.0, V::OutOfTolerance}};
+    } cases[] = {{0.0, V::Pass},
+                 {0.15, V::Pass},
+                 {0.1500001, V::Cast},
+                 {0.3, V::Cast},
+                 {0.3000001, V::OutOfTolerance},
+                 {5.0, V::OutOfTolerance}};
     for (const auto& t : cases) {
         SCOPED_TRACE(t.dE);
         EXPECT_EQ(colourDifferenceVerdict(t.dE, c), t.want);
@@ -47,10 +51,8 @@ TEST(Verdicts, ComponentsAgainstTheirTolerances) {
         double d;
         Verdict lightness, redGreen, yellowBlue;
     } cases[] = {
-        {0.1, V::Pass, V::Pass, V::Pass},
-        {-0.1, V::Pass, V::Pass, V::Pass},
-        {-0.1000001, V::Dark, V::Green, V::Blue},
-        {0.1000001, V::Light, V::Red, V::Yellow},
+        {0.1, V::Pass, V::Pass, V::Pass},         {-0.1, V::Pass, V::Pass, V::Pass},
+        {-0.1000001, V::Dark, V::Green, V::Blue}, {0.1000001, V::Light, V::Red, V::Yellow},
         {0.0, V::Pass, V::Pass, V::Pass},
     };
     for (const auto& t : cases) {
@@ -103,9 +105,9 @@ TEST(Verdicts, WordsInGbkAndUtf8) {
         Verdict verdict;
         const char* utf8;
     } cases[] = {
-        {V::Pass, "合格"},  {V::Cast, "偏色"}, {V::OutOfTolerance, "超差"},
-        {V::Dark, "偏暗"},  {V::Light, "偏亮"}, {V::Green, "偏绿"},
-        {V::Red, "偏红"},   {V::Blue, "偏蓝"},  {V::Yellow, "偏黄"},
+        {V::Pass, "合格"}, {V::Cast, "偏色"},  {V::OutOfTolerance, "超差"},
+        {V::Dark, "偏暗"}, {V::Light, "偏亮"}, {V::Green, "偏绿"},
+        {V::Red, "偏红"},  {V::Blue, "偏蓝"},  {V::Yellow, "偏黄"},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.utf8);

@@ -49,9 +49,10 @@ TEST(RecordParser, KeysInAnyOrderGiveTheSameRecord) {
     store::Sample a{};
     store::Sample b{};
     Get_sample(kExample, a);
-    Get_sample("##0007 2006-08-07 dEh=1.26;stdb=1.50,Z=88.90 dE=1.72 stda=-1.00 Y=83.20 "
-               "stdl=91.00 X=78.50 stdB=2.00 stdA=-0.50 stdL=93.00",
-               b);
+    Get_sample(
+        "##0007 2006-08-07 dEh=1.26;stdb=1.50,Z=88.90 dE=1.72 stda=-1.00 Y=83.20 "
+        "stdl=91.00 X=78.50 stdB=2.00 stdA=-0.50 stdL=93.00",
+        b);
     EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
 }
 
@@ -63,12 +64,11 @@ TEST(RecordParser, KeyRules) {
     } cases[] = {
         {"first occurrence wins", "##0001 2006-01-01 X=1 X=2 dE=3 dE=4", 1, 3, -1, -1, -1},
         {"dE= never matches inside dEh=", "##0001 2006-01-01 dEh=5", -1, -1, 5, -1, -1},
-        {"stdL= and stdl= are different keys", "##0001 2006-01-01 stdl=9 stdL=8", -1, -1, -1, 8,
-         9},
+        {"stdL= and stdl= are different keys", "##0001 2006-01-01 stdl=9 stdL=8", -1, -1, -1, 8, 9},
         {"a key before position 15 is not found", "##X=1 2006-0X=2 Y=3", -1, -1, -1, -1, -1},
         {"a key at position 15 is found", "##0001 2006-01-X=7", 7, -1, -1, -1, -1},
-        {"white space between key and number", "##0001 2006-01-01 stdL= 93 stdl=\t+4e1", -1, -1,
-         -1, 93, 40},
+        {"white space between key and number", "##0001 2006-01-01 stdL= 93 stdl=\t+4e1", -1, -1, -1,
+         93, 40},
         {"a key without a number reads 0", "##0001 2006-01-01 X=abc dE=-", 0, 0, -1, -1, -1},
         {"text ends at a NUL", "##0001 2006-01-01 X=1\0 dE=3", 1, -1, -1, -1, -1},
     };
@@ -86,17 +86,17 @@ TEST(RecordParser, KeyRules) {
 }
 
 TEST(RecordParser, ZeroTristimulusValueZeroesEveryDerivedField) {
-    for (const char* text : {"##0001 2006-01-01 X=0 Y=50 Z=50 dE=1 dEh=2",
-                             "##0001 2006-01-01 X= Y=50 Z=50 dE=1 dEh=2",
-                             "##0001 2006-01-01 X=50 Y=50 Z=-0 dE=1 dEh=2"}) {
+    for (const char* text :
+         {"##0001 2006-01-01 X=0 Y=50 Z=50 dE=1 dEh=2", "##0001 2006-01-01 X= Y=50 Z=50 dE=1 dEh=2",
+          "##0001 2006-01-01 X=50 Y=50 Z=-0 dE=1 dEh=2"}) {
         SCOPED_TRACE(text);
         store::Sample s{};
         s.Lstar = s.wy = s.de = s.dEstar = 3.0;
         Get_sample(text, s);
-        for (double v : {s.x, s.y, s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar,
-                         s.dEstar, s.l, s.a, s.b, s.dl, s.da, s.db, s.de, s.C, s.dC, s.H, s.dH,
-                         s.degs, s.ssr, s.def, s.gs, s.r457, s.wg, s.tw, s.wh, s.gw, s.ws, s.wb,
-                         s.wy}) {
+        for (double v : {s.x,      s.y,  s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar,
+                         s.dEstar, s.l,  s.a,     s.b,     s.dl,    s.da,     s.db,     s.de,
+                         s.C,      s.dC, s.H,     s.dH,    s.degs,  s.ssr,    s.def,    s.gs,
+                         s.r457,   s.wg, s.tw,    s.wh,    s.gw,    s.ws,     s.wb,     s.wy}) {
             EXPECT_EQ(v, 0.0);
         }
         EXPECT_EQ(s.dE, 1.0);

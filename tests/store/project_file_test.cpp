@@ -18,16 +18,18 @@ constexpr std::string_view kWorkedExampleLine =
 
 // The 35 stored values in file order.
 std::vector<double> storedValues(const Sample& s) {
-    return {s.X,  s.Y,  s.Z,  s.x,  s.y,  s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar,
-            s.dbstar, s.dEstar, s.l, s.a, s.b, s.dl, s.da, s.db, s.de, s.C, s.dC, s.H, s.dH,
-            s.degs, s.ssr, s.def, s.gs, s.r457, s.wg, s.tw, s.wh, s.gw, s.ws, s.wb, s.wy};
+    return {s.X,      s.Y,      s.Z,      s.x,  s.y,  s.Lstar, s.astar, s.bstar, s.dLstar,
+            s.dastar, s.dbstar, s.dEstar, s.l,  s.a,  s.b,     s.dl,    s.da,    s.db,
+            s.de,     s.C,      s.dC,     s.H,  s.dH, s.degs,  s.ssr,   s.def,   s.gs,
+            s.r457,   s.wg,     s.tw,     s.wh, s.gw, s.ws,    s.wb,    s.wy};
 }
 
 TEST(ProjectFile, HeaderIsTheGbkColumnTitles) {
     const std::string header = btstr();
     EXPECT_EQ(header.size(), 115u);
-    EXPECT_EQ(header, testsupport::toGbk("样品 时间 X Y Z x y L* a* b* dL* da* db* de* l a b dl da db "
-                                         "de C dC H dH degs ssr def gs r457 wg tw wh gw ws wb wy "));
+    EXPECT_EQ(header,
+              testsupport::toGbk("样品 时间 X Y Z x y L* a* b* dL* da* db* de* l a b dl da db "
+                                 "de C dC H dH degs ssr def gs r457 wg tw wh gw ws wb wy "));
 }
 
 TEST(ProjectFile, WorkedExampleReadsBackAndIsWrittenByteForByte) {
@@ -40,9 +42,9 @@ TEST(ProjectFile, WorkedExampleReadsBackAndIsWrittenByteForByte) {
     EXPECT_EQ(s.month, 5);
     EXPECT_EQ(s.day, 17);
     const std::vector<double> want = {
-        45.12, 47.80, 50.33, 0.3139, 0.3325, 74.62, -0.41, 1.87, 0.35,  -0.12, 0.58,   0.69,
-        69.14, -2.05, 4.96,  0.21,   -0.08,  0.44,  0.49,  1.91, 1.91,  102.37, 102.37, 0.49,
-        4.89,  0.00,  0.00,  47.71,  38.93,  -1.28, 66.41, 45.27, 51.27, 0.00,  46.61};
+        45.12, 47.80, 50.33, 0.3139, 0.3325, 74.62, -0.41, 1.87,  0.35,  -0.12,  0.58,   0.69,
+        69.14, -2.05, 4.96,  0.21,   -0.08,  0.44,  0.49,  1.91,  1.91,  102.37, 102.37, 0.49,
+        4.89,  0.00,  0.00,  47.71,  38.93,  -1.28, 66.41, 45.27, 51.27, 0.00,   46.61};
     EXPECT_EQ(storedValues(s), want);
     EXPECT_EQ(s.stdl, 91.0);
 
@@ -61,18 +63,18 @@ TEST(ProjectFile, ReaderEdgeCases) {
         int year, month, day;
         double X, wy;
     } cases[] = {
-        {"1-byte name: the date starts at byte 9",
-         "000003 Z 2001-02-03 1.50 2.00 3.00", "Z", 2001, 2, 3, 1.5, 0.0},
+        {"1-byte name: the date starts at byte 9", "000003 Z 2001-02-03 1.50 2.00 3.00", "Z", 2001,
+         2, 3, 1.5, 0.0},
         {"cut after the date: every value 0", "000001 A002 2006-05-17", "A002", 2006, 5, 17, 0.0,
          0.0},
         {"shorter than eight bytes: empty name", "000001", "", 0, 0, 0, 0.0, 0.0},
-        {"two blanks after the number: empty name", "000001  2006-05-17 9.00", "", 2006, 5, 17,
-         9.0, 0.0},
+        {"two blanks after the number: empty name", "000001  2006-05-17 9.00", "", 2006, 5, 17, 9.0,
+         0.0},
         {"NUL in the name ends it early, positions still count it",
          std::string("000001 AB\0D 2006-05-17 4.00", 27), "AB", 2006, 5, 17, 4.0, 0.0},
         {"a name over 31 bytes is cut and the date read inside it",
-         "000001 " + std::string(40, 'N') + " 2006-05-17", "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", 0,
-         0, 2006, 6.0, 0.0},
+         "000001 " + std::string(40, 'N') + " 2006-05-17", "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", 0, 0,
+         2006, 6.0, 0.0},
         {"empty line", "", "", 0, 0, 0, 0.0, 0.0},
     };
     for (const auto& c : cases) {

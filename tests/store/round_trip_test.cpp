@@ -20,15 +20,15 @@ struct Field {
     int decimals;
 };
 const Field kFields[] = {
-    {&Sample::X, 2},     {&Sample::Y, 2},      {&Sample::Z, 2},      {&Sample::x, 4},
-    {&Sample::y, 4},     {&Sample::Lstar, 2},  {&Sample::astar, 2},  {&Sample::bstar, 2},
+    {&Sample::X, 2},      {&Sample::Y, 2},      {&Sample::Z, 2},      {&Sample::x, 4},
+    {&Sample::y, 4},      {&Sample::Lstar, 2},  {&Sample::astar, 2},  {&Sample::bstar, 2},
     {&Sample::dLstar, 2}, {&Sample::dastar, 2}, {&Sample::dbstar, 2}, {&Sample::dEstar, 2},
-    {&Sample::l, 2},     {&Sample::a, 2},      {&Sample::b, 2},      {&Sample::dl, 2},
-    {&Sample::da, 2},    {&Sample::db, 2},     {&Sample::de, 2},     {&Sample::C, 2},
-    {&Sample::dC, 2},    {&Sample::H, 2},      {&Sample::dH, 2},     {&Sample::degs, 2},
-    {&Sample::ssr, 2},   {&Sample::def, 2},    {&Sample::gs, 2},     {&Sample::r457, 2},
-    {&Sample::wg, 2},    {&Sample::tw, 2},     {&Sample::wh, 2},     {&Sample::gw, 2},
-    {&Sample::ws, 2},    {&Sample::wb, 2},     {&Sample::wy, 2},
+    {&Sample::l, 2},      {&Sample::a, 2},      {&Sample::b, 2},      {&Sample::dl, 2},
+    {&Sample::da, 2},     {&Sample::db, 2},     {&Sample::de, 2},     {&Sample::C, 2},
+    {&Sample::dC, 2},     {&Sample::H, 2},      {&Sample::dH, 2},     {&Sample::degs, 2},
+    {&Sample::ssr, 2},    {&Sample::def, 2},    {&Sample::gs, 2},     {&Sample::r457, 2},
+    {&Sample::wg, 2},     {&Sample::tw, 2},     {&Sample::wh, 2},     {&Sample::gw, 2},
+    {&Sample::ws, 2},     {&Sample::wb, 2},     {&Sample::wy, 2},
 };
 
 // What reading a printed value gives, computed with C's own printf and strtod.
@@ -39,7 +39,7 @@ double asPrinted(double value, int decimals) {
 }
 
 class RandomRecords {
-public:
+  public:
     explicit RandomRecords(std::uint64_t seed) : random_(seed) {}
 
     Sample next() {
@@ -59,23 +59,29 @@ public:
         s.year = pick(0, 9999);
         s.month = pick(0, 99);
         s.day = pick(0, 99);
-        for (const Field& f : kFields) s.*f.member = value(f.decimals);
+        for (const Field& f : kFields)
+            s.*f.member = value(f.decimals);
         return s;
     }
 
-private:
+  private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     // Values of every size the file holds: mostly colorimetric, some up to the 15-character
     // limit, some at the rounding tie of their last decimal.
     double value(int decimals) {
         const double sign = pick(0, 1) ? -1.0 : 1.0;
         switch (pick(0, 4)) {
-            case 0: return sign * std::uniform_real_distribution<double>(0, 1)(random_);
-            case 1: return sign * std::uniform_real_distribution<double>(0, 200)(random_);
-            case 2: return sign * std::pow(10.0, std::uniform_real_distribution<double>(
-                                                     -8, decimals == 2 ? 10.9 : 8.9)(random_));
-            case 3: return sign * (pick(0, 100000) + 0.5 * std::pow(10.0, -decimals));
-            default: return 0.0;
+            case 0:
+                return sign * std::uniform_real_distribution<double>(0, 1)(random_);
+            case 1:
+                return sign * std::uniform_real_distribution<double>(0, 200)(random_);
+            case 2:
+                return sign * std::pow(10.0, std::uniform_real_distribution<double>(
+                                                 -8, decimals == 2 ? 10.9 : 8.9)(random_));
+            case 3:
+                return sign * (pick(0, 100000) + 0.5 * std::pow(10.0, -decimals));
+            default:
+                return 0.0;
         }
     }
     std::mt19937_64 random_;
@@ -112,7 +118,8 @@ TEST(RoundTrip, RandomTableThroughAFile) {
     Lsample = std::make_unique<Sample[]>(kSamples + 1);
     LsampleCapacity = kSamples + 1;
     AllSample = kSamples;
-    for (int i = 0; i < kSamples; ++i) written.push_back(Lsample[i] = records.next());
+    for (int i = 0; i < kSamples; ++i)
+        written.push_back(Lsample[i] = records.next());
 
     testsupport::TempDir dir;
     ASSERT_EQ(SaveCacheToFile(dir.file("round.col")), 0);

@@ -16,7 +16,7 @@ using testsupport::readBytes;
 using testsupport::writeBytes;
 
 class SampleTableTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
@@ -32,7 +32,8 @@ protected:
     }
     static std::vector<std::string> names() {
         std::vector<std::string> result;
-        for (int i = 0; i < LsampleCapacity; ++i) result.emplace_back(Lsample[i].name);
+        for (int i = 0; i < LsampleCapacity; ++i)
+            result.emplace_back(Lsample[i].name);
         return result;
     }
     // A table of the given names (empty for a deleted slot) and one sentinel record.
@@ -60,7 +61,11 @@ TEST_F(SampleTableTest, CountingAndLoadingGoldenFiles) {
         {"no_final_line_end.col", 2, {"A1", "A2", ""}},
         {"empty_line_ends_samples.col", 3, {"S1", "S2", "S3", ""}},
         {"cut_after_date.col", 1, {"A002", ""}},
-        {"name_31_bytes.col", 1, {"\xD1\xF9\xC6\xB7" "ABCDEFGHIJKLMNOPQRSTUVWXYZ1", ""}},
+        {"name_31_bytes.col",
+         1,
+         {"\xD1\xF9\xC6\xB7"
+          "ABCDEFGHIJKLMNOPQRSTUVWXYZ1",
+          ""}},
         {"name_1_byte.col", 1, {"Z", ""}},
     };
     for (const auto& c : cases) {
@@ -134,8 +139,9 @@ TEST_F(SampleTableTest, FileChangedBetweenCountAndLoadNeverOverrunsTheBlock) {
 }
 
 TEST_F(SampleTableTest, LineWithoutANameHoldsNoSample) {
-    writeBytes(dir_.file("p.col"), btstr() + "\r\n000000 A 2006-01-01 1.00\r\n000001  2006-01-01 "
-                                             "2.00\r\n000002 C 2006-01-01 3.00\r\n");
+    writeBytes(dir_.file("p.col"), btstr() +
+                                       "\r\n000000 A 2006-01-01 1.00\r\n000001  2006-01-01 "
+                                       "2.00\r\n000002 C 2006-01-01 3.00\r\n");
     ASSERT_EQ(open(dir_.file("p.col")), 0);
     EXPECT_EQ(AllSample, 2);
     EXPECT_STREQ(Lsample[1].name, "C");
@@ -164,7 +170,8 @@ TEST_F(SampleTableTest, Compaction) {
         EXPECT_EQ(Edit, 1);
         EXPECT_EQ(AllSample, static_cast<int>(c.before.size()));
         EXPECT_EQ(names(), c.after);
-        for (std::size_t i = 0; i < c.xAfter.size(); ++i) EXPECT_EQ(Lsample[i].X, c.xAfter[i]);
+        for (std::size_t i = 0; i < c.xAfter.size(); ++i)
+            EXPECT_EQ(Lsample[i].X, c.xAfter[i]);
     }
     releaseTable();
     Edit = 0;

@@ -10,21 +10,22 @@ namespace store {
 namespace {
 
 class TextFileTest : public testing::Test {
-protected:
+  protected:
     std::string write(const std::string& bytes) {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("vexa_text_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                             ->random_seed()) +
-                           "_" + std::to_string(counter_++));
+        const auto path =
+            std::filesystem::temp_directory_path() /
+            ("vexa_text_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + std::to_string(counter_++));
         std::ofstream(path, std::ios::binary) << bytes;
         paths_.push_back(path);
         return path.string();
     }
     void TearDown() override {
-        for (const auto& p : paths_) std::filesystem::remove(p);
+        for (const auto& p : paths_)
+            std::filesystem::remove(p);
     }
 
-private:
+  private:
     std::vector<std::filesystem::path> paths_;
     int counter_ = 0;
 };

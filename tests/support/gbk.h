@@ -25,7 +25,11 @@ inline std::string convert(std::string_view text, const char* to, const char* fr
     return out;
 }
 
-inline std::string toGbk(std::string_view utf8) { return convert(utf8, "GBK", "UTF-8"); }
-inline std::string fromGbk(std::string_view gbk) { return convert(gbk, "UTF-8", "GBK"); }
+inline std::string toGbk(std::string_view utf8) {
+    return convert(utf8, "GBK", "UTF-8");
+}
+inline std::string fromGbk(std::string_view gbk) {
+    return convert(gbk, "UTF-8", "GBK");
+}
 
 }  // namespace testsupport

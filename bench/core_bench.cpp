@@ -1,0 +1,151 @@
+// Figures for a project of 100,000 samples: count + load, save, recalculation against a new
+// standard, parsing meter records, and the memory the loaded table takes.
+//   build/.../bench/core_bench [--benchmark_filter=...]
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "color/settings_record.h"
+#include "color/standard.h"
+#include "instrument/record_parser.h"
+#include "store/sample_table.h"
+
+namespace {
+
+constexpr int kSamples = 100000;
+
+std::string benchFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / "vexa_bench";
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+// Meter records with realistic values, as the meter sends them.
+std::vector<std::string> meterRecords() {
+    std::mt19937 random(60);
+    std::uniform_real_distribution<double> tristimulus(5.0, 95.0);
+    std::vector<std::string> records;
+    records.reserve(kSamples);
+    char line[256];
+    for (int i = 0; i < kSamples; ++i) {
+        std::snprintf(line, sizeof line,
+                      "##%04d 2026-12-17 X=%.2f Y=%.2f Z=%.2f stdL=93.00 stdA=-0.50 stdB=2.00 "
+                      "stdl=91.00 stda=-1.00 stdb=1.50 dE=%.2f dEh=%.2f",
+                      i % 10000, tristimulus(random), tristimulus(random), tristimulus(random),
+                      tristimulus(random) / 20, tristimulus(random) / 20);
+        records.emplace_back(line);
+    }
+    return records;
+}
+
+// The project file of 100,000 samples, written once through the store itself.
+const std::string& projectFile() {
+    static const std::string path = [] {
+        const std::string file = benchFolder() + "/100k.col";
+        const std::vector<std::string> records = meterRecords();
+        store::Lsample = std::make_unique<store::Sample[]>(kSamples + 1);
+        store::LsampleCapacity = kSamples + 1;
+        store::AllSample = kSamples;
+        for (int i = 0; i < kSamples; ++i)
+            instrument::Get_sample(records[i], store::Lsample[i]);
+        store::SaveCacheToFile(file);
+        store::releaseTable();
+        return file;
+    }();
+    return path;
+}
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+void loadProject() {
+    int count = 0;
+    if (store::ChekSampleNumber(projectFile(), count) != 0 ||
+        store::MapCache(projectFile(), count) != 0 || store::AllSample != kSamples) {
+        std::fprintf(stderr, "loading the benchmark project failed\n");
+        std::exit(1);
+    }
+}
+
+void BM_CountAndLoad(benchmark::State& state) {
+    projectFile();
+    for (auto _ : state) {
+        loadProject();
+        benchmark::DoNotOptimize(store::Lsample.get());
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(projectFile()));
+    state.counters["samples"] = store::AllSample;
+}
+BENCHMARK(BM_CountAndLoad)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State& state) {
+    loadProject();
+    const std::string target = benchFolder() + "/saved.col";
+    for (auto _ : state) {
+        if (store::SaveCacheToFile(target) != 0) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void BM_CacleSTDAll(benchmark::State& state) {
+    loadProject();
+    color::Ctrl.standardL = 90.0;
+    color::Ctrl.standardA = -0.3;
+    color::Ctrl.standardB = 1.2;
+    for (auto _ : state) {
+        for (int i = 0; i < store::AllSample; ++i)
+            color::cacleSTD(store::Lsample[i]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CacleSTDAll)->Unit(benchmark::kMillisecond);
+
+void BM_ParseMeterRecords(benchmark::State& state) {
+    const std::vector<std::string> records = meterRecords();
+    store::Sample sample{};
+    for (auto _ : state) {
+        for (const std::string& record : records)
+            instrument::Get_sample(record, sample);
+        benchmark::DoNotOptimize(sample);
+    }
+}
+BENCHMARK(BM_ParseMeterRecords)->Unit(benchmark::kMillisecond);
+
+void BM_TableMemory(benchmark::State& state) {
+    projectFile();
+    store::releaseTable();
+    double perSample = 0;
+    for (auto _ : state) {
+        const long before = residentKilobytes();
+        loadProject();
+        const long after = residentKilobytes();
+        perSample = (after - before) * 1024.0 / kSamples;
+        state.PauseTiming();
+        store::releaseTable();
+        state.ResumeTiming();
+    }
+    state.counters["resident_bytes_per_sample"] = perSample;
+    state.counters["record_bytes"] = sizeof(store::Sample);
+}
+BENCHMARK(BM_TableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

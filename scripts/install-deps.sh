@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package the project needs to build, test and run. Safe to run again.
+set -euo pipefail
+
+packages=(
+    # compiler and build
+    g++ cmake ninja-build pkg-config
+    # Qt 6 for the desktop program: widgets, serial line, printing, Chinese dialog texts
+    qt6-base-dev qt6-serialport-dev qt6-translations-l10n libxkbcommon-dev
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # the CJK font the program draws its texts with
+    fonts-wqy-zenhei
+    # a display for screenshots and the desktop program on a machine without one
+    xvfb xauth
+    # reading printed PDFs back in tests, pseudo-terminal plumbing for the meter emulator
+    poppler-utils socat
+)
+
+run_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "install-deps: run this as root (or install sudo)" >&2
+        exit 1
+    fi
+}
+
+export DEBIAN_FRONTEND=noninteractive
+run_as_root apt-get update -q
+run_as_root apt-get install -y -q --no-install-recommends "${packages[@]}"

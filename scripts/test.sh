@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Set-up and test: installs the packages, builds everything with warnings as errors and runs the
+# whole test suite through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_WERROR=ON
+cmake --build build/test -j2
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+ctest --test-dir build/test -j2 --output-on-failure
