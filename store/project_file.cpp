@@ -16,12 +16,7 @@ constexpr std::string_view kHeader =
     "C dC H dH degs ssr def gs r457 wg tw wh gw ws wb wy ";
 static_assert(kHeader.size() == kHeaderBytes);
 
-// The 35 stored values in file order, with their decimals.
-struct StoredValue {
-    double Sample::*field;
-    int decimals;
-};
-constexpr std::array<StoredValue, 35> kStoredValues{{
+constexpr std::array<StoredValue, kStoredValueCount> kStoredValues{{
     {&Sample::X, 2},      {&Sample::Y, 2},      {&Sample::Z, 2},      {&Sample::x, 4},
     {&Sample::y, 4},      {&Sample::Lstar, 2},  {&Sample::astar, 2},  {&Sample::bstar, 2},
     {&Sample::dLstar, 2}, {&Sample::dastar, 2}, {&Sample::dbstar, 2}, {&Sample::dEstar, 2},
@@ -85,6 +80,10 @@ void appendName(std::string& out, const char (&name)[kNameBytes]) {
 }
 
 }  // namespace
+
+const std::array<StoredValue, kStoredValueCount>& storedValues() {
+    return kStoredValues;
+}
 
 std::string btstr() {
     return std::string(kHeader);

@@ -3,6 +3,7 @@
 // behind it, and steps from value to value over single blanks.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ inline constexpr std::size_t kHeaderReadLimit = 300;  // bytes kept of the heade
 inline constexpr std::size_t kLineReadLimit = 4095;   // bytes kept of a sample line
 inline constexpr std::size_t kNameMaxBytes = 31;
 inline constexpr std::size_t kValueMaxChars = 15;  // the reader steps over at most this many
+
+// One of the 35 values a sample line carries, in file order: x and y with four decimals, every
+// other value with two.
+struct StoredValue {
+    double Sample::*field;
+    int decimals;
+};
+inline constexpr std::size_t kStoredValueCount = 35;
+const std::array<StoredValue, kStoredValueCount>& storedValues();
 
 // The 115 GBK bytes of the header line, without its line end.
 std::string btstr();

@@ -15,22 +15,6 @@
 namespace store {
 namespace {
 
-struct Field {
-    double Sample::*member;
-    int decimals;
-};
-const Field kFields[] = {
-    {&Sample::X, 2},      {&Sample::Y, 2},      {&Sample::Z, 2},      {&Sample::x, 4},
-    {&Sample::y, 4},      {&Sample::Lstar, 2},  {&Sample::astar, 2},  {&Sample::bstar, 2},
-    {&Sample::dLstar, 2}, {&Sample::dastar, 2}, {&Sample::dbstar, 2}, {&Sample::dEstar, 2},
-    {&Sample::l, 2},      {&Sample::a, 2},      {&Sample::b, 2},      {&Sample::dl, 2},
-    {&Sample::da, 2},     {&Sample::db, 2},     {&Sample::de, 2},     {&Sample::C, 2},
-    {&Sample::dC, 2},     {&Sample::H, 2},      {&Sample::dH, 2},     {&Sample::degs, 2},
-    {&Sample::ssr, 2},    {&Sample::def, 2},    {&Sample::gs, 2},     {&Sample::r457, 2},
-    {&Sample::wg, 2},     {&Sample::tw, 2},     {&Sample::wh, 2},     {&Sample::gw, 2},
-    {&Sample::ws, 2},     {&Sample::wb, 2},     {&Sample::wy, 2},
-};
-
 // What reading a printed value gives, computed with C's own printf and strtod.
 double asPrinted(double value, int decimals) {
     char text[512];
@@ -59,8 +43,8 @@ class RandomRecords {
         s.year = pick(0, 9999);
         s.month = pick(0, 99);
         s.day = pick(0, 99);
-        for (const Field& f : kFields)
-            s.*f.member = value(f.decimals);
+        for (const StoredValue& f : storedValues())
+            s.*f.field = value(f.decimals);
         return s;
     }
 
@@ -92,9 +76,9 @@ void expectSameAsPrinted(const Sample& written, const Sample& read) {
     EXPECT_EQ(read.year, written.year);
     EXPECT_EQ(read.month, written.month);
     EXPECT_EQ(read.day, written.day);
-    for (const Field& f : kFields) {
-        EXPECT_EQ(read.*f.member, asPrinted(written.*f.member, f.decimals))
-            << "written " << written.*f.member;
+    for (const StoredValue& f : storedValues()) {
+        EXPECT_EQ(read.*f.field, asPrinted(written.*f.field, f.decimals))
+            << "written " << written.*f.field;
     }
 }
 
