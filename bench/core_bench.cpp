@@ -49,7 +49,7 @@ const std::string& projectFile() {
     static const std::string path = [] {
         const std::string file = benchFolder() + "/100k.col";
         const std::vector<std::string> records = meterRecords();
-        store::Lsample = std::make_unique<store::Sample[]>(kSamples + 1);
+        store::Lsample = store::allocateSampleBlock(kSamples + 1);
         store::LsampleCapacity = kSamples + 1;
         store::AllSample = kSamples;
         for (int i = 0; i < kSamples; ++i)

@@ -1,7 +1,12 @@
 #include "store/sample_table.h"
 
 #include <climits>
-#include <new>
+#include <cstdint>
+#include <cstdlib>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "store/file_write.h"
 #include "store/project_file.h"
@@ -9,25 +14,39 @@
 
 namespace store {
 
-std::unique_ptr<Sample[]> Lsample;
+SampleBlock Lsample;
 int LsampleCapacity = 0;
 int AllSample = 0;
 std::string FileName;
 int FileHandle = -1;
 int Edit = 0;
 
-namespace {
-
-// A cleared block: fields a project line does not carry (the meter's standard, dE, dEh) are 0.
-std::unique_ptr<Sample[]> allocateCleared(int records) {
-    try {
-        return std::make_unique<Sample[]>(static_cast<std::size_t>(records));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+void SampleBlockDeleter::operator()(Sample* block) const noexcept {
+    std::free(block);
 }
 
-}  // namespace
+SampleBlock allocateSampleBlock(int records) {
+    // calloc: fresh pages are zero already, so a large table is not written twice on loading.
+    if (records <= 0) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(records) * sizeof(Sample);
+    SampleBlock block(
+        static_cast<Sample*>(std::calloc(static_cast<std::size_t>(records), sizeof(Sample))));
+#ifdef __linux__
+    // A large project fills tens of megabytes at once; in huge pages that is a few dozen page
+    // faults instead of thousands (a quarter of the loading time otherwise).
+    constexpr std::uintptr_t kHugePage = 2u << 20;
+    if (block && bytes >= 2 * kHugePage) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(block.get());
+        const std::uintptr_t alignedBegin = (begin + kHugePage - 1) & ~(kHugePage - 1);
+        const std::uintptr_t alignedEnd = (begin + bytes) & ~(kHugePage - 1);
+        if (alignedEnd > alignedBegin) {
+            ::madvise(reinterpret_cast<void*>(alignedBegin), alignedEnd - alignedBegin,
+                      MADV_HUGEPAGE);
+        }
+    }
+#endif
+    return block;
+}
 
 int ChekSampleNumber(const std::string& path, int& count) {
     LineReader reader;
@@ -51,7 +70,7 @@ int MapCache(const std::string& path, int count) {
     // leaves the open project as it was.
     LineReader reader;
     if (!reader.open(path)) return -1;
-    std::unique_ptr<Sample[]> block = allocateCleared(count + 1);
+    SampleBlock block = allocateSampleBlock(count + 1);
     if (!block) return -1;
 
     std::string line;

@@ -9,9 +9,17 @@
 
 namespace store {
 
+// A block of records, cleared: fields a project line does not carry (the meter's standard, dE,
+// dEh) read 0. Null when the memory cannot be had.
+struct SampleBlockDeleter {
+    void operator()(Sample* block) const noexcept;
+};
+using SampleBlock = std::unique_ptr<Sample[], SampleBlockDeleter>;
+SampleBlock allocateSampleBlock(int records);
+
 // The records of the open project: the samples, then one sentinel record with an empty name.
 // Null until the first project is loaded. Records behind the live ones keep empty names.
-extern std::unique_ptr<Sample[]> Lsample;
+extern SampleBlock Lsample;
 extern int LsampleCapacity;   // records in the block, the sentinel included
 extern int AllSample;         // live samples: records 0 to AllSample - 1
 extern std::string FileName;  // path of the open project, empty until one is opened

@@ -99,7 +99,7 @@ TEST(RoundTrip, RandomTableThroughAFile) {
     RandomRecords records(2026);
     constexpr int kSamples = 3000;
     std::vector<Sample> written;
-    Lsample = std::make_unique<Sample[]>(kSamples + 1);
+    Lsample = allocateSampleBlock(kSamples + 1);
     LsampleCapacity = kSamples + 1;
     AllSample = kSamples;
     for (int i = 0; i < kSamples; ++i)

@@ -39,7 +39,7 @@ class SampleTableTest : public testing::Test {
     // A table of the given names (empty for a deleted slot) and one sentinel record.
     static void makeTable(const std::vector<std::string>& names) {
         const int n = static_cast<int>(names.size());
-        Lsample = std::make_unique<Sample[]>(n + 1);
+        Lsample = allocateSampleBlock(n + 1);
         LsampleCapacity = n + 1;
         AllSample = n;
         for (int i = 0; i < n; ++i) {
