@@ -1,0 +1,23 @@
+// Callbacks of subsystems that are not part of this build yet. They are bound so that the
+// definition loads whole, and do nothing; each moves to its subsystem as that lands.
+#pragma once
+
+namespace app {
+
+inline constexpr const char* kPendingControlCallbacks[] = {
+    "CheckXYZ",   "tree",         "CheckCie",      "CheckHT",
+    "CheckWhite", "CheckGraph",   "CheckNormol",   "CheckTABLE",
+    "RECACLE",    "PrintGraph",   "panel2Checall", "panel2checkselect",
+    "SeENTER",    "quxiaochushu", "readformvexa",
+};
+inline constexpr const char* kPendingMenuCallbacks[] = {
+    "OpenPrj", "Save", "SaveAs", "Export", "SetStd", "serch",      "Deletes",
+    "Rename",  "View", "Report", "Rs232c", "Delete", "Sample_Add",
+};
+
+inline int pendingControl(int, int, int, void*, int, int) {
+    return 0;
+}
+inline void pendingMenu(int, int, void*, int) {}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// The program's entry and exit.
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// Binds every callback name of the user-interface definition to its function.
+void registerCallbacks();
+
+// Start-up steps after the run time is up: the three panels, the settings, the popup menu bar,
+// then the main menu bar. Returns 0, or -1 as soon as a panel cannot be loaded (nothing shown).
+int startUp(const QString& definitionFile);
+
+// The whole program: start-up, the main panel, the event loop, the panels discarded. Returns 0
+// after a normal shutdown, -1 when start-up fails.
+int runProgram(int argc, char** argv);
+
+// Shutdown: offers to save a modified project, releases the table, ends the event loop. When the
+// save fails the operator is told and the program stays open.
+void allexit();
+
+int PANEL_Ctrl(int panel, int event, void* callbackData, int eventData1, int eventData2);
+void QUIT(int menuBar, int menuItem, void* callbackData, int panel);
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#include "color/settings_file.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+#include "store/file_write.h"
+#include "store/number_text.h"
+#include "store/text_file.h"
+
+namespace color {
+namespace {
+
+// The sixteen reals in file order, after colorSpace.
+constexpr std::array<double CtrlRecord::*, 16> kReals = {
+    &CtrlRecord::dEPass, &CtrlRecord::dECast,    &CtrlRecord::dLTol,     &CtrlRecord::dLCast,
+    &CtrlRecord::daTol,  &CtrlRecord::daCast,    &CtrlRecord::dbTol,     &CtrlRecord::dbCast,
+    &CtrlRecord::extra1, &CtrlRecord::extra2,    &CtrlRecord::extra3,    &CtrlRecord::extra4,
+    &CtrlRecord::extra5, &CtrlRecord::standardL, &CtrlRecord::standardA, &CtrlRecord::standardB,
+};
+
+// A settings file is one short line; more than this is not read.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+}  // namespace
+
+std::string formatSettingsLine(const CtrlRecord& ctrl) {
+    std::string line;
+    std::array<char, 16> number;
+    const auto result =
+        std::to_chars(number.data(), number.data() + number.size(), ctrl.colorSpace);
+    line.append(number.data(), result.ptr);
+    for (const auto field : kReals) {
+        line.push_back(' ');
+        store::appendFixed(line, ctrl.*field, 6);
+    }
+    line.append("\r\n");
+    return line;
+}
+
+int readSettingsText(std::string_view text, CtrlRecord& ctrl) {
+    std::size_t end = 0;
+    const int colorSpace = store::scanInteger(text, 0, &end);
+    if (end == 0) return 0;
+    ctrl.colorSpace = colorSpace;
+    int read = 1;
+    std::size_t position = end;
+    for (const auto field : kReals) {
+        const double value = store::scanNumber(text, position, &end);
+        if (end == position) break;
+        ctrl.*field = value;
+        position = end;
+        ++read;
+    }
+    return read;
+}
+
+void applyMissingFileDefaults(CtrlRecord& ctrl) {
+    ctrl.colorSpace = 0;
+    ctrl.spare1 = ctrl.spare2 = ctrl.spare3 = 0.0;
+    ctrl.dEPass = 0.15;
+    ctrl.dECast = 0.3;
+    ctrl.dLTol = 0.1;
+    ctrl.dLCast = 0.2;
+    ctrl.daTol = 0.1;
+    ctrl.daCast = 0.3;
+    ctrl.dbTol = 0.1;
+    ctrl.dbCast = 0.3;
+    ctrl.extra2 = ctrl.extra3 = ctrl.extra4 = ctrl.extra5 = 0.0;
+}
+
+bool loadSettingsFile(const std::string& path, CtrlRecord& ctrl) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(store::openFile(path, "rb"), &std::fclose);
+    if (!file) return false;
+    std::string text(kMaxSettingsBytes, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+    if (std::ferror(file.get())) return false;  // a folder of that name, say: unreadable
+    readSettingsText(text, ctrl);
+    return true;
+}
+
+bool saveSettingsFile(const std::string& path, const CtrlRecord& ctrl) {
+    return store::replaceFile(path, formatSettingsLine(ctrl));
+}
+
+}  // namespace color

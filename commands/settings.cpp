@@ -1,0 +1,64 @@
+#include "commands/settings.h"
+
+#include "app/handles.h"
+#include "app/resources.h"
+#include "app/ui_constants.h"
+#include "color/settings_file.h"
+#include "runtime/callbacks.h"
+#include "runtime/user_interface.h"
+#include "store/sample_table.h"
+
+namespace commands {
+namespace {
+
+using color::Ctrl;
+
+// The eleven fields and the Ctrl values they show, in the order WriteCtrl reads them.
+struct SettingsField {
+    int control;
+    double color::CtrlRecord::*value;
+};
+constexpr SettingsField kFields[] = {
+    {PANEL_NUMERIC_12, &color::CtrlRecord::dLTol},
+    {PANEL_NUMERIC_23, &color::CtrlRecord::dLCast},
+    {PANEL_NUMERIC_11, &color::CtrlRecord::daTol},
+    {PANEL_NUMERIC_22, &color::CtrlRecord::daCast},
+    {PANEL_NUMERIC_10, &color::CtrlRecord::dbTol},
+    {PANEL_NUMERIC_21, &color::CtrlRecord::dbCast},
+    {PANEL_NUMERIC_25, &color::CtrlRecord::dEPass},
+    {PANEL_NUMERIC_24, &color::CtrlRecord::dECast},
+    {PANEL_NUMERIC_7, &color::CtrlRecord::standardL},
+    {PANEL_NUMERIC_8, &color::CtrlRecord::standardA},
+    {PANEL_NUMERIC_9, &color::CtrlRecord::standardB},
+};
+
+}  // namespace
+
+void ReadCtrl() {
+    store::Edit = 0;
+    if (!color::loadSettingsFile(color::kSettingsFileName, Ctrl)) {
+        color::applyMissingFileDefaults(Ctrl);
+    }
+    for (const SettingsField& field : kFields) {
+        runtime::SetCtrlVal(app::panelHandle, field.control, Ctrl.*field.value);
+    }
+    // A missing picture leaves the graph empty; nothing is reported.
+    runtime::PlotBitmap(app::panelHandle, PANEL_GRAPH, -98.5, -99.5, 200, 200,
+                        app::dataFilePath(app::kChromaticityPictureName));
+}
+
+void WriteCtrl() {
+    for (const SettingsField& field : kFields) {
+        runtime::GetCtrlVal(app::panelHandle, field.control, Ctrl.*field.value);
+    }
+    // A file that cannot be written is not reported: the values stay live in the program and
+    // the next change tries again.
+    color::saveSettingsFile(color::kSettingsFileName, Ctrl);
+}
+
+int ctrolde(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_VAL_CHANGED) WriteCtrl();
+    return 0;
+}
+
+}  // namespace commands

@@ -1,0 +1,178 @@
+// Building the widgets of the controls a definition describes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableView>
+
+#include "runtime/graph_widget.h"
+#include "runtime/numeric_field.h"
+#include "runtime/tree_control.h"
+#include "runtime/ui_state.h"
+
+namespace runtime {
+namespace {
+
+// A field with its caption on the left (numerics, rings) or above (text boxes).
+QWidget* withCaption(QWidget* content, QWidget* field, const QString& caption, bool above) {
+    if (caption.isEmpty()) {
+        field->setParent(content);
+        return field;
+    }
+    auto* frame = new QWidget(content);
+    auto* label = new QLabel(caption, frame);
+    label->setObjectName("caption");
+    QBoxLayout* layout = above ? static_cast<QBoxLayout*>(new QVBoxLayout(frame))
+                               : static_cast<QBoxLayout*>(new QHBoxLayout(frame));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(above ? 2 : 6);
+    if (!above) label->setMinimumWidth(32);
+    layout->addWidget(label);
+    layout->addWidget(field, 1);
+    return frame;
+}
+
+QWidget* makeTextMessage(QWidget* content, const ControlDefinition& d) {
+    auto* label = new QLabel(d.text.isEmpty() ? d.caption : d.text, content);
+    label->setAlignment((d.centered || d.verdict ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignVCenter);
+    if (d.heading) label->setObjectName("heading");
+    if (d.verdict) label->setObjectName("verdict");
+    if (d.emphasis) label->setObjectName("emphasis");
+    return label;
+}
+
+QWidget* makeDecoration(QWidget* content, const ControlDefinition& d) {
+    auto* frame = new QFrame(content);
+    if (d.height <= 2) {
+        frame->setFrameShape(QFrame::HLine);
+        frame->setFrameShadow(QFrame::Sunken);
+    } else {
+        frame->setObjectName("group");
+    }
+    return frame;
+}
+
+}  // namespace
+
+void createControl(PanelState& panel, QWidget* content, const ControlDefinition& d) {
+    const int handle = panel.handle;
+    const int id = d.id;
+    QWidget* field = nullptr;
+    QWidget* frame = nullptr;
+    switch (d.kind) {
+        case ControlKind::Numeric: {
+            auto* numeric = new NumericField();
+            numeric->setValue(d.value);
+            numeric->setIndicator(d.indicator);
+            QObject::connect(numeric, &NumericField::valueEdited, numeric, [handle, id] {
+                fireControlEvent(handle, id, EVENT_VAL_CHANGED);
+                fireControlEvent(handle, id, EVENT_COMMIT);
+            });
+            field = numeric;
+            frame = withCaption(content, numeric, d.caption, false);
+            break;
+        }
+        case ControlKind::NumericSlide: {
+            auto* slider = new QSlider(Qt::Horizontal);
+            slider->setRange(static_cast<int>(d.minimum), static_cast<int>(d.maximum));
+            slider->setSingleStep(1);
+            slider->setValue(static_cast<int>(d.value));
+            QObject::connect(slider, &QSlider::sliderMoved, slider,
+                             [handle, id] { fireControlEvent(handle, id, EVENT_VAL_CHANGED); });
+            field = slider;
+            frame = withCaption(content, slider, d.caption, false);
+            break;
+        }
+        case ControlKind::Ring: {
+            auto* ring = new QComboBox();
+            for (const RingItem& item : d.items)
+                ring->addItem(item.label, item.value);
+            QObject::connect(ring, qOverload<int>(&QComboBox::activated), ring, [handle, id] {
+                fireControlEvent(handle, id, EVENT_VAL_CHANGED);
+                fireControlEvent(handle, id, EVENT_COMMIT);
+            });
+            field = ring;
+            frame = withCaption(content, ring, d.caption, false);
+            break;
+        }
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: {
+            QAbstractButton* box = d.kind == ControlKind::CheckBox
+                                       ? static_cast<QAbstractButton*>(new QCheckBox(d.caption))
+                                       : static_cast<QAbstractButton*>(new QRadioButton(d.caption));
+            // No two controls form a group: the callbacks keep sets exclusive themselves.
+            box->setAutoExclusive(false);
+            box->setChecked(d.value != 0);
+            // clicked() comes after the box changed its own state, and never for values set by
+            // code.
+            QObject::connect(box, &QAbstractButton::clicked, box,
+                             [handle, id] { fireControlEvent(handle, id, EVENT_COMMIT); });
+            field = frame = box;
+            box->setParent(content);
+            break;
+        }
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(d.caption, content);
+            button->setAutoDefault(false);
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [handle, id] { fireControlEvent(handle, id, EVENT_COMMIT); });
+            field = frame = button;
+            break;
+        }
+        case ControlKind::TextMessage:
+            field = frame = makeTextMessage(content, d);
+            break;
+        case ControlKind::TextBox: {
+            auto* box = new QPlainTextEdit();
+            box->setPlainText(d.text);
+            field = box;
+            frame = withCaption(content, box, d.caption, true);
+            break;
+        }
+        case ControlKind::Tree: {
+            auto* tree = new TreeControl(content);
+            QObject::connect(
+                tree, &TreeControl::clicked, tree, [handle, id](Qt::MouseButton button, QPoint p) {
+                    fireControlEvent(
+                        handle, id,
+                        button == Qt::RightButton ? EVENT_RIGHT_CLICK : EVENT_LEFT_CLICK, p.y(),
+                        p.x());
+                });
+            field = frame = tree;
+            break;
+        }
+        case ControlKind::Graph: {
+            auto* graph = new GraphWidget(content);
+            graph->setRange(d.xMinimum, d.xMaximum, d.yMinimum, d.yMaximum);
+            field = frame = graph;
+            break;
+        }
+        case ControlKind::Table: {
+            auto* table = new QTableView(content);
+            table->verticalHeader()->setDefaultSectionSize(22);
+            field = frame = table;
+            break;
+        }
+        case ControlKind::Decoration:
+            field = frame = makeDecoration(content, d);
+            break;
+    }
+    frame->setGeometry(d.left, d.top, d.width, d.height);
+    frame->setVisible(!d.hidden);
+    if (d.kind == ControlKind::Decoration) frame->lower();  // frames stand behind what they group
+    frame->setObjectName(frame->objectName().isEmpty() ? d.constant : frame->objectName());
+    field->setProperty("vexaConstant", d.constant);
+    ControlState& state = panel.controls[id];
+    state.definition = d;
+    state.frame = frame;
+    state.widget = field;
+}
+
+}  // namespace runtime

@@ -1,0 +1,103 @@
+#include "runtime/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "runtime/text.h"
+
+namespace runtime {
+namespace {
+
+QPointer<QWidget> dialogParent;
+
+class QtDialogs final : public DialogService {
+  public:
+    void message(const QString& title, const QString& text) override {
+        QMessageBox::information(dialogParent, title, text);
+    }
+    bool confirm(const QString& title, const QString& text) override {
+        return QMessageBox::question(dialogParent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
+    }
+    std::optional<QString> prompt(const QString& title, const QString& text,
+                                  std::size_t maxBytes) override {
+        QInputDialog dialog(dialogParent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(text);
+        dialog.setInputMode(QInputDialog::TextInput);
+        // Typing stops where the reply would no longer fit its GBK byte limit.
+        if (auto* edit = dialog.findChild<QLineEdit*>()) {
+            QObject::connect(edit, &QLineEdit::textEdited, edit,
+                             [edit, maxBytes](const QString& t) {
+                                 const QString kept = truncateToGbkBytes(t, maxBytes);
+                                 if (kept != t) edit->setText(kept);
+                             });
+        }
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.textValue();
+    }
+    std::optional<QString> selectFile(const FileRequest& request) override {
+        const QString filter = request.defaultSpec + " (" + request.defaultSpec + ")";
+        const QString path = request.button == VAL_SAVE_BUTTON
+                                 ? QFileDialog::getSaveFileName(dialogParent, request.title,
+                                                                request.directory, filter)
+                                 : QFileDialog::getOpenFileName(dialogParent, request.title,
+                                                                request.directory, filter);
+        if (path.isEmpty()) return std::nullopt;
+        return path;
+    }
+    QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) override {
+        return menu.exec(globalPosition);
+    }
+};
+
+QtDialogs qtDialogs;
+DialogService* installed = nullptr;
+
+}  // namespace
+
+DialogService& dialogService() {
+    return installed ? *installed : qtDialogs;
+}
+void setDialogService(DialogService* service) {
+    installed = service;
+}
+void setDialogParent(QWidget* parent) {
+    dialogParent = parent;
+}
+
+void MessagePopup(const QString& title, const QString& text) {
+    dialogService().message(title, text);
+}
+
+int ConfirmPopup(const QString& title, const QString& text) {
+    return dialogService().confirm(title, text) ? 1 : 0;
+}
+
+int PromptPopup(const QString& title, const QString& text, std::string& reply,
+                std::size_t maxBytes) {
+    const auto answer = dialogService().prompt(title, text, maxBytes);
+    if (!answer) return VAL_USER_CANCEL;
+    // Characters GBK cannot hold have no place in the system's texts; they are left out.
+    QString kept;
+    for (const QChar c : truncateToGbkBytes(*answer, maxBytes)) {
+        if (toGbk(QString(c))) kept += c;
+    }
+    reply = toGbk(kept).value_or(std::string());
+    return 0;
+}
+
+int FileSelectPopup(const QString& directory, const QString& defaultSpec, const QString& title,
+                    int button, std::string& path) {
+    const auto chosen = dialogService().selectFile({directory, defaultSpec, title, button});
+    if (!chosen) return 0;
+    path = toPath(*chosen);
+    return QFileInfo::exists(*chosen) ? VAL_EXISTING_FILE_SELECTED : VAL_NEW_FILE_SELECTED;
+}
+
+}  // namespace runtime

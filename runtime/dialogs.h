@@ -1,0 +1,65 @@
+// The modal dialogs. Every dialog goes through one service: the program shows Qt dialogs, tests
+// install a scripted answerer.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <string>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace runtime {
+
+inline constexpr int VAL_LOAD_BUTTON = 0;
+inline constexpr int VAL_SAVE_BUTTON = 1;
+inline constexpr int VAL_OK_BUTTON = 2;
+
+inline constexpr int VAL_EXISTING_FILE_SELECTED = 1;
+inline constexpr int VAL_NEW_FILE_SELECTED = 2;
+inline constexpr int VAL_USER_CANCEL = -1;
+
+struct FileRequest {
+    QString directory;
+    QString defaultSpec;  // "*.col"
+    QString title;
+    int button = VAL_LOAD_BUTTON;
+};
+
+class DialogService {
+  public:
+    virtual ~DialogService() = default;
+    virtual void message(const QString& title, const QString& text) = 0;
+    // True for yes.
+    virtual bool confirm(const QString& title, const QString& text) = 0;
+    // The reply, at most `maxBytes` bytes in GBK; nothing on cancel.
+    virtual std::optional<QString> prompt(const QString& title, const QString& text,
+                                          std::size_t maxBytes) = 0;
+    // The chosen path; nothing on cancel.
+    virtual std::optional<QString> selectFile(const FileRequest& request) = 0;
+    // The item the operator picks from a popup menu, or none.
+    virtual QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) = 0;
+};
+
+// The service in use: the Qt dialogs unless another was installed.
+DialogService& dialogService();
+// Installs a service (tests); nullptr goes back to the Qt dialogs.
+void setDialogService(DialogService* service);
+
+// The window dialogs are centred on.
+void setDialogParent(QWidget* parent);
+
+void MessagePopup(const QString& title, const QString& text);
+// 1 for yes, 0 for no.
+int ConfirmPopup(const QString& title, const QString& text);
+// 0 with the reply in `reply` as GBK bytes (at most maxBytes), VAL_USER_CANCEL on cancel.
+int PromptPopup(const QString& title, const QString& text, std::string& reply,
+                std::size_t maxBytes);
+// 0 on cancel; otherwise VAL_EXISTING_FILE_SELECTED or VAL_NEW_FILE_SELECTED with the UTF-8
+// path in `path`.
+int FileSelectPopup(const QString& directory, const QString& defaultSpec, const QString& title,
+                    int button, std::string& path);
+
+}  // namespace runtime

@@ -1,0 +1,33 @@
+// The window of a top-level panel: an optional menu bar over a content area on which the
+// controls stand at the places the definition gives.
+#pragma once
+
+#include <QWidget>
+
+class QMenuBar;
+class QVBoxLayout;
+
+namespace runtime {
+
+class PanelWindow : public QWidget {
+    Q_OBJECT
+  public:
+    PanelWindow(int handle, int width, int height);
+
+    QWidget* content() const { return content_; }
+    void showMenuBar(QMenuBar* bar);
+
+  signals:
+    void closeRequested(int handle);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    int handle_;
+    QWidget* content_;
+    QVBoxLayout* layout_;
+    QMenuBar* shownBar_ = nullptr;
+};
+
+}  // namespace runtime

@@ -1,0 +1,72 @@
+#include "runtime/scripted_dialogs.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace runtime {
+namespace {
+
+std::optional<QString> answerOrCancel(const QString& answer) {
+    if (answer.isNull()) return std::nullopt;
+    return std::optional<QString>(std::in_place, answer);
+}
+
+}  // namespace
+
+void ScriptedDialogs::message(const QString& title, const QString& text) {
+    shown.push_back({"message", title, text});
+}
+
+bool ScriptedDialogs::confirm(const QString& title, const QString& text) {
+    shown.push_back({"confirm", title, text});
+    if (confirmAnswers.empty()) {
+        ++unexpected;
+        return false;
+    }
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::prompt(const QString& title, const QString& text,
+                                               std::size_t) {
+    shown.push_back({"prompt", title, text});
+    if (promptAnswers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    const QString answer = promptAnswers.front();
+    promptAnswers.pop_front();
+    return answerOrCancel(answer);
+}
+
+std::optional<QString> ScriptedDialogs::selectFile(const FileRequest& request) {
+    shown.push_back({"file", request.title, request.defaultSpec});
+    fileRequests.push_back(request);
+    if (fileAnswers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    const QString answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answerOrCancel(answer);
+}
+
+QAction* ScriptedDialogs::popupMenu(QMenu& menu, const QPoint&) {
+    shown.push_back({"popup", menu.title(), QString()});
+    if (popupChoices.empty()) {
+        ++unexpected;
+        return nullptr;
+    }
+    const QString choice = popupChoices.front();
+    popupChoices.pop_front();
+    for (QAction* action : menu.actions()) {
+        if (!action->isSeparator() && action->text() == choice) {
+            action->trigger();
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace runtime

@@ -1,0 +1,43 @@
+// A dialog service for tests: records every dialog shown and answers from queues. A dialog
+// without a queued answer is answered no / cancel and recorded as unexpected.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "runtime/dialogs.h"
+
+namespace runtime {
+
+class ScriptedDialogs final : public DialogService {
+  public:
+    struct Shown {
+        QString kind;  // "message", "confirm", "prompt", "file", "popup"
+        QString title;
+        QString text;
+    };
+
+    ScriptedDialogs() { setDialogService(this); }
+    ~ScriptedDialogs() override { setDialogService(nullptr); }
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    std::vector<Shown> shown;
+    int unexpected = 0;
+    std::deque<bool> confirmAnswers;
+    // A null QString (QString()) answers cancel.
+    std::deque<QString> promptAnswers;
+    std::deque<QString> fileAnswers;
+    std::deque<QString> popupChoices;  // the caption of the item to pick; empty: none
+    std::vector<FileRequest> fileRequests;
+
+    void message(const QString& title, const QString& text) override;
+    bool confirm(const QString& title, const QString& text) override;
+    std::optional<QString> prompt(const QString& title, const QString& text,
+                                  std::size_t maxBytes) override;
+    std::optional<QString> selectFile(const FileRequest& request) override;
+    QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) override;
+};
+
+}  // namespace runtime

@@ -1,0 +1,36 @@
+#include "runtime/text.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace runtime {
+
+QString fromGbk(std::string_view bytes) {
+    QStringDecoder decoder("GBK");
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::optional<std::string> toGbk(const QString& text) {
+    QStringEncoder encoder("GBK");
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError()) return std::nullopt;
+    return bytes.toStdString();
+}
+
+QString truncateToGbkBytes(const QString& text, std::size_t maxBytes) {
+    QString kept;
+    std::size_t used = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        const auto bytes = toGbk(character);
+        const std::size_t size = bytes ? bytes->size() : 2;
+        if (used + size > maxBytes) break;
+        kept += character;
+        used += size;
+        i += length;
+    }
+    return kept;
+}
+
+}  // namespace runtime

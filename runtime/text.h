@@ -1,0 +1,29 @@
+// Text where it meets a person: the system keeps its texts as GBK bytes, the screen shows
+// QString.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+// GBK bytes to text; bytes GBK cannot decode show as the replacement character.
+QString fromGbk(std::string_view bytes);
+
+// Text to GBK bytes, or nothing when a character has no GBK form (never a substituted '?').
+std::optional<std::string> toGbk(const QString& text);
+
+// The longest start of `text` whose GBK form fits in `maxBytes`, never splitting a character.
+QString truncateToGbkBytes(const QString& text, std::size_t maxBytes);
+
+// Paths are UTF-8 in the program, as the operating system's file functions take them.
+inline QString fromPath(const std::string& path) {
+    return QString::fromStdString(path);
+}
+inline std::string toPath(const QString& path) {
+    return path.toStdString();
+}
+
+}  // namespace runtime

@@ -1,0 +1,457 @@
+#include "runtime/user_interface.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTranslator>
+
+#include "runtime/dialogs.h"
+#include "runtime/graph_widget.h"
+#include "runtime/numeric_field.h"
+#include "runtime/panel_window.h"
+#include "runtime/ui_state.h"
+
+namespace runtime {
+namespace {
+
+constexpr int kBadHandle = -1;
+constexpr int kNoSuchResource = -2;
+constexpr int kUnknownCallback = -3;
+
+// The look of the panels: framed groups with their headings on the frame, verdict words boxed.
+const char* const kStyle = R"(
+QFrame#group { border: 1px solid palette(mid); border-radius: 5px; }
+QLabel#heading { font-weight: bold; padding: 0 4px; background: palette(window); }
+QLabel#emphasis { font-weight: bold; }
+QLabel#verdict { font-weight: bold; border: 1px solid palette(mid); border-radius: 3px;
+                 background: palette(base); }
+)";
+
+bool callbackMissing(const QString& name) {
+    return !name.isEmpty() && !CallbackRegistry::instance().find(name);
+}
+
+template <typename Form>
+Form callbackOf(const QString& name) {
+    const Callback* callback = CallbackRegistry::instance().find(name);
+    if (!callback) return {};
+    const Form* form = std::get_if<Form>(callback);
+    return form ? *form : Form{};
+}
+
+}  // namespace
+
+UiState& uiState() {
+    // Never destroyed: its windows must not outlive the application object at exit. Panels
+    // are discarded before the program ends.
+    static UiState* state = new UiState;
+    return *state;
+}
+
+PanelState* findPanel(int handle) {
+    auto& panels = uiState().panels;
+    const auto it = panels.find(handle);
+    return it == panels.end() ? nullptr : &it->second;
+}
+
+ControlState* findControl(int panel, int control) {
+    PanelState* p = findPanel(panel);
+    if (!p) return nullptr;
+    const auto it = p->controls.find(control);
+    return it == p->controls.end() ? nullptr : &it->second;
+}
+
+void fireControlEvent(int panel, int control, int event, int data1, int data2) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->callback) return;
+    const ControlCallback callback = c->callback;  // the callback may discard the panel
+    callback(panel, control, event, nullptr, data1, data2);
+}
+
+const UiDefinition* definitionFile(const QString& file) {
+    auto& definitions = uiState().definitions;
+    auto it = definitions.find(file);
+    if (it == definitions.end()) {
+        auto loaded = loadUiDefinition(file);
+        if (!loaded) return nullptr;
+        it = definitions.emplace(file, std::move(*loaded)).first;
+    }
+    return &it->second;
+}
+
+int InitUserInterface(int& argc, char** argv) {
+    if (!QApplication::instance()) new QApplication(argc, argv);  // lives until the process ends
+    auto* app = qobject_cast<QApplication*>(QApplication::instance());
+    if (!app) return -1;
+    const QString cjk = "WenQuanYi Zen Hei";
+    QFont::insertSubstitution("宋体", cjk);
+    QFont font(QFontDatabase::families().contains(cjk) ? cjk : "宋体");
+    font.setPointSizeF(10);
+    QApplication::setFont(font);
+    app->setStyleSheet(kStyle);
+    static QTranslator translator;
+    if (translator.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
+    return 0;
+}
+
+int LoadPanel(int parent, const QString& file, int resourceId) {
+    const UiDefinition* definition = definitionFile(file);
+    if (!definition) return kBadHandle;
+    const PanelDefinition* panelDefinition = definition->panel(resourceId);
+    if (!panelDefinition) return kNoSuchResource;
+    if (callbackMissing(panelDefinition->callback)) return kUnknownCallback;
+    for (const ControlDefinition& c : panelDefinition->controls) {
+        if (callbackMissing(c.callback)) return kUnknownCallback;
+    }
+    (void)parent;  // every panel of this system is a top-level panel
+
+    const int handle = uiState().nextPanel++;
+    PanelState& panel = uiState().panels[handle];
+    panel.handle = handle;
+    panel.definition = *panelDefinition;
+    panel.window =
+        std::make_unique<PanelWindow>(handle, panelDefinition->width, panelDefinition->height);
+    panel.window->setWindowTitle(panelDefinition->title.isEmpty() ? QString(" ")
+                                                                  : panelDefinition->title);
+    panel.window->move(panelDefinition->left, panelDefinition->top);
+    panel.callback = callbackOf<PanelCallback>(panelDefinition->callback);
+    for (const ControlDefinition& c : panelDefinition->controls) {
+        createControl(panel, panel.window->content(), c);
+        panel.controls[c.id].callback = callbackOf<ControlCallback>(c.callback);
+    }
+    QObject::connect(panel.window.get(), &PanelWindow::closeRequested, panel.window.get(),
+                     [](int closing) {
+                         PanelState* p = findPanel(closing);
+                         if (!p) return;
+                         if (p->callback) {
+                             const PanelCallback callback = p->callback;
+                             callback(closing, EVENT_CLOSE, nullptr, 0, 0);
+                         } else {
+                             p->window->hide();  // a panel without a callback just goes away
+                         }
+                     });
+    return handle;
+}
+
+int LoadMenuBar(int panel, const QString& file, int resourceId) {
+    PanelState* p = findPanel(panel);
+    const UiDefinition* definition = definitionFile(file);
+    if (!p || !definition) return kBadHandle;
+    const MenuBarDefinition* barDefinition = definition->menuBar(resourceId);
+    if (!barDefinition) return kNoSuchResource;
+    for (const MenuDefinition& menu : barDefinition->menus) {
+        for (const MenuItemDefinition& item : menu.items) {
+            if (callbackMissing(item.callback)) return kUnknownCallback;
+        }
+    }
+    const int handle = uiState().nextMenuBar++;
+    MenuBarState& bar = uiState().menuBars[handle];
+    bar.handle = handle;
+    bar.panel = panel;
+    bar.definition = *barDefinition;
+    bar.bar = new QMenuBar(p->window.get());
+    for (const MenuDefinition& menuDefinition : barDefinition->menus) {
+        QMenu* menu = bar.bar->addMenu(menuDefinition.caption);
+        bar.menus[menuDefinition.id] = menu;
+        for (const MenuItemDefinition& item : menuDefinition.items) {
+            QAction* action = item.separator ? menu->addSeparator() : menu->addAction(item.caption);
+            if (!item.shortcut.isEmpty()) action->setShortcut(QKeySequence(item.shortcut));
+            MenuItemState& state = bar.items[item.id];
+            state.action = action;
+            state.callback = callbackOf<MenuCallback>(item.callback);
+            const int itemId = item.id;
+            QObject::connect(action, &QAction::triggered, action, [handle, itemId] {
+                MenuBarState& b = uiState().menuBars[handle];
+                const MenuCallback callback = b.items[itemId].callback;
+                if (callback) callback(handle, itemId, nullptr, b.panel);
+            });
+        }
+    }
+    // The panel shows the bar loaded last; a bar loaded earlier stays for popup use, and its
+    // shortcuts stay off so the shown bar's keys are the only ones.
+    for (auto& [otherHandle, other] : uiState().menuBars) {
+        if (other.panel != panel || otherHandle == handle || !other.bar) continue;
+        for (auto& [id, item] : other.items) {
+            if (item.action) item.action->setShortcut(QKeySequence());
+        }
+        other.bar->hide();
+    }
+    p->window->showMenuBar(bar.bar);
+    return handle;
+}
+
+int DisplayPanel(int panel) {
+    PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
+    p->window->show();
+    p->window->raise();
+    p->window->activateWindow();
+    return 0;
+}
+
+int HidePanel(int panel) {
+    PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
+    p->window->hide();
+    return 0;
+}
+
+int DiscardPanel(int panel) {
+    PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
+    for (auto it = uiState().menuBars.begin(); it != uiState().menuBars.end();) {
+        it = it->second.panel == panel ? uiState().menuBars.erase(it) : std::next(it);
+    }
+    uiState().panels.erase(panel);
+    return 0;
+}
+
+int RunUserInterface() {
+    return QApplication::exec();
+}
+
+void QuitUserInterface(int status) {
+    QCoreApplication::exit(status);
+}
+
+void ProcessSystemEvents() {
+    QCoreApplication::processEvents();
+}
+
+int SetCtrlVal(int panel, int control, double value) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->widget) return kBadHandle;
+    QWidget* w = c->widget;
+    if (auto* numeric = qobject_cast<NumericField*>(w)) {
+        numeric->setValue(value);
+    } else if (auto* slider = qobject_cast<QSlider*>(w)) {
+        const QSignalBlocker block(slider);
+        slider->setValue(static_cast<int>(value));
+    } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+        const QSignalBlocker block(box);
+        box->setChecked(value != 0);
+    } else if (auto* ring = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker block(ring);
+        const int index = ring->findData(static_cast<int>(value));
+        if (index >= 0) ring->setCurrentIndex(index);
+    } else {
+        return SetCtrlVal(panel, control, QString::number(value));
+    }
+    return 0;
+}
+
+int SetCtrlVal(int panel, int control, int value) {
+    return SetCtrlVal(panel, control, static_cast<double>(value));
+}
+
+int SetCtrlVal(int panel, int control, const QString& text) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->widget) return kBadHandle;
+    QWidget* w = c->widget;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+        const QSignalBlocker block(box);
+        box->setPlainText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+               button && c->definition.kind == ControlKind::CommandButton) {
+        button->setText(text);
+    } else {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok ? SetCtrlVal(panel, control, value) : kBadHandle;
+    }
+    return 0;
+}
+
+int GetCtrlVal(int panel, int control, double& value) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->widget) return kBadHandle;
+    QWidget* w = c->widget;
+    if (auto* numeric = qobject_cast<NumericField*>(w)) {
+        value = numeric->value();
+    } else if (auto* slider = qobject_cast<QSlider*>(w)) {
+        value = slider->value();
+    } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+        value = box->isChecked() ? 1 : 0;
+    } else if (auto* ring = qobject_cast<QComboBox*>(w)) {
+        value = ring->currentData().toInt();
+    } else {
+        return kBadHandle;
+    }
+    return 0;
+}
+
+int GetCtrlVal(int panel, int control, int& value) {
+    double d = 0;
+    const int result = GetCtrlVal(panel, control, d);
+    if (result == 0) value = static_cast<int>(d);
+    return result;
+}
+
+int GetCtrlVal(int panel, int control, QString& text) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->widget) return kBadHandle;
+    QWidget* w = c->widget;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        text = label->text();
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+        text = box->toPlainText();
+    } else if (auto* ring = qobject_cast<QComboBox*>(w)) {
+        text = ring->currentText();
+    } else {
+        return kBadHandle;
+    }
+    return 0;
+}
+
+int SetCtrlAttribute(int panel, int control, Attribute attribute, int value) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->frame) return kBadHandle;
+    QWidget* f = c->frame;
+    QRect g = f->geometry();
+    switch (attribute) {
+        case Attribute::Visible:
+            f->setVisible(value != 0);
+            if (value) f->raise();  // a view shown on the shared area covers the others
+            return 0;
+        case Attribute::Top:
+            g.moveTop(value);
+            break;
+        case Attribute::Left:
+            g.moveLeft(value);
+            break;
+        case Attribute::Width:
+            g.setWidth(value);
+            break;
+        case Attribute::Height:
+            g.setHeight(value);
+            break;
+        case Attribute::Dimmed:
+            f->setEnabled(value == 0);
+            return 0;
+    }
+    f->setGeometry(g);
+    return 0;
+}
+
+int GetCtrlAttribute(int panel, int control, Attribute attribute, int& value) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->frame) return kBadHandle;
+    const QWidget* f = c->frame;
+    switch (attribute) {
+        case Attribute::Visible:
+            value = f->isVisibleTo(f->parentWidget()) ? 1 : 0;
+            break;
+        case Attribute::Top:
+            value = f->y();
+            break;
+        case Attribute::Left:
+            value = f->x();
+            break;
+        case Attribute::Width:
+            value = f->width();
+            break;
+        case Attribute::Height:
+            value = f->height();
+            break;
+        case Attribute::Dimmed:
+            value = f->isEnabled() ? 0 : 1;
+            break;
+    }
+    return 0;
+}
+
+int GetCtrlBoundingRect(int panel, int control, int& top, int& left, int& height, int& width) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->frame) return kBadHandle;
+    const QRect g = c->frame->geometry();
+    top = g.top();
+    left = g.left();
+    height = g.height();
+    width = g.width();
+    return 0;
+}
+
+int PlotBitmap(int panel, int control, double x, double y, double width, double height,
+               const QString& file) {
+    ControlState* c = findControl(panel, control);
+    auto* graph = c ? qobject_cast<GraphWidget*>(c->widget) : nullptr;
+    if (!graph) return kBadHandle;
+    QImageReader reader(file);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return kBadHandle;
+    graph->setPicture(picture, QRectF(x, y, width, height));
+    return 0;
+}
+
+int SetGraphCursor(int panel, int control, int cursor, double x, double y) {
+    ControlState* c = findControl(panel, control);
+    auto* graph = c ? qobject_cast<GraphWidget*>(c->widget) : nullptr;
+    if (!graph) return kBadHandle;
+    graph->setCursorPosition(cursor, {x, y});
+    return 0;
+}
+
+int RunPopupMenu(int menuBar, int menuId, int panel, int top, int left) {
+    QMenu* menu = menuOf(menuBar, menuId);
+    PanelState* p = findPanel(panel);
+    if (!menu || !p) return kBadHandle;
+    const QPoint at = p->window->mapToGlobal(QPoint(left, top));
+    QAction* chosen = dialogService().popupMenu(*menu, at);
+    if (!chosen) return 0;
+    for (const auto& [id, item] : uiState().menuBars[menuBar].items) {
+        if (item.action == chosen) return id;
+    }
+    return 0;
+}
+
+QWidget* panelWindow(int panel) {
+    PanelState* p = findPanel(panel);
+    return p ? p->window.get() : nullptr;
+}
+
+QWidget* controlWidget(int panel, int control) {
+    ControlState* c = findControl(panel, control);
+    return c ? c->widget.data() : nullptr;
+}
+
+QWidget* controlFrame(int panel, int control) {
+    ControlState* c = findControl(panel, control);
+    return c ? c->frame.data() : nullptr;
+}
+
+QAction* menuItemAction(int menuBar, int item) {
+    const auto bar = uiState().menuBars.find(menuBar);
+    if (bar == uiState().menuBars.end()) return nullptr;
+    const auto it = bar->second.items.find(item);
+    return it == bar->second.items.end() ? nullptr : it->second.action.data();
+}
+
+QMenu* menuOf(int menuBar, int menuId) {
+    const auto bar = uiState().menuBars.find(menuBar);
+    if (bar == uiState().menuBars.end()) return nullptr;
+    const auto it = bar->second.menus.find(menuId);
+    return it == bar->second.menus.end() ? nullptr : it->second.data();
+}
+
+int menuBarShown(int panel) {
+    for (const auto& [handle, bar] : uiState().menuBars) {
+        if (bar.panel == panel && bar.bar && !bar.bar->isHidden()) return handle;
+    }
+    return 0;
+}
+
+}  // namespace runtime

@@ -1,0 +1,68 @@
+// Our run-time: panels and menu bars from the user-interface definition, controls addressed by
+// (panel handle, control id), callbacks bound by name, the event loop. Values set by code raise
+// no events.
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace runtime {
+
+// Attributes of a control.
+enum class Attribute { Visible, Top, Left, Width, Height, Dimmed };
+
+// Starts the run time: the application object, the CJK font ("宋体" maps to it), Chinese texts
+// on the standard dialog buttons. Returns 0, or -1 when it cannot start.
+int InitUserInterface(int& argc, char** argv);
+
+// Loads panel `resourceId` of the definition file; parent 0 makes a top-level panel, shown only
+// by DisplayPanel. Returns the panel handle (> 0), or a negative value when the file or the
+// panel cannot be loaded or names a callback the program does not know.
+int LoadPanel(int parent, const QString& file, int resourceId);
+// Loads menu bar `resourceId` onto a panel, which shows the bar loaded last. Returns the
+// menu-bar handle (> 0) or a negative value.
+int LoadMenuBar(int panel, const QString& file, int resourceId);
+int DisplayPanel(int panel);
+int HidePanel(int panel);
+int DiscardPanel(int panel);
+
+// Runs the event loop until QuitUserInterface; returns its status.
+int RunUserInterface();
+void QuitUserInterface(int status);
+// Runs the events that are pending, once.
+void ProcessSystemEvents();
+
+int SetCtrlVal(int panel, int control, double value);
+int SetCtrlVal(int panel, int control, int value);
+int SetCtrlVal(int panel, int control, const QString& text);
+int GetCtrlVal(int panel, int control, double& value);
+int GetCtrlVal(int panel, int control, int& value);
+int GetCtrlVal(int panel, int control, QString& text);
+
+int SetCtrlAttribute(int panel, int control, Attribute attribute, int value);
+int GetCtrlAttribute(int panel, int control, Attribute attribute, int& value);
+int GetCtrlBoundingRect(int panel, int control, int& top, int& left, int& height, int& width);
+
+// Draws a picture file into a graph over the rectangle with lower-left corner (x, y). A file
+// that cannot be read leaves the graph without a picture and returns a negative value.
+int PlotBitmap(int panel, int control, double x, double y, double width, double height,
+               const QString& file);
+int SetGraphCursor(int panel, int control, int cursor, double x, double y);
+
+// Shows menu `menuId` of a menu bar as a popup at (top, left) of the panel and runs the
+// callback of the item picked. Returns the item's id, 0 when none was picked.
+int RunPopupMenu(int menuBar, int menuId, int panel, int top, int left);
+
+// For the rest of the run time and for tests: the widgets behind handles and ids.
+QWidget* panelWindow(int panel);
+QWidget* controlWidget(int panel, int control);  // the field
+QWidget* controlFrame(int panel, int control);   // the field with its caption
+QAction* menuItemAction(int menuBar, int item);
+QMenu* menuOf(int menuBar, int menuId);
+int menuBarShown(int panel);  // handle of the bar the panel shows, 0 for none
+
+}  // namespace runtime
