@@ -34,7 +34,7 @@ class QtDialogs final : public DialogService {
         if (auto* edit = dialog.findChild<QLineEdit*>()) {
             QObject::connect(edit, &QLineEdit::textEdited, edit,
                              [edit, maxBytes](const QString& t) {
-                                 const QString kept = truncateToGbkBytes(t, maxBytes);
+                                 const QString kept = fitToGbk(t, maxBytes);
                                  if (kept != t) edit->setText(kept);
                              });
         }
@@ -84,11 +84,7 @@ int PromptPopup(const QString& title, const QString& text, std::string& reply,
     const auto answer = dialogService().prompt(title, text, maxBytes);
     if (!answer) return VAL_USER_CANCEL;
     // Characters GBK cannot hold have no place in the system's texts; they are left out.
-    QString kept;
-    for (const QChar c : truncateToGbkBytes(*answer, maxBytes)) {
-        if (toGbk(QString(c))) kept += c;
-    }
-    reply = toGbk(kept).value_or(std::string());
+    reply = toGbk(fitToGbk(*answer, maxBytes)).value_or(std::string());
     return 0;
 }
 

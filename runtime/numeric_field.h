@@ -16,6 +16,8 @@ class NumericField : public QAbstractSpinBox {
     void setDecimals(int decimals);
     void setIndicator(bool indicator);
 
+    QLineEdit* editor() const { return lineEdit(); }
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;
 

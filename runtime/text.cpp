@@ -17,18 +17,22 @@ std::optional<std::string> toGbk(const QString& text) {
     return bytes.toStdString();
 }
 
-QString truncateToGbkBytes(const QString& text, std::size_t maxBytes) {
+QString fitToGbk(const QString& text, std::size_t maxBytes) {
     QString kept;
     std::size_t used = 0;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        // One character: a surrogate pair is encoded whole.
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                ? 2
+                : 1;
         const QString character = text.mid(i, length);
-        const auto bytes = toGbk(character);
-        const std::size_t size = bytes ? bytes->size() : 2;
-        if (used + size > maxBytes) break;
-        kept += character;
-        used += size;
         i += length;
+        const auto bytes = toGbk(character);
+        if (!bytes || bytes->empty()) continue;  // no GBK form: left out
+        if (used + bytes->size() > maxBytes) break;
+        kept += character;
+        used += bytes->size();
     }
     return kept;
 }

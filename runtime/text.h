@@ -15,8 +15,9 @@ QString fromGbk(std::string_view bytes);
 // Text to GBK bytes, or nothing when a character has no GBK form (never a substituted '?').
 std::optional<std::string> toGbk(const QString& text);
 
-// The longest start of `text` whose GBK form fits in `maxBytes`, never splitting a character.
-QString truncateToGbkBytes(const QString& text, std::size_t maxBytes);
+// `text` without the characters GBK cannot hold, cut to the longest start whose GBK form fits
+// in `maxBytes` (never half a character).
+QString fitToGbk(const QString& text, std::size_t maxBytes);
 
 // Paths are UTF-8 in the program, as the operating system's file functions take them.
 inline QString fromPath(const std::string& path) {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTranslator>
+#include <optional>
 
 #include "runtime/dialogs.h"
 #include "runtime/graph_widget.h"
@@ -222,8 +223,22 @@ int RunUserInterface() {
     return QApplication::exec();
 }
 
+namespace {
+std::optional<int> requestedQuit;
+}  // namespace
+
 void QuitUserInterface(int status) {
+    requestedQuit = status;
     QCoreApplication::exit(status);
+}
+
+bool quitRequested(int* status) {
+    if (requestedQuit && status) *status = *requestedQuit;
+    return requestedQuit.has_value();
+}
+
+void resetQuitRequest() {
+    requestedQuit.reset();
 }
 
 void ProcessSystemEvents() {

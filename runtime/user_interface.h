@@ -33,6 +33,10 @@ int DiscardPanel(int panel);
 // Runs the event loop until QuitUserInterface; returns its status.
 int RunUserInterface();
 void QuitUserInterface(int status);
+// Whether QuitUserInterface was called, and with which status (tests ask; a program simply
+// returns from RunUserInterface). Reset clears it.
+bool quitRequested(int* status = nullptr);
+void resetQuitRequest();
 // Runs the events that are pending, once.
 void ProcessSystemEvents();
 

@@ -1,0 +1,244 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <cstring>
+#include <filesystem>
+
+#include "app/handles.h"
+#include "app/ui_constants.h"
+#include "color/settings_file.h"
+#include "runtime/graph_widget.h"
+#include "runtime/numeric_field.h"
+#include "runtime/scripted_dialogs.h"
+#include "runtime/user_interface.h"
+#include "store/sample_table.h"
+#include "tests/support/temp_dir.h"
+
+namespace app {
+namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+// The eleven settings fields and the value each shows when there is no settings file.
+struct Field {
+    int control;
+    double missingFileValue;
+};
+const Field kSettingsFields[] = {
+    {PANEL_NUMERIC_25, 0.15}, {PANEL_NUMERIC_24, 0.3}, {PANEL_NUMERIC_12, 0.1},
+    {PANEL_NUMERIC_23, 0.2},  {PANEL_NUMERIC_11, 0.1}, {PANEL_NUMERIC_22, 0.3},
+    {PANEL_NUMERIC_10, 0.1},  {PANEL_NUMERIC_21, 0.3}, {PANEL_NUMERIC_7, 0},
+    {PANEL_NUMERIC_8, 0},     {PANEL_NUMERIC_9, 0},
+};
+
+class StartupTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(dir_.path().string()));
+        color::Ctrl = {};
+        store::releaseTable();
+        store::FileName.clear();
+        runtime::resetQuitRequest();
+    }
+    void TearDown() override {
+        for (int panel : {panelHandle, panel2Handle, panel3Handle})
+            runtime::DiscardPanel(panel);
+        panelHandle = panel2Handle = panel3Handle = 0;
+        store::releaseTable();
+        store::Edit = 0;
+        QDir::setCurrent(previous_);
+    }
+    void start() { ASSERT_EQ(startUp(VEXA_UIR_FILE), 0); }
+    double shown(int control) {
+        double value = -99;
+        runtime::GetCtrlVal(panelHandle, control, value);
+        return value;
+    }
+    // A loaded project of two samples at `path`.
+    void loadProject(const std::string& path) {
+        store::Lsample = store::allocateSampleBlock(3);
+        store::LsampleCapacity = 3;
+        store::AllSample = 2;
+        std::strcpy(store::Lsample[0].name, "A1");
+        std::strcpy(store::Lsample[1].name, "A2");
+        store::FileName = path;
+    }
+
+    testsupport::TempDir dir_;
+    runtime::ScriptedDialogs dialogs_;
+    QString previous_;
+};
+
+TEST_F(StartupTest, WithoutASettingsFileTheFieldsShowTheMissingFileValues) {
+    store::Edit = 1;
+    start();
+    for (const Field& f : kSettingsFields)
+        EXPECT_EQ(shown(f.control), f.missingFileValue);
+    EXPECT_EQ(store::Edit, 0) << "start-up clears the modified flag";
+    EXPECT_FALSE(QFile::exists("vexa60.ini")) << "nothing is written until a field changes";
+    EXPECT_TRUE(dialogs_.shown.empty());
+    EXPECT_GT(popupMenuBar, 0);
+    EXPECT_NE(runtime::menuBarShown(panelHandle), popupMenuBar) << "MAINBAR is the bar shown";
+}
+
+TEST_F(StartupTest, SettingsFileValuesAreShownAndAPartialFileKeepsTheRestAtZero) {
+    writeBytes("vexa60.ini", "1 0.5 0.9 0.2 0.25 0.3 0.35 0.4 0.45 1 2 3 4 5 95.5 -1.25 3.75\r\n");
+    start();
+    const double full[] = {0.5, 0.9, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 95.5, -1.25, 3.75};
+    for (std::size_t i = 0; i < std::size(kSettingsFields); ++i) {
+        EXPECT_EQ(shown(kSettingsFields[i].control), full[i]) << i;
+    }
+    EXPECT_EQ(color::Ctrl.colorSpace, 1);
+    EXPECT_EQ(color::Ctrl.extra5, 5);
+    TearDown();
+    SetUp();
+    writeBytes("vexa60.ini", "0 0.2 0.4 0.05\r\n");
+    start();
+    EXPECT_EQ(shown(PANEL_NUMERIC_25), 0.2);
+    EXPECT_EQ(shown(PANEL_NUMERIC_24), 0.4);
+    EXPECT_EQ(shown(PANEL_NUMERIC_12), 0.05);
+    EXPECT_EQ(shown(PANEL_NUMERIC_23), 0.0) << "not the missing-file value";
+    EXPECT_EQ(shown(PANEL_NUMERIC_9), 0.0);
+}
+
+TEST_F(StartupTest, EditingOneFieldWritesAllSeventeenValues) {
+    writeBytes("vexa60.ini", "0 0.2 0.4 0.05 0.06 0.07 0.08 0.09 0.1 7 0 0 0 0 90 1 2\r\n");
+    start();
+    runtime::SetCtrlVal(panelHandle, PANEL_NUMERIC_7, 93.0);  // by code: nothing is written
+    EXPECT_EQ(readBytes("vexa60.ini"),
+              "0 0.2 0.4 0.05 0.06 0.07 0.08 0.09 0.1 7 0 0 0 0 90 1 2\r\n");
+    runtime::DisplayPanel(panelHandle);
+    auto* field =
+        qobject_cast<runtime::NumericField*>(runtime::controlWidget(panelHandle, PANEL_NUMERIC_25));
+    ASSERT_TRUE(field);
+    field->stepBy(1);  // the operator's arrow: 0.2 + 1
+    EXPECT_EQ(readBytes("vexa60.ini"),
+              "0 1.200000 0.400000 0.050000 0.060000 0.070000 0.080000 0.090000 0.100000 "
+              "7.000000 0.000000 0.000000 0.000000 0.000000 93.000000 1.000000 2.000000\r\n");
+    EXPECT_EQ(color::Ctrl.dEPass, 1.2);
+}
+
+TEST_F(StartupTest, ChromaticityPictureFromTheWorkingDirectory) {
+    QFile::copy(VEXA_CIE_PICTURE, "CIE.bmp");
+    start();
+    auto* graph =
+        qobject_cast<runtime::GraphWidget*>(runtime::controlWidget(panelHandle, PANEL_GRAPH));
+    ASSERT_TRUE(graph);
+    EXPECT_TRUE(graph->hasPicture());
+    EXPECT_EQ(graph->range(), QRectF(-98.5, -99.5, 200, 200));
+}
+
+TEST_F(StartupTest, ShutdownAsksOnlyWithAModifiedTableLoaded) {
+    start();
+    const std::string project = dir_.file("p.col");
+    const struct {
+        const char* what;
+        bool table;
+        int edit;
+        bool questionAsked;
+    } cases[] = {
+        {"no project", false, 1, false},
+        {"project not modified", true, 0, false},
+        {"project modified", true, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs_.shown.clear();
+        runtime::resetQuitRequest();
+        store::releaseTable();
+        if (c.table) loadProject(project);
+        store::Edit = c.edit;
+        dialogs_.confirmAnswers = {false};
+        allexit();
+        EXPECT_EQ(dialogs_.shown.size(), c.questionAsked ? 1u : 0u);
+        if (c.questionAsked) {
+            EXPECT_EQ(dialogs_.shown[0].title, "文件已经更改？");
+            EXPECT_EQ(dialogs_.shown[0].text, "是否保存?");
+        }
+        int status = -7;
+        EXPECT_TRUE(runtime::quitRequested(&status));
+        EXPECT_EQ(status, 0);
+        EXPECT_FALSE(store::Lsample) << "the table is released";
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(project))) << "no means no save";
+    }
+}
+
+TEST_F(StartupTest, YesWritesTheProjectAndAFailedSaveKeepsTheProgramOpen) {
+    start();
+    const std::string project = dir_.file("p.col");
+    writeBytes(project, "old\r\n");
+    loadProject(project);
+    store::Edit = 1;
+    const std::string expected = store::projectFileBytes();
+    dialogs_.confirmAnswers = {true};
+    allexit();
+    EXPECT_TRUE(runtime::quitRequested());
+    EXPECT_EQ(readBytes(project), expected);
+    int count = 0;
+    ASSERT_EQ(store::ChekSampleNumber(project, count), 0);
+    EXPECT_EQ(count, 2);
+
+    // The project path is now a folder: the save fails, the operator is told, nothing quits.
+    runtime::resetQuitRequest();
+    dialogs_.shown.clear();
+    const std::string folder = dir_.file("folder.col");
+    std::filesystem::create_directory(folder);
+    loadProject(folder);
+    store::Edit = 1;
+    dialogs_.confirmAnswers = {true};
+    allexit();
+    EXPECT_FALSE(runtime::quitRequested());
+    EXPECT_TRUE(store::Lsample) << "the changes are still there to be saved elsewhere";
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(dialogs_.shown[1].title, "保存");
+    EXPECT_TRUE(dialogs_.shown[1].text.startsWith("文件保存失败"));
+    EXPECT_TRUE(dialogs_.shown[1].text.contains(QString::fromStdString(folder)));
+}
+
+TEST_F(StartupTest, QuitMenuItemAndClosingTheWindowBothShutDown) {
+    start();
+    runtime::DisplayPanel(panelHandle);
+    QAction* quit =
+        runtime::menuItemAction(runtime::menuBarShown(panelHandle), MAINBAR_MENU1_ITEM1);
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(quit->text(), "退出");
+    loadProject(dir_.file("p.col"));
+    store::Edit = 1;
+    dialogs_.confirmAnswers = {false};
+    quit->trigger();
+    EXPECT_TRUE(runtime::quitRequested());
+    EXPECT_EQ(dialogs_.shown.size(), 1u);
+
+    runtime::resetQuitRequest();
+    loadProject(dir_.file("p.col"));
+    dialogs_.confirmAnswers = {false};
+    EXPECT_FALSE(runtime::panelWindow(panelHandle)->close()) << "the callback decides";
+    EXPECT_TRUE(runtime::quitRequested());
+    EXPECT_EQ(dialogs_.shown.size(), 2u);
+}
+
+TEST(ProgramStart, MissingDefinitionExitsWithMinusOneBeforeAnyWindow) {
+    testsupport::TempDir dir;
+    const QString program = QString::fromStdString(dir.file("VEXA-cm"));
+    ASSERT_TRUE(QFile::copy(VEXA_CM_EXECUTABLE, program));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 255);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,281 @@
+// The user-interface definition and the header of constants agree with the product's tables.
+#include "runtime/ui_definition.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/startup.h"
+#include "app/ui_constants.h"
+#include "runtime/callbacks.h"
+
+namespace {
+
+using runtime::ControlKind;
+
+const QString kDefinition = VEXA_UIR_FILE;
+
+struct ControlRow {
+    const char* constant;
+    int headerId;
+    int id;
+    ControlKind kind;
+    const char* caption;
+    const char* callback;
+    double value;
+};
+
+using K = ControlKind;
+const ControlRow kPanel[] = {
+    {"PANEL_CHECKBOX_3", PANEL_CHECKBOX_3, 2, K::CheckBox, "色品坐标", "CheckXYZ", 0},
+    {"PANEL_TREE", PANEL_TREE, 3, K::Tree, "", "tree", 0},
+    {"PANEL_CHECKBOX", PANEL_CHECKBOX, 4, K::CheckBox, "CIE1976(国际米制)", "CheckCie", 1},
+    {"PANEL_CHECKBOX_2", PANEL_CHECKBOX_2, 5, K::CheckBox, "亨特空间", "CheckHT", 0},
+    {"PANEL_CHECKBOX_5", PANEL_CHECKBOX_5, 6, K::CheckBox, "白度", "CheckWhite", 0},
+    {"PANEL_NUMERIC_24", PANEL_NUMERIC_24, 7, K::Numeric, "", "ctrolde", 0},
+    {"PANEL_NUMERIC_21", PANEL_NUMERIC_21, 8, K::Numeric, "", "ctrolde", 0},
+    {"PANEL_NUMERIC_22", PANEL_NUMERIC_22, 9, K::Numeric, "", "ctrolde", 0},
+    {"PANEL_NUMERIC_25", PANEL_NUMERIC_25, 10, K::Numeric, "dE*", "ctrolde", 0},
+    {"PANEL_NUMERIC_23", PANEL_NUMERIC_23, 11, K::Numeric, "", "ctrolde", 0},
+    {"PANEL_NUMERIC_10", PANEL_NUMERIC_10, 12, K::Numeric, "db*", "ctrolde", 0},
+    {"PANEL_NUMERIC_11", PANEL_NUMERIC_11, 13, K::Numeric, "da*", "ctrolde", 0},
+    {"PANEL_NUMERIC_12", PANEL_NUMERIC_12, 14, K::Numeric, "dL*", "ctrolde", 0},
+    {"PANEL_NUMERIC_9", PANEL_NUMERIC_9, 15, K::Numeric, "b*", "ctrolde", 0},
+    {"PANEL_NUMERIC_8", PANEL_NUMERIC_8, 16, K::Numeric, "a*", "ctrolde", 0},
+    {"PANEL_NUMERIC_7", PANEL_NUMERIC_7, 17, K::Numeric, "L*", "ctrolde", 0},
+    {"PANEL_DECORATION", PANEL_DECORATION, 18, K::Decoration, "", "", 0},
+    {"PANEL_NUMERIC_18", PANEL_NUMERIC_18, 19, K::Numeric, "b*", "", 0},
+    {"PANEL_NUMERIC_19", PANEL_NUMERIC_19, 20, K::Numeric, "L*", "", 0},
+    {"PANEL_NUMERIC_20", PANEL_NUMERIC_20, 21, K::Numeric, "a*", "", 0},
+    {"PANEL_NUMERIC_13", PANEL_NUMERIC_13, 22, K::Numeric, "dE*", "", 0},
+    {"PANEL_NUMERIC_14", PANEL_NUMERIC_14, 23, K::Numeric, "db*", "", 0},
+    {"PANEL_NUMERIC_15", PANEL_NUMERIC_15, 24, K::Numeric, "dL*", "", 0},
+    {"PANEL_NUMERIC_16", PANEL_NUMERIC_16, 25, K::Numeric, "da*", "", 0},
+    {"PANEL_DECORATION_2", PANEL_DECORATION_2, 26, K::Decoration, "", "", 0},
+    {"PANEL_TEXTMSG", PANEL_TEXTMSG, 27, K::TextMessage, "标准样品数据", "", 0},
+    {"PANEL_TEXTMSG_2", PANEL_TEXTMSG_2, 28, K::TextMessage, "色差超差判定基准", "", 0},
+    {"PANEL_DECORATION_3", PANEL_DECORATION_3, 29, K::Decoration, "", "", 0},
+    {"PANEL_TEXTMSG_3", PANEL_TEXTMSG_3, 30, K::TextMessage, "色度空间选择", "", 0},
+    {"PANEL_DECORATION_4", PANEL_DECORATION_4, 31, K::Decoration, "", "", 0},
+    {"PANEL_DECORATION_5", PANEL_DECORATION_5, 32, K::Decoration, "", "", 0},
+    {"PANEL_TEXTBOX", PANEL_TEXTBOX, 33, K::TextBox, "备注", "", 0},
+    {"PANEL_TEXTMSG_6", PANEL_TEXTMSG_6, 34, K::TextMessage, "偏暗", "", 0},
+    {"PANEL_GRAPH", PANEL_GRAPH, 35, K::Graph, "", "", 0},
+    {"PANEL_TEXTMSG_7", PANEL_TEXTMSG_7, 36, K::TextMessage, "偏黄", "", 0},
+    {"PANEL_TEXTMSG_8", PANEL_TEXTMSG_8, 37, K::TextMessage, "偏红", "", 0},
+    {"PANEL_DECORATION_6", PANEL_DECORATION_6, 38, K::Decoration, "", "", 0},
+    {"PANEL_TEXTMSG_4", PANEL_TEXTMSG_4, 39, K::TextMessage, "样品名称:", "", 0},
+    {"PANEL_TEXTMSG_5", PANEL_TEXTMSG_5, 40, K::TextMessage, "未选择", "", 0},
+    {"PANEL_CHECKBOX_6", PANEL_CHECKBOX_6, 41, K::CheckBox, "统计曲线", "CheckGraph", 0},
+    {"PANEL_CHECKBOX_7", PANEL_CHECKBOX_7, 42, K::CheckBox, "数据分析", "CheckNormol", 0},
+    {"PANEL_CHECKBOX_4", PANEL_CHECKBOX_4, 43, K::CheckBox, "统计表格", "CheckTABLE", 0},
+    {"PANEL_TABLE", PANEL_TABLE, 44, K::Table, "", "", 0},
+    {"PANEL_DECORATION_7", PANEL_DECORATION_7, 45, K::Decoration, "", "", 0},
+    {"PANEL_TEXTMSG_10", PANEL_TEXTMSG_10, 46, K::TextMessage, " ", "", 0},
+    {"PANEL_TEXTMSG_9", PANEL_TEXTMSG_9, 47, K::TextMessage, "样品采集时间:", "", 0},
+    {"PANEL_COMMANDBUTTON", PANEL_COMMANDBUTTON, 48, K::CommandButton, "重新计算", "RECACLE", 0},
+    {"PANEL_GRAPH_2", PANEL_GRAPH_2, 49, K::Graph, "", "", 0},
+    {"PANEL_TEXTMSG_11", PANEL_TEXTMSG_11, 50, K::TextMessage, "合格", "", 0},
+    {"PANEL_TEXTMSG_12", PANEL_TEXTMSG_12, 51, K::TextMessage, "合格", "", 0},
+    {"PANEL_COMMANDBUTTON_2", PANEL_COMMANDBUTTON_2, 52, K::CommandButton, "打印曲线", "PrintGraph",
+     0},
+    {"PANEL_TEXTMSG_13", PANEL_TEXTMSG_13, 53, K::TextMessage, "偏色", "", 0},
+};
+const ControlRow kPanel2[] = {
+    {"PANEL_2_DECORATION", PANEL_2_DECORATION, 2, K::Decoration, "", "", 0},
+    {"PANEL_2_CHECKBOX_4", PANEL_2_CHECKBOX_4, 3, K::CheckBox, "db*", "", 0},
+    {"PANEL_2_CHECKBOX_5", PANEL_2_CHECKBOX_5, 4, K::CheckBox, "da*", "", 0},
+    {"PANEL_2_CHECKBOX_7", PANEL_2_CHECKBOX_7, 5, K::CheckBox, "dE*", "", 0},
+    {"PANEL_2_CHECKBOX_6", PANEL_2_CHECKBOX_6, 6, K::CheckBox, "dL*", "", 0},
+    {"PANEL_2_CHECKBOX_3", PANEL_2_CHECKBOX_3, 7, K::CheckBox, "b*", "", 0},
+    {"PANEL_2_CHECKBOX_2", PANEL_2_CHECKBOX_2, 8, K::CheckBox, "a*", "", 0},
+    {"PANEL_2_CHECKBOX", PANEL_2_CHECKBOX, 9, K::CheckBox, "L*", "", 0},
+    {"PANEL_2_RADIOBUTTON", PANEL_2_RADIOBUTTON, 10, K::RadioButton, "所选数据", "panel2Checall",
+     0},
+    {"PANEL_2_RADIOBUTTON_2", PANEL_2_RADIOBUTTON_2, 11, K::RadioButton, "全部数据",
+     "panel2checkselect", 1},
+    {"PANEL_2_COMMANDBUTTON", PANEL_2_COMMANDBUTTON, 12, K::CommandButton, "确定", "SeENTER", 0},
+    {"PANEL_2_DECORATION_2", PANEL_2_DECORATION_2, 13, K::Decoration, "", "", 0},
+};
+const ControlRow kPanel3[] = {
+    {"PANEL_3_COMPORT", PANEL_3_COMPORT, 2, K::Ring, "串口选择", "", 1},
+    {"PANEL_3_COMMANDBUTTON_2", PANEL_3_COMMANDBUTTON_2, 3, K::CommandButton, "取消读数",
+     "quxiaochushu", 0},
+    {"PANEL_3_COMMANDBUTTON", PANEL_3_COMMANDBUTTON, 4, K::CommandButton, "读仪器内数据",
+     "readformvexa", 0},
+    {"PANEL_3_NUMERICSLIDE", PANEL_3_NUMERICSLIDE, 5, K::NumericSlide, "", "", 0},
+};
+
+struct PanelRow {
+    int headerId;
+    int resourceId;
+    const char* title;
+    const char* callback;
+    int width, height, top, left;
+    const ControlRow* controls;
+    std::size_t count;
+};
+const PanelRow kPanels[] = {
+    {PANEL, 1, "VEXA-60系列色彩管理-L*a*b*", "PANEL_Ctrl", 1001, 600, 25, 6, kPanel,
+     std::size(kPanel)},
+    {PANEL_2, 2, "", "", 375, 275, 225, 687, kPanel2, std::size(kPanel2)},
+    {PANEL_3, 3, "读取进度", "", 600, 373, 70, 441, kPanel3, std::size(kPanel3)},
+};
+
+TEST(UiDefinition, PanelsAndControlsAsTheProductDefinesThem) {
+    const auto definition = runtime::loadUiDefinition(kDefinition);
+    ASSERT_TRUE(definition);
+    for (const PanelRow& row : kPanels) {
+        SCOPED_TRACE(row.resourceId);
+        EXPECT_EQ(row.headerId, row.resourceId);
+        const runtime::PanelDefinition* panel = definition->panel(row.resourceId);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->title, row.title);
+        EXPECT_EQ(panel->callback, row.callback);
+        EXPECT_EQ(panel->width, row.width);
+        EXPECT_EQ(panel->height, row.height);
+        EXPECT_EQ(panel->top, row.top);
+        EXPECT_EQ(panel->left, row.left);
+        // Later additions stand behind the product's controls; ids run from 2 without gaps.
+        ASSERT_GE(panel->controls.size(), row.count);
+        for (std::size_t i = 0; i < panel->controls.size(); ++i) {
+            EXPECT_EQ(panel->controls[i].id, static_cast<int>(i) + 2);
+        }
+        for (std::size_t i = 0; i < row.count; ++i) {
+            const ControlRow& want = row.controls[i];
+            const runtime::ControlDefinition& got = panel->controls[i];
+            SCOPED_TRACE(want.constant);
+            EXPECT_EQ(want.headerId, want.id) << "header";
+            EXPECT_EQ(got.id, want.id);
+            EXPECT_EQ(got.constant, want.constant);
+            EXPECT_EQ(got.kind, want.kind);
+            EXPECT_EQ(got.caption, want.caption);
+            EXPECT_EQ(got.callback, want.callback);
+            EXPECT_EQ(got.value, want.value);
+        }
+    }
+    // Numerics of the main panel start at 0; the verdict fields and the name carry their
+    // placeholder words.
+    const runtime::PanelDefinition* main = definition->panel(PANEL);
+    for (const auto& c : main->controls) {
+        if (c.kind == K::Numeric) {
+            EXPECT_EQ(c.value, 0) << c.constant.toStdString();
+        }
+        if (c.kind == K::TextMessage &&
+            (c.id == PANEL_TEXTMSG_5 || c.id == PANEL_TEXTMSG_10 || c.verdict)) {
+            EXPECT_EQ(c.text, c.caption) << c.constant.toStdString();
+        }
+    }
+    const auto& ring = definition->panel(PANEL_3)->controls[0];
+    ASSERT_EQ(ring.items.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(ring.items[i].label, QString("COM%1").arg(i + 1));
+        EXPECT_EQ(ring.items[i].value, i + 1);
+    }
+    const auto& slide = definition->panel(PANEL_3)->controls[3];
+    EXPECT_EQ(slide.minimum, 0);
+    EXPECT_EQ(slide.maximum, 100);
+}
+
+struct MenuRow {
+    int headerId;
+    const char* menu;
+    const char* item;  // empty: the menu itself
+    const char* constant;
+    const char* callback;
+};
+const MenuRow kMainBar[] = {
+    {MAINBAR_MENU1, "工程", "", "MENU1", ""},
+    {MAINBAR_MENU1_MENU2, "工程", "打开工程", "MENU2", "OpenPrj"},
+    {MAINBAR_MENU1_SEPARATOR_2, "工程", "-", "SEPARATOR_2", ""},
+    {MAINBAR_MENU1_SAVE, "工程", "保存", "SAVE", "Save"},
+    {MAINBAR_MENU1_SAVEAS, "工程", "另存为", "SAVEAS", "SaveAs"},
+    {MAINBAR_MENU1_EXPROT, "工程", "导出", "EXPROT", "Export"},
+    {MAINBAR_MENU1_SEPARATOR, "工程", "-", "SEPARATOR", ""},
+    {MAINBAR_MENU1_ITEM1, "工程", "退出", "ITEM1", "QUIT"},
+    {MAINBAR_MEDIT, "编辑", "", "MEDIT", ""},
+    {MAINBAR_MEDIT_SeTStd, "编辑", "设为标准", "SeTStd", "SetStd"},
+    {MAINBAR_MEDIT_SEACH, "编辑", "查找", "SEACH", "serch"},
+    {MAINBAR_MEDIT_SEPARATOR_3, "编辑", "-", "SEPARATOR_3", ""},
+    {MAINBAR_MEDIT_DELETE, "编辑", "删除", "DELETE", "Deletes"},
+    {MAINBAR_MEDIT_RENAME, "编辑", "改名", "RENAME", "Rename"},
+    {MAINBAR_REPORT, "报表", "", "REPORT", ""},
+    {MAINBAR_REPORT_VIEW, "报表", "预览", "VIEW", "View"},
+    {MAINBAR_REPORT_PRINT, "报表", "打印", "PRINT", "Report"},
+    {MAINBAR_CONECT, "接口", "", "CONECT", ""},
+    {MAINBAR_CONECT_RS232C, "接口", "读数", "RS232C", "Rs232c"},
+};
+const MenuRow kTreePop[] = {
+    {TREEPOP_DELETE, "TREE", "", "DELETE", ""},
+    {TREEPOP_DELETE_EXPORT, "TREE", "导出", "EXPORT", "Export"},
+    {TREEPOP_DELETE_DELETE, "TREE", "删除", "DELETE", "Delete"},
+    {TREEPOP_DELETE_REPORT, "TREE", "输出报告", "REPORT", "Report"},
+    {TREEPOP_DELETE_SAMPLEADD, "TREE", "添加", "SAMPLEADD", "Sample_Add"},
+    {TREEPOP_DELETE_RENAME, "TREE", "重命名", "RENAME", "Rename"},
+    {TREEPOP_DELETE_SetSTD, "TREE", "设为标准", "SetSTD", "SetStd"},
+};
+
+void expectMenuBar(const runtime::MenuBarDefinition& bar, const MenuRow* rows, std::size_t count) {
+    std::size_t row = 0;
+    for (const auto& menu : bar.menus) {
+        ASSERT_LT(row, count);
+        SCOPED_TRACE(rows[row].constant);
+        EXPECT_EQ(menu.id, rows[row].headerId);
+        EXPECT_EQ(menu.caption, rows[row].menu);
+        EXPECT_EQ(menu.constant, rows[row].constant);
+        ++row;
+        for (const auto& item : menu.items) {
+            ASSERT_LT(row, count);
+            const MenuRow& want = rows[row++];
+            SCOPED_TRACE(want.constant);
+            EXPECT_EQ(item.id, want.headerId);
+            EXPECT_EQ(item.constant, want.constant);
+            EXPECT_EQ(item.separator, QString(want.item) == "-");
+            if (!item.separator) {
+                EXPECT_EQ(item.caption, want.item);
+            }
+            EXPECT_EQ(item.callback, want.callback);
+        }
+    }
+    EXPECT_GE(row, count) << "every menu and item of the product is there";
+}
+
+TEST(UiDefinition, MenuBarsAsTheProductDefinesThem) {
+    const auto definition = runtime::loadUiDefinition(kDefinition);
+    ASSERT_TRUE(definition);
+    ASSERT_TRUE(definition->menuBar(MAINBAR));
+    ASSERT_TRUE(definition->menuBar(TREEPOP));
+    EXPECT_EQ(definition->menuBar(MAINBAR)->constant, "MAINBAR");
+    EXPECT_EQ(definition->menuBar(TREEPOP)->constant, "TREEPOP");
+    EXPECT_EQ(TREEPOP_DELETE, 2) << "the popup's first menu has identifier 2";
+    expectMenuBar(*definition->menuBar(MAINBAR), kMainBar, std::size(kMainBar));
+    expectMenuBar(*definition->menuBar(TREEPOP), kTreePop, std::size(kTreePop));
+}
+
+TEST(UiDefinition, EveryCallbackNameIsBound) {
+    app::registerCallbacks();
+    const auto definition = runtime::loadUiDefinition(kDefinition);
+    ASSERT_TRUE(definition);
+    const auto& registry = runtime::CallbackRegistry::instance();
+    for (const auto& panel : definition->panels) {
+        if (!panel.callback.isEmpty()) {
+            EXPECT_TRUE(registry.find(panel.callback));
+        }
+        for (const auto& c : panel.controls) {
+            if (!c.callback.isEmpty()) {
+                EXPECT_TRUE(registry.find(c.callback)) << c.callback.toStdString();
+            }
+        }
+    }
+    for (const auto& bar : definition->menuBars) {
+        for (const auto& menu : bar.menus) {
+            for (const auto& item : menu.items) {
+                if (!item.callback.isEmpty()) {
+                    EXPECT_TRUE(registry.find(item.callback)) << item.callback.toStdString();
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
