@@ -1,8 +1,13 @@
 // Every callback name the user-interface definition uses, bound to its function.
 #include "app/pending_callbacks.h"
 #include "app/startup.h"
+#include "color/standard_commands.h"
+#include "commands/project_commands.h"
 #include "commands/settings.h"
 #include "runtime/callbacks.h"
+#include "views/detail_view.h"
+#include "views/table_view.h"
+#include "views/tree_view.h"
 
 namespace app {
 
@@ -15,6 +20,28 @@ void registerCallbacks() {
     registry.add("PANEL_Ctrl", PanelCallback(PANEL_Ctrl));
     registry.add("QUIT", MenuCallback(QUIT));
     registry.add("ctrolde", ControlCallback(commands::ctrolde));
+
+    registry.add("tree", ControlCallback(views::tree));
+    registry.add("CheckNormol", ControlCallback(views::CheckNormol));
+    registry.add("CheckCie", ControlCallback(views::CheckCie));
+    registry.add("CheckHT", ControlCallback(views::CheckHT));
+    registry.add("CheckXYZ", ControlCallback(views::CheckXYZ));
+    registry.add("CheckWhite", ControlCallback(views::CheckWhite));
+    registry.add("CheckTABLE", ControlCallback(views::CheckTABLE));
+
+    registry.add("OpenPrj", MenuCallback(commands::OpenPrj));
+    registry.add("Save", MenuCallback(commands::Save));
+    registry.add("SaveAs", MenuCallback(commands::SaveAs));
+    registry.add("Export", MenuCallback(commands::Export));
+    registry.add("Rename", MenuCallback(commands::Rename));
+    registry.add("Delete", MenuCallback(commands::Delete));
+    registry.add("Deletes", MenuCallback(commands::Deletes));
+    registry.add("Sample_Add", MenuCallback(commands::Sample_Add));
+    registry.add("serch", MenuCallback(commands::serch));
+    registry.add("View", MenuCallback(commands::View));
+
+    registry.add("SetStd", MenuCallback(color::SetStd));
+    registry.add("RECACLE", ControlCallback(color::RECACLE));
 
     for (const char* name : kPendingControlCallbacks)
         registry.add(name, ControlCallback(pendingControl));

@@ -5,15 +5,10 @@
 namespace app {
 
 inline constexpr const char* kPendingControlCallbacks[] = {
-    "CheckXYZ",   "tree",         "CheckCie",      "CheckHT",
-    "CheckWhite", "CheckGraph",   "CheckNormol",   "CheckTABLE",
-    "RECACLE",    "PrintGraph",   "panel2Checall", "panel2checkselect",
+    "CheckGraph", "PrintGraph",   "panel2Checall", "panel2checkselect",
     "SeENTER",    "quxiaochushu", "readformvexa",
 };
-inline constexpr const char* kPendingMenuCallbacks[] = {
-    "OpenPrj", "Save", "SaveAs", "Export", "SetStd", "serch",      "Deletes",
-    "Rename",  "View", "Report", "Rs232c", "Delete", "Sample_Add",
-};
+inline constexpr const char* kPendingMenuCallbacks[] = {"Report", "Rs232c"};
 
 inline int pendingControl(int, int, int, void*, int, int) {
     return 0;

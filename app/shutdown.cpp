@@ -1,7 +1,6 @@
 #include "app/startup.h"
+#include "commands/unsaved_changes.h"
 #include "runtime/callbacks.h"
-#include "runtime/dialogs.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 
@@ -9,12 +8,8 @@ namespace app {
 
 void allexit() {
     if (store::Lsample) {
-        if (store::Edit == 1 && runtime::ConfirmPopup("文件已经更改？", "是否保存?") == 1 &&
-            store::SaveCacheToFile(store::FileName) != 0) {
-            // The changes would be lost with the program: say so and stay open.
-            runtime::MessagePopup("保存", "文件保存失败\n" + runtime::fromPath(store::FileName));
-            return;
-        }
+        // A save that was wanted and failed keeps the program open, changes and all.
+        if (!commands::offerToSaveChanges()) return;
         store::releaseTable();
     }
     runtime::QuitUserInterface(0);

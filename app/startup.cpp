@@ -3,6 +3,7 @@
 #include "app/handles.h"
 #include "app/resources.h"
 #include "app/ui_constants.h"
+#include "commands/project_commands.h"
 #include "commands/settings.h"
 #include "runtime/dialogs.h"
 #include "runtime/user_interface.h"
@@ -23,6 +24,8 @@ int startUp(const QString& definitionFile) {
     popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
     runtime::setDialogParent(runtime::panelWindow(panelHandle));
+    // A project file dropped on the window opens as 打开工程 would open it.
+    runtime::SetPanelFileDropHandler(panelHandle, "*.col", commands::openProject);
     return 0;
 }
 

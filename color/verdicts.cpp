@@ -13,48 +13,30 @@ Verdict componentVerdict(double difference, double tolerance, Verdict below, Ver
 
 std::string_view verdictGbk(Verdict verdict) {
     switch (verdict) {
-        case Verdict::Pass:
-            return "\xBA\xCF\xB8\xF1";
-        case Verdict::Cast:
-            return "\xC6\xAB\xC9\xAB";
-        case Verdict::OutOfTolerance:
-            return "\xB3\xAC\xB2\xEE";
-        case Verdict::Dark:
-            return "\xC6\xAB\xB0\xB5";
-        case Verdict::Light:
-            return "\xC6\xAB\xC1\xC1";
-        case Verdict::Green:
-            return "\xC6\xAB\xC2\xCC";
-        case Verdict::Red:
-            return "\xC6\xAB\xBA\xEC";
-        case Verdict::Blue:
-            return "\xC6\xAB\xC0\xB6";
-        case Verdict::Yellow:
-            return "\xC6\xAB\xBB\xC6";
+        case Verdict::Pass: return "\xBA\xCF\xB8\xF1";
+        case Verdict::Cast: return "\xC6\xAB\xC9\xAB";
+        case Verdict::OutOfTolerance: return "\xB3\xAC\xB2\xEE";
+        case Verdict::Dark: return "\xC6\xAB\xB0\xB5";
+        case Verdict::Light: return "\xC6\xAB\xC1\xC1";
+        case Verdict::Green: return "\xC6\xAB\xC2\xCC";
+        case Verdict::Red: return "\xC6\xAB\xBA\xEC";
+        case Verdict::Blue: return "\xC6\xAB\xC0\xB6";
+        case Verdict::Yellow: return "\xC6\xAB\xBB\xC6";
     }
     return {};
 }
 
 std::string_view verdictUtf8(Verdict verdict) {
     switch (verdict) {
-        case Verdict::Pass:
-            return "合格";
-        case Verdict::Cast:
-            return "偏色";
-        case Verdict::OutOfTolerance:
-            return "超差";
-        case Verdict::Dark:
-            return "偏暗";
-        case Verdict::Light:
-            return "偏亮";
-        case Verdict::Green:
-            return "偏绿";
-        case Verdict::Red:
-            return "偏红";
-        case Verdict::Blue:
-            return "偏蓝";
-        case Verdict::Yellow:
-            return "偏黄";
+        case Verdict::Pass: return "合格";
+        case Verdict::Cast: return "偏色";
+        case Verdict::OutOfTolerance: return "超差";
+        case Verdict::Dark: return "偏暗";
+        case Verdict::Light: return "偏亮";
+        case Verdict::Green: return "偏绿";
+        case Verdict::Red: return "偏红";
+        case Verdict::Blue: return "偏蓝";
+        case Verdict::Yellow: return "偏黄";
     }
     return {};
 }

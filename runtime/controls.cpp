@@ -13,6 +13,7 @@
 
 #include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
+#include "runtime/table_model.h"
 #include "runtime/tree_control.h"
 #include "runtime/ui_state.h"
 
@@ -126,9 +127,7 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
             field = frame = button;
             break;
         }
-        case ControlKind::TextMessage:
-            field = frame = makeTextMessage(content, d);
-            break;
+        case ControlKind::TextMessage: field = frame = makeTextMessage(content, d); break;
         case ControlKind::TextBox: {
             auto* box = new QPlainTextEdit();
             box->setPlainText(d.text);
@@ -138,6 +137,7 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
         }
         case ControlKind::Tree: {
             auto* tree = new TreeControl(content);
+            tree->setTextElideMode(Qt::ElideMiddle);  // a long project path keeps its file name
             QObject::connect(
                 tree, &TreeControl::clicked, tree, [handle, id](Qt::MouseButton button, QPoint p) {
                     fireControlEvent(
@@ -156,13 +156,17 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
         }
         case ControlKind::Table: {
             auto* table = new QTableView(content);
+            table->setModel(new TableModel(table));
             table->verticalHeader()->setDefaultSectionSize(22);
+            table->setEditTriggers(QAbstractItemView::NoEditTriggers);  // nothing reads cells back
+            table->setAlternatingRowColors(true);
+            // Nine columns of the default width fit the view area without scrolling.
+            table->horizontalHeader()->setDefaultSectionSize(80);
+            table->horizontalHeader()->setStretchLastSection(true);
             field = frame = table;
             break;
         }
-        case ControlKind::Decoration:
-            field = frame = makeDecoration(content, d);
-            break;
+        case ControlKind::Decoration: field = frame = makeDecoration(content, d); break;
     }
     frame->setGeometry(d.left, d.top, d.width, d.height);
     frame->setVisible(!d.hidden);

@@ -17,17 +17,24 @@ class PanelWindow : public QWidget {
     QWidget* content() const { return content_; }
     void showMenuBar(QMenuBar* bar);
 
+    // Files of this pattern dropped on the window are announced; empty: drops are refused.
+    void acceptFileDrops(const QString& pattern);
+
   signals:
     void closeRequested(int handle);
+    void fileDropped(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     int handle_;
     QWidget* content_;
     QVBoxLayout* layout_;
     QMenuBar* shownBar_ = nullptr;
+    QString dropPattern_;
 };
 
 }  // namespace runtime

@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyleOptionViewItem>
+
+#include "runtime/tree_operations.h"
 
 namespace runtime {
 
@@ -12,10 +15,118 @@ TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+QTreeWidgetItem* TreeControl::makeItem(const QString& label) const {
+    auto* item = new QTreeWidgetItem(QStringList{label});
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+    return item;
+}
+
+int TreeControl::itemCount() const {
+    const QTreeWidgetItem* root = topLevelItem(0);
+    if (!root) return 0;
+    return 1 + root->childCount() + static_cast<int>(pending_.size());
+}
+
+QTreeWidgetItem* TreeControl::itemAtIndex(int index) const {
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (!root || index < 0) return nullptr;
+    if (index == 0) return root;
+    if (index - 1 < root->childCount()) return root->child(index - 1);
+    const std::size_t pendingIndex = static_cast<std::size_t>(index - 1 - root->childCount());
+    return pendingIndex < pending_.size() ? pending_[pendingIndex] : nullptr;
+}
+
+int TreeControl::indexOfItem(const QTreeWidgetItem* item) const {
+    const QTreeWidgetItem* root = topLevelItem(0);
+    if (!item || !root) return -1;
+    if (item == root) return 0;
+    const int child = root->indexOfChild(const_cast<QTreeWidgetItem*>(item));
+    return child < 0 ? -1 : child + 1;
+}
+
+void TreeControl::removeAllItems() {
+    for (QTreeWidgetItem* item : pending_)
+        delete item;
+    pending_.clear();
+    clear();
+}
+
+int TreeControl::appendItem(int parentIndex, const QString& label) {
+    if (parentIndex < 0 && topLevelItemCount() == 0) {
+        addTopLevelItem(makeItem(label));
+        return 0;
+    }
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (!root || parentIndex != 0) return -1;  // one root and the items below it
+    if (batchDepth_ > 0) {
+        pending_.push_back(makeItem(label));
+    } else {
+        root->addChild(makeItem(label));
+    }
+    return itemCount() - 1;
+}
+
+int TreeControl::insertItem(int parentIndex, int position, const QString& label) {
+    flush();
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (!root || parentIndex != 0 || position < 0 || position > root->childCount()) return -1;
+    root->insertChild(position, makeItem(label));
+    return position + 1;
+}
+
+void TreeControl::beginBatch() {
+    ++batchDepth_;
+}
+
+void TreeControl::endBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) flush();
+}
+
+void TreeControl::flush() {
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (pending_.empty() || !root) return;
+    root->addChildren(QList<QTreeWidgetItem*>(pending_.begin(), pending_.end()));
+    pending_.clear();
+    root->setExpanded(true);
+}
+
+QRect TreeControl::zoneRect(int index, int zone) const {
+    QTreeWidgetItem* item = itemAtIndex(index);
+    if (!item) return {};
+    const QModelIndex modelIndex = indexFromItem(item);
+    QStyleOptionViewItem option;
+    const_cast<TreeControl*>(this)->initViewItemOption(&option);
+    option.rect = visualRect(modelIndex);
+    option.text = item->text(0);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    switch (zone) {
+        case VAL_MARK_AREA:
+            return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+        case VAL_ITEM_LABEL_AREA: {
+            QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+            // The label is as wide as its text, not the whole row.
+            text.setWidth(std::min(text.width(), fontMetrics().horizontalAdvance(option.text) + 8));
+            return text;
+        }
+        default: return option.rect;
+    }
+}
+
+int TreeControl::zoneAt(const QPoint& viewportPoint, int& index) const {
+    QTreeWidgetItem* item = itemAt(viewportPoint);
+    index = indexOfItem(item);
+    if (index < 0) return VAL_EMPTY_AREA;
+    if (zoneRect(index, VAL_ITEM_LABEL_AREA).contains(viewportPoint)) return VAL_ITEM_LABEL_AREA;
+    if (zoneRect(index, VAL_MARK_AREA).contains(viewportPoint)) return VAL_MARK_AREA;
+    if (viewportPoint.x() < visualRect(indexFromItem(item)).left()) return VAL_EXPAND_AREA;
+    return VAL_ITEM_AREA;
+}
+
 void TreeControl::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
-    const QPoint onPanel = viewport()->mapTo(window(), event->position().toPoint());
+    const QPoint onPanel = viewport()->mapTo(parentWidget(), event->position().toPoint());
     emit clicked(event->button(), onPanel);
 }
 

@@ -1,8 +1,10 @@
-// The tree control: a list of items with check marks. Mouse clicks reach the callback after the
-// tree has handled them itself (a clicked item is highlighted first).
+// The tree control: a root item and the items below it, each with a check mark. Items are
+// numbered from the root (0) down. Mouse clicks reach the callback after the tree has handled
+// them itself (a clicked item is highlighted first).
 #pragma once
 
 #include <QTreeWidget>
+#include <vector>
 
 namespace runtime {
 
@@ -11,12 +13,32 @@ class TreeControl : public QTreeWidget {
   public:
     explicit TreeControl(QWidget* parent = nullptr);
 
+    int itemCount() const;
+    QTreeWidgetItem* itemAtIndex(int index) const;
+    int indexOfItem(const QTreeWidgetItem* item) const;
+    void removeAllItems();
+    // Appends an item; while a batch is open it is gathered and added when the batch closes.
+    int appendItem(int parentIndex, const QString& label);
+    int insertItem(int parentIndex, int position, const QString& label);
+    void beginBatch();
+    void endBatch();
+    // The zone of the item under a point of the viewport (see tree_operations.h).
+    int zoneAt(const QPoint& viewportPoint, int& index) const;
+    QRect zoneRect(int index, int zone) const;
+
   signals:
     // Position in the coordinates of the panel the tree stands on.
     void clicked(Qt::MouseButton button, QPoint panelPosition);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QTreeWidgetItem* makeItem(const QString& label) const;
+    void flush();
+
+    int batchDepth_ = 0;
+    std::vector<QTreeWidgetItem*> pending_;
 };
 
 }  // namespace runtime

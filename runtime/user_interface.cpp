@@ -342,21 +342,19 @@ int SetCtrlAttribute(int panel, int control, Attribute attribute, int value) {
             f->setVisible(value != 0);
             if (value) f->raise();  // a view shown on the shared area covers the others
             return 0;
-        case Attribute::Top:
-            g.moveTop(value);
-            break;
-        case Attribute::Left:
-            g.moveLeft(value);
-            break;
-        case Attribute::Width:
-            g.setWidth(value);
-            break;
-        case Attribute::Height:
-            g.setHeight(value);
-            break;
-        case Attribute::Dimmed:
-            f->setEnabled(value == 0);
+        case Attribute::Top: g.moveTop(value); break;
+        case Attribute::Left: g.moveLeft(value); break;
+        case Attribute::Width: g.setWidth(value); break;
+        case Attribute::Height: g.setHeight(value); break;
+        case Attribute::Dimmed: f->setEnabled(value == 0); return 0;
+        case Attribute::TextColor: {
+            QWidget* w = c->widget ? c->widget.data() : f;
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(value)));
+            palette.setColor(QPalette::Text, QColor::fromRgb(static_cast<QRgb>(value)));
+            w->setPalette(palette);
             return 0;
+        }
     }
     f->setGeometry(g);
     return 0;
@@ -367,24 +365,17 @@ int GetCtrlAttribute(int panel, int control, Attribute attribute, int& value) {
     if (!c || !c->frame) return kBadHandle;
     const QWidget* f = c->frame;
     switch (attribute) {
-        case Attribute::Visible:
-            value = f->isVisibleTo(f->parentWidget()) ? 1 : 0;
+        case Attribute::Visible: value = f->isVisibleTo(f->parentWidget()) ? 1 : 0; break;
+        case Attribute::Top: value = f->y(); break;
+        case Attribute::Left: value = f->x(); break;
+        case Attribute::Width: value = f->width(); break;
+        case Attribute::Height: value = f->height(); break;
+        case Attribute::Dimmed: value = f->isEnabled() ? 0 : 1; break;
+        case Attribute::TextColor: {
+            const QWidget* w = c->widget ? c->widget.data() : f;
+            value = static_cast<int>(w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF);
             break;
-        case Attribute::Top:
-            value = f->y();
-            break;
-        case Attribute::Left:
-            value = f->x();
-            break;
-        case Attribute::Width:
-            value = f->width();
-            break;
-        case Attribute::Height:
-            value = f->height();
-            break;
-        case Attribute::Dimmed:
-            value = f->isEnabled() ? 0 : 1;
-            break;
+        }
     }
     return 0;
 }
@@ -417,6 +408,20 @@ int SetGraphCursor(int panel, int control, int cursor, double x, double y) {
     auto* graph = c ? qobject_cast<GraphWidget*>(c->widget) : nullptr;
     if (!graph) return kBadHandle;
     graph->setCursorPosition(cursor, {x, y});
+    return 0;
+}
+
+int SetPanelFileDropHandler(int panel, const QString& pattern,
+                            std::function<void(const std::string&)> handler) {
+    PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
+    PanelWindow* window = p->window.get();
+    QObject::disconnect(window, &PanelWindow::fileDropped, nullptr, nullptr);
+    window->acceptFileDrops(handler ? pattern : QString());
+    if (handler) {
+        QObject::connect(window, &PanelWindow::fileDropped, window,
+                         [handler](const QString& path) { handler(path.toStdString()); });
+    }
     return 0;
 }
 

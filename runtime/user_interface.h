@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class QAction;
@@ -13,7 +14,7 @@ class QWidget;
 namespace runtime {
 
 // Attributes of a control.
-enum class Attribute { Visible, Top, Left, Width, Height, Dimmed };
+enum class Attribute { Visible, Top, Left, Width, Height, Dimmed, TextColor /* 0xRRGGBB */ };
 
 // Starts the run time: the application object, the CJK font ("宋体" maps to it), Chinese texts
 // on the standard dialog buttons. Returns 0, or -1 when it cannot start.
@@ -56,6 +57,11 @@ int GetCtrlBoundingRect(int panel, int control, int& top, int& left, int& height
 int PlotBitmap(int panel, int control, double x, double y, double width, double height,
                const QString& file);
 int SetGraphCursor(int panel, int control, int cursor, double x, double y);
+
+// A file matching `pattern` ("*.col") dropped on the panel's window goes to `handler` (UTF-8
+// path). An empty handler refuses drops.
+int SetPanelFileDropHandler(int panel, const QString& pattern,
+                            std::function<void(const std::string&)> handler);
 
 // Shows menu `menuId` of a menu bar as a popup at (top, left) of the panel and runs the
 // callback of the item picked. Returns the item's id, 0 when none was picked.

@@ -1,33 +1,79 @@
-// Starts the desktop program's user interface in this process, shows the main window and saves
-// a picture of it: for the README and for looking at the layout on a machine without a display
-// (QT_QPA_PLATFORM=offscreen).
-//   screenshot OUTPUT.png [DEFINITION.uir]
+// Starts the desktop program's user interface in this process, optionally opens a project and
+// clicks through it, and saves a picture of the main window: for the README and for looking at
+// the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
+//   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
+//              [--table]
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QPixmap>
-#include <QTimer>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <cstdio>
 
 #include "app/handles.h"
 #include "app/resources.h"
 #include "app/startup.h"
+#include "app/ui_constants.h"
+#include "commands/project_commands.h"
+#include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 20; ++i)
+        runtime::ProcessSystemEvents();
+}
+
+// A real click, as the operator would make it.
+void click(int control, QPoint at = {}) {
+    QWidget* widget = runtime::controlWidget(app::panelHandle, control);
+    if (auto* tree = qobject_cast<QAbstractScrollArea*>(widget)) {
+        at = tree->viewport()->mapFrom(tree->parentWidget(), at);  // panel to viewport
+        widget = tree->viewport();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? QPoint(8, 10) : at);
+    settle();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshot OUTPUT.png [DEFINITION.uir]\n");
+        std::fprintf(stderr,
+                     "usage: screenshot OUTPUT.png [--uir F] [--open P] [--check LIST] "
+                     "[--show K] [--table]\n");
         return 2;
     }
     if (runtime::InitUserInterface(argc, argv) < 0) return 1;
-    const QString definition = argc > 2 ? QString::fromLocal8Bit(argv[2]) : app::definitionPath();
+    const QStringList args = QApplication::arguments();
+    const auto option = [&](const QString& name) {
+        const int at = static_cast<int>(args.indexOf(name));
+        return at > 0 && at + 1 < args.size() ? args[at + 1] : QString();
+    };
+    const QString definition = option("--uir").isEmpty() ? app::definitionPath() : option("--uir");
     if (app::startUp(definition) < 0) {
         std::fprintf(stderr, "start-up failed\n");
         return 1;
     }
     runtime::DisplayPanel(app::panelHandle);
-    for (int i = 0; i < 20; ++i)
-        runtime::ProcessSystemEvents();
+    settle();
+    if (!option("--open").isEmpty()) commands::openProject(option("--open").toStdString());
+    settle();
+    for (const QString& k : option("--check").split(',', Qt::SkipEmptyParts)) {
+        click(PANEL_TREE, runtime::treeItemPoint(app::panelHandle, PANEL_TREE, k.toInt(),
+                                                 runtime::VAL_MARK_AREA));
+    }
+    if (!option("--show").isEmpty()) {
+        const int k = option("--show").toInt();
+        click(PANEL_TREE, runtime::treeItemPoint(app::panelHandle, PANEL_TREE, k,
+                                                 runtime::VAL_ITEM_LABEL_AREA));
+        click(PANEL_CHECKBOX_7);
+    }
+    if (args.contains("--table")) click(PANEL_CHECKBOX_4);
+    settle();
     QWidget* window = runtime::panelWindow(app::panelHandle);
     const bool saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
+    runtime::DiscardPanel(app::panelHandle);
     return saved ? 0 : 1;
 }

@@ -55,17 +55,13 @@ class RandomRecords {
     double value(int decimals) {
         const double sign = pick(0, 1) ? -1.0 : 1.0;
         switch (pick(0, 4)) {
-            case 0:
-                return sign * std::uniform_real_distribution<double>(0, 1)(random_);
-            case 1:
-                return sign * std::uniform_real_distribution<double>(0, 200)(random_);
+            case 0: return sign * std::uniform_real_distribution<double>(0, 1)(random_);
+            case 1: return sign * std::uniform_real_distribution<double>(0, 200)(random_);
             case 2:
                 return sign * std::pow(10.0, std::uniform_real_distribution<double>(
                                                  -8, decimals == 2 ? 10.9 : 8.9)(random_));
-            case 3:
-                return sign * (pick(0, 100000) + 0.5 * std::pow(10.0, -decimals));
-            default:
-                return 0.0;
+            case 3: return sign * (pick(0, 100000) + 0.5 * std::pow(10.0, -decimals));
+            default: return 0.0;
         }
     }
     std::mt19937_64 random_;

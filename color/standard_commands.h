@@ -1,0 +1,13 @@
+// The two commands that recalculate every sample against the operator's standard.
+#pragma once
+
+namespace color {
+
+// 设为标准: the current sample becomes the standard; every sample is recalculated.
+void SetStd(int menuBar, int menuItem, void* callbackData, int panel);
+
+// 重新计算: the standard typed into the three standard fields is taken; every sample is
+// recalculated and the project is marked modified.
+int RECACLE(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+
+}  // namespace color

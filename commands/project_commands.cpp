@@ -1,0 +1,164 @@
+#include "commands/project_commands.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/handles.h"
+#include "app/ui_constants.h"
+#include "commands/unsaved_changes.h"
+#include "runtime/dialogs.h"
+#include "runtime/text.h"
+#include "runtime/tree_operations.h"
+#include "store/file_write.h"
+#include "store/project_file.h"
+#include "store/sample_table.h"
+#include "store/text_file.h"
+#include "views/detail_view.h"
+#include "views/table_view.h"
+#include "views/tree_view.h"
+
+namespace commands {
+namespace {
+
+// The bytes an append writes: the header first when the file is empty or new, then the lines.
+std::string appendedBytes(const std::string& path, const std::vector<int>& samples) {
+    std::string bytes;
+    store::LineReader reader;
+    std::string firstLine;
+    if (!reader.open(path) ||
+        reader.readLine(firstLine, store::kLineReadLimit) == store::kEndOfFile) {
+        store::appendLine(bytes, store::btstr());
+    }
+    for (const int k : samples)
+        store::appendSampleLine(bytes, store::Lsample[k - 1], k);
+    return bytes;
+}
+
+// Appends samples to a file the operator chooses; says so when the file cannot be written.
+void appendToChosenFile(const std::vector<int>& samples, const QString& failureTitle) {
+    std::string path;
+    if (runtime::FileSelectPopup("", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON, path) ==
+        0) {
+        return;
+    }
+    if (!store::appendToFile(path, appendedBytes(path, samples))) {
+        runtime::MessagePopup(failureTitle, saveFailedText(path));
+    }
+}
+
+}  // namespace
+
+void openProject(const std::string& path) {
+    if (!offerToSaveChanges()) return;
+    int count = 0;
+    if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(path, count) != 0) {
+        // The project that was open stays open and shown.
+        runtime::MessagePopup("打开工程", "文件打开失败\n" + runtime::fromPath(path));
+        return;
+    }
+    store::FileName = path;
+    store::Edit = 0;
+    views::currentSample = 0;
+    views::MapTree(store::FileName);
+    views::MapTableLAB();
+}
+
+void OpenPrj(int, int, void*, int) {
+    std::string path;
+    if (runtime::FileSelectPopup("", "*.col", "打开数据文件", runtime::VAL_LOAD_BUTTON, path) ==
+        0) {
+        return;
+    }
+    openProject(path);
+}
+
+void Save(int, int, void*, int) {
+    saveProject();
+}
+
+void SaveAs(int, int, void*, int) {
+    if (!store::Lsample) return;
+    std::vector<int> samples;
+    for (int k = 1; k <= store::AllSample; ++k)
+        samples.push_back(k);
+    appendToChosenFile(samples, "另存为");
+}
+
+void Export(int, int, void*, int) {
+    if (views::checkedItemCount() < 1) {
+        runtime::MessagePopup("数据导出", "请选择数据");
+        return;
+    }
+    if (!store::Lsample) {
+        runtime::MessagePopup("数据导出", "请打开文件，并选择要导出的数据");
+        return;
+    }
+    std::vector<int> samples;
+    for (int k = 1; k <= store::AllSample; ++k) {
+        if (views::sampleChecked(k)) samples.push_back(k);
+    }
+    appendToChosenFile(samples, "数据导出");
+}
+
+QString nameProblem(const QString& name) {
+    for (const QChar c : name) {
+        if (c.isSpace() || c.category() == QChar::Other_Control) {
+            return "名称中不能有空格或控制字符";
+        }
+    }
+    const auto bytes = runtime::toGbk(name);
+    if (!bytes) return "名称中有无法保存的字符";
+    if (bytes->size() > store::kNameMaxBytes) return "名称太长：最多31个字节（15个汉字）";
+    return {};
+}
+
+void Rename(int, int, void*, int) {
+    const int item = views::highlightedItem();
+    if (!store::Lsample || item < 1 || item > store::AllSample) return;
+    store::Sample& sample = store::Lsample[item - 1];
+    const auto reply = runtime::dialogService().prompt("重命名", runtime::fromGbk(sample.name),
+                                                       store::kNameMaxBytes);
+    if (!reply || reply->isEmpty()) return;
+    if (const QString problem = nameProblem(*reply); !problem.isEmpty()) {
+        runtime::MessagePopup("重命名", problem);
+        return;
+    }
+    const std::string bytes = runtime::toGbk(*reply).value_or(std::string());
+    std::memset(sample.name, 0, sizeof sample.name);
+    std::memcpy(sample.name, bytes.data(), bytes.size());
+    store::RemapCache();
+    views::MapTree(store::FileName);
+    store::Edit = 1;
+    views::MapLAB(item);
+    runtime::SetCtrlIndex(app::panelHandle, PANEL_TREE, item);  // the renamed item stays chosen
+}
+
+void DeleteSample() {
+    if (!store::Lsample) return;
+    if (views::checkedItemCount() < 1) return;
+    if (runtime::ConfirmPopup("删除选中样品？", "是否删除") != 1) return;
+    int removed = 0;
+    for (int k = 1; k <= store::AllSample; ++k) {
+        if (views::sampleChecked(k)) {
+            std::memset(store::Lsample[k - 1].name, 0, sizeof store::Lsample[k - 1].name);
+            ++removed;
+        }
+    }
+    store::RemapCache();
+    store::AllSample -= removed;
+    views::MapTree(store::FileName);
+    if (views::currentSample > store::AllSample) views::currentSample = 0;
+    views::MapLAB(views::currentSample);
+}
+
+void Delete(int, int, void*, int) {
+    DeleteSample();
+}
+void Deletes(int, int, void*, int) {
+    DeleteSample();
+}
+void Sample_Add(int, int, void*, int) {}
+void serch(int, int, void*, int) {}
+void View(int, int, void*, int) {}
+
+}  // namespace commands

@@ -1,0 +1,32 @@
+// The project commands of both menus: open, save, save as, export, rename, delete.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace commands {
+
+void OpenPrj(int menuBar, int menuItem, void* callbackData, int panel);
+void Save(int menuBar, int menuItem, void* callbackData, int panel);
+void SaveAs(int menuBar, int menuItem, void* callbackData, int panel);
+void Export(int menuBar, int menuItem, void* callbackData, int panel);
+void Rename(int menuBar, int menuItem, void* callbackData, int panel);
+void Delete(int menuBar, int menuItem, void* callbackData, int panel);
+void Deletes(int menuBar, int menuItem, void* callbackData, int panel);
+// Bound to their menu items; they do nothing.
+void Sample_Add(int menuBar, int menuItem, void* callbackData, int panel);
+void serch(int menuBar, int menuItem, void* callbackData, int panel);
+void View(int menuBar, int menuItem, void* callbackData, int panel);
+
+// Clears the names of the checked samples after asking, compacts the table and refreshes.
+void DeleteSample();
+
+// Opens the project at `path` (UTF-8) as 打开工程 does after its dialog: first the save question
+// when the open project has unsaved changes. Used for a file dropped on the window too.
+void openProject(const std::string& path);
+
+// Why a name cannot be stored, or empty when it can (at most 31 GBK bytes, no blank, no control
+// character, nothing GBK cannot hold).
+QString nameProblem(const QString& name);
+
+}  // namespace commands

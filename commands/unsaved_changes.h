@@ -1,0 +1,21 @@
+// Saving the open project, and the question asked before its changes would be lost.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace commands {
+
+// "文件保存失败" and the path, the text of every failed save.
+QString saveFailedText(const std::string& path);
+
+// Writes the table to FileName; clears the modified flag when that worked, tells the operator
+// ("保存") when it did not. Without an open project nothing is written and nothing is said.
+// True when the project is saved (or there is none).
+bool saveProject();
+
+// When the open project has unsaved changes, asks "是否保存?" and saves on yes. False when a
+// save was wanted and failed: the caller then keeps the project open.
+bool offerToSaveChanges();
+
+}  // namespace commands

@@ -1,0 +1,123 @@
+#include "views/detail_view.h"
+
+#include "app/handles.h"
+#include "app/resources.h"
+#include "app/ui_constants.h"
+#include "color/settings_record.h"
+#include "color/verdicts.h"
+#include "runtime/callbacks.h"
+#include "runtime/text.h"
+#include "runtime/user_interface.h"
+#include "store/sample_table.h"
+
+namespace views {
+namespace {
+
+QString word(color::Verdict verdict) {
+    return QString::fromUtf8(color::verdictUtf8(verdict).data(),
+                             static_cast<qsizetype>(color::verdictUtf8(verdict).size()));
+}
+
+// Pass in green, out of tolerance in red, a cast or a direction in amber: read at a glance.
+int wordColour(color::Verdict verdict) {
+    switch (verdict) {
+        case color::Verdict::Pass: return 0x1B7F3A;
+        case color::Verdict::OutOfTolerance: return 0xC62828;
+        default: return 0xB26A00;
+    }
+}
+
+void showVerdict(int control, color::Verdict verdict) {
+    runtime::SetCtrlVal(app::panelHandle, control, word(verdict));
+    runtime::SetCtrlAttribute(app::panelHandle, control, runtime::Attribute::TextColor,
+                              wordColour(verdict));
+}
+
+// One of four boxes is on: the one clicked.
+void chooseColourSpace(int chosen) {
+    for (const int box : {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3, PANEL_CHECKBOX_5}) {
+        runtime::SetCtrlVal(app::panelHandle, box, box == chosen ? 1 : 0);
+    }
+    color::Ctrl.colorSpace = 0;
+}
+
+}  // namespace
+
+const int kDetailViewControls[kDetailViewControlCount] = {
+    PANEL_GRAPH,      PANEL_TEXTMSG_4,  PANEL_TEXTMSG_5,  PANEL_TEXTMSG_6,
+    PANEL_TEXTMSG_7,  PANEL_TEXTMSG_8,  PANEL_TEXTMSG_9,  PANEL_TEXTMSG_10,
+    PANEL_TEXTMSG_11, PANEL_NUMERIC_13, PANEL_NUMERIC_14, PANEL_NUMERIC_15,
+    PANEL_NUMERIC_16, PANEL_NUMERIC_18, PANEL_NUMERIC_19, PANEL_NUMERIC_20,
+};
+
+void setDetailViewVisible(bool visible) {
+    for (const int control : kDetailViewControls) {
+        runtime::SetCtrlAttribute(app::panelHandle, control, runtime::Attribute::Visible,
+                                  visible ? 1 : 0);
+    }
+}
+
+int MapLAB(int index) {
+    using runtime::SetCtrlVal;
+    // An index left over from a bigger project never reads outside the table.
+    if (!store::Lsample || index < 1 || index > store::AllSample) return 0;
+    const store::Sample& s = store::Lsample[index - 1];
+    const int panel = app::panelHandle;
+    SetCtrlVal(panel, PANEL_TEXTMSG_10, QString::asprintf("%d-%02d-%02d", s.year, s.month, s.day));
+    SetCtrlVal(panel, PANEL_NUMERIC_19, s.Lstar);
+    SetCtrlVal(panel, PANEL_NUMERIC_20, s.astar);
+    SetCtrlVal(panel, PANEL_NUMERIC_18, s.bstar);
+    SetCtrlVal(panel, PANEL_NUMERIC_15, s.dLstar);
+    SetCtrlVal(panel, PANEL_NUMERIC_16, s.dastar);
+    SetCtrlVal(panel, PANEL_NUMERIC_14, s.dbstar);
+    SetCtrlVal(panel, PANEL_NUMERIC_13, s.dEstar);
+    SetCtrlVal(panel, PANEL_TEXTMSG_5, runtime::fromGbk(s.name));
+    const color::CtrlRecord& ctrl = color::Ctrl;
+    showVerdict(PANEL_TEXTMSG_6, color::lightnessVerdict(s.dLstar, ctrl));
+    showVerdict(PANEL_TEXTMSG_8, color::redGreenVerdict(s.dastar, ctrl));
+    showVerdict(PANEL_TEXTMSG_7, color::yellowBlueVerdict(s.dbstar, ctrl));
+    showVerdict(PANEL_TEXTMSG_11, color::colourDifferenceVerdict(s.dEstar, ctrl));
+    runtime::PlotBitmap(panel, PANEL_GRAPH, -98.5, -99.5, 200, 200,
+                        app::dataFilePath(app::kChromaticityPictureName));
+    runtime::SetGraphCursor(panel, PANEL_GRAPH, 1, s.astar, s.bstar);
+    return 0;
+}
+
+int DispPlayNormol() {
+    using runtime::Attribute;
+    runtime::SetCtrlAttribute(app::panelHandle, PANEL_GRAPH_2, Attribute::Visible, 0);
+    setDetailViewVisible(true);
+    runtime::SetCtrlAttribute(app::panelHandle, PANEL_TABLE, Attribute::Visible, 0);
+    return 0;
+}
+
+int CheckNormol(int panel, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT) return 0;
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_4, 0);
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_6, 0);
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_7, 1);
+    DispPlayNormol();
+    return 0;
+}
+
+int CheckCie(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) chooseColourSpace(PANEL_CHECKBOX);
+    return 0;
+}
+
+int CheckHT(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) chooseColourSpace(PANEL_CHECKBOX_2);
+    return 0;
+}
+
+int CheckXYZ(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) chooseColourSpace(PANEL_CHECKBOX_3);
+    return 0;
+}
+
+int CheckWhite(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) chooseColourSpace(PANEL_CHECKBOX_5);
+    return 0;
+}
+
+}  // namespace views

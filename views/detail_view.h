@@ -1,0 +1,26 @@
+// The detail view of one sample: name, date, L*, a*, b*, the differences from the standard, the
+// four verdict words and the sample's point on the chromaticity picture. Also the four
+// colour-space boxes.
+#pragma once
+
+namespace views {
+
+// Shows sample `index` (1-based); nothing changes without a table or for an index outside it.
+int MapLAB(int index);
+// Shows the detail view's controls on the view area.
+int DispPlayNormol();
+
+int CheckNormol(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
+int CheckCie(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+int CheckHT(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+int CheckXYZ(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+int CheckWhite(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+
+// The detail view's controls, which the three view switches show or hide together.
+inline constexpr int kDetailViewControlCount = 16;
+extern const int kDetailViewControls[kDetailViewControlCount];
+void setDetailViewVisible(bool visible);
+
+}  // namespace views
