@@ -1,0 +1,296 @@
+// The project commands from both menus, through the real callbacks and widgets.
+#include "commands/project_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
+
+#include "store/project_file.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/gbk.h"
+
+namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+using ProjectCommandsTest = testsupport::AppTest;
+
+// The numbers at the start of the sample lines of a file.
+std::vector<int> lineNumbers(const std::string& bytes) {
+    std::vector<int> numbers;
+    std::size_t at = bytes.find("\r\n");
+    while (at != std::string::npos && at + 2 < bytes.size()) {
+        numbers.push_back(std::stoi(bytes.substr(at + 2, 6)));
+        at = bytes.find("\r\n", at + 2);
+    }
+    return numbers;
+}
+
+int headers(const std::string& bytes) {
+    int count = 0;
+    for (std::size_t at = bytes.find(store::btstr()); at != std::string::npos;
+         at = bytes.find(store::btstr(), at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(ProjectCommandsTest, DeleteTwoOfFiveThenSaveWritesLinesNumberedFromZero) {
+    const std::string path = dir.file("five.col");
+    std::string file = store::btstr() + "\r\n";
+    for (int i = 0; i < 5; ++i) {
+        store::Sample s{};
+        s.name[0] = static_cast<char>('1' + i);
+        s.X = i + 1;
+        store::appendSampleLine(file, s, i);
+    }
+    writeBytes(path, file);
+    open(path);
+    check(2);
+    check(4);
+    dialogs.confirmAnswers = {true};
+    popup(2, "删除");
+    ASSERT_GE(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[1].kind, "popup");
+    EXPECT_EQ(dialogs.shown[2].title, "删除选中样品？");
+    EXPECT_EQ(dialogs.shown[2].text, "是否删除");
+    EXPECT_EQ(store::AllSample, 3);
+    EXPECT_EQ(tableNames(), (QStringList{"1", "3", "5"}));
+    EXPECT_EQ(store::Edit, 1);
+    expectTreeMatchesTable();
+    EXPECT_EQ(views::checkedItemCount(), 0) << "a refill clears the marks";
+
+    menu(MAINBAR_MENU1_SAVE);
+    const std::string saved = readBytes(path);
+    EXPECT_EQ(lineNumbers(saved), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(store::Edit, 0) << "a successful save clears the modified flag";
+}
+
+TEST_F(ProjectCommandsTest, DeleteAsksAndNoKeepsEverything) {
+    openCopy("ten_samples.col");
+    menu(MAINBAR_MEDIT_DELETE);  // nothing checked: no question
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    check(3);
+    dialogs.confirmAnswers = {false};
+    menu(MAINBAR_MEDIT_DELETE);
+    EXPECT_EQ(store::AllSample, 10);
+    EXPECT_EQ(store::Edit, 0);
+    // Deleting every sample leaves the root alone.
+    for (int k = 1; k <= 10; ++k) {
+        if (k != 3) check(k);
+    }
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    EXPECT_EQ(store::AllSample, 0);
+    EXPECT_EQ(treeLabels().size(), 1);
+}
+
+TEST_F(ProjectCommandsTest, DeletingTheShownSampleResetsTheCurrentOneWhenTheTableShrinks) {
+    openCopy("ten_samples.col");
+    showSample(10);
+    EXPECT_EQ(views::currentSample, 10);
+    check(10);
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    EXPECT_EQ(views::currentSample, 0) << "never past the table";
+    EXPECT_EQ(store::AllSample, 9);
+}
+
+TEST_F(ProjectCommandsTest, SaveAsAndExportAppendWithOneHeader) {
+    openCopy("ten_samples.col");
+    const std::string copy = dir.file("copy.col");
+    dialogs.fileAnswers = {QString::fromStdString(copy), QString::fromStdString(copy)};
+    menu(MAINBAR_MENU1_SAVEAS);
+    menu(MAINBAR_MENU1_SAVEAS);
+    const std::string twice = readBytes(copy);
+    EXPECT_EQ(headers(twice), 1);
+    std::vector<int> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 1; k <= 10; ++k)
+            expected.push_back(k);
+    }
+    EXPECT_EQ(lineNumbers(twice), expected) << "save-as numbers from 1";
+    EXPECT_EQ(dialogs.fileRequests.back().title, "保存数据文件");
+    EXPECT_EQ(dialogs.fileRequests.back().button, runtime::VAL_SAVE_BUTTON);
+    EXPECT_NE(store::FileName, copy) << "the open project stays the one it was";
+
+    check(2);
+    check(5);
+    const std::string exported = dir.file("export.col");
+    dialogs.fileAnswers = {QString::fromStdString(exported)};
+    popup(1, "导出");
+    EXPECT_EQ(lineNumbers(readBytes(exported)), (std::vector<int>{2, 5}));
+    EXPECT_EQ(headers(readBytes(exported)), 1);
+}
+
+TEST_F(ProjectCommandsTest, ExportWithNothingChecked) {
+    menu(MAINBAR_MENU1_EXPROT);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "数据导出");
+    EXPECT_EQ(dialogs.shown[0].text, "请选择数据");
+}
+
+TEST_F(ProjectCommandsTest, RenameChangesTheHighlightedSample) {
+    openCopy("ten_samples.col");
+    showSample(4);
+    dialogs.promptAnswers = {"新样品"};
+    menu(MAINBAR_MEDIT_RENAME);
+    EXPECT_EQ(dialogs.shown.back().title, "重命名");
+    EXPECT_EQ(dialogs.shown.back().text, "A004") << "the prompt shows the current name";
+    EXPECT_EQ(std::string(store::Lsample[3].name), testsupport::toGbk("新样品"));
+    EXPECT_EQ(store::Edit, 1);
+    expectTreeMatchesTable();
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "新样品");
+    // From the popup menu, the same.
+    showSample(5);
+    dialogs.promptAnswers = {"B-5"};
+    popup(5, "重命名");
+    EXPECT_STREQ(store::Lsample[4].name, "B-5");
+}
+
+TEST_F(ProjectCommandsTest, RenameRefusesNamesTheFileCannotCarry) {
+    openCopy("ten_samples.col");
+    showSample(2);
+    const QString tooLong = QString(16, QChar(0x6837));  // 16 × 样 = 32 GBK bytes
+    for (const QString& name : {QString("A B"), QString("A\tB"), tooLong, QString("A😀")}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.shown.clear();
+        dialogs.promptAnswers = {name};
+        menu(MAINBAR_MEDIT_RENAME);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[1].kind, "message");
+        EXPECT_EQ(dialogs.shown[1].title, "重命名");
+        EXPECT_STREQ(store::Lsample[1].name, "A002");
+        EXPECT_EQ(store::Edit, 0);
+    }
+    // Fifteen Chinese characters are 30 bytes: accepted.
+    dialogs.promptAnswers = {QString(15, QChar(0x6837))};
+    menu(MAINBAR_MEDIT_RENAME);
+    EXPECT_EQ(std::strlen(store::Lsample[1].name), 30u);
+    // An empty reply or a cancel changes nothing.
+    store::Edit = 0;
+    dialogs.promptAnswers = {"", QString()};
+    menu(MAINBAR_MEDIT_RENAME);
+    menu(MAINBAR_MEDIT_RENAME);
+    EXPECT_EQ(store::Edit, 0);
+    // The root cannot be renamed: no prompt at all.
+    showSample(0);
+    dialogs.shown.clear();
+    menu(MAINBAR_MEDIT_RENAME);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ProjectCommandsTest, OpeningWithUnsavedChangesAsksFirst) {
+    const std::string first = openCopy("ten_samples.col");
+    check(1);
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    ASSERT_EQ(store::Edit, 1);
+    const std::string before = readBytes(first);
+
+    dialogs.shown.clear();
+    dialogs.confirmAnswers = {false};
+    openCopy("empty_line_ends_samples.col");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "文件已经更改？");
+    EXPECT_EQ(dialogs.shown[1].text, "是否保存?");
+    EXPECT_EQ(readBytes(first), before) << "no: nothing written";
+    EXPECT_EQ(store::AllSample, 3);
+    EXPECT_EQ(store::Edit, 0) << "a fresh project has no changes";
+
+    check(2);
+    dialogs.confirmAnswers = {true, true};
+    menu(MAINBAR_MEDIT_DELETE);
+    const std::string second = store::FileName;
+    open(first);
+    EXPECT_EQ(lineNumbers(readBytes(second)), (std::vector<int>{0, 1})) << "yes: saved first";
+    EXPECT_EQ(store::FileName, first);
+}
+
+TEST_F(ProjectCommandsTest, AFileThatCannotBeReadKeepsTheOpenProject) {
+    const std::string path = openCopy("ten_samples.col");
+    showSample(2);
+    dialogs.shown.clear();
+    open(dir.file("missing.col"));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "打开工程");
+    EXPECT_TRUE(dialogs.shown[1].text.contains("missing.col"));
+    EXPECT_EQ(store::FileName, path);
+    EXPECT_EQ(store::AllSample, 10);
+    expectTreeMatchesTable();
+    EXPECT_EQ(views::currentSample, 2);
+}
+
+TEST_F(ProjectCommandsTest, FailedSavesAreReportedAndLeaveTheFile) {
+    menu(MAINBAR_MENU1_SAVE);  // no project: nothing written, nothing said
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    const std::string path = openCopy("ten_samples.col");
+    const std::string before = readBytes(path);
+    check(1);
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    // The project's place is taken by a folder: the save cannot replace it.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    dialogs.shown.clear();
+    menu(MAINBAR_MENU1_SAVE);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "保存");
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("文件保存失败"));
+    EXPECT_EQ(store::Edit, 1) << "still unsaved";
+
+    dialogs.shown.clear();
+    dialogs.fileAnswers = {QString::fromStdString(dir.path().string())};
+    menu(MAINBAR_MENU1_SAVEAS);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "另存为");
+    EXPECT_TRUE(dialogs.shown[1].text.startsWith("文件保存失败"));
+}
+
+TEST_F(ProjectCommandsTest, DoNothingItemsChangeNothing) {
+    openCopy("ten_samples.col");
+    showSample(2);
+    const std::string before = store::projectFileBytes();
+    menu(MAINBAR_MEDIT_SEACH);
+    menu(MAINBAR_REPORT_VIEW);
+    popup(2, "添加");
+    EXPECT_EQ(store::projectFileBytes(), before);
+    EXPECT_EQ(store::Edit, 0);
+    EXPECT_EQ(views::currentSample, 2) << "a right click does not choose";
+}
+
+TEST_F(ProjectCommandsTest, ShortcutsAndADroppedFile) {
+    const std::string path = openCopy("ten_samples.col");
+    check(1);
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    QWidget* window = runtime::panelWindow(app::panelHandle);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(store::Edit, 0) << "Ctrl+S saved";
+    EXPECT_EQ(lineNumbers(readBytes(path)).size(), 9u);
+
+    const std::string other = dir.file("dropped.col");
+    writeBytes(other, readBytes(testsupport::dataFile("three_samples_saved.col")));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(other))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &drop);
+    EXPECT_EQ(store::FileName, other);
+    EXPECT_EQ(store::AllSample, 3);
+
+    QMimeData notAProject;
+    notAProject.setUrls({QUrl::fromLocalFile("/tmp/capture.dat")});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &notAProject, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The desktop program started headless in a fresh working folder, dialogs answered by script,
+// and the operator's gestures as real clicks on the real widgets.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QDir>
+#include <QTest>
+#include <string>
+
+#include "app/handles.h"
+#include "app/startup.h"
+#include "app/ui_constants.h"
+#include "color/settings_record.h"
+#include "runtime/scripted_dialogs.h"
+#include "runtime/text.h"
+#include "runtime/tree_operations.h"
+#include "runtime/user_interface.h"
+#include "store/sample_table.h"
+#include "tests/support/temp_dir.h"
+#include "views/tree_view.h"
+
+namespace testsupport {
+
+class AppTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(dir.path().string()));
+        color::Ctrl = {};
+        store::releaseTable();
+        store::FileName.clear();
+        store::Edit = 0;
+        views::currentSample = 0;
+        runtime::resetQuitRequest();
+        ASSERT_EQ(app::startUp(VEXA_UIR_FILE), 0);
+        runtime::DisplayPanel(app::panelHandle);
+    }
+    void TearDown() override {
+        for (int panel : {app::panelHandle, app::panel2Handle, app::panel3Handle}) {
+            runtime::DiscardPanel(panel);
+        }
+        store::releaseTable();
+        store::FileName.clear();
+        store::Edit = 0;
+        views::currentSample = 0;
+        QDir::setCurrent(previous_);
+    }
+
+    // 工程 > 打开工程 with the file dialog answered.
+    void open(const std::string& path) {
+        dialogs.fileAnswers.push_back(QString::fromStdString(path));
+        menu(MAINBAR_MENU1_MENU2);
+    }
+    // A copy of a golden project in the working folder, opened.
+    std::string openCopy(const std::string& golden) {
+        const std::string path = dir.file(golden);
+        writeBytes(path, readBytes(dataFile(golden)));
+        open(path);
+        return path;
+    }
+    // An item of the main menu bar, chosen.
+    void menu(int item) {
+        QAction* action = runtime::menuItemAction(runtime::menuBarShown(app::panelHandle), item);
+        ASSERT_TRUE(action);
+        action->trigger();
+    }
+    // A right click on tree item k and the popup item with this caption chosen.
+    void popup(int k, const QString& caption) {
+        dialogs.popupChoices.push_back(caption);
+        clickTree(k, runtime::VAL_ITEM_LABEL_AREA, Qt::RightButton);
+    }
+    void clickTree(int k, int area, Qt::MouseButton button = Qt::LeftButton) {
+        auto* tree = qobject_cast<QAbstractScrollArea*>(
+            runtime::controlWidget(app::panelHandle, PANEL_TREE));
+        const QPoint onPanel = runtime::treeItemPoint(app::panelHandle, PANEL_TREE, k, area);
+        QTest::mouseClick(tree->viewport(), button, {},
+                          tree->viewport()->mapFrom(tree->parentWidget(), onPanel));
+    }
+    void showSample(int k) { clickTree(k, runtime::VAL_ITEM_LABEL_AREA); }
+    void check(int k) { clickTree(k, runtime::VAL_MARK_AREA); }
+    void clickBox(int control) {
+        QTest::mouseClick(runtime::controlWidget(app::panelHandle, control), Qt::LeftButton, {},
+                          QPoint(8, 10));
+    }
+    void clickButton(int control) {
+        QTest::mouseClick(runtime::controlWidget(app::panelHandle, control), Qt::LeftButton);
+    }
+
+    double number(int control) {
+        double value = -999;
+        runtime::GetCtrlVal(app::panelHandle, control, value);
+        return value;
+    }
+    QString text(int control) {
+        QString value;
+        runtime::GetCtrlVal(app::panelHandle, control, value);
+        return value;
+    }
+    bool visible(int control) {
+        int value = -1;
+        runtime::GetCtrlAttribute(app::panelHandle, control, runtime::Attribute::Visible, value);
+        return value == 1;
+    }
+    QStringList treeLabels() {
+        QStringList labels;
+        int count = 0;
+        runtime::GetNumTreeItems(app::panelHandle, PANEL_TREE, count);
+        for (int i = 0; i < count; ++i) {
+            QString label;
+            runtime::GetTreeItemLabel(app::panelHandle, PANEL_TREE, i, label);
+            labels << label;
+        }
+        return labels;
+    }
+    // Every tree item k stands for table record k - 1, and there is one item per sample.
+    void expectTreeMatchesTable() {
+        const QStringList labels = treeLabels();
+        ASSERT_EQ(labels.size(), store::AllSample + 1);
+        EXPECT_EQ(labels[0], runtime::fromPath(store::FileName));
+        for (int k = 1; k <= store::AllSample; ++k) {
+            EXPECT_EQ(labels[k], runtime::fromGbk(store::Lsample[k - 1].name)) << "item " << k;
+        }
+    }
+    QStringList tableNames() {
+        QStringList names;
+        for (int k = 0; k < store::AllSample; ++k)
+            names << store::Lsample[k].name;
+        return names;
+    }
+
+    TempDir dir;
+    runtime::ScriptedDialogs dialogs;
+
+  private:
+    QString previous_;
+};
+
+}  // namespace testsupport
