@@ -4,6 +4,7 @@
 #include "color/standard_commands.h"
 #include "commands/project_commands.h"
 #include "commands/settings.h"
+#include "instrument/transfer_commands.h"
 #include "runtime/callbacks.h"
 #include "views/detail_view.h"
 #include "views/table_view.h"
@@ -39,6 +40,11 @@ void registerCallbacks() {
     registry.add("Sample_Add", MenuCallback(commands::Sample_Add));
     registry.add("serch", MenuCallback(commands::serch));
     registry.add("View", MenuCallback(commands::View));
+
+    registry.add("Rs232c", MenuCallback(instrument::Rs232c));
+    registry.add("readformvexa", ControlCallback(instrument::readformvexa));
+    registry.add("quxiaochushu", ControlCallback(instrument::quxiaochushu));
+    registry.add("ImportCapture", MenuCallback(instrument::ImportCapture));
 
     registry.add("SetStd", MenuCallback(color::SetStd));
     registry.add("RECACLE", ControlCallback(color::RECACLE));

@@ -5,10 +5,9 @@
 namespace app {
 
 inline constexpr const char* kPendingControlCallbacks[] = {
-    "CheckGraph", "PrintGraph",   "panel2Checall", "panel2checkselect",
-    "SeENTER",    "quxiaochushu", "readformvexa",
+    "CheckGraph", "PrintGraph", "panel2Checall", "panel2checkselect", "SeENTER",
 };
-inline constexpr const char* kPendingMenuCallbacks[] = {"Report", "Rs232c"};
+inline constexpr const char* kPendingMenuCallbacks[] = {"Report"};
 
 inline int pendingControl(int, int, int, void*, int, int) {
     return 0;

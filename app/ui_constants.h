@@ -81,6 +81,7 @@ inline constexpr int PANEL_3_COMPORT = 2;
 inline constexpr int PANEL_3_COMMANDBUTTON_2 = 3;
 inline constexpr int PANEL_3_COMMANDBUTTON = 4;
 inline constexpr int PANEL_3_NUMERICSLIDE = 5;
+inline constexpr int PANEL_3_TEXTMSG = 6;  // the progress in words
 
 // Menu bar MAINBAR: menus and items numbered from 2 in the order they stand.
 inline constexpr int MAINBAR = 1;
@@ -103,6 +104,7 @@ inline constexpr int MAINBAR_REPORT_VIEW = 17;
 inline constexpr int MAINBAR_REPORT_PRINT = 18;
 inline constexpr int MAINBAR_CONECT = 19;
 inline constexpr int MAINBAR_CONECT_RS232C = 20;
+inline constexpr int MAINBAR_CONECT_IMPORT = 21;  // 导入采集文件
 
 // Menu bar TREEPOP: menus and items numbered from 2 in the order they stand.
 inline constexpr int TREEPOP = 2;

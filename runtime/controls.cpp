@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -81,6 +82,15 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
             break;
         }
         case ControlKind::NumericSlide: {
+            if (d.indicator) {  // a slide that only shows progress is drawn as a bar
+                auto* bar = new QProgressBar();
+                bar->setRange(static_cast<int>(d.minimum), static_cast<int>(d.maximum));
+                bar->setValue(static_cast<int>(d.value));
+                bar->setTextVisible(true);
+                field = bar;
+                frame = withCaption(content, bar, d.caption, false);
+                break;
+            }
             auto* slider = new QSlider(Qt::Horizontal);
             slider->setRange(static_cast<int>(d.minimum), static_cast<int>(d.maximum));
             slider->setSingleStep(1);

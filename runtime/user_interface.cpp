@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSlider>
 #include <QTranslator>
 #include <optional>
@@ -254,6 +255,8 @@ int SetCtrlVal(int panel, int control, double value) {
     } else if (auto* slider = qobject_cast<QSlider*>(w)) {
         const QSignalBlocker block(slider);
         slider->setValue(static_cast<int>(value));
+    } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        bar->setValue(static_cast<int>(value));
     } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
         const QSignalBlocker block(box);
         box->setChecked(value != 0);
@@ -299,6 +302,8 @@ int GetCtrlVal(int panel, int control, double& value) {
         value = numeric->value();
     } else if (auto* slider = qobject_cast<QSlider*>(w)) {
         value = slider->value();
+    } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        value = bar->value();
     } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
         value = box->isChecked() ? 1 : 0;
     } else if (auto* ring = qobject_cast<QComboBox*>(w)) {

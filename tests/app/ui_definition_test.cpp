@@ -215,29 +215,44 @@ const MenuRow kTreePop[] = {
     {TREEPOP_DELETE_SetSTD, "TREE", "设为标准", "SetSTD", "SetStd"},
 };
 
+// The product's menus and items stand in order with their numbers; items added later stand
+// behind them and take the numbers after.
 void expectMenuBar(const runtime::MenuBarDefinition& bar, const MenuRow* rows, std::size_t count) {
-    std::size_t row = 0;
+    struct Entry {
+        int id;
+        QString menu, item, constant, callback;
+        bool separator;
+    };
+    std::vector<Entry> entries;
     for (const auto& menu : bar.menus) {
-        ASSERT_LT(row, count);
-        SCOPED_TRACE(rows[row].constant);
-        EXPECT_EQ(menu.id, rows[row].headerId);
-        EXPECT_EQ(menu.caption, rows[row].menu);
-        EXPECT_EQ(menu.constant, rows[row].constant);
-        ++row;
+        entries.push_back({menu.id, menu.caption, "", menu.constant, "", false});
         for (const auto& item : menu.items) {
-            ASSERT_LT(row, count);
-            const MenuRow& want = rows[row++];
-            SCOPED_TRACE(want.constant);
-            EXPECT_EQ(item.id, want.headerId);
-            EXPECT_EQ(item.constant, want.constant);
-            EXPECT_EQ(item.separator, QString(want.item) == "-");
-            if (!item.separator) {
-                EXPECT_EQ(item.caption, want.item);
-            }
-            EXPECT_EQ(item.callback, want.callback);
+            entries.push_back({item.id, menu.caption, item.caption, item.constant, item.callback,
+                               item.separator});
         }
     }
-    EXPECT_GE(row, count) << "every menu and item of the product is there";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].id, static_cast<int>(i) + 2) << "numbered in order";
+    }
+    std::size_t at = 0;
+    for (std::size_t row = 0; row < count; ++row) {
+        const MenuRow& want = rows[row];
+        SCOPED_TRACE(want.constant);
+        // Skip what was added behind the product's items of the menu before.
+        while (at < entries.size() && entries[at].menu != want.menu) ++at;
+        if (QString(want.item).isEmpty()) {
+            while (at < entries.size() && !entries[at].item.isEmpty()) ++at;
+        }
+        ASSERT_LT(at, entries.size());
+        const Entry& got = entries[at++];
+        EXPECT_EQ(got.id, want.headerId);
+        EXPECT_EQ(got.constant, want.constant);
+        EXPECT_EQ(got.separator, QString(want.item) == "-");
+        if (!got.separator) {
+            EXPECT_EQ(got.item, want.item);
+        }
+        EXPECT_EQ(got.callback, want.callback);
+    }
 }
 
 TEST(UiDefinition, MenuBarsAsTheProductDefinesThem) {

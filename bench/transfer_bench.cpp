@@ -1,0 +1,94 @@
+// Reading 100 records from a prompt meter (the project's emulator at 9600 baud) and converting
+// them, against the wire time: every byte on the line, both ways, at 10 bits a byte. Also the
+// time a silent meter costs before the program gives up.
+//   build/.../bench/transfer_bench
+#include <QCoreApplication>
+#include <QProcess>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "instrument/capture_conversion.h"
+#include "instrument/transfer.h"
+#include "runtime/serial_port.h"
+
+namespace {
+
+// Counts the bytes that cross the line.
+class CountingLine final : public instrument::SerialLine {
+  public:
+    explicit CountingLine(instrument::SerialLine& line) : line_(line) {}
+    bool write(std::string_view bytes) override {
+        bytes_ += bytes.size();
+        return line_.write(bytes);
+    }
+    instrument::ReadStatus readByte(std::chrono::milliseconds timeout,
+                                    unsigned char& byte) override {
+        const auto status = line_.readByte(timeout, byte);
+        if (status == instrument::ReadStatus::Byte) ++bytes_;
+        return status;
+    }
+    std::size_t bytes() const { return bytes_; }
+
+  private:
+    instrument::SerialLine& line_;
+    std::size_t bytes_ = 0;
+};
+
+std::tm now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool startMeter(QProcess& meter, const QStringList& arguments, QString& device) {
+    meter.start(VEXA_METER_EMULATOR, arguments);
+    if (!meter.waitForReadyRead(5000)) return false;
+    device = QString::fromLocal8Bit(meter.readLine()).trimmed();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const std::string folder = std::filesystem::temp_directory_path().string();
+
+    QProcess meter;
+    QString device;
+    if (!startMeter(meter, {"--records", "100"}, device)) return 1;
+    runtime::QtSerialLine port;
+    if (!port.open(device)) return 1;
+    CountingLine line(port);
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = instrument::runTransfer(line, folder, now);
+    const std::string project = folder + "/transfer_bench.col";
+    const bool converted = instrument::convertCapture(result.capturePath, project);
+    const double elapsed = secondsSince(start);
+    const double wire = static_cast<double>(line.bytes()) * 10.0 / 9600.0;
+    std::printf("records read                %d of %d, converted: %s\n", result.received,
+                result.count, converted ? "yes" : "no");
+    std::printf("bytes on the line           %zu (wire time %.3f s)\n", line.bytes(), wire);
+    std::printf("press to converted project  %.3f s = %.3f x wire time (target 1.05)\n", elapsed,
+                elapsed / wire);
+    port.close();
+    meter.kill();
+    meter.waitForFinished();
+    std::filesystem::remove(result.capturePath);
+    std::filesystem::remove(project);
+
+    QProcess silent;
+    if (!startMeter(silent, {"--silent"}, device) || !port.open(device)) return 1;
+    const auto silentStart = std::chrono::steady_clock::now();
+    instrument::runTransfer(port, folder, now);
+    std::printf("silent meter gives up after %.3f s (target about 3)\n", secondsSince(silentStart));
+    silent.kill();
+    silent.waitForFinished();
+    return 0;
+}

@@ -1,0 +1,113 @@
+#include "instrument/transfer.h"
+
+#include <algorithm>
+
+#include "instrument/capture_file.h"
+#include "store/number_text.h"
+
+namespace instrument {
+namespace {
+
+constexpr unsigned char kCR = 0x0D;
+
+// Reads exactly `count` bytes, each within the timeout. False when one does not come.
+bool readExactly(SerialLine& line, std::size_t count, std::chrono::milliseconds timeout,
+                 std::string& into) {
+    into.clear();
+    into.reserve(count);
+    unsigned char byte = 0;
+    while (into.size() < count) {
+        if (line.readByte(timeout, byte) != ReadStatus::Byte) return false;
+        into.push_back(static_cast<char>(byte));
+    }
+    return true;
+}
+
+struct Reply {
+    std::string bytes;     // at most kReplyLimit
+    bool anyByte = false;  // something came at all
+    ReadStatus ended = ReadStatus::Byte;
+};
+
+// One reply up to and including its CR. A reply longer than the limit keeps its first bytes;
+// the rest is read and dropped up to its CR, so the next reply starts where it should.
+Reply readReply(SerialLine& line, std::chrono::milliseconds timeout) {
+    Reply reply;
+    reply.bytes.reserve(256);
+    unsigned char byte = 0;
+    while ((reply.ended = line.readByte(timeout, byte)) == ReadStatus::Byte) {
+        reply.anyByte = true;
+        if (reply.bytes.size() < kReplyLimit) {
+            reply.bytes.push_back(static_cast<char>(byte));
+        }
+        if (byte == kCR) break;
+    }
+    return reply;
+}
+
+}  // namespace
+
+std::string captureLine(const std::string& reply) {
+    if (reply.empty() || static_cast<unsigned char>(reply.back()) != kCR) return reply;
+    // The CR and the character before it; a reply of just a CR keeps nothing.
+    return reply.substr(0, reply.size() >= 2 ? reply.size() - 2 : 0);
+}
+
+TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
+                           const std::function<std::tm()>& clock, const TransferObserver& observer,
+                           const TransferTimeouts& timeouts) {
+    const auto processEvents = [&] {
+        if (observer.processEvents) observer.processEvents();
+    };
+    TransferResult result;
+    if (!line.write("?l\r")) return result;
+    processEvents();
+
+    std::string list;
+    if (!readExactly(line, 4, timeouts.listing, list)) return result;
+    result.count = std::clamp(store::scanInteger(list, 0), 0, kMaxRecords);
+    const int n = result.count;
+    if (!readExactly(line, 5 * static_cast<std::size_t>(n) + 2, timeouts.listing, list)) {
+        return result;
+    }
+
+    CaptureFile capture;
+    if (!capture.create(captureFolder, clock())) {
+        result.status = TransferStatus::CaptureFailed;
+        return result;
+    }
+    result.capturePath = capture.path();
+    result.status = TransferStatus::Completed;
+    int silentInARow = 0;
+    for (int j = 0; j < n; ++j) {
+        processEvents();
+        if (observer.recordStarts) observer.recordStarts(j, n);
+        std::string command = "?d";
+        command.append(list, 5 * static_cast<std::size_t>(j) + 1, 4);
+        command.push_back('\r');
+        if (!line.write(command)) {
+            result.status = TransferStatus::HungUp;
+            break;
+        }
+        const Reply reply = readReply(line, timeouts.record);
+        if (!capture.writeLine(captureLine(reply.bytes))) {
+            result.status = TransferStatus::CaptureFailed;
+            break;
+        }
+        if (reply.anyByte) ++result.received;
+        if (observer.recordDone) observer.recordDone(j, n);
+        if (reply.ended == ReadStatus::Closed) {
+            result.status = TransferStatus::HungUp;
+            break;
+        }
+        silentInARow = reply.anyByte ? 0 : silentInARow + 1;
+        if (silentInARow == kSilentRecordsBeforeGivingUp) {
+            result.status = TransferStatus::Silent;
+            break;
+        }
+    }
+    capture.close();
+    return result;
+}
+
+}  // namespace instrument

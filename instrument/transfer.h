@@ -1,0 +1,57 @@
+// Reading the meter's memory: the list of stored records, then every record, each reply kept as
+// a line of the capture file.
+//   host  "?l" CR                      meter  4 bytes: the count n as decimal text
+//                                      meter  5·n + 2 bytes: per record 1 byte and its 4-byte id
+//   host  "?d" id CR  (for each)       meter  the record text, up to and including a CR
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "instrument/serial_line.h"
+
+namespace instrument {
+
+inline constexpr int kMaxRecords = 9999;          // the count has four digits
+inline constexpr std::size_t kReplyLimit = 1024;  // bytes kept of one reply
+inline constexpr int kSilentRecordsBeforeGivingUp = 3;
+
+enum class TransferStatus {
+    Completed,      // every record requested and its reply written
+    NoAnswer,       // the count or the list did not arrive in full: nothing read, no capture
+    Silent,         // three records in a row brought no byte: stopped, what came is kept
+    HungUp,         // the line went away during the records: stopped, what came is kept
+    CaptureFailed,  // the capture file could not be created
+};
+
+struct TransferObserver {
+    std::function<void()> processEvents;             // pending user-interface events
+    std::function<void(int j, int n)> recordStarts;  // record j (from 0) of n is requested
+    std::function<void(int j, int n)> recordDone;    // its reply is in the capture file
+};
+
+struct TransferResult {
+    TransferStatus status = TransferStatus::NoAnswer;
+    int count = 0;     // records the meter announced
+    int received = 0;  // replies written to the capture file
+    std::string capturePath;
+};
+
+struct TransferTimeouts {
+    std::chrono::milliseconds listing{1000};
+    std::chrono::milliseconds record{500};
+};
+
+// Runs one transfer on an open line. `clock` gives the PC's time for the capture file's name,
+// read once the list has arrived; the file is created in `captureFolder`.
+TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
+                           const std::function<std::tm()>& clock,
+                           const TransferObserver& observer = {},
+                           const TransferTimeouts& timeouts = {});
+
+// The capture line of one reply: without its terminating CR and the character before it. A
+// reply cut short (no CR) is kept as it came.
+std::string captureLine(const std::string& reply);
+
+}  // namespace instrument

@@ -1,0 +1,113 @@
+#include "instrument/transfer_commands.h"
+
+#include <ctime>
+
+#include "app/handles.h"
+#include "app/ui_constants.h"
+#include "commands/unsaved_changes.h"
+#include "instrument/capture_conversion.h"
+#include "instrument/port_names.h"
+#include "instrument/transfer.h"
+#include "runtime/callbacks.h"
+#include "runtime/dialogs.h"
+#include "runtime/serial_port.h"
+#include "runtime/text.h"
+#include "runtime/user_interface.h"
+
+namespace instrument {
+namespace {
+
+std::tm now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    return local;
+}
+
+void showProgressText(const QString& text) {
+    runtime::SetCtrlVal(app::panel3Handle, PANEL_3_TEXTMSG, text);
+}
+
+// One transfer at a time: a second press while one runs is ignored.
+bool transferRunning = false;
+
+}  // namespace
+
+void Rs232c(int, int, void*, int) {
+    runtime::DisplayPanel(app::panel3Handle);
+}
+
+int quxiaochushu(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) runtime::HidePanel(app::panel3Handle);
+    return 0;
+}
+
+void saveCaptureAsProject(const std::string& capturePath) {
+    std::string projectPath;
+    if (runtime::FileSelectPopup("", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON,
+                                 projectPath) == 0) {
+        return;
+    }
+    if (!convertCapture(capturePath, projectPath)) {
+        runtime::MessagePopup("保存数据文件", commands::saveFailedText(projectPath));
+    }
+}
+
+int readformvexa(int panel, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT || transferRunning) return 0;
+    transferRunning = true;
+    struct Done {
+        ~Done() { transferRunning = false; }
+    } done;
+
+    int port = 1;
+    runtime::GetCtrlVal(panel, PANEL_3_COMPORT, port);
+    runtime::QtSerialLine line;
+    if (!line.open(QString::fromStdString(portDevice(port)))) {
+        runtime::MessagePopup("读数", "串口无法打开");
+        return 0;
+    }
+    showProgressText("正在连接仪器…");
+    TransferObserver observer;
+    observer.processEvents = runtime::ProcessSystemEvents;
+    observer.recordStarts = [](int j, int n) {
+        showProgressText(QString("正在读取第 %1 条，共 %2 条").arg(j + 1).arg(n));
+    };
+    observer.recordDone = [](int j, int n) {
+        runtime::SetCtrlVal(app::panel3Handle, PANEL_3_NUMERICSLIDE, j * 100 / n);
+    };
+    const TransferResult result = runTransfer(line, "", now, observer);
+    line.close();
+    runtime::HidePanel(app::panel3Handle);
+    showProgressText(QString("已读取 %1 条，共 %2 条").arg(result.received).arg(result.count));
+
+    switch (result.status) {
+        case TransferStatus::NoAnswer: runtime::MessagePopup("读数", "仪器无应答"); return 0;
+        case TransferStatus::CaptureFailed:
+            runtime::MessagePopup("读数", "采集文件无法创建");
+            return 0;
+        case TransferStatus::Silent: runtime::MessagePopup("读数", "仪器无应答"); break;
+        case TransferStatus::HungUp: runtime::MessagePopup("读数", "仪器连接已断开"); break;
+        case TransferStatus::Completed: break;
+    }
+    // A transfer that broke off still offers what it read.
+    if (result.status == TransferStatus::Completed || result.received > 0) {
+        saveCaptureAsProject(result.capturePath);
+    }
+    return 0;
+}
+
+void ImportCapture(int, int, void*, int) {
+    std::string capturePath;
+    if (runtime::FileSelectPopup("", "*.dat", "导入采集文件", runtime::VAL_LOAD_BUTTON,
+                                 capturePath) == 0) {
+        return;
+    }
+    saveCaptureAsProject(capturePath);
+}
+
+}  // namespace instrument

@@ -1,0 +1,21 @@
+// The reading panel: 接口 > 读数 shows it, 读仪器内数据 reads the meter into a capture file and
+// converts it into a project file the operator names, 取消读数 hides the panel. 接口 >
+// 导入采集文件 converts a capture file kept from an earlier transfer.
+#pragma once
+
+#include <string>
+
+namespace instrument {
+
+void Rs232c(int menuBar, int menuItem, void* callbackData, int panel);
+int readformvexa(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+int quxiaochushu(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+void ImportCapture(int menuBar, int menuItem, void* callbackData, int panel);
+
+// Asks where to save the project ("保存数据文件") and converts the capture into it. Nothing
+// happens on cancel; the capture file stays either way.
+void saveCaptureAsProject(const std::string& capturePath);
+
+}  // namespace instrument

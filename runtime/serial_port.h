@@ -1,0 +1,29 @@
+// The serial line on QSerialPort: 9600 baud, no parity, 8 data bits, 1 stop bit, no handshake.
+#pragma once
+
+#include <QByteArray>
+#include <QSerialPort>
+#include <QString>
+
+#include "instrument/serial_line.h"
+
+namespace runtime {
+
+class QtSerialLine final : public instrument::SerialLine {
+  public:
+    // Opens and configures the device (a path, or a port name on Windows). False when the port
+    // cannot be opened.
+    bool open(const QString& device);
+    void close();
+
+    bool write(std::string_view bytes) override;
+    instrument::ReadStatus readByte(std::chrono::milliseconds timeout,
+                                    unsigned char& byte) override;
+
+  private:
+    QSerialPort port_;
+    QByteArray pending_;  // bytes received and not yet taken
+    qsizetype next_ = 0;
+};
+
+}  // namespace runtime

@@ -1,0 +1,187 @@
+// 接口 > 读数 end to end: the real callbacks, a pseudo-terminal, the project's meter emulator.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProgressBar>
+#include <QTimer>
+#include <filesystem>
+
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using testsupport::dataFile;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+class Emulator {
+  public:
+    explicit Emulator(const QStringList& arguments) {
+        process_.start(VEXA_METER_EMULATOR, arguments);
+        if (process_.waitForReadyRead(5000)) {
+            device_ = QString::fromLocal8Bit(process_.readLine()).trimmed().toStdString();
+        }
+    }
+    ~Emulator() {
+        process_.kill();
+        process_.waitForFinished(2000);
+    }
+    const std::string& device() const { return device_; }
+
+  private:
+    QProcess process_;
+    std::string device_;
+};
+
+class ReadingTest : public testsupport::AppTest {
+  protected:
+    // Points COM1 at the emulator, shows the reading panel and presses 读仪器内数据.
+    void read(const Emulator& meter) {
+        ASSERT_FALSE(meter.device().empty());
+        writeBytes(dir.file("comports.ini"), "COM1=" + meter.device() + "\n");
+        menu(MAINBAR_CONECT_RS232C);
+        ASSERT_TRUE(runtime::panelWindow(app::panel3Handle)->isVisible());
+        auto* bar = qobject_cast<QProgressBar*>(
+            runtime::controlWidget(app::panel3Handle, PANEL_3_NUMERICSLIDE));
+        ASSERT_TRUE(bar);
+        bar->reset();  // below its range, so the first value 0 shows as a change
+        QObject::connect(bar, &QProgressBar::valueChanged, bar,
+                         [this](int value) { progress.push_back(value); });
+        press(PANEL_3_COMMANDBUTTON);
+    }
+    void press(int control) {
+        QTest::mouseClick(runtime::controlWidget(app::panel3Handle, control), Qt::LeftButton);
+    }
+    std::vector<std::string> captures() {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            if (entry.path().extension() == ".dat") found.push_back(entry.path().string());
+        }
+        return found;
+    }
+    std::string log() { return readBytes(dir.file("requests.log")); }
+    QStringList logArguments() {
+        return {"--log", QString::fromStdString(dir.file("requests.log"))};
+    }
+    std::vector<int> progress;
+};
+
+TEST_F(ReadingTest, ThreeRecordsBecomeAProject) {
+    Emulator meter(QStringList{"--records", "3"} + logArguments());
+    const std::string project = dir.file("读数.col");
+    dialogs.fileAnswers = {QString::fromStdString(project)};
+    read(meter);
+    EXPECT_EQ(log(), "?l\n?d0001\n?d0002\n?d0003\n");
+    EXPECT_EQ(progress, (std::vector<int>{0, 33, 66}));
+    ASSERT_EQ(captures().size(), 1u);
+    EXPECT_EQ(readBytes(captures()[0]), readBytes(dataFile("capture_three.dat")));
+    EXPECT_EQ(readBytes(project), readBytes(dataFile("capture_three.col")));
+    EXPECT_FALSE(runtime::panelWindow(app::panel3Handle)->isVisible());
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].title, "保存数据文件");
+    EXPECT_EQ(dialogs.fileRequests[0].button, runtime::VAL_SAVE_BUTTON);
+    QString said;
+    runtime::GetCtrlVal(app::panel3Handle, PANEL_3_TEXTMSG, said);
+    EXPECT_EQ(said, "已读取 3 条，共 3 条");
+
+    open(project);  // the new project opens in the tree
+    EXPECT_EQ(treeLabels().mid(1), (QStringList{"0001", "0002", "0003"}));
+}
+
+TEST_F(ReadingTest, AnEmptyMeterGivesAHeaderOnlyProject) {
+    Emulator meter(QStringList{"--records", "0"} + logArguments());
+    dialogs.fileAnswers = {QString::fromStdString(dir.file("empty.col"))};
+    read(meter);
+    EXPECT_EQ(log(), "?l\n");
+    ASSERT_EQ(captures().size(), 1u);
+    EXPECT_EQ(readBytes(captures()[0]), "");
+    EXPECT_EQ(readBytes(dir.file("empty.col")), readBytes(dataFile("header_only.col")));
+}
+
+TEST_F(ReadingTest, FaultsOfTheMeter) {
+    const std::string record3 =
+        readBytes(dataFile("capture_three.dat"))
+            .substr(readBytes(dataFile("capture_three.dat")).rfind("##0003"));
+    const struct {
+        const char* what;
+        QStringList switches;
+        const char* message;  // nullptr: none
+        int captureLines;     // -1: no capture file
+        bool saveOffered;
+    } cases[] = {
+        {"silent meter", {"--silent"}, "仪器无应答", -1, false},
+        {"count and then nothing", {"--count-only"}, "仪器无应答", -1, false},
+        {"hang-up before record 2", {"--hangup-before", "2"}, "仪器连接已断开", 1, true},
+        {"garbled record 2", {"--garbled", "2"}, nullptr, 3, true},
+        {"record 2 without its CR", {"--no-cr", "2"}, nullptr, 3, true},
+        {"record 2 over 1024 bytes", {"--long", "2"}, nullptr, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& file : captures())
+            std::filesystem::remove(file);
+        dialogs.shown.clear();
+        dialogs.fileRequests.clear();
+        dialogs.fileAnswers = {QString()};  // cancel the save: the capture is what we look at
+        Emulator meter(QStringList{"--records", "3"} + c.switches);
+        read(meter);
+        QStringList messages;
+        for (const auto& shown : dialogs.shown) {
+            if (shown.kind == "message") messages << shown.title + "/" + shown.text;
+        }
+        EXPECT_EQ(messages, c.message ? QStringList{QString("读数/") + c.message} : QStringList{});
+        EXPECT_EQ(dialogs.fileRequests.size(), c.saveOffered ? 1u : 0u);
+        if (c.captureLines < 0) {
+            EXPECT_TRUE(captures().empty());
+            continue;
+        }
+        ASSERT_EQ(captures().size(), 1u);
+        const std::string capture = readBytes(captures()[0]);
+        int lines = 0;
+        for (std::size_t at = 0; (at = capture.find("\r\n", at)) != std::string::npos; at += 2) {
+            ++lines;
+        }
+        EXPECT_GE(lines, c.captureLines);
+        EXPECT_EQ(capture.substr(0, 6), "##0001");
+        if (c.captureLines == 3 && c.switches[0] != "--garbled") {
+            EXPECT_EQ(capture.substr(capture.size() - record3.size()), record3)
+                << "the record after the trouble is read right";
+        }
+        if (c.switches[0] == "--long") {
+            EXPECT_EQ(capture.find("\r\n##0003") - capture.find("\r\n##0002") - 2, 1024u);
+        }
+    }
+}
+
+TEST_F(ReadingTest, PortThatCannotBeOpened) {
+    writeBytes(dir.file("comports.ini"), "COM1=/dev/no-such-port\n");
+    menu(MAINBAR_CONECT_RS232C);
+    press(PANEL_3_COMMANDBUTTON);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "读数");
+    EXPECT_EQ(dialogs.shown[0].text, "串口无法打开");
+    EXPECT_TRUE(captures().empty());
+}
+
+TEST_F(ReadingTest, SecondPressIsIgnoredAndCancelOnlyHidesThePanel) {
+    Emulator meter(QStringList{"--records", "3"} + logArguments());
+    // Pressed again, and 取消读数, while the transfer runs: both land at an event point.
+    QTimer::singleShot(0, [this] {
+        press(PANEL_3_COMMANDBUTTON);
+        press(PANEL_3_COMMANDBUTTON_2);
+    });
+    dialogs.fileAnswers = {QString()};  // and the save cancelled
+    read(meter);
+    EXPECT_EQ(log(), "?l\n?d0001\n?d0002\n?d0003\n") << "one transfer, to its end";
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u) << "the save dialog still follows";
+    ASSERT_EQ(captures().size(), 1u) << "a cancelled save keeps the capture";
+    EXPECT_EQ(readBytes(captures()[0]), readBytes(dataFile("capture_three.dat")));
+
+    // The kept capture converts later through 接口 > 导入采集文件.
+    const std::string project = dir.file("imported.col");
+    dialogs.fileAnswers = {QString::fromStdString(captures()[0]), QString::fromStdString(project)};
+    menu(MAINBAR_CONECT_IMPORT);
+    EXPECT_EQ(readBytes(project), readBytes(dataFile("capture_three.col")));
+}
+
+}  // namespace

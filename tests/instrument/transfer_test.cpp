@@ -1,0 +1,200 @@
+// The meter protocol against a scripted line: what the host sends, what reaches the capture file,
+// and how each kind of trouble on the line ends the transfer.
+#include "instrument/transfer.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <variant>
+
+#include "instrument/capture_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace instrument {
+namespace {
+
+using testsupport::readBytes;
+
+// What the meter side holds ready: bytes, a timeout, or a hang-up, in order.
+struct Timeout {};
+struct HangUp {};
+using Event = std::variant<std::string, Timeout, HangUp>;
+
+class ScriptedLine final : public SerialLine {
+  public:
+    explicit ScriptedLine(std::vector<Event> events) {
+        for (auto& e : events) {
+            if (auto* bytes = std::get_if<std::string>(&e)) {
+                for (char c : *bytes)
+                    incoming_.push_back(c);
+            } else if (std::holds_alternative<Timeout>(e)) {
+                incoming_.push_back(Timeout{});
+            } else {
+                incoming_.push_back(HangUp{});
+            }
+        }
+    }
+    bool write(std::string_view bytes) override {
+        if (hungUp_) return false;
+        written.emplace_back(bytes);
+        return true;
+    }
+    ReadStatus readByte(std::chrono::milliseconds, unsigned char& byte) override {
+        if (hungUp_) return ReadStatus::Closed;
+        if (incoming_.empty()) return ReadStatus::Timeout;
+        const auto item = incoming_.front();
+        incoming_.pop_front();
+        if (std::holds_alternative<HangUp>(item)) {
+            hungUp_ = true;
+            return ReadStatus::Closed;
+        }
+        if (std::holds_alternative<Timeout>(item)) return ReadStatus::Timeout;
+        byte = static_cast<unsigned char>(std::get<char>(item));
+        return ReadStatus::Byte;
+    }
+    std::vector<std::string> written;
+
+  private:
+    std::deque<std::variant<char, Timeout, HangUp>> incoming_;
+    bool hungUp_ = false;
+};
+
+std::tm fixedTime() {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 17;
+    t.tm_hour = 9;
+    t.tm_min = 30;
+    t.tm_sec = 5;
+    return t;
+}
+
+std::string list(int n) {
+    std::string text;
+    char count[8];
+    std::snprintf(count, sizeof count, "%4d", n);
+    text += count;
+    for (int j = 1; j <= n; ++j) {
+        char entry[8];
+        std::snprintf(entry, sizeof entry, " %04d", j % 10000);
+        text += entry;
+    }
+    return text + "\r\n";
+}
+
+class TransferTest : public testing::Test {
+  protected:
+    TransferResult run(ScriptedLine& line) {
+        TransferObserver observer;
+        observer.recordDone = [this](int j, int n) { progress.push_back(j * 100 / n); };
+        observer.processEvents = [this] { ++eventRuns; };
+        return runTransfer(line, dir.path().string(), fixedTime, observer);
+    }
+    std::string capture(const TransferResult& r) { return readBytes(r.capturePath); }
+    int files() {
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                              std::filesystem::directory_iterator()));
+    }
+    testsupport::TempDir dir;
+    std::vector<int> progress;
+    int eventRuns = 0;
+};
+
+TEST_F(TransferTest, ThreeRecords) {
+    ScriptedLine line({list(3), std::string("##0001 A X=1 \r"), std::string("##0002 B X=2;\r"),
+                       std::string("##0003 C\r")});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::Completed);
+    EXPECT_EQ(r.count, 3);
+    EXPECT_EQ(r.received, 3);
+    EXPECT_EQ(line.written, (std::vector<std::string>{"?l\r", "?d0001\r", "?d0002\r", "?d0003\r"}));
+    EXPECT_EQ(capture(r), "##0001 A X=1\r\n##0002 B X=2\r\n##0003 \r\n")
+        << "each reply less its CR and the character before";
+    EXPECT_EQ(progress, (std::vector<int>{0, 33, 66}));
+    EXPECT_EQ(eventRuns, 4) << "once after the list request, once before each record";
+    EXPECT_EQ(std::filesystem::path(r.capturePath).filename(), "2026-12-17-09-30-05.dat");
+}
+
+TEST_F(TransferTest, NoRecords) {
+    ScriptedLine line({list(0)});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::Completed);
+    EXPECT_EQ(line.written, std::vector<std::string>{"?l\r"});
+    EXPECT_EQ(capture(r), "");
+}
+
+TEST_F(TransferTest, CountOrListThatDoesNotArriveInFullReadsNothing) {
+    const std::vector<std::vector<Event>> cases = {
+        {},                                           // a silent meter
+        {std::string("  3"), Timeout{}},              // the count cut short
+        {std::string("9999"), std::string(" 0001")},  // a count of 9999 and then nothing
+        {std::string("   2 0001 00"), HangUp{}},      // hang-up inside the list
+    };
+    for (const auto& events : cases) {
+        ScriptedLine line(events);
+        const TransferResult r = run(line);
+        EXPECT_EQ(r.status, TransferStatus::NoAnswer);
+        EXPECT_EQ(line.written, std::vector<std::string>{"?l\r"}) << "no record requested";
+        EXPECT_EQ(files(), 0) << "no capture file";
+    }
+}
+
+TEST_F(TransferTest, RepliesCutShortOverlongOrShortAreKeptAsTheyCame) {
+    const std::string longReply = "##0002 " + std::string(1500, 'x') + "\r";
+    ScriptedLine line({list(5), std::string("##0001 half"), Timeout{}, longReply,
+                       std::string("##0003 ok \r"), std::string("X\r"), std::string("\r")});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::Completed);
+    const std::string expected =
+        "##0001 half\r\n" + longReply.substr(0, 1024) + "\r\n" + "##0003 ok\r\n" + "\r\n" + "\r\n";
+    EXPECT_EQ(capture(r), expected) << "the overlong reply's rest was dropped up to its CR";
+    EXPECT_EQ(r.received, 5);
+}
+
+TEST_F(TransferTest, ThreeSilentRecordsInARowEndTheTransfer) {
+    ScriptedLine line({list(6), std::string("##0001 a \r"), Timeout{}, std::string("##0003 c \r"),
+                       Timeout{}, Timeout{}, Timeout{}});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::Silent);
+    EXPECT_EQ(r.received, 2);
+    EXPECT_EQ(line.written.size(), 7u) << "records 1 to 6 requested, then stopped";
+    EXPECT_EQ(capture(r), "##0001 a\r\n\r\n##0003 c\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(TransferTest, HangUpKeepsWhatCame) {
+    ScriptedLine line({list(3), std::string("##0001 a \r"), std::string("##0002 par"), HangUp{}});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::HungUp);
+    EXPECT_EQ(capture(r), "##0001 a\r\n##0002 par\r\n");
+    EXPECT_EQ(line.written.size(), 3u);
+}
+
+TEST_F(TransferTest, CountsAboveTheOldListBufferAreRead) {
+    std::vector<Event> events{list(900)};
+    for (int j = 1; j <= 900; ++j)
+        events.emplace_back(std::string("R;\r"));
+    ScriptedLine line(events);
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::Completed);
+    EXPECT_EQ(r.received, 900);
+    EXPECT_EQ(line.written.back(), "?d0900\r");
+}
+
+TEST(CaptureFile, TwoTransfersInOneSecondKeepBothFiles) {
+    testsupport::TempDir dir;
+    CaptureFile first;
+    CaptureFile second;
+    ASSERT_TRUE(first.create(dir.path().string(), fixedTime()));
+    ASSERT_TRUE(second.create(dir.path().string(), fixedTime()));
+    EXPECT_EQ(std::filesystem::path(first.path()).filename(), "2026-12-17-09-30-05.dat");
+    EXPECT_EQ(std::filesystem::path(second.path()).filename(), "2026-12-17-09-30-05-2.dat");
+    EXPECT_TRUE(first.writeLine("a"));
+    EXPECT_TRUE(second.writeLine("b"));
+    EXPECT_EQ(readBytes(first.path()), "a\r\n");
+    EXPECT_FALSE(CaptureFile().create(dir.file("no/such/folder"), fixedTime()));
+}
+
+}  // namespace
+}  // namespace instrument
