@@ -2,7 +2,7 @@
 // clicks through it, and saves a picture of the main window: for the README and for looking at
 // the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
-//              [--table]
+//              [--table] [--reading-panel]
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QStringList>
@@ -73,6 +73,14 @@ int main(int argc, char** argv) {
     if (args.contains("--table")) click(PANEL_CHECKBOX_4);
     settle();
     QWidget* window = runtime::panelWindow(app::panelHandle);
+    if (args.contains("--reading-panel")) {
+        runtime::SetCtrlVal(app::panel3Handle, PANEL_3_NUMERICSLIDE, 33);
+        runtime::SetCtrlVal(app::panel3Handle, PANEL_3_TEXTMSG,
+                            QString("正在读取第 2 条，共 3 条"));
+        runtime::DisplayPanel(app::panel3Handle);
+        settle();
+        window = runtime::panelWindow(app::panel3Handle);
+    }
     const bool saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
     runtime::DiscardPanel(app::panelHandle);
     return saved ? 0 : 1;
