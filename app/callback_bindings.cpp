@@ -1,12 +1,13 @@
 // Every callback name the user-interface definition uses, bound to its function.
-#include "app/pending_callbacks.h"
 #include "app/startup.h"
 #include "color/standard_commands.h"
 #include "commands/project_commands.h"
 #include "commands/settings.h"
 #include "instrument/transfer_commands.h"
+#include "report/test_report.h"
 #include "runtime/callbacks.h"
 #include "views/detail_view.h"
+#include "views/graph_view.h"
 #include "views/table_view.h"
 #include "views/tree_view.h"
 
@@ -29,6 +30,11 @@ void registerCallbacks() {
     registry.add("CheckXYZ", ControlCallback(views::CheckXYZ));
     registry.add("CheckWhite", ControlCallback(views::CheckWhite));
     registry.add("CheckTABLE", ControlCallback(views::CheckTABLE));
+    registry.add("CheckGraph", ControlCallback(views::CheckGraph));
+    registry.add("panel2Checall", ControlCallback(views::panel2Checall));
+    registry.add("panel2checkselect", ControlCallback(views::panel2checkselect));
+    registry.add("SeENTER", ControlCallback(views::SeENTER));
+    registry.add("PrintGraph", ControlCallback(views::PrintGraph));
 
     registry.add("OpenPrj", MenuCallback(commands::OpenPrj));
     registry.add("Save", MenuCallback(commands::Save));
@@ -39,7 +45,8 @@ void registerCallbacks() {
     registry.add("Deletes", MenuCallback(commands::Deletes));
     registry.add("Sample_Add", MenuCallback(commands::Sample_Add));
     registry.add("serch", MenuCallback(commands::serch));
-    registry.add("View", MenuCallback(commands::View));
+    registry.add("View", MenuCallback(report::View));
+    registry.add("Report", MenuCallback(report::Report));
 
     registry.add("Rs232c", MenuCallback(instrument::Rs232c));
     registry.add("readformvexa", ControlCallback(instrument::readformvexa));
@@ -48,11 +55,6 @@ void registerCallbacks() {
 
     registry.add("SetStd", MenuCallback(color::SetStd));
     registry.add("RECACLE", ControlCallback(color::RECACLE));
-
-    for (const char* name : kPendingControlCallbacks)
-        registry.add(name, ControlCallback(pendingControl));
-    for (const char* name : kPendingMenuCallbacks)
-        registry.add(name, MenuCallback(pendingMenu));
 }
 
 }  // namespace app

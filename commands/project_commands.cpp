@@ -159,6 +159,5 @@ void Deletes(int, int, void*, int) {
 }
 void Sample_Add(int, int, void*, int) {}
 void serch(int, int, void*, int) {}
-void View(int, int, void*, int) {}
 
 }  // namespace commands

@@ -16,7 +16,6 @@ void Deletes(int menuBar, int menuItem, void* callbackData, int panel);
 // Bound to their menu items; they do nothing.
 void Sample_Add(int menuBar, int menuItem, void* callbackData, int panel);
 void serch(int menuBar, int menuItem, void* callbackData, int panel);
-void View(int menuBar, int menuItem, void* callbackData, int panel);
 
 // Clears the names of the checked samples after asking, compacts the table and refreshes.
 void DeleteSample();

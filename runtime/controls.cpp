@@ -161,6 +161,8 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
         case ControlKind::Graph: {
             auto* graph = new GraphWidget(content);
             graph->setRange(d.xMinimum, d.xMaximum, d.yMinimum, d.yMaximum);
+            graph->setAutoScale(d.autoScale);
+            if (!d.plotBackground.isEmpty()) graph->setPlotBackground(QColor(d.plotBackground));
             field = frame = graph;
             break;
         }

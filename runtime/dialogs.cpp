@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include "runtime/text.h"
 
@@ -53,6 +56,18 @@ class QtDialogs final : public DialogService {
     }
     QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) override {
         return menu.exec(globalPosition);
+    }
+    bool printDialog(QPrinter& printer) override {
+        QPrintDialog dialog(&printer, dialogParent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    void printPreview(const std::function<void(QPrinter&)>& paint) override {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog preview(&printer, dialogParent);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&paint](QPrinter* target) { paint(*target); });
+        preview.resize(900, 1000);
+        preview.exec();
     }
 };
 

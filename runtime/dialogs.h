@@ -4,11 +4,13 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QWidget;
 
 namespace runtime {
@@ -41,6 +43,10 @@ class DialogService {
     virtual std::optional<QString> selectFile(const FileRequest& request) = 0;
     // The item the operator picks from a popup menu, or none.
     virtual QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) = 0;
+    // The platform print dialog: the operator chooses a printer (or a PDF file). False on cancel.
+    virtual bool printDialog(QPrinter& printer) = 0;
+    // A preview of pages that `paint` draws onto the printer it is given.
+    virtual void printPreview(const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 // The service in use: the Qt dialogs unless another was installed.

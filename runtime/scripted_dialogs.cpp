@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPrinter>
 
 namespace runtime {
 namespace {
@@ -67,6 +68,29 @@ QAction* ScriptedDialogs::popupMenu(QMenu& menu, const QPoint&) {
         }
     }
     return nullptr;
+}
+
+bool ScriptedDialogs::printDialog(QPrinter& printer) {
+    shown.push_back({"print", QString(), QString()});
+    if (printAnswers.empty()) {
+        ++unexpected;
+        return false;
+    }
+    const QString answer = printAnswers.front();
+    printAnswers.pop_front();
+    if (answer.isNull()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer);
+    return true;
+}
+
+void ScriptedDialogs::printPreview(const std::function<void(QPrinter&)>& paint) {
+    shown.push_back({"preview", QString(), QString()});
+    if (previewFile.isEmpty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(previewFile);
+    paint(printer);
 }
 
 }  // namespace runtime

@@ -30,6 +30,10 @@ class ScriptedDialogs final : public DialogService {
     std::deque<QString> promptAnswers;
     std::deque<QString> fileAnswers;
     std::deque<QString> popupChoices;  // the caption of the item to pick; empty: none
+    // The print dialog: a PDF file to print into, or a null QString for cancel.
+    std::deque<QString> printAnswers;
+    // A preview is drawn into this PDF file when set.
+    QString previewFile;
     std::vector<FileRequest> fileRequests;
 
     void message(const QString& title, const QString& text) override;
@@ -38,6 +42,8 @@ class ScriptedDialogs final : public DialogService {
                                   std::size_t maxBytes) override;
     std::optional<QString> selectFile(const FileRequest& request) override;
     QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) override;
+    bool printDialog(QPrinter& printer) override;
+    void printPreview(const std::function<void(QPrinter&)>& paint) override;
 };
 
 }  // namespace runtime

@@ -62,6 +62,8 @@ std::optional<ControlDefinition> readControl(const QJsonObject& o, QString* erro
     c.xMaximum = o["xmax"].toDouble(100);
     c.yMinimum = o["ymin"].toDouble(0);
     c.yMaximum = o["ymax"].toDouble(100);
+    c.autoScale = o["autoscale"].toBool();
+    c.plotBackground = o["plotBackground"].toString();
     return c;
 }
 

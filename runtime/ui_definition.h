@@ -46,6 +46,8 @@ struct ControlDefinition {
     std::vector<RingItem> items;
     double minimum = 0, maximum = 100;                                  // slides
     double xMinimum = 0, xMaximum = 100, yMinimum = 0, yMaximum = 100;  // graphs
+    bool autoScale = false;  // graphs: the axes follow the lines
+    QString plotBackground;  // graphs: "#rrggbb", white when empty
 };
 
 struct PanelDefinition {

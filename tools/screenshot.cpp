@@ -2,7 +2,7 @@
 // clicks through it, and saves a picture of the main window: for the README and for looking at
 // the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
-//              [--table] [--reading-panel]
+//              [--table] [--graph] [--reading-panel]
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QStringList>
@@ -15,8 +15,12 @@
 #include "app/startup.h"
 #include "app/ui_constants.h"
 #include "commands/project_commands.h"
+#include "report/test_report.h"
+#include "runtime/callbacks.h"
+#include "runtime/scripted_dialogs.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
+#include "views/graph_view.h"
 
 namespace {
 
@@ -70,8 +74,33 @@ int main(int argc, char** argv) {
                                                  runtime::VAL_ITEM_LABEL_AREA));
         click(PANEL_CHECKBOX_7);
     }
+    if (!option("--report").isEmpty()) {  // the current sample's report into a PDF file
+        runtime::ScriptedDialogs answers;
+        answers.printAnswers = {option("--report")};
+        report::Report(0, 0, nullptr, app::panelHandle);
+    }
     if (args.contains("--table")) click(PANEL_CHECKBOX_4);
+    if (args.contains("--graph")) {
+        click(PANEL_CHECKBOX_6);
+        for (int box :
+             {PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_3, PANEL_2_CHECKBOX_6,
+              PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_4, PANEL_2_CHECKBOX_7}) {
+            runtime::SetCtrlVal(app::panel2Handle, box, box == PANEL_2_CHECKBOX ? 0 : 1);
+        }
+        if (args.contains("--graph-panel")) {
+            settle();
+            runtime::panelWindow(app::panel2Handle)->grab().save("/tmp/panel2.png");
+        }
+        QTest::mouseClick(runtime::controlWidget(app::panel2Handle, PANEL_2_COMMANDBUTTON),
+                          Qt::LeftButton);
+    }
     settle();
+    if (!option("--print-graph").isEmpty()) {
+        runtime::ScriptedDialogs answers;
+        answers.printAnswers = {option("--print-graph")};
+        views::PrintGraph(app::panelHandle, PANEL_COMMANDBUTTON_2, runtime::EVENT_COMMIT, nullptr,
+                          0, 0);
+    }
     QWidget* window = runtime::panelWindow(app::panelHandle);
     if (args.contains("--reading-panel")) {
         runtime::SetCtrlVal(app::panel3Handle, PANEL_3_NUMERICSLIDE, 33);

@@ -239,9 +239,11 @@ void expectMenuBar(const runtime::MenuBarDefinition& bar, const MenuRow* rows, s
         const MenuRow& want = rows[row];
         SCOPED_TRACE(want.constant);
         // Skip what was added behind the product's items of the menu before.
-        while (at < entries.size() && entries[at].menu != want.menu) ++at;
+        while (at < entries.size() && entries[at].menu != want.menu)
+            ++at;
         if (QString(want.item).isEmpty()) {
-            while (at < entries.size() && !entries[at].item.isEmpty()) ++at;
+            while (at < entries.size() && !entries[at].item.isEmpty())
+                ++at;
         }
         ASSERT_LT(at, entries.size());
         const Entry& got = entries[at++];

@@ -1,0 +1,19 @@
+// Lines on a graph control.
+#pragma once
+
+#include <QString>
+#include <span>
+
+namespace runtime {
+
+inline constexpr int VAL_ALL_PLOTS = -1;
+
+// Removes plots from a graph (VAL_ALL_PLOTS: every one).
+int DeleteGraphPlot(int panel, int control, int plot);
+// A thin solid line through y[0], y[1], ... at x = 0, 1, ... in colour 0xRRGGBB. Returns the
+// plot's handle (> 0), or a negative value.
+int PlotY(int panel, int control, std::span<const double> y, int colour);
+// The name the legend gives a plot.
+int SetPlotLabel(int panel, int control, int plot, const QString& label);
+
+}  // namespace runtime

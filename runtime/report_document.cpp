@@ -1,0 +1,159 @@
+#include "runtime/report_document.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+namespace runtime {
+namespace {
+
+// Tab stops every 12 mm, as a report's columns of labels and values want them.
+constexpr double kTabMm = 12.0;
+
+QFont fontOf(const ReportDocument::TextState& state, QPaintDevice* device) {
+    QFont font(state.face);
+    font.setPointSizeF(state.points);
+    font.setBold(state.bold);
+    return QFont(font, device);
+}
+
+struct LaidOutLine {
+    double height = 0;
+    double ascent = 0;
+};
+
+}  // namespace
+
+void ReportDocument::setFooter(const QString& left, const QString& centre, const QString& right) {
+    footer_[0] = left;
+    footer_[1] = centre;
+    footer_[2] = right;
+}
+
+void ReportDocument::appendText(const QString& text) {
+    lines_.back().runs.push_back({text, state_});
+}
+
+void ReportDocument::appendLine(const QString& text) {
+    appendText(text);
+    newLine();
+}
+
+void ReportDocument::newLine() {
+    lines_.push_back(Line{});
+}
+
+QString ReportDocument::expandTags(const QString& text, const QDateTime& time, int page,
+                                   int pages) {
+    QString result = text;
+    result.replace("<shortdate>", time.toString("yyyy-MM-dd"));
+    result.replace("<longdate>", time.toString("yyyy年M月d日"));
+    result.replace("<time>", time.toString("HH:mm:ss"));
+    result.replace("<pagenofm>", QString("%1/%2").arg(page).arg(pages));
+    return result;
+}
+
+bool ReportDocument::print(QPrinter& printer, const QDateTime& time) const {
+    printer.setPageMargins(QMarginsF(20, 15, 20, 12), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double mm = printer.resolution() / 25.4;
+    const double tab = kTabMm * mm;
+    // The footer's band at the bottom of each page.
+    TextState footerState;
+    footerState.points = 10;
+    const QFont footerFont = fontOf(footerState, &printer);
+    const double footerHeight = QFontMetricsF(footerFont).height() * 2;
+    const double bodyBottom = page.height() - footerHeight;
+
+    // Line heights, and the pages the lines fall on.
+    std::vector<LaidOutLine> laid(lines_.size());
+    // A line without text is a narrow gap, so the whole report fits on one page.
+    const double emptyLine = QFontMetricsF(fontOf(TextState{}, &printer)).height() * 0.7;
+    std::vector<int> pageOf(lines_.size());
+    int pages = 1;
+    double y = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        LaidOutLine& l = laid[i];
+        l.height = lines_[i].runs.empty() ? emptyLine : 0;
+        for (const Run& run : lines_[i].runs) {
+            const QFontMetricsF metrics(fontOf(run.state, &printer));
+            l.height = std::max(l.height, metrics.height());
+            l.ascent = std::max(l.ascent, metrics.ascent());
+        }
+        if (y + l.height > bodyBottom && y > 0) {
+            ++pages;
+            y = 0;
+        }
+        pageOf[i] = pages;
+        y += l.height;
+    }
+
+    const auto drawFooter = [&](int pageNumber) {
+        painter.setFont(footerFont);
+        painter.setPen(Qt::black);
+        const QRectF band(0, page.height() - footerHeight / 1.5, page.width(), footerHeight / 1.5);
+        painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter,
+                         expandTags(footer_[0], time, pageNumber, pages));
+        painter.drawText(band, Qt::AlignHCenter | Qt::AlignVCenter,
+                         expandTags(footer_[1], time, pageNumber, pages));
+        painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
+                         expandTags(footer_[2], time, pageNumber, pages));
+    };
+
+    int current = 1;
+    y = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (pageOf[i] != current) {
+            drawFooter(current);
+            printer.newPage();
+            current = pageOf[i];
+            y = 0;
+        }
+        // The page tags stand in the body too ("报告生成时间: <longdate> <time>").
+        Line line = lines_[i];
+        for (Run& run : line.runs)
+            run.text = expandTags(run.text, time, current, pages);
+        // The runs of a line sit side by side; a line's alignment is its first run's.
+        double width = 0;
+        for (const Run& run : line.runs) {
+            const QFontMetricsF metrics(fontOf(run.state, &printer));
+            for (const QChar c : run.text) {
+                width = c == '\t' ? (std::floor(width / tab) + 1) * tab
+                                  : width + metrics.horizontalAdvance(c);
+            }
+        }
+        double x = 0;
+        if (!line.runs.empty() && line.runs.front().state.alignment == Alignment::Centre) {
+            x = std::max(0.0, (page.width() - width) / 2);
+        }
+        const double baseline = y + laid[i].ascent;
+        for (const Run& run : line.runs) {
+            painter.setFont(fontOf(run.state, &printer));
+            painter.setPen(run.state.colour);
+            const QFontMetricsF metrics(painter.font());
+            QString pending;
+            const auto flush = [&] {
+                if (pending.isEmpty()) return;
+                painter.drawText(QPointF(x, baseline), pending);
+                x += metrics.horizontalAdvance(pending);
+                pending.clear();
+            };
+            for (const QChar c : run.text) {
+                if (c == '\t') {
+                    flush();
+                    x = (std::floor(x / tab) + 1) * tab;
+                } else {
+                    pending += c;
+                }
+            }
+            flush();
+        }
+        y += laid[i].height;
+    }
+    drawFooter(current);
+    return painter.end();
+}
+
+}  // namespace runtime

@@ -1,0 +1,241 @@
+// The test report row by row, and printed to PDF through the real menu items.
+#include "report/test_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cstring>
+
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using Document = runtime::ReportDocument;
+using testsupport::writeBytes;
+
+color::CtrlRecord defaultTolerances() {
+    color::CtrlRecord c{};
+    c.dEPass = 0.15;
+    c.dECast = 0.3;
+    c.dLTol = 0.1;
+    c.daTol = 0.1;
+    c.dbTol = 0.1;
+    c.standardL = 95;
+    c.standardA = -0.5;
+    c.standardB = 2;
+    return c;
+}
+
+store::Sample sample(double dL, double da, double db, double dE) {
+    store::Sample s{};
+    std::strcpy(s.name, "A002");
+    s.year = 2006;
+    s.month = 8;
+    s.day = 7;
+    s.X = 78.5;
+    s.Y = 83.2;
+    s.Z = 88.9;
+    s.x = 0.31321;
+    s.y = 0.33196;
+    s.Lstar = 93.1;
+    s.astar = -0.79;
+    s.bstar = 0.31;
+    s.dLstar = dL;
+    s.dastar = da;
+    s.dbstar = db;
+    s.dEstar = dE;
+    return s;
+}
+
+// One line a string: each run as [size, b(old) or n(ormal), L(eft) or C(entred)] and its text.
+std::vector<std::string> transcript(const Document& d) {
+    std::vector<std::string> lines;
+    for (const auto& line : d.lines()) {
+        std::string text;
+        for (const auto& run : line.runs) {
+            EXPECT_EQ(run.state.face, "宋体");
+            EXPECT_EQ(run.state.colour, QColor(Qt::black));
+            text += "[" + std::to_string(static_cast<int>(run.state.points)) +
+                    (run.state.bold ? "b" : "n") +
+                    (run.state.alignment == Document::Alignment::Centre ? "C" : "L") + "]" +
+                    run.text.toStdString();
+        }
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST(TestReport, RowsInOrderWithTheirTextState) {
+    const auto d =
+        report::buildReport(sample(-0.12, 0.05, 0.20, 0.24), defaultTolerances(), "www.example.cn");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->footerLeft(), "<shortdate>");
+    EXPECT_EQ(d->footerCentre(), "www.example.cn");
+    EXPECT_EQ(d->footerRight(), "<pagenofm>");
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        "[24bC]测试报告",
+        "",
+        "",
+        "",
+        "[16bL]样品名称:[14nL]A002",
+        "",
+        "",
+        "[14bL]采样时间: [14nL]2006-08-07",
+        "",
+        "[16bL]测试数据:",
+        "[16bC]X=78.50   Y=83.20   Z=88.90",
+        "[16bC]x=0.3132   y=0.3320",
+        "",
+        "[16bC]L*=93.10   a*=-0.79   b*=0.31",
+        "",
+        "[16bL]分析结果:",
+        "[16bC]dL*=-0.12   da*=0.05   db*=0.20",
+        "",
+        "[16bC]dE*=0.24 [16bC]偏色\t\t[16bC]偏暗\t\t[16bC]偏黄\t\t",
+        "",
+        "",
+        "[16bL]标准对比数据:[14nL]\t\t[14nL]L*=95.00   a*=-0.50   b*=2.00",
+        "",
+        "[14bL]判断条件:[14nL]\t\t\t\t[14nL]合格(dE*<0.15)   偏色(0.15<dE*<0.30)   超差(dE*>0.30)",
+        "",
+        "[16bL]测试条件:[16nL]     0/d 照明条件  D65光源  10°视场  符合CIE1976 ",
+        "[14nL]               测试仪器(VEXA-60系列) ",
+        "",
+        "",
+        "[16bL]备注:",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "[16bL]测试环境:           温度:        湿度:",
+        "",
+        "[16bL]测试人: ",
+        "",
+        "",
+        "",
+        "[16nL]报告生成时间: <longdate> <time>",
+        "",
+    };
+    EXPECT_EQ(transcript(*d), expected);
+    EXPECT_EQ(d->state().points, 12) << "the size goes back to 12 at the end";
+}
+
+TEST(TestReport, VerdictTextByCase) {
+    const struct {
+        const char* what;
+        store::Sample s;
+        const char* verdictRuns;
+    } cases[] = {
+        {"pass at the limit", sample(0.05, 0.05, 0.05, 0.15), "[16bC]dE*=0.15 [16bC]合格"},
+        {"cast with every component within", sample(0.1, 0.1, 0.1, 0.1732),
+         "[16bC]dE*=0.17 [16bC]偏色\t\t"},
+        {"out of tolerance with dL* exactly 0", sample(0.0, -0.5, 0.4, 0.64),
+         "[16bC]dE*=0.64 [16bC]超差\t\t[16bC]偏亮\t\t[16bC]偏绿\t\t[16bC]偏黄\t\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto d = report::buildReport(c.s, defaultTolerances(), "");
+        EXPECT_EQ(transcript(*d)[20], c.verdictRuns);
+    }
+}
+
+TEST(TestReport, FooterTags) {
+    const QDateTime time(QDate(2026, 12, 17), QTime(9, 30, 5));
+    EXPECT_EQ(Document::expandTags("<shortdate>|<longdate> <time>|<pagenofm>", time, 2, 3),
+              "2026-12-17|2026年12月17日 09:30:05|2/3");
+}
+
+// Text of a PDF file, by poppler's pdftotext.
+QString pdfText(const QString& path, const QStringList& options = {}) {
+    QProcess process;
+    process.start("pdftotext", options + QStringList{path, "-"});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path) {
+    QProcess process;
+    process.start("pdfinfo", {path});
+    process.waitForFinished(20000);
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& line : info.split('\n')) {
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+using ReportCommandTest = testsupport::AppTest;
+
+TEST_F(ReportCommandTest, WithoutAChosenSampleItAsksAndPrintsNothing) {
+    openCopy("ten_samples.col");
+    dialogs.confirmAnswers = {true, false};
+    menu(MAINBAR_REPORT_PRINT);
+    popup(1, "输出报告");                 // a right click chooses no sample
+    ASSERT_EQ(dialogs.shown.size(), 4u);  // open, question, popup, question
+    EXPECT_EQ(dialogs.shown[1].title, "报告输出");
+    EXPECT_EQ(dialogs.shown[1].text, "请选择样品");
+    EXPECT_EQ(dialogs.shown[3].text, "请选择样品");
+    for (const auto& shown : dialogs.shown)
+        EXPECT_NE(shown.kind, "print");
+}
+
+TEST_F(ReportCommandTest, PrintsTheCurrentSampleToPdf) {
+    writeBytes(dir.file("report.ini"), "www.vexa-colour.cn\r\n");
+    openCopy("ten_samples.col");
+    showSample(3);
+    const QString pdf = QString::fromStdString(dir.file("报告.pdf"));
+    dialogs.printAnswers = {pdf};
+    menu(MAINBAR_REPORT_PRINT);
+    ASSERT_EQ(dialogs.shown.back().kind, "message");
+    EXPECT_EQ(dialogs.shown.back().title, "NIReport Sample");
+    EXPECT_EQ(dialogs.shown.back().text, "打印完成");
+    const QString text = pdfText(pdf, {"-layout"});
+    for (const char* expected : {"测试报告",
+                                 "样品名称:",
+                                 "A003",
+                                 "2006-08-09",
+                                 "测试数据:",
+                                 "分析结果:",
+                                 "偏色",
+                                 "标准对比数据:",
+                                 "合格(dE*<0.15)",
+                                 "偏色(0.15<dE*<0.30)",
+                                 "超差(dE*>0.30)",
+                                 "0/d 照明条件",
+                                 "D65光源",
+                                 "10°视场",
+                                 "符合CIE1976",
+                                 "测试仪器(VEXA-60系列)",
+                                 "测试人:",
+                                 "www.vexa-colour.cn",
+                                 "1/1",
+                                 "报告生成时间:"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_FALSE(text.contains("<pagenofm>"));
+    EXPECT_FALSE(text.contains("<longdate>")) << "tags are replaced in the body too";
+    EXPECT_TRUE(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
+    EXPECT_EQ(pdfPages(pdf), 1);
+}
+
+TEST_F(ReportCommandTest, CancelledPrintSaysNothingAndPreviewDrawsTheReport) {
+    openCopy("ten_samples.col");
+    showSample(2);
+    dialogs.printAnswers = {QString()};
+    menu(MAINBAR_REPORT_PRINT);
+    EXPECT_EQ(dialogs.shown.back().kind, "print");
+
+    dialogs.previewFile = QString::fromStdString(dir.file("preview.pdf"));
+    const std::string before = store::projectFileBytes();
+    menu(MAINBAR_REPORT_VIEW);
+    EXPECT_EQ(dialogs.shown.back().kind, "preview");
+    EXPECT_TRUE(pdfText(dialogs.previewFile).contains("A002"));
+    EXPECT_EQ(store::projectFileBytes(), before);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The statistics graph: which lines, how many points, which colours; and its print.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "runtime/graph_widget.h"
+#include "tests/support/app_fixture.h"
+#include "views/detail_view.h"
+
+namespace {
+
+class GraphViewTest : public testsupport::AppTest {
+  protected:
+    // 统计曲线, the boxes of PANEL_2 ticked as given, the series chosen, 确定.
+    void draw(std::initializer_list<int> boxes, bool checkedOnly) {
+        clickBox(PANEL_CHECKBOX_6);
+        EXPECT_TRUE(runtime::panelWindow(app::panel2Handle)->isVisible());
+        for (int box : boxes)
+            click2(box);
+        click2(checkedOnly ? PANEL_2_RADIOBUTTON : PANEL_2_RADIOBUTTON_2);
+        QTest::mouseClick(runtime::controlWidget(app::panel2Handle, PANEL_2_COMMANDBUTTON),
+                          Qt::LeftButton);
+        EXPECT_FALSE(runtime::panelWindow(app::panel2Handle)->isVisible());
+    }
+    void click2(int control) {
+        QTest::mouseClick(runtime::controlWidget(app::panel2Handle, control), Qt::LeftButton, {},
+                          QPoint(8, 10));
+    }
+    const std::map<int, runtime::GraphWidget::Plot>& plots() {
+        return qobject_cast<runtime::GraphWidget*>(
+                   runtime::controlWidget(app::panelHandle, PANEL_GRAPH_2))
+            ->plots();
+    }
+    std::vector<double> field(double store::Sample::*member, std::vector<int> samples) {
+        std::vector<double> values;
+        for (int k : samples)
+            values.push_back(store::Lsample[k - 1].*member);
+        return values;
+    }
+};
+
+TEST_F(GraphViewTest, AllSamplesInTheQuantitysColours) {
+    openCopy("ten_samples.col");
+    draw({PANEL_2_CHECKBOX_7, PANEL_2_CHECKBOX}, false);  // dE* and L*, ticked in any order
+    EXPECT_TRUE(visible(PANEL_GRAPH_2));
+    for (int control : views::kDetailViewControls)
+        EXPECT_FALSE(visible(control));
+    EXPECT_EQ(number(PANEL_CHECKBOX_6), 1);
+    ASSERT_EQ(plots().size(), 2u);
+    const auto& lStar = plots().begin()->second;  // plotted first
+    const auto& dE = std::next(plots().begin())->second;
+    EXPECT_EQ(lStar.label, "L*");
+    EXPECT_EQ(lStar.colour, QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(lStar.y, field(&store::Sample::Lstar, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(dE.label, "dE*");
+    EXPECT_EQ(dE.colour, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(dE.y.size(), 10u);
+}
+
+TEST_F(GraphViewTest, CheckedSamplesAllInRed) {
+    openCopy("ten_samples.col");
+    for (int k : {0, 2, 5, 9})
+        check(k);  // the root adds no point
+    draw({PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_4}, true);
+    ASSERT_EQ(plots().size(), 3u);
+    double store::Sample::*const fields[] = {&store::Sample::astar, &store::Sample::dastar,
+                                             &store::Sample::dbstar};
+    int i = 0;
+    for (const auto& [handle, plot] : plots()) {
+        EXPECT_EQ(plot.colour, QColor(0xFF, 0x00, 0x00));
+        EXPECT_EQ(plot.y, field(fields[i++], {2, 5, 9}));
+    }
+    // Nothing ticked: an empty graph and no message.
+    for (int box : {PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_4}) {
+        runtime::SetCtrlVal(app::panel2Handle, box, 0);
+    }
+    dialogs.shown.clear();
+    draw({}, true);
+    EXPECT_TRUE(plots().empty());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GraphViewTest, WithoutAProjectTheGraphIsClearedAndSaysSo) {
+    draw({PANEL_2_CHECKBOX}, false);
+    EXPECT_TRUE(plots().empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "表格显示");
+    EXPECT_EQ(dialogs.shown[0].text, "请打开文件，并选择要显示的数据");
+}
+
+TEST_F(GraphViewTest, PrintsTheGraphAndItsCaptionOnOnePage) {
+    openCopy("ten_samples.col");
+    draw({PANEL_2_CHECKBOX}, false);
+    const QString pdf = QString::fromStdString(dir.file("graph.pdf"));
+    dialogs.printAnswers = {pdf};
+    clickButton(PANEL_COMMANDBUTTON_2);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished(20000);
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("曲线图"));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(20000);
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Pages:\\s+1\\n")));
+
+    // A cancelled print dialog prints nothing, the caption included.
+    dialogs.shown.clear();
+    dialogs.printAnswers = {QString()};
+    clickButton(PANEL_COMMANDBUTTON_2);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "print");
+}
+
+}  // namespace

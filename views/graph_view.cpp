@@ -1,0 +1,132 @@
+#include "views/graph_view.h"
+
+#include <vector>
+
+#include "app/handles.h"
+#include "app/ui_constants.h"
+#include "runtime/callbacks.h"
+#include "runtime/dialogs.h"
+#include "runtime/graph_operations.h"
+#include "runtime/printing.h"
+#include "runtime/user_interface.h"
+#include "store/sample_table.h"
+#include "views/detail_view.h"
+#include "views/tree_view.h"
+#include "views/view_area.h"
+
+namespace views {
+namespace {
+
+// The quantities in the order they are plotted, with their box on PANEL_2 and the colour of
+// their line when all samples are plotted.
+struct Quantity {
+    int box;
+    double store::Sample::*field;
+    int colour;
+    const char* label;
+};
+constexpr Quantity kQuantities[] = {
+    {PANEL_2_CHECKBOX, &store::Sample::Lstar, 0xFF0000, "L*"},
+    {PANEL_2_CHECKBOX_2, &store::Sample::astar, 0x0000FF, "a*"},
+    {PANEL_2_CHECKBOX_3, &store::Sample::bstar, 0xFFFF00, "b*"},
+    {PANEL_2_CHECKBOX_6, &store::Sample::dLstar, 0x00FF00, "dL*"},
+    {PANEL_2_CHECKBOX_5, &store::Sample::dastar, 0x00FFFF, "da*"},
+    {PANEL_2_CHECKBOX_4, &store::Sample::dbstar, 0xA0A0A0, "db*"},
+    {PANEL_2_CHECKBOX_7, &store::Sample::dEstar, 0xFFFFFF, "dE*"},
+};
+constexpr int kCheckedSamplesColour = 0xFF0000;
+
+}  // namespace
+
+int CheckGraph(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) DispPlayGraph();
+    return 0;
+}
+
+int DispPlayGraph() {
+    using runtime::Attribute;
+    const int panel = app::panelHandle;
+    placeOnViewArea(PANEL_GRAPH_2);
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_4, 0);
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_6, 1);
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_7, 0);
+    setDetailViewVisible(false);
+    runtime::SetCtrlAttribute(panel, PANEL_TABLE, Attribute::Visible, 0);
+    runtime::SetCtrlAttribute(panel, PANEL_GRAPH_2, Attribute::Visible, 1);
+    runtime::DisplayPanel(app::panel2Handle);
+    return 0;
+}
+
+int panel2Checall(int panel, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT) return 0;
+    runtime::SetCtrlVal(panel, PANEL_2_RADIOBUTTON, 1);
+    runtime::SetCtrlVal(panel, PANEL_2_RADIOBUTTON_2, 0);
+    return 0;
+}
+
+int panel2checkselect(int panel, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT) return 0;
+    runtime::SetCtrlVal(panel, PANEL_2_RADIOBUTTON, 0);
+    runtime::SetCtrlVal(panel, PANEL_2_RADIOBUTTON_2, 1);
+    return 0;
+}
+
+int SeENTER(int panel, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT) return 0;
+    runtime::HidePanel(panel);
+    int all = 0;
+    runtime::GetCtrlVal(panel, PANEL_2_RADIOBUTTON_2, all);
+    Display_Graph2(all);
+    return 0;
+}
+
+void Display_Graph2(int allSamples) {
+    const int panel = app::panelHandle;
+    runtime::DeleteGraphPlot(panel, PANEL_GRAPH_2, runtime::VAL_ALL_PLOTS);
+    bool ticked[std::size(kQuantities)] = {};
+    for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
+        int on = 0;
+        runtime::GetCtrlVal(app::panel2Handle, kQuantities[q].box, on);
+        ticked[q] = on == 1;
+    }
+    if (!store::Lsample) {
+        runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
+        return;
+    }
+    for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
+        if (!ticked[q]) continue;
+        const Quantity& quantity = kQuantities[q];
+        std::vector<double> values;
+        values.reserve(static_cast<std::size_t>(store::AllSample));
+        for (int k = 1; k <= store::AllSample; ++k) {
+            if (allSamples == 1 || sampleChecked(k)) {
+                values.push_back(store::Lsample[k - 1].*quantity.field);
+            }
+        }
+        const int plot = runtime::PlotY(panel, PANEL_GRAPH_2, values,
+                                        allSamples == 1 ? quantity.colour : kCheckedSamplesColour);
+        runtime::SetPlotLabel(panel, PANEL_GRAPH_2, plot, quantity.label);
+    }
+}
+
+int PrintGraph(int panel, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT) return 0;
+    using namespace runtime;
+    // The graph in colour, 150 × 240 mm on a portrait page 5 mm from the left, without a
+    // frame, after the print dialog; the picture and its caption share one page.
+    SetPrintAttribute(ATTR_PRINT_IN_COLOUR, 1);
+    SetPrintAttribute(ATTR_PRINT_AREA_HEIGHT, 2400);
+    SetPrintAttribute(ATTR_PRINT_ORIENTATION, 2);
+    SetPrintAttribute(ATTR_PRINT_FRAME, 0);
+    SetPrintAttribute(ATTR_PRINT_EJECT_AFTER, 0);
+    SetPrintAttribute(ATTR_PRINT_AREA_WIDTH, 1500);
+    SetPrintAttribute(ATTR_PRINT_X_OFFSET, 50);
+    SetPrintAttribute(ATTR_PRINT_Y_OFFSET, 0);
+    SetPrintAttribute(ATTR_PRINT_DIALOG, 1);
+    // A cancelled print dialog prints nothing at all: the caption follows only a printed graph.
+    if (PrintCtrl(panel, PANEL_GRAPH_2, 1) == 0) PrintTextBuffer("曲线图");
+    SetPrintAttribute(ATTR_PRINT_EJECT_AFTER, 1);
+    return 0;
+}
+
+}  // namespace views

@@ -1,0 +1,21 @@
+// The statistics graph (统计曲线): chosen CIE quantities over all samples or the checked ones,
+// one line each, chosen on the small panel PANEL_2; 打印曲线 prints it.
+#pragma once
+
+namespace views {
+
+int CheckGraph(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+// Switches the view area to the graph and opens PANEL_2.
+int DispPlayGraph();
+int panel2Checall(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int panel2checkselect(int panel, int control, int event, void* callbackData, int eventData1,
+                      int eventData2);
+int SeENTER(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+// Draws the graph: 1 for all samples, anything else for the checked samples.
+void Display_Graph2(int allSamples);
+int PrintGraph(int panel, int control, int event, void* callbackData, int eventData1,
+               int eventData2);
+
+}  // namespace views
