@@ -1,25 +1,9 @@
-// The test report of one sample: title, name and date, measured and derived values, the
-// differences with the verdict and its direction words, the standard, the judgement condition,
-// the test conditions, fields the tester fills in by hand, and the time it was made.
+// The test report commands: print and preview the report of the current sample.
 #pragma once
 
-#include <QString>
-#include <memory>
-
-#include "color/settings_record.h"
-#include "runtime/report_document.h"
 #include "store/sample.h"
 
 namespace report {
-
-// The maker's web address for the page footer: the first line of "report.ini" in the working
-// directory, empty when there is none.
-QString makerWebAddress();
-
-// The report document of `sample` judged by `ctrl`, ready to print.
-std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& sample,
-                                                     const color::CtrlRecord& ctrl,
-                                                     const QString& webAddress);
 
 // 报表 > 打印 and 输出报告: the report of the current sample.
 void Report(int menuBar, int menuItem, void* callbackData, int panel);

@@ -1,4 +1,5 @@
 // The test report row by row, and printed to PDF through the real menu items.
+#include "report/report_content.h"
 #include "report/test_report.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,143 @@
+#include "report/report_content.h"
+
+#include <fstream>
+#include <new>
+
+#include "color/verdicts.h"
+#include "runtime/text.h"
+
+namespace report {
+namespace {
+
+using Alignment = runtime::ReportDocument::Alignment;
+
+QString word(color::Verdict verdict) {
+    const std::string_view text = color::verdictUtf8(verdict);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void newLines(runtime::ReportDocument& d, int count) {
+    for (int i = 0; i < count; ++i)
+        d.newLine();
+}
+
+// The verdict of row 23: the word, and after 偏色 or 超差 the direction words, each followed by
+// two tabs; every piece its own run.
+void appendVerdict(runtime::ReportDocument& d, const store::Sample& s,
+                   const color::CtrlRecord& ctrl) {
+    const color::Verdict verdict = color::colourDifferenceVerdict(s.dEstar, ctrl);
+    if (verdict == color::Verdict::Pass) {
+        d.appendText(word(verdict));
+        return;
+    }
+    d.appendText(word(verdict) + "\t\t");
+    if (verdict == color::Verdict::Cast) {
+        for (const color::Verdict direction : color::castDirections(s, ctrl)) {
+            d.appendText(word(direction) + "\t\t");
+        }
+    } else {
+        for (const color::Verdict direction : color::outOfToleranceDirections(s)) {
+            d.appendText(word(direction) + "\t\t");
+        }
+    }
+}
+
+}  // namespace
+
+QString makerWebAddress() {
+    std::ifstream file("report.ini", std::ios::binary);
+    std::string line;
+    if (!file || !std::getline(file, line)) return {};
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return runtime::fromGbk(line).trimmed();
+}
+
+std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
+                                                     const color::CtrlRecord& ctrl,
+                                                     const QString& webAddress) {
+    std::unique_ptr<runtime::ReportDocument> document(new (std::nothrow) runtime::ReportDocument);
+    if (!document) return nullptr;
+    runtime::ReportDocument& d = *document;
+    d.setFooter("<shortdate>", webAddress, "<pagenofm>");
+    d.setFace("宋体");
+    d.setSize(24);
+    d.setBold(true);
+    d.setColour(Qt::black);
+    d.setAlignment(Alignment::Centre);
+
+    newLines(d, 2);            // 1
+    d.appendLine("测试报告");  // 2
+    newLines(d, 3);            // 3
+    d.setSize(16);
+    d.setAlignment(Alignment::Left);
+    d.appendText("样品名称:");  // 4
+    d.setSize(14);
+    d.setBold(false);
+    d.appendText(runtime::fromGbk(s.name));  // 5
+    newLines(d, 3);                          // 6
+    d.setBold(true);
+    d.appendText("采样时间: ");  // 7
+    d.setBold(false);
+    d.appendText(QString::asprintf("%d-%02d-%02d", s.year, s.month, s.day));  // 8
+    newLines(d, 2);                                                           // 9
+    d.setSize(16);
+    d.setBold(true);
+    d.appendText("测试数据:");  // 10
+    d.newLine();                // 11
+    d.setAlignment(Alignment::Centre);
+    d.appendText(QString::asprintf("X=%3.2f   Y=%3.2f   Z=%3.2f", s.X, s.Y, s.Z));  // 12
+    d.newLine();                                                                    // 13
+    d.appendText(QString::asprintf("x=%0.4f   y=%0.4f", s.x, s.y));                 // 14
+    newLines(d, 2);                                                                 // 15
+    d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar, s.astar,
+                                   s.bstar));  // 16
+    newLines(d, 2);                            // 17
+    d.setAlignment(Alignment::Left);
+    d.appendText("分析结果:");  // 18
+    d.newLine();                // 19
+    d.setAlignment(Alignment::Centre);
+    d.appendText(QString::asprintf("dL*=%3.2f   da*=%3.2f   db*=%3.2f", s.dLstar, s.dastar,
+                                   s.dbstar));                // 20
+    newLines(d, 2);                                           // 21
+    d.appendText(QString::asprintf("dE*=%3.2f ", s.dEstar));  // 22
+    appendVerdict(d, s, ctrl);                                // 23
+    newLines(d, 3);                                           // 24
+    d.setAlignment(Alignment::Left);
+    d.appendText("标准对比数据:");  // 25
+    d.setSize(14);
+    d.setBold(false);
+    d.appendText("\t\t");  // 26
+    d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", ctrl.standardL, ctrl.standardA,
+                                   ctrl.standardB));  // 27
+    newLines(d, 2);                                   // 28
+    d.setBold(true);
+    d.appendText("判断条件:");  // 29
+    d.setBold(false);
+    d.appendText("\t\t\t\t");  // 30
+    d.appendText(QString::asprintf("合格(dE*<%3.2f)   偏色(%3.2f<dE*<%3.2f)   超差(dE*>%3.2f)",
+                                   ctrl.dEPass, ctrl.dEPass, ctrl.dECast, ctrl.dECast));  // 31
+    newLines(d, 2);                                                                       // 32
+    d.setSize(16);
+    d.setBold(true);
+    d.appendText("测试条件:");  // 33
+    d.setBold(false);
+    d.appendText("     0/d 照明条件  D65光源  10°视场  符合CIE1976 ");  // 34
+    d.newLine();                                                        // 35
+    d.setSize(14);
+    d.appendText("               测试仪器(VEXA-60系列) ");  // 36
+    newLines(d, 3);                                         // 37
+    d.setSize(16);
+    d.setBold(true);
+    d.appendLine("备注:");                                   // 38
+    newLines(d, 7);                                          // 39
+    d.appendLine("测试环境:           温度:        湿度:");  // 40
+    d.newLine();                                             // 41
+    d.appendLine("测试人: ");                                // 42
+    newLines(d, 3);                                          // 43
+    d.setBold(false);
+    d.appendLine("报告生成时间: <longdate> <time>");  // 44
+    d.setSize(12);
+    return document;
+}
+
+}  // namespace report

@@ -1,0 +1,23 @@
+// What the test report of one sample says, row by row, as a report document.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "color/settings_record.h"
+#include "runtime/report_document.h"
+#include "store/sample.h"
+
+namespace report {
+
+// The maker's web address for the page footer: the first line of "report.ini" in the working
+// directory, empty when there is none.
+QString makerWebAddress();
+
+// The report document of `sample` judged by `ctrl`, ready to print; null when no document can
+// be made.
+std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& sample,
+                                                     const color::CtrlRecord& ctrl,
+                                                     const QString& webAddress);
+
+}  // namespace report
