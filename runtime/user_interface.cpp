@@ -91,15 +91,19 @@ const UiDefinition* definitionFile(const QString& file) {
     return &it->second;
 }
 
-int InitUserInterface(int& argc, char** argv) {
-    if (!QApplication::instance()) new QApplication(argc, argv);  // lives until the process ends
-    auto* app = qobject_cast<QApplication*>(QApplication::instance());
-    if (!app) return -1;
+void installCjkFont() {
     const QString cjk = "WenQuanYi Zen Hei";
     QFont::insertSubstitution("宋体", cjk);
     QFont font(QFontDatabase::families().contains(cjk) ? cjk : "宋体");
     font.setPointSizeF(10);
-    QApplication::setFont(font);
+    QGuiApplication::setFont(font);
+}
+
+int InitUserInterface(int& argc, char** argv) {
+    if (!QApplication::instance()) new QApplication(argc, argv);  // lives until the process ends
+    auto* app = qobject_cast<QApplication*>(QApplication::instance());
+    if (!app) return -1;
+    installCjkFont();
     app->setStyleSheet(kStyle);
     static QTranslator translator;
     if (translator.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -14,9 +14,26 @@ mkdir -p "$workdir"
 cd "$workdir"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo
-    echo "VEXA-cm is built ($repo/build/release/app/VEXA-cm), but this machine has no display."
+    echo "This machine has no display, so the desktop program VEXA-cm cannot open its window."
     echo "Start it on a desktop, or under a virtual display:"
     echo "    cd $workdir && xvfb-run -a $repo/build/release/app/VEXA-cm"
+    echo
+    echo "Meanwhile, a short demonstration with the command-line companion: the meter emulator"
+    echo "serves a dozen records, vexa-cli reads them into a project and shows them judged."
+    echo
+    emulator_out="$(mktemp)"
+    "$repo/build/release/tools/meter_emulator" --records 12 >"$emulator_out" &
+    emulator=$!
+    trap 'kill $emulator 2>/dev/null || true; rm -f "$emulator_out"' EXIT
+    for _ in $(seq 50); do [ -s "$emulator_out" ] && break; sleep 0.1; done
+    device="$(head -n 1 "$emulator_out")"
+    echo "\$ vexa-cli read --port $device demo.col"
+    "$repo/build/release/cli/vexa-cli" read --port "$device" demo.col
+    echo
+    echo "\$ vexa-cli show demo.col"
+    "$repo/build/release/cli/vexa-cli" show demo.col
+    echo
+    echo "(the project and its capture file are in $workdir)"
     exit 0
 fi
 exec "$repo/build/release/app/VEXA-cm"

@@ -1,0 +1,168 @@
+// convert, show, recalc, export: the commands on project files.
+#include <cstdio>
+
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "color/settings_file.h"
+#include "color/standard.h"
+#include "color/verdicts.h"
+#include "instrument/capture_conversion.h"
+#include "runtime/text.h"
+#include "store/file_write.h"
+#include "store/number_text.h"
+#include "store/project_file.h"
+#include "store/sample_table.h"
+#include "store/text_file.h"
+
+namespace cli {
+namespace {
+
+std::string utf8Name(const store::Sample& s) {
+    return runtime::fromGbk(s.name).toStdString();
+}
+
+std::string date(const store::Sample& s) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d-%02d-%02d", s.year, s.month, s.day);
+    return text;
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+int fail(const std::string& message, int status) {
+    std::fprintf(stderr, "vexa-cli: %s\n", message.c_str());
+    return status;
+}
+
+bool loadProject(const std::string& path) {
+    int count = 0;
+    if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(path, count) != 0) {
+        fail("cannot read project file " + path);
+        return false;
+    }
+    store::FileName = path;
+    return true;
+}
+
+void loadSettings(const std::string& path) {
+    if (!color::loadSettingsFile(path, color::Ctrl)) color::applyMissingFileDefaults(color::Ctrl);
+}
+
+int convertCommand(const Words& words) {
+    const Arguments args(words, {});
+    if (!args.problem().empty()) return fail(args.problem(), 2);
+    if (args.positional().size() != 2)
+        return fail("usage: vexa-cli convert CAPTURE.dat PROJECT.col", 2);
+    const std::string& capture = args.positional()[0];
+    const std::string& project = args.positional()[1];
+    const auto bytes = instrument::projectFromCapture(capture);
+    if (!bytes) return fail("cannot read capture file " + capture);
+    if (!store::replaceFile(project, *bytes)) return fail("cannot write " + project);
+    return 0;
+}
+
+int showCommand(const Words& words) {
+    const Arguments args(words, {"--settings"});
+    if (!args.problem().empty()) return fail(args.problem(), 2);
+    if (args.positional().size() != 1)
+        return fail("usage: vexa-cli show PROJECT.col [--settings vexa60.ini]", 2);
+    loadSettings(args.value("--settings").value_or(color::kSettingsFileName));
+    if (!loadProject(args.positional()[0])) return 1;
+    const color::CtrlRecord& ctrl = color::Ctrl;
+    std::string out;
+    for (int k = 1; k <= store::AllSample; ++k) {
+        const store::Sample& s = store::Lsample[k - 1];
+        out += std::to_string(k) + "\t" + utf8Name(s) + "\t" + date(s);
+        for (const double v : {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar}) {
+            out += '\t';
+            store::appendFixed(out, v, 2);
+        }
+        for (const color::Verdict v :
+             {color::lightnessVerdict(s.dLstar, ctrl), color::redGreenVerdict(s.dastar, ctrl),
+              color::yellowBlueVerdict(s.dbstar, ctrl),
+              color::colourDifferenceVerdict(s.dEstar, ctrl)}) {
+            out += '\t';
+            out += color::verdictUtf8(v);
+        }
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+}
+
+int recalcCommand(const Words& words) {
+    const Arguments args(words, {"--std", "-o"});
+    if (!args.problem().empty()) return fail(args.problem(), 2);
+    const auto standard = args.values("--std");
+    if (args.positional().size() != 1 || standard.size() != 3) {
+        return fail("usage: vexa-cli recalc PROJECT.col --std L A B [-o OUT.col]", 2);
+    }
+    double values[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto v = number(standard[i]);
+        if (!v) return fail("bad number for --std: \"" + standard[i] + "\"", 2);
+        values[i] = *v;
+    }
+    if (!loadProject(args.positional()[0])) return 1;
+    color::Ctrl.standardL = values[0];
+    color::Ctrl.standardA = values[1];
+    color::Ctrl.standardB = values[2];
+    for (int i = 0; i < store::AllSample; ++i)
+        color::cacleSTD(store::Lsample[i]);
+    const std::string out = args.value("-o").value_or(args.positional()[0]);
+    if (store::SaveCacheToFile(out) != 0) return fail("cannot write " + out);
+    return 0;
+}
+
+int exportCommand(const Words& words) {
+    const Arguments args(words, {"--csv", "--samples"});
+    if (!args.problem().empty()) return fail(args.problem(), 2);
+    if (args.positional().size() != 1 || !args.value("--csv")) {
+        return fail("usage: vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5]", 2);
+    }
+    if (!loadProject(args.positional()[0])) return 1;
+    std::vector<int> chosen;
+    if (const auto list = args.value("--samples")) {
+        std::string problem;
+        const auto positions = samplePositions(*list, store::AllSample, problem);
+        if (!positions) return fail(problem, 2);
+        chosen = *positions;
+    } else {
+        for (int k = 1; k <= store::AllSample; ++k)
+            chosen.push_back(k);
+    }
+    // UTF-8 with a byte-order mark, so spreadsheet programs read the Chinese right.
+    std::string csv = "\xEF\xBB\xBF序号,样品,时间";
+    const std::string header = runtime::fromGbk(store::btstr()).toStdString();
+    for (std::size_t at = header.find(' ', header.find(' ', 0) + 1) + 1; at < header.size();) {
+        const std::size_t blank = header.find(' ', at);
+        csv += "," + header.substr(at, blank - at);
+        at = blank + 1;
+    }
+    csv += "\r\n";
+    for (const int k : chosen) {
+        const store::Sample& s = store::Lsample[k - 1];
+        csv += std::to_string(k) + "," + csvField(utf8Name(s)) + "," + date(s);
+        for (const store::StoredValue& value : store::storedValues()) {
+            csv += ',';
+            store::appendFixed(csv, s.*value.field, value.decimals);
+        }
+        csv += "\r\n";
+    }
+    const std::string out = *args.value("--csv");
+    if (!store::replaceFile(out, csv)) return fail("cannot write " + out);
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,186 @@
+// vexa-cli through the real executable: each command on golden files, and its errors.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <filesystem>
+
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testsupport::dataFile;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun cli(const QStringList& arguments, const std::string& workingDirectory = {}) {
+    QProcess process;
+    if (!workingDirectory.empty()) {
+        process.setWorkingDirectory(QString::fromStdString(workingDirectory));
+    }
+    process.start(VEXA_CLI, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+QString data(const std::string& name) {
+    return QString::fromStdString(dataFile(name));
+}
+
+// A failure is exactly one line on standard error, and nothing on standard output.
+void expectOneLineFailure(const CliRun& run, int status, const std::string& containing) {
+    EXPECT_EQ(run.status, status);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("vexa-cli: "), std::string::npos);
+    EXPECT_NE(run.err.find(containing), std::string::npos) << run.err;
+}
+
+TEST(Cli, ShowJudgesWithTheSettingsAsTheProgramLoadsThem) {
+    testsupport::TempDir dir;  // no vexa60.ini here: the missing-file values
+    const CliRun plain = cli({"show", data("ten_samples.col")}, dir.path().string());
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, readBytes(dataFile("cli/show_ten_samples.txt")));
+    const CliRun strict =
+        cli({"show", data("ten_samples.col"), "--settings", data("cli/strict.ini")});
+    EXPECT_EQ(strict.out, readBytes(dataFile("cli/show_strict.txt")));
+}
+
+TEST(Cli, CalcPrintsEveryDerivedFieldAtFullPrecision) {
+    const CliRun run = cli({"calc", "78.5", "83.2", "88.9", "--std", "93", "-0.5", "2",
+                            "--hunter-std", "91", "-1", "1.5"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, readBytes(dataFile("cli/calc_worked_example.txt")));
+    EXPECT_NE(run.out.find("dEstar=1.71888"), std::string::npos) << "the computed dE*";
+}
+
+TEST(Cli, ConvertRecalcAndExportWriteTheGoldenFiles) {
+    testsupport::TempDir dir;
+    EXPECT_EQ(cli({"convert", data("capture_three.dat"), QString::fromStdString(dir.file("p.col"))})
+                  .status,
+              0);
+    EXPECT_EQ(readBytes(dir.file("p.col")), readBytes(dataFile("capture_three.col")));
+
+    writeBytes(dir.file("ten.col"), readBytes(dataFile("ten_samples.col")));
+    EXPECT_EQ(
+        cli({"recalc", QString::fromStdString(dir.file("ten.col")), "--std", "93", "-0.5", "2"})
+            .status,
+        0);
+    EXPECT_EQ(readBytes(dir.file("ten.col")), readBytes(dataFile("cli/recalc_93_-0.5_2.col")));
+
+    const QString csv = QString::fromStdString(dir.file("out.csv"));
+    EXPECT_EQ(cli({"export", data("ten_samples.col"), "--csv", csv, "--samples", "4,1,3"}).status,
+              0);
+    const std::string bytes = readBytes(csv.toStdString());
+    EXPECT_EQ(bytes, readBytes(dataFile("cli/export_1_3-4.csv")));
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF") << "a byte-order mark";
+    EXPECT_NE(bytes.find("\r\n1,A001,2006-08-07,78.50,"), std::string::npos);
+}
+
+TEST(Cli, ReportWritesThePdfOfOneSample) {
+    testsupport::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("报告 3.pdf"));
+    const CliRun run = cli({"report", data("ten_samples.col"), "--sample", "3", "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished(20000);
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains("测试报告"));
+    EXPECT_TRUE(content.contains("A003"));
+    EXPECT_TRUE(content.contains("2006-08-09"));
+    EXPECT_TRUE(content.contains("合格(dE*<0.15)"));
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString() + ".partial"));
+}
+
+TEST(Cli, ReadPullsTheMeterIntoAProject) {
+    testsupport::TempDir dir;
+    QProcess meter;
+    meter.start(VEXA_METER_EMULATOR, {"--records", "12", "--byte-us", "100"});
+    ASSERT_TRUE(meter.waitForReadyRead(5000));
+    const QString device = QString::fromLocal8Bit(meter.readLine()).trimmed();
+    const QString project = QString::fromStdString(dir.file("meter.col"));
+    const CliRun run = cli({"read", "--port", device, "--capture-dir",
+                            QString::fromStdString(dir.path().string()), project});
+    meter.kill();
+    meter.waitForFinished();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("reading record 12 of 12"), std::string::npos) << "progress";
+    const CliRun shown = cli({"show", project});
+    EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 12);
+    EXPECT_EQ(shown.out.substr(0, 7), "1\t0001\t");
+}
+
+TEST(Cli, Errors) {
+    testsupport::TempDir dir;
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"show", "/no/such/project.col"}, 1, "cannot read project file /no/such/project.col"},
+        {{"convert", "/no/such/capture.dat", "x.col"}, 1, "cannot read capture file"},
+        {{"calc", "78.5", "8x", "88.9", "--std", "93", "0", "0", "--hunter-std", "1", "2", "3"},
+         2,
+         "bad number"},
+        {{"recalc", data("ten_samples.col"), "--std", "93", "abc", "2"}, 2, "bad number"},
+        {{"report", data("ten_samples.col"), "--sample", "11", "--pdf", "x.pdf"},
+         2,
+         "sample 11 is out of range"},
+        {{"export", data("ten_samples.col"), "--csv", "x.csv", "--samples", "2-12"},
+         2,
+         "sample 11 is out of range"},
+        {{"export", data("ten_samples.col"), "--csv", "x.csv", "--samples", "3-1"},
+         2,
+         "bad sample list"},
+        {{"read", "--port", "/dev/no-such-port", "x.col"}, 1, "cannot open port"},
+        {{"show"}, 2, "usage"},
+        {{"show", "a.col", "--colour"}, 2, "unknown option --colour"},
+        {{"frobnicate"}, 2, "unknown command"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        expectOneLineFailure(cli(c.arguments, dir.path().string()), c.status, c.message);
+    }
+    EXPECT_EQ(cli({"--help"}).status, 0);
+}
+
+TEST(Cli, UnwritableOutputLeavesTheExistingFile) {
+    testsupport::TempDir dir;
+    const std::string csv = dir.file("out.csv");
+    writeBytes(csv, "old,export\r\n");
+    const std::string pdf = dir.file("out.pdf");
+    writeBytes(pdf, "old pdf");
+    {
+        testsupport::FileSizeLimit limit(600);  // inherited by the tool: a full disk for it
+        expectOneLineFailure(
+            cli({"export", data("ten_samples.col"), "--csv", QString::fromStdString(csv)}), 1,
+            "cannot write");
+        expectOneLineFailure(cli({"recalc", data("ten_samples.col"), "--std", "1", "2", "3", "-o",
+                                  QString::fromStdString(dir.file("r.col"))}),
+                             1, "cannot write");
+        expectOneLineFailure(cli({"report", data("ten_samples.col"), "--sample", "1", "--pdf",
+                                  QString::fromStdString(pdf)}),
+                             1, "cannot write");
+    }
+    EXPECT_EQ(readBytes(csv), "old,export\r\n");
+    EXPECT_EQ(readBytes(pdf), "old pdf");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("r.col")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
