@@ -71,6 +71,7 @@ int readCommand(const Words& words) {
         return fail("cannot write " + project);
     if (result.status == TransferStatus::Silent) return fail("the meter stopped answering");
     if (result.status == TransferStatus::HungUp) return fail("the meter hung up");
+    if (result.status == TransferStatus::Flooded) return fail("the meter sent a reply without end");
     return 0;
 }
 

@@ -26,6 +26,7 @@ bool readExactly(SerialLine& line, std::size_t count, std::chrono::milliseconds 
 struct Reply {
     std::string bytes;     // at most kReplyLimit
     bool anyByte = false;  // something came at all
+    bool flooded = false;  // no CR within kFloodLimit bytes
     ReadStatus ended = ReadStatus::Byte;
 };
 
@@ -35,12 +36,17 @@ Reply readReply(SerialLine& line, std::chrono::milliseconds timeout) {
     Reply reply;
     reply.bytes.reserve(256);
     unsigned char byte = 0;
+    std::size_t total = 0;
     while ((reply.ended = line.readByte(timeout, byte)) == ReadStatus::Byte) {
         reply.anyByte = true;
         if (reply.bytes.size() < kReplyLimit) {
             reply.bytes.push_back(static_cast<char>(byte));
         }
         if (byte == kCR) break;
+        if (++total >= kFloodLimit) {
+            reply.flooded = true;
+            break;
+        }
     }
     return reply;
 }
@@ -98,6 +104,10 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
         if (observer.recordDone) observer.recordDone(j, n);
         if (reply.ended == ReadStatus::Closed) {
             result.status = TransferStatus::HungUp;
+            break;
+        }
+        if (reply.flooded) {
+            result.status = TransferStatus::Flooded;
             break;
         }
         silentInARow = reply.anyByte ? 0 : silentInARow + 1;

@@ -16,12 +16,15 @@ namespace instrument {
 inline constexpr int kMaxRecords = 9999;          // the count has four digits
 inline constexpr std::size_t kReplyLimit = 1024;  // bytes kept of one reply
 inline constexpr int kSilentRecordsBeforeGivingUp = 3;
+// A reply that runs on this far without its CR is no record: the meter is sending garbage.
+inline constexpr std::size_t kFloodLimit = 4096;  // about 4 s at 9600 baud
 
 enum class TransferStatus {
     Completed,      // every record requested and its reply written
     NoAnswer,       // the count or the list did not arrive in full: nothing read, no capture
     Silent,         // three records in a row brought no byte: stopped, what came is kept
     HungUp,         // the line went away during the records: stopped, what came is kept
+    Flooded,        // a reply ran on without end: stopped, what came is kept
     CaptureFailed,  // the capture file could not be created
 };
 

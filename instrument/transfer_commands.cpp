@@ -92,6 +92,7 @@ int readformvexa(int panel, int, int event, void*, int, int) {
             return 0;
         case TransferStatus::Silent: runtime::MessagePopup("读数", "仪器无应答"); break;
         case TransferStatus::HungUp: runtime::MessagePopup("读数", "仪器连接已断开"); break;
+        case TransferStatus::Flooded: runtime::MessagePopup("读数", "仪器数据异常"); break;
         case TransferStatus::Completed: break;
     }
     // A transfer that broke off still offers what it read.

@@ -13,6 +13,7 @@
 //   --garbled K        record K comes as random bytes (its CR still at the end)
 //   --no-cr K          record K comes without its terminating CR
 //   --long K           record K is over 1024 bytes long before its CR
+//   --flood K          record K is an endless stream of bytes without a CR
 //   --log FILE         writes every request received to FILE, one a line (CR left out)
 #include <fcntl.h>
 #include <poll.h>
@@ -40,6 +41,7 @@ struct Options {
     int garbled = 0;
     int noCr = 0;
     int longRecord = 0;
+    int flood = 0;
     std::string log;
 };
 
@@ -136,6 +138,8 @@ int main(int argc, char** argv) {
             o.noCr = argumentValue(i, argc, argv);
         else if (a == "--long")
             o.longRecord = argumentValue(i, argc, argv);
+        else if (a == "--flood")
+            o.flood = argumentValue(i, argc, argv);
         else if (a == "--log" && i + 1 < argc)
             o.log = argv[++i];
         else {
@@ -191,6 +195,13 @@ int main(int argc, char** argv) {
                 ::close(master);
                 std::this_thread::sleep_for(std::chrono::seconds(3600));
                 return 0;
+            }
+            if (j == o.flood) {
+                // Bytes until the other side goes away (or a few megabytes have gone by).
+                const std::string chunk(256, 'x');
+                for (int n = 0; n < 16 * 1024 && wire.send(chunk); ++n) {
+                }
+                continue;
             }
             std::string reply = recordText(j);
             if (j == o.garbled) {

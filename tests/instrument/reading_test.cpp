@@ -115,6 +115,11 @@ TEST_F(ReadingTest, FaultsOfTheMeter) {
         {"garbled record 2", {"--garbled", "2"}, nullptr, 3, true},
         {"record 2 without its CR", {"--no-cr", "2"}, nullptr, 3, true},
         {"record 2 over 1024 bytes", {"--long", "2"}, nullptr, 3, true},
+        {"record 2 a flood without CR",
+         {"--flood", "2", "--byte-us", "50"},
+         "仪器数据异常",
+         2,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -171,6 +171,14 @@ TEST_F(TransferTest, HangUpKeepsWhatCame) {
     EXPECT_EQ(line.written.size(), 3u);
 }
 
+TEST_F(TransferTest, AReplyWithoutEndStopsTheTransfer) {
+    ScriptedLine line({list(3), std::string("##0001 a \r"), std::string(100000, 'x')});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::Flooded);
+    EXPECT_EQ(line.written.size(), 3u) << "record 3 is never asked for";
+    EXPECT_EQ(capture(r), "##0001 a\r\n" + std::string(1024, 'x') + "\r\n");
+}
+
 TEST_F(TransferTest, CountsAboveTheOldListBufferAreRead) {
     std::vector<Event> events{list(900)};
     for (int j = 1; j <= 900; ++j)
