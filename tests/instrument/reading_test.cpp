@@ -111,6 +111,11 @@ TEST_F(ReadingTest, FaultsOfTheMeter) {
     } cases[] = {
         {"silent meter", {"--silent"}, "仪器无应答", -1, false},
         {"count and then nothing", {"--count-only"}, "仪器无应答", -1, false},
+        {"a count of 9999 and then nothing",
+         {"--records", "9999", "--count-only"},
+         "仪器无应答",
+         -1,
+         false},
         {"hang-up before record 2", {"--hangup-before", "2"}, "仪器连接已断开", 1, true},
         {"garbled record 2", {"--garbled", "2"}, nullptr, 3, true},
         {"record 2 without its CR", {"--no-cr", "2"}, nullptr, 3, true},

@@ -25,7 +25,7 @@ int environmentNumber(const char* name, int fallback) {
 }
 
 class SoakTest : public testsupport::AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         for (const char* golden : {"ten_samples.col", "empty_line_ends_samples.col",
@@ -59,9 +59,7 @@ protected:
     int anyItem() { return pick(0, std::max(0, store::AllSample)); }
 
     // Answers for whatever question the next action may ask.
-    void answerEverything() {
-        dialogs.confirmAnswers = {coin(), coin()};
-    }
+    void answerEverything() { dialogs.confirmAnswers = {coin(), coin()}; }
     void forgetAnswers() {
         dialogs.confirmAnswers.clear();
         dialogs.promptAnswers.clear();
@@ -74,7 +72,7 @@ protected:
     QString randomName() {
         switch (pick(0, 5)) {
             case 0: return "";
-            case 1: return "名 字";  // refused: a blank
+            case 1: return "名 字";                              // refused: a blank
             case 2: return QString(pick(1, 20), QChar(0x6837));  // 样 ×n: up to 40 bytes
             case 3: return QString("N%1").arg(pick(0, 99999));
             case 4: return QString(31, 'z');
