@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "instrument/capture_conversion.h"
+#include "instrument/capture_file.h"
 #include "instrument/transfer.h"
 #include "runtime/serial_port.h"
 
@@ -36,13 +37,6 @@ class CountingLine final : public instrument::SerialLine {
     std::size_t bytes_ = 0;
 };
 
-std::tm now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local;
-}
-
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -67,7 +61,7 @@ int main(int argc, char** argv) {
     if (!port.open(device)) return 1;
     CountingLine line(port);
     const auto start = std::chrono::steady_clock::now();
-    const auto result = instrument::runTransfer(line, folder, now);
+    const auto result = instrument::runTransfer(line, folder, instrument::localNow);
     const std::string project = folder + "/transfer_bench.col";
     const bool converted = instrument::convertCapture(result.capturePath, project);
     const double elapsed = secondsSince(start);
@@ -86,7 +80,7 @@ int main(int argc, char** argv) {
     QProcess silent;
     if (!startMeter(silent, {"--silent"}, device) || !port.open(device)) return 1;
     const auto silentStart = std::chrono::steady_clock::now();
-    instrument::runTransfer(port, folder, now);
+    instrument::runTransfer(port, folder, instrument::localNow);
     std::printf("silent meter gives up after %.3f s (target about 3)\n", secondsSince(silentStart));
     silent.kill();
     silent.waitForFinished();

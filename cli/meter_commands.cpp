@@ -8,6 +8,7 @@
 #include "color/settings_record.h"
 #include "color/standard.h"
 #include "instrument/capture_conversion.h"
+#include "instrument/capture_file.h"
 #include "instrument/port_names.h"
 #include "instrument/transfer.h"
 #include "runtime/serial_port.h"
@@ -15,17 +16,6 @@
 
 namespace cli {
 namespace {
-
-std::tm now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
-    return local;
-}
 
 bool readThree(const std::vector<std::string>& words, const char* what, double (&into)[3]) {
     if (words.size() != 3) return false;
@@ -57,8 +47,8 @@ int readCommand(const Words& words) {
     observer.recordStarts = [](int j, int n) {
         std::fprintf(stderr, "reading record %d of %d\n", j + 1, n);
     };
-    const auto result =
-        instrument::runTransfer(line, args.value("--capture-dir").value_or(""), now, observer);
+    const auto result = instrument::runTransfer(line, args.value("--capture-dir").value_or(""),
+                                                instrument::localNow, observer);
     line.close();
     using instrument::TransferStatus;
     if (result.status == TransferStatus::NoAnswer) return fail("no answer from the meter");

@@ -6,6 +6,17 @@
 
 namespace instrument {
 
+std::tm localNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    return local;
+}
+
 std::string captureFileName(const std::tm& t, int attempt) {
     char name[96];
     std::snprintf(name, sizeof name, "%04d-%02d-%02d-%02d-%02d-%02d", t.tm_year + 1900,

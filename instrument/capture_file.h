@@ -11,6 +11,9 @@
 
 namespace instrument {
 
+// The PC's local date and time now, which names a capture file.
+std::tm localNow();
+
 // "%04d-%02d-%02d-%02d-%02d-%02d.dat"; from the second attempt on "...-2.dat", "...-3.dat".
 std::string captureFileName(const std::tm& time, int attempt = 1);
 

@@ -6,6 +6,7 @@
 #include "app/ui_constants.h"
 #include "commands/unsaved_changes.h"
 #include "instrument/capture_conversion.h"
+#include "instrument/capture_file.h"
 #include "instrument/port_names.h"
 #include "instrument/transfer.h"
 #include "runtime/callbacks.h"
@@ -16,17 +17,6 @@
 
 namespace instrument {
 namespace {
-
-std::tm now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
-    return local;
-}
 
 void showProgressText(const QString& text) {
     runtime::SetCtrlVal(app::panel3Handle, PANEL_3_TEXTMSG, text);
@@ -80,7 +70,7 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     observer.recordDone = [](int j, int n) {
         runtime::SetCtrlVal(app::panel3Handle, PANEL_3_NUMERICSLIDE, j * 100 / n);
     };
-    const TransferResult result = runTransfer(line, "", now, observer);
+    const TransferResult result = runTransfer(line, "", localNow, observer);
     line.close();
     runtime::HidePanel(app::panel3Handle);
     showProgressText(QString("已读取 %1 条，共 %2 条").arg(result.received).arg(result.count));
