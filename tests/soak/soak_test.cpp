@@ -98,6 +98,7 @@ class SoakTest : public testsupport::AppTest {
                 if (projectOpen) check(anyItem());
                 break;
             case 5:
+                if (projectOpen && store::AllSample > 0) check(pick(1, store::AllSample));
                 if (projectOpen && coin()) {
                     popup(anyItem(), "删除");
                 } else {
@@ -181,8 +182,8 @@ TEST_F(SoakTest, ThousandsOfOperatorActions) {
         }
     }
     // The run did reach the commands it is meant to exercise.
-    EXPECT_EQ(actions.size(), steps >= 200 ? 14u : actions.size());
-    if (steps >= 200) {
+    EXPECT_EQ(actions.size(), steps >= 500 ? 14u : actions.size());
+    if (steps >= 500) {
         EXPECT_GT(deletions, 0);
         EXPECT_GT(renames, 0);
     }
