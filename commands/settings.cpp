@@ -5,6 +5,7 @@
 #include "app/ui_constants.h"
 #include "color/settings_file.h"
 #include "runtime/callbacks.h"
+#include "runtime/graph_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 

@@ -1,5 +1,7 @@
 #include "runtime/graph_operations.h"
 
+#include <QImageReader>
+
 #include "runtime/graph_widget.h"
 #include "runtime/ui_state.h"
 
@@ -32,6 +34,26 @@ int SetPlotLabel(int panel, int control, int plot, const QString& label) {
     GraphWidget* graph = graphOf(panel, control);
     if (!graph) return -1;
     graph->setPlotLabel(plot, label);
+    return 0;
+}
+
+int PlotBitmap(int panel, int control, double x, double y, double width, double height,
+               const QString& file) {
+    ControlState* c = findControl(panel, control);
+    auto* graph = c ? qobject_cast<GraphWidget*>(c->widget) : nullptr;
+    if (!graph) return -1;
+    QImageReader reader(file);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return -1;
+    graph->setPicture(picture, QRectF(x, y, width, height));
+    return 0;
+}
+
+int SetGraphCursor(int panel, int control, int cursor, double x, double y) {
+    ControlState* c = findControl(panel, control);
+    auto* graph = c ? qobject_cast<GraphWidget*>(c->widget) : nullptr;
+    if (!graph) return -1;
+    graph->setCursorPosition(cursor, {x, y});
     return 0;
 }
 

@@ -16,4 +16,10 @@ int PlotY(int panel, int control, std::span<const double> y, int colour);
 // The name the legend gives a plot.
 int SetPlotLabel(int panel, int control, int plot, const QString& label);
 
+// Draws a picture file into a graph over the rectangle with lower-left corner (x, y). A file
+// that cannot be read leaves the graph without a picture and returns a negative value.
+int PlotBitmap(int panel, int control, double x, double y, double width, double height,
+               const QString& file);
+int SetGraphCursor(int panel, int control, int cursor, double x, double y);
+
 }  // namespace runtime

@@ -55,12 +55,6 @@ int SetCtrlAttribute(int panel, int control, Attribute attribute, int value);
 int GetCtrlAttribute(int panel, int control, Attribute attribute, int& value);
 int GetCtrlBoundingRect(int panel, int control, int& top, int& left, int& height, int& width);
 
-// Draws a picture file into a graph over the rectangle with lower-left corner (x, y). A file
-// that cannot be read leaves the graph without a picture and returns a negative value.
-int PlotBitmap(int panel, int control, double x, double y, double width, double height,
-               const QString& file);
-int SetGraphCursor(int panel, int control, int cursor, double x, double y);
-
 // A file matching `pattern` ("*.col") dropped on the panel's window goes to `handler` (UTF-8
 // path). An empty handler refuses drops.
 int SetPanelFileDropHandler(int panel, const QString& pattern,

@@ -6,6 +6,7 @@
 #include "color/settings_record.h"
 #include "color/verdicts.h"
 #include "runtime/callbacks.h"
+#include "runtime/graph_operations.h"
 #include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"

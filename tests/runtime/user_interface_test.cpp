@@ -1,4 +1,5 @@
 #include "runtime/user_interface.h"
+#include "runtime/graph_operations.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "runtime/callbacks.h"
+#include "runtime/graph_operations.h"
 #include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
 #include "runtime/scripted_dialogs.h"
