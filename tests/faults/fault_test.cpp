@@ -119,7 +119,8 @@ TEST_F(FaultTest, ARandomFileOfAHundredMegabytesOpensInBoundedTime) {
 
 TEST_F(FaultTest, NulBytesAndLinesOfAMegabyte) {
     std::string bytes = store::btstr() + "\r\n";
-    bytes += std::string("000000 A\0B 2006-08-07 1.00 2.00", 33) + "\r\n";
+    constexpr char kNulName[] = "000000 A\0B 2006-08-07 1.00 2.00";
+    bytes += std::string(kNulName, sizeof kNulName - 1) + "\r\n";
     bytes += "000001 LONG 2006-08-07 " + std::string(1 << 20, '7') + "\r\n";
     bytes += std::string("000002 ", 7) + std::string(1 << 20, 'N') + "\r\n";
     bytes += "000003 LAST 2006-08-07 5.00\r\n";
