@@ -1,7 +1,9 @@
 #include "color/settings_file.h"
 
 #include <array>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -33,7 +35,11 @@ std::string formatSettingsLine(const CtrlRecord& ctrl) {
     line.append(number.data(), result.ptr);
     for (const auto field : kReals) {
         line.push_back(' ');
-        store::appendFixed(line, ctrl.*field, 6);
+        // Only finite values have a "%f" form the reader takes back.
+        double value = ctrl.*field;
+        if (std::isnan(value)) value = 0.0;
+        if (std::isinf(value)) value = value > 0 ? DBL_MAX : -DBL_MAX;
+        store::appendFixed(line, value, 6);
     }
     line.append("\r\n");
     return line;
@@ -48,7 +54,8 @@ int readSettingsText(std::string_view text, CtrlRecord& ctrl) {
     std::size_t position = end;
     for (const auto field : kReals) {
         const double value = store::scanNumber(text, position, &end);
-        if (end == position) break;
+        // A value beyond the range of a double ("1e999") is no tolerance: reading stops there.
+        if (end == position || !std::isfinite(value)) break;
         ctrl.*field = value;
         position = end;
         ++read;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "tests/support/temp_dir.h"
@@ -60,6 +61,7 @@ TEST(SettingsFile, ReadingStopsAtTheFirstBadValue) {
         {"", 0, -1, -1, -1, -1},
         {"x 0.2", 0, -1, -1, -1, -1},
         {"0\r\n0.2\t0.4  0.05 0.06", 5, 0.2, 0.4, 0.05, 0.06},
+        {"0 0.15 0.30e0015000 0.1", 2, 0.15, -1, -1, -1},  // beyond a double: found by fuzzing
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.text);
@@ -80,6 +82,18 @@ TEST(SettingsFile, TextAfterTheSeventeenthValueIsIgnored) {
     readSettingsText(line, plain);
     readSettingsText(line.substr(0, line.size() - 2) + " 99 junk\r\nmore", extra);
     EXPECT_EQ(formatSettingsLine(plain), formatSettingsLine(extra));
+}
+
+TEST(SettingsFile, ValuesWithoutAFiniteFormAreWrittenAsTheNearestThatHasOne) {
+    CtrlRecord c = defaults();
+    c.standardL = std::numeric_limits<double>::infinity();
+    c.standardA = -std::numeric_limits<double>::infinity();
+    c.standardB = std::nan("");
+    CtrlRecord back{};
+    EXPECT_EQ(readSettingsText(formatSettingsLine(c), back), 17);
+    EXPECT_EQ(back.standardL, std::numeric_limits<double>::max());
+    EXPECT_EQ(back.standardA, -std::numeric_limits<double>::max());
+    EXPECT_EQ(back.standardB, 0.0);
 }
 
 TEST(SettingsFile, HugeValuesFitAndReadBack) {
