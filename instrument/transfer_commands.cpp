@@ -78,8 +78,11 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     switch (result.status) {
         case TransferStatus::NoAnswer: runtime::MessagePopup("读数", "仪器无应答"); return 0;
         case TransferStatus::CaptureFailed:
-            runtime::MessagePopup("读数", "采集文件无法创建");
-            return 0;
+            // Not made at all, or a line that could not be written (a full disk).
+            runtime::MessagePopup(
+                "读数", result.capturePath.empty() ? "采集文件无法创建" : "采集文件写入失败");
+            if (result.capturePath.empty()) return 0;
+            break;
         case TransferStatus::Silent: runtime::MessagePopup("读数", "仪器无应答"); break;
         case TransferStatus::HungUp: runtime::MessagePopup("读数", "仪器连接已断开"); break;
         case TransferStatus::Flooded: runtime::MessagePopup("读数", "仪器数据异常"); break;
