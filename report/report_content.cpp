@@ -12,8 +12,7 @@ namespace {
 using Alignment = runtime::ReportDocument::Alignment;
 
 QString word(color::Verdict verdict) {
-    const std::string_view text = color::verdictUtf8(verdict);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return runtime::fromUtf8(color::verdictUtf8(verdict));
 }
 
 void newLines(runtime::ReportDocument& d, int count) {

@@ -12,6 +12,11 @@ namespace runtime {
 // GBK bytes to text; bytes GBK cannot decode show as the replacement character.
 QString fromGbk(std::string_view bytes);
 
+// UTF-8 bytes to text (the texts the core keeps in UTF-8, such as the verdict words).
+inline QString fromUtf8(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 // Text to GBK bytes, or nothing when a character has no GBK form (never a substituted '?').
 std::optional<std::string> toGbk(const QString& text);
 

@@ -1,7 +1,6 @@
 #include "views/detail_view.h"
 
 #include "app/handles.h"
-#include "app/resources.h"
 #include "app/ui_constants.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
@@ -14,11 +13,6 @@
 namespace views {
 namespace {
 
-QString word(color::Verdict verdict) {
-    return QString::fromUtf8(color::verdictUtf8(verdict).data(),
-                             static_cast<qsizetype>(color::verdictUtf8(verdict).size()));
-}
-
 // Pass in green, out of tolerance in red, a cast or a direction in amber: read at a glance.
 int wordColour(color::Verdict verdict) {
     switch (verdict) {
@@ -29,7 +23,7 @@ int wordColour(color::Verdict verdict) {
 }
 
 void showVerdict(int control, color::Verdict verdict) {
-    runtime::SetCtrlVal(app::panelHandle, control, word(verdict));
+    runtime::SetCtrlVal(app::panelHandle, control, runtime::fromUtf8(color::verdictUtf8(verdict)));
     runtime::SetCtrlAttribute(app::panelHandle, control, runtime::Attribute::TextColor,
                               wordColour(verdict));
 }
@@ -78,8 +72,7 @@ int MapLAB(int index) {
     showVerdict(PANEL_TEXTMSG_8, color::redGreenVerdict(s.dastar, ctrl));
     showVerdict(PANEL_TEXTMSG_7, color::yellowBlueVerdict(s.dbstar, ctrl));
     showVerdict(PANEL_TEXTMSG_11, color::colourDifferenceVerdict(s.dEstar, ctrl));
-    runtime::PlotBitmap(panel, PANEL_GRAPH, -98.5, -99.5, 200, 200,
-                        app::dataFilePath(app::kChromaticityPictureName));
+    // The picture drawn at start-up stays in place; only the cursor moves.
     runtime::SetGraphCursor(panel, PANEL_GRAPH, 1, s.astar, s.bstar);
     return 0;
 }
