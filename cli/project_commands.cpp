@@ -1,4 +1,5 @@
 // convert, show, recalc, export: the commands on project files.
+#include <QStringList>
 #include <cstdio>
 
 #include "cli/arguments.h"
@@ -144,12 +145,11 @@ int exportCommand(const Words& words) {
     }
     // UTF-8 with a byte-order mark, so spreadsheet programs read the Chinese right.
     std::string csv = "\xEF\xBB\xBF序号,样品,时间";
-    const std::string header = runtime::fromGbk(store::btstr()).toStdString();
-    for (std::size_t at = header.find(' ', header.find(' ', 0) + 1) + 1; at < header.size();) {
-        const std::size_t blank = header.find(' ', at);
-        csv += "," + header.substr(at, blank - at);
-        at = blank + 1;
-    }
+    // The project header's titles of the 35 values (its first two, 样品 and 时间, are above).
+    const QStringList titles =
+        runtime::fromGbk(store::btstr()).split(' ', Qt::SkipEmptyParts).mid(2);
+    for (const QString& title : titles)
+        csv += "," + title.toStdString();
     csv += "\r\n";
     for (const int k : chosen) {
         const store::Sample& s = store::Lsample[k - 1];
