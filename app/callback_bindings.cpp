@@ -1,10 +1,10 @@
 // Every callback name the user-interface definition uses, bound to its function.
 #include "app/startup.h"
-#include "color/standard_commands.h"
 #include "commands/project_commands.h"
+#include "commands/reading_commands.h"
+#include "commands/report_commands.h"
 #include "commands/settings.h"
-#include "instrument/transfer_commands.h"
-#include "report/test_report.h"
+#include "commands/standard_commands.h"
 #include "runtime/callbacks.h"
 #include "views/detail_view.h"
 #include "views/graph_view.h"
@@ -45,16 +45,16 @@ void registerCallbacks() {
     registry.add("Deletes", MenuCallback(commands::Deletes));
     registry.add("Sample_Add", MenuCallback(commands::Sample_Add));
     registry.add("serch", MenuCallback(commands::serch));
-    registry.add("View", MenuCallback(report::View));
-    registry.add("Report", MenuCallback(report::Report));
+    registry.add("View", MenuCallback(commands::View));
+    registry.add("Report", MenuCallback(commands::Report));
 
-    registry.add("Rs232c", MenuCallback(instrument::Rs232c));
-    registry.add("readformvexa", ControlCallback(instrument::readformvexa));
-    registry.add("quxiaochushu", ControlCallback(instrument::quxiaochushu));
-    registry.add("ImportCapture", MenuCallback(instrument::ImportCapture));
+    registry.add("Rs232c", MenuCallback(commands::Rs232c));
+    registry.add("readformvexa", ControlCallback(commands::readformvexa));
+    registry.add("quxiaochushu", ControlCallback(commands::quxiaochushu));
+    registry.add("ImportCapture", MenuCallback(commands::ImportCapture));
 
-    registry.add("SetStd", MenuCallback(color::SetStd));
-    registry.add("RECACLE", ControlCallback(color::RECACLE));
+    registry.add("SetStd", MenuCallback(commands::SetStd));
+    registry.add("RECACLE", ControlCallback(commands::RECACLE));
 }
 
 }  // namespace app

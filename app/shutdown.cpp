@@ -1,8 +1,10 @@
 #include "app/startup.h"
+#include "color/settings_record.h"
 #include "commands/unsaved_changes.h"
 #include "runtime/callbacks.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "views/view_area.h"
 
 namespace app {
 
@@ -13,6 +15,14 @@ void allexit() {
         store::releaseTable();
     }
     runtime::QuitUserInterface(0);
+}
+
+void resetProgramState() {
+    store::releaseTable();
+    store::FileName.clear();
+    store::Edit = 0;
+    color::Ctrl = {};
+    views::chooseSample(0);
 }
 
 int PANEL_Ctrl(int, int event, void*, int, int) {

@@ -1,27 +1,26 @@
 #include "app/startup.h"
 
-#include "app/handles.h"
-#include "app/resources.h"
-#include "app/ui_constants.h"
+#include <cstdio>
+
 #include "commands/project_commands.h"
 #include "commands/settings.h"
 #include "runtime/dialogs.h"
+#include "runtime/errors.h"
 #include "runtime/user_interface.h"
+#include "ui/handles.h"
+#include "ui/resources.h"
+#include "ui/ui_constants.h"
 
 namespace app {
 
-int panelHandle = 0;
-int panel2Handle = 0;
-int panel3Handle = 0;
-int popupMenuBar = 0;
-
 int startUp(const QString& definitionFile) {
+    using ui::panelHandle;
     registerCallbacks();
     if ((panelHandle = runtime::LoadPanel(0, definitionFile, PANEL)) < 0) return -1;
-    if ((panel2Handle = runtime::LoadPanel(0, definitionFile, PANEL_2)) < 0) return -1;
-    if ((panel3Handle = runtime::LoadPanel(0, definitionFile, PANEL_3)) < 0) return -1;
+    if ((ui::panel2Handle = runtime::LoadPanel(0, definitionFile, PANEL_2)) < 0) return -1;
+    if ((ui::panel3Handle = runtime::LoadPanel(0, definitionFile, PANEL_3)) < 0) return -1;
     commands::ReadCtrl();
-    popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
+    ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
     runtime::setDialogParent(runtime::panelWindow(panelHandle));
     // A project file dropped on the window opens as 打开工程 would open it.
@@ -30,12 +29,21 @@ int startUp(const QString& definitionFile) {
 }
 
 int runProgram(int argc, char** argv) {
-    if (runtime::InitUserInterface(argc, argv) < 0) return -1;
-    if (startUp(definitionPath()) < 0) return -1;
-    runtime::DisplayPanel(panelHandle);
+    if (runtime::InitUserInterface(argc, argv) < 0) {
+        std::fprintf(stderr, "VEXA-cm: cannot start the user interface\n");
+        return -1;
+    }
+    if (startUp(ui::definitionPath()) < 0) {
+        // Without its definition there is no window to say so in: one line for the terminal
+        // or the desktop's log, naming the file and the reason.
+        std::fprintf(stderr, "VEXA-cm: cannot start: %s\n",
+                     runtime::lastLoadProblem().toLocal8Bit().constData());
+        return -1;
+    }
+    runtime::DisplayPanel(ui::panelHandle);
     runtime::RunUserInterface();
-    runtime::DiscardPanel(panelHandle);
-    runtime::DiscardPanel(panel2Handle);
+    runtime::DiscardPanel(ui::panelHandle);
+    runtime::DiscardPanel(ui::panel2Handle);
     return 0;
 }
 

@@ -20,6 +20,10 @@ int runProgram(int argc, char** argv);
 // save fails the operator is told and the program stays open.
 void allexit();
 
+// The program's state as at a fresh start: no project, the settings record zeroed, no current
+// sample. For a new session in the same process (the tests start the program many times).
+void resetProgramState();
+
 int PANEL_Ctrl(int panel, int event, void* callbackData, int eventData1, int eventData2);
 void QUIT(int menuBar, int menuItem, void* callbackData, int panel);
 

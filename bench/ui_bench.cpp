@@ -9,18 +9,19 @@
 #include <filesystem>
 #include <random>
 
-#include "app/handles.h"
 #include "app/startup.h"
-#include "app/ui_constants.h"
-#include "color/standard_commands.h"
 #include "commands/project_commands.h"
+#include "commands/standard_commands.h"
 #include "instrument/record_parser.h"
 #include "runtime/callbacks.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
 #include "views/table_view.h"
 #include "views/tree_view.h"
+#include "views/view_area.h"
 
 namespace {
 
@@ -60,28 +61,29 @@ double milliseconds(Step step) {
 int main(int argc, char** argv) {
     if (runtime::InitUserInterface(argc, argv) < 0) return 1;
     if (app::startUp(VEXA_UIR_FILE) < 0) return 1;
-    runtime::DisplayPanel(app::panelHandle);
+    runtime::DisplayPanel(ui::panelHandle);
     QApplication::processEvents();
     const std::string project = makeProject();
 
     const double open = milliseconds([&] { commands::openProject(project); });
     for (int k = 1; k <= store::AllSample; ++k) {
-        runtime::SetTreeItemMark(app::panelHandle, PANEL_TREE, k, 1);
+        runtime::SetTreeItemMark(ui::panelHandle, PANEL_TREE, k, 1);
     }
     const double table = milliseconds([] {
-        views::CheckTABLE(app::panelHandle, PANEL_CHECKBOX_4, runtime::EVENT_COMMIT, nullptr, 0, 0);
+        views::CheckTABLE(ui::panelHandle, PANEL_CHECKBOX_4, runtime::EVENT_COMMIT, nullptr, 0, 0);
     });
-    views::currentSample = 1;
+    views::chooseSample(1);
     const double recalculate = milliseconds([] {
-        color::RECACLE(app::panelHandle, PANEL_COMMANDBUTTON, runtime::EVENT_COMMIT, nullptr, 0, 0);
+        commands::RECACLE(ui::panelHandle, PANEL_COMMANDBUTTON, runtime::EVENT_COMMIT, nullptr, 0,
+                          0);
     });
     int items = 0;
-    runtime::GetNumTreeItems(app::panelHandle, PANEL_TREE, items);
+    runtime::GetNumTreeItems(ui::panelHandle, PANEL_TREE, items);
     std::printf("samples                           %d (tree items %d)\n", store::AllSample, items);
     std::printf("open project + tree + empty table %8.1f ms (target 500)\n", open);
     std::printf("table view of all samples checked %8.1f ms (target 500)\n", table);
     std::printf("RECACLE + detail view             %8.1f ms (target 200)\n", recalculate);
-    runtime::DiscardPanel(app::panelHandle);
+    runtime::DiscardPanel(ui::panelHandle);
     std::filesystem::remove(project);
     return 0;
 }

@@ -85,10 +85,7 @@ int calcCommand(const Words& words) {
     s.stdl = hunter[0];
     s.stda = hunter[1];
     s.stdb = hunter[2];
-    color::Ctrl.standardL = cie[0];
-    color::Ctrl.standardA = cie[1];
-    color::Ctrl.standardB = cie[2];
-    color::cacleSTD(s);
+    color::recalculate(s, {cie[0], cie[1], cie[2]});
     const struct {
         const char* name;
         double value;

@@ -116,11 +116,9 @@ int recalcCommand(const Words& words) {
         values[i] = *v;
     }
     if (!loadProject(args.positional()[0])) return 1;
-    color::Ctrl.standardL = values[0];
-    color::Ctrl.standardA = values[1];
-    color::Ctrl.standardB = values[2];
+    const color::CieStandard against{values[0], values[1], values[2]};
     for (int i = 0; i < store::AllSample; ++i)
-        color::cacleSTD(store::Lsample[i]);
+        color::recalculate(store::Lsample[i], against);
     const std::string out = args.value("-o").value_or(args.positional()[0]);
     if (store::SaveCacheToFile(out) != 0) return fail("cannot write " + out);
     return 0;

@@ -56,12 +56,29 @@ ChromaHue chromaHue(double astar, double bstar) {
     return {C, H};
 }
 
-void setStandard(double Lstar, double astar, double bstar, double l, double a, double b) {
+StandardRecord makeStandard(double Lstar, double astar, double bstar, double l, double a,
+                            double b) {
     const ChromaHue ch = chromaHue(astar, bstar);
-    stdRec = {Lstar, astar, bstar, l, a, b, ch.C, ch.H};
+    return {Lstar, astar, bstar, l, a, b, ch.C, ch.H};
+}
+
+void setStandard(double Lstar, double astar, double bstar, double l, double a, double b) {
+    stdRec = makeStandard(Lstar, astar, bstar, l, a, b);
 }
 
 void cacle(int /*flag*/, double X, double Y, double Z) {
+    const DerivedValues v = calculate(X, Y, Z, stdRec);
+    Yxy = v.Yxy;
+    LAB = v.LAB;
+    labh = v.labh;
+    CH = v.CH;
+    WF = v.WF;
+    GW = v.GW;
+}
+
+DerivedValues calculate(double X, double Y, double Z, const StandardRecord& standard) {
+    DerivedValues v{};
+    auto& [Yxy, LAB, labh, CH, WF, GW] = v;  // the blocks of this value, named as the globals
     X = guarded(X);
     Y = guarded(Y);
     Z = guarded(Z);
@@ -81,13 +98,13 @@ void cacle(int /*flag*/, double X, double Y, double Z) {
     CH.C = ch.C;
     CH.H = ch.H;
 
-    LAB.dLstar = LAB.Lstar - stdRec.Lstar;
-    LAB.dastar = LAB.astar - stdRec.astar;
-    LAB.dbstar = LAB.bstar - stdRec.bstar;
+    LAB.dLstar = LAB.Lstar - standard.Lstar;
+    LAB.dastar = LAB.astar - standard.astar;
+    LAB.dbstar = LAB.bstar - standard.bstar;
     LAB.dEstar =
         std::sqrt(LAB.dLstar * LAB.dLstar + LAB.dastar * LAB.dastar + LAB.dbstar * LAB.dbstar);
-    CH.dC = CH.C - stdRec.C;
-    CH.dH = CH.H - stdRec.H;  // a plain subtraction, not wrapped into +-180
+    CH.dC = CH.C - standard.C;
+    CH.dH = CH.H - standard.H;  // a plain subtraction, not wrapped into +-180
 
     // Staining scale: the radicand is da*² + db*², which rounding alone can make negative.
     const double radicand = LAB.dEstar * LAB.dEstar - LAB.dLstar * LAB.dLstar;
@@ -101,9 +118,9 @@ void cacle(int /*flag*/, double X, double Y, double Z) {
     labh.l = 10.0 * rootY;
     labh.a = 17.5 * (1.0547 * X - Y) / rootY;
     labh.b = 7.0 * (Y - 0.9318 * Z) / rootY;
-    labh.dl = labh.l - stdRec.l;
-    labh.da = labh.a - stdRec.a;
-    labh.db = labh.b - stdRec.b;
+    labh.dl = labh.l - standard.l;
+    labh.da = labh.a - standard.a;
+    labh.db = labh.b - standard.b;
 
     WF.r457 = 0.925 * Z + 1.16;
     WF.wg = Y + 800.0 * (kWhiteX - Yxy.x) + 1700.0 * (kWhiteY - Yxy.y);
@@ -120,6 +137,7 @@ void cacle(int /*flag*/, double X, double Y, double Z) {
         GW.wb = 0.0;
         GW.wy = Y + 818.0 * (Yxy.x - kWhiteX) - 1365.0 * (Yxy.y - kWhiteY);
     }
+    return v;
 }
 
 }  // namespace color

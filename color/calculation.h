@@ -1,8 +1,9 @@
 // The colorimetric calculation: from X, Y, Z of one sample (D65, 10° observer) the chromaticity,
 // CIE 1976 L*a*b*, chroma and hue, Hunter-type l, a, b, their differences from the standard
 // record, the staining-scale quantities and the whiteness, tint and brightness indices.
-// Results land in module-level blocks that keep full precision; rounding happens only where a
-// value is shown or written.
+// `calculate` is the calculation itself, a pure function; `cacle` runs it against the module's
+// standard record and leaves the results in the module-level blocks the older callers read.
+// Every value keeps full precision; rounding happens only where a value is shown or written.
 #pragma once
 
 namespace color {
@@ -32,6 +33,16 @@ struct StandardRecord {
     double Lstar, astar, bstar, l, a, b, C, H;
 };
 
+// Everything derived from one sample's X, Y, Z against one standard.
+struct DerivedValues {
+    YxyBlock Yxy;
+    LabBlock LAB;
+    LabhBlock labh;
+    ChBlock CH;
+    WfBlock WF;
+    GwBlock GW;
+};
+
 extern YxyBlock Yxy;
 extern LabBlock LAB;
 extern LabhBlock labh;
@@ -46,7 +57,13 @@ struct ChromaHue {
 };
 ChromaHue chromaHue(double astar, double bstar);
 
-// Sets the standard record from a CIE and a Hunter standard, with C and H from its a*, b*.
+// The standard record of a CIE and a Hunter standard, with C and H from its a*, b*.
+StandardRecord makeStandard(double Lstar, double astar, double bstar, double l, double a, double b);
+
+// The calculation for one sample against `standard`.
+DerivedValues calculate(double X, double Y, double Z, const StandardRecord& standard);
+
+// Sets stdRec: makeStandard into the module's standard record.
 void setStandard(double Lstar, double astar, double bstar, double l, double a, double b);
 
 // Runs the calculation for one sample against stdRec and overwrites every result block. The

@@ -1,55 +1,94 @@
 #include "color/standard.h"
 
-#include "color/calculation.h"
 #include "color/settings_record.h"
 
 namespace color {
+namespace {
 
-void caclesample(const store::Sample& sample) {
-    setStandard(sample.stdL, sample.stdA, sample.stdB, sample.stdl, sample.stda, sample.stdb);
-    cacle(1, sample.X, sample.Y, sample.Z);
+StandardRecord ownStandard(const store::Sample& s) {
+    return makeStandard(s.stdL, s.stdA, s.stdB, s.stdl, s.stda, s.stdb);
 }
 
-void cacleSTD(store::Sample& sample) {
-    setStandard(Ctrl.standardL, Ctrl.standardA, Ctrl.standardB, sample.stdl, sample.stda,
-                sample.stdb);
-    cacle(1, sample.X, sample.Y, sample.Z);
-    copyResults(sample);
+StandardRecord operatorStandard(const store::Sample& s, const CieStandard& standard) {
+    return makeStandard(standard.Lstar, standard.astar, standard.bstar, s.stdl, s.stda, s.stdb);
+}
+
+DerivedValues legacyBlocks() {
+    return {Yxy, LAB, labh, CH, WF, GW};
+}
+
+void setLegacyBlocks(const StandardRecord& standard, const DerivedValues& v) {
+    stdRec = standard;
+    Yxy = v.Yxy;
+    LAB = v.LAB;
+    labh = v.labh;
+    CH = v.CH;
+    WF = v.WF;
+    GW = v.GW;
+}
+
+}  // namespace
+
+void deriveAgainstOwnStandard(store::Sample& sample) {
+    writeDerivedFields(sample, calculate(sample.X, sample.Y, sample.Z, ownStandard(sample)));
+}
+
+void recalculate(store::Sample& sample, const CieStandard& standard) {
+    writeDerivedFields(sample,
+                       calculate(sample.X, sample.Y, sample.Z, operatorStandard(sample, standard)));
     sample.de = sample.dEh;  // the Hunter total is always the meter's
 }
 
-void copyResults(store::Sample& s) {
-    s.x = Yxy.x;
-    s.y = Yxy.y;
-    s.Lstar = LAB.Lstar;
-    s.astar = LAB.astar;
-    s.bstar = LAB.bstar;
-    s.dLstar = LAB.dLstar;
-    s.dastar = LAB.dastar;
-    s.dbstar = LAB.dbstar;
-    s.dEstar = LAB.dEstar;
-    s.l = labh.l;
-    s.a = labh.a;
-    s.b = labh.b;
-    s.dl = labh.dl;
-    s.da = labh.da;
-    s.db = labh.db;
-    s.C = CH.C;
-    s.dC = CH.dC;
-    s.H = CH.H;
-    s.dH = CH.dH;
-    s.degs = CH.degs;
-    s.ssr = CH.ssr;
-    s.def = CH.def;
-    s.gs = CH.gs;
-    s.r457 = WF.r457;
-    s.wg = WF.wg;
-    s.tw = WF.tw;
-    s.wh = WF.wh;
-    s.gw = GW.gw;
-    s.ws = GW.ws;
-    s.wb = GW.wb;
-    s.wy = GW.wy;
+void caclesample(const store::Sample& sample) {
+    const StandardRecord standard = ownStandard(sample);
+    setLegacyBlocks(standard, calculate(sample.X, sample.Y, sample.Z, standard));
+}
+
+void cacleSTD(store::Sample& sample) {
+    const StandardRecord standard =
+        operatorStandard(sample, {Ctrl.standardL, Ctrl.standardA, Ctrl.standardB});
+    const DerivedValues values = calculate(sample.X, sample.Y, sample.Z, standard);
+    setLegacyBlocks(standard, values);
+    writeDerivedFields(sample, values);
+    sample.de = sample.dEh;
+}
+
+void copyResults(store::Sample& sample) {
+    writeDerivedFields(sample, legacyBlocks());
+}
+
+void writeDerivedFields(store::Sample& s, const DerivedValues& v) {
+    s.x = v.Yxy.x;
+    s.y = v.Yxy.y;
+    s.Lstar = v.LAB.Lstar;
+    s.astar = v.LAB.astar;
+    s.bstar = v.LAB.bstar;
+    s.dLstar = v.LAB.dLstar;
+    s.dastar = v.LAB.dastar;
+    s.dbstar = v.LAB.dbstar;
+    s.dEstar = v.LAB.dEstar;
+    s.l = v.labh.l;
+    s.a = v.labh.a;
+    s.b = v.labh.b;
+    s.dl = v.labh.dl;
+    s.da = v.labh.da;
+    s.db = v.labh.db;
+    s.C = v.CH.C;
+    s.dC = v.CH.dC;
+    s.H = v.CH.H;
+    s.dH = v.CH.dH;
+    s.degs = v.CH.degs;
+    s.ssr = v.CH.ssr;
+    s.def = v.CH.def;
+    s.gs = v.CH.gs;
+    s.r457 = v.WF.r457;
+    s.wg = v.WF.wg;
+    s.tw = v.WF.tw;
+    s.wh = v.WF.wh;
+    s.gw = v.GW.gw;
+    s.ws = v.GW.ws;
+    s.wb = v.GW.wb;
+    s.wy = v.GW.wy;
 }
 
 void clearDerivedFields(store::Sample& s) {

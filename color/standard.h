@@ -2,22 +2,36 @@
 // the standard the meter sent with it, and a recalculation against the operator's standard.
 #pragma once
 
+#include "color/calculation.h"
 #include "store/sample.h"
 
 namespace color {
 
-// Sets the standard from the record's own stdL..stdb and runs the calculation on its X, Y, Z.
-// The record is not written; the caller copies the result blocks.
-void caclesample(const store::Sample& sample);
+// The operator's CIE standard; the Hunter standard always stays the record's own.
+struct CieStandard {
+    double Lstar, astar, bstar;
+};
 
-// Recalculates one record of the table: the CIE standard from Ctrl, the Hunter standard from the
-// record's stdl, stda, stdb; the results are copied into the record, with de from its dEh.
-void cacleSTD(store::Sample& sample);
+// Fills the 32 derived fields x to wy of a record fresh from the meter, against the standard
+// the meter sent with it (its stdL..stdb).
+void deriveAgainstOwnStandard(store::Sample& sample);
 
-// Copies the result blocks into the 32 derived fields of `sample`.
-void copyResults(store::Sample& sample);
+// Recalculates one record: the CIE standard `standard`, the Hunter standard from the record's
+// stdl, stda, stdb; the results are written into the record, with de from its dEh.
+void recalculate(store::Sample& sample, const CieStandard& standard);
+
+// Writes `values` into the 32 derived fields of `sample`.
+void writeDerivedFields(store::Sample& sample, const DerivedValues& values);
 
 // Sets the 32 derived fields x to wy to 0.
 void clearDerivedFields(store::Sample& sample);
+
+// The older entry points, which also leave the results in the module's blocks and stdRec.
+// caclesample: against the record's own standard, the record not written.
+void caclesample(const store::Sample& sample);
+// cacleSTD: recalculate against the standard of Ctrl.
+void cacleSTD(store::Sample& sample);
+// copyResults: the module's blocks into the derived fields.
+void copyResults(store::Sample& sample);
 
 }  // namespace color

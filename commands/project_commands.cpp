@@ -3,8 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "app/handles.h"
-#include "app/ui_constants.h"
 #include "commands/unsaved_changes.h"
 #include "runtime/dialogs.h"
 #include "runtime/text.h"
@@ -13,9 +11,11 @@
 #include "store/project_file.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
 #include "views/detail_view.h"
-#include "views/table_view.h"
 #include "views/tree_view.h"
+#include "views/view_area.h"
 
 namespace commands {
 namespace {
@@ -58,9 +58,7 @@ void openProject(const std::string& path) {
     }
     store::FileName = path;
     store::Edit = 0;
-    views::currentSample = 0;
-    views::MapTree(store::FileName);
-    views::MapTableLAB();
+    views::refreshViews(views::TableChange::Replaced);
 }
 
 void OpenPrj(int, int, void*, int) {
@@ -127,10 +125,10 @@ void Rename(int, int, void*, int) {
     std::memset(sample.name, 0, sizeof sample.name);
     std::memcpy(sample.name, bytes.data(), bytes.size());
     store::RemapCache();
-    views::MapTree(store::FileName);
+    views::refreshViews(views::TableChange::Samples);
     store::Edit = 1;
     views::MapLAB(item);
-    runtime::SetCtrlIndex(app::panelHandle, PANEL_TREE, item);  // the renamed item stays chosen
+    runtime::SetCtrlIndex(ui::panelHandle, PANEL_TREE, item);  // the renamed item stays chosen
 }
 
 void DeleteSample() {
@@ -146,9 +144,7 @@ void DeleteSample() {
     }
     store::RemapCache();
     store::AllSample -= removed;
-    views::MapTree(store::FileName);
-    if (views::currentSample > store::AllSample) views::currentSample = 0;
-    views::MapLAB(views::currentSample);
+    views::refreshViews(views::TableChange::Samples);
 }
 
 void Delete(int, int, void*, int) {

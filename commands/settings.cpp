@@ -1,13 +1,13 @@
 #include "commands/settings.h"
 
-#include "app/handles.h"
-#include "app/resources.h"
-#include "app/ui_constants.h"
 #include "color/settings_file.h"
 #include "runtime/callbacks.h"
 #include "runtime/graph_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "ui/handles.h"
+#include "ui/resources.h"
+#include "ui/ui_constants.h"
 
 namespace commands {
 namespace {
@@ -41,16 +41,16 @@ void ReadCtrl() {
         color::applyMissingFileDefaults(Ctrl);
     }
     for (const SettingsField& field : kFields) {
-        runtime::SetCtrlVal(app::panelHandle, field.control, Ctrl.*field.value);
+        runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
     }
     // A missing picture leaves the graph empty; nothing is reported.
-    runtime::PlotBitmap(app::panelHandle, PANEL_GRAPH, -98.5, -99.5, 200, 200,
-                        app::dataFilePath(app::kChromaticityPictureName));
+    runtime::PlotBitmap(ui::panelHandle, PANEL_GRAPH, -98.5, -99.5, 200, 200,
+                        ui::dataFilePath(ui::kChromaticityPictureName));
 }
 
 void WriteCtrl() {
     for (const SettingsField& field : kFields) {
-        runtime::GetCtrlVal(app::panelHandle, field.control, Ctrl.*field.value);
+        runtime::GetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
     }
     // A file that cannot be written is not reported: the values stay live in the program and
     // the next change tries again.

@@ -64,8 +64,7 @@ int Get_sample(std::string_view text, store::Sample& sample) {
         color::clearDerivedFields(sample);
         return 0;
     }
-    color::caclesample(sample);
-    color::copyResults(sample);
+    color::deriveAgainstOwnStandard(sample);
     sample.dEstar = sample.dE;
     sample.de = sample.dEh;
     return 0;

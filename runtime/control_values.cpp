@@ -6,16 +6,13 @@
 #include <QProgressBar>
 #include <QSlider>
 
+#include "runtime/errors.h"
 #include "runtime/numeric_field.h"
 #include "runtime/ui_state.h"
 #include "runtime/user_interface.h"
 
 namespace runtime {
-namespace {
-
-constexpr int kBadHandle = -1;
-
-}  // namespace
+namespace {}  // namespace
 
 int SetCtrlVal(int panel, int control, double value) {
     ControlState* c = findControl(panel, control);

@@ -1,4 +1,5 @@
 #include "runtime/table_operations.h"
+#include "runtime/errors.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -8,9 +9,6 @@
 
 namespace runtime {
 namespace {
-
-constexpr int kNotATable = -1;
-constexpr int kOutOfRange = -2;
 
 QTableView* viewOf(int panel, int control) {
     ControlState* c = findControl(panel, control);

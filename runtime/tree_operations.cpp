@@ -1,13 +1,11 @@
 #include "runtime/tree_operations.h"
+#include "runtime/errors.h"
 
 #include "runtime/tree_control.h"
 #include "runtime/ui_state.h"
 
 namespace runtime {
 namespace {
-
-constexpr int kNotATree = -1;
-constexpr int kNoSuchItem = -2;
 
 TreeControl* treeOf(int panel, int control) {
     ControlState* c = findControl(panel, control);

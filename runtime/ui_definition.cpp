@@ -30,7 +30,7 @@ std::optional<ControlDefinition> readControl(const QJsonObject& o, QString* erro
     c.constant = o["constant"].toString();
     const auto kind = kKinds.find(o["kind"].toString());
     if (kind == kKinds.end() || c.id < 2 || c.constant.isEmpty()) {
-        if (error) *error = "bad control " + c.constant;
+        if (error) *error = "bad control \"" + c.constant + "\"";
         return std::nullopt;
     }
     c.kind = kind->second;
@@ -123,20 +123,27 @@ const MenuBarDefinition* UiDefinition::menuBar(int resourceId) const {
 std::optional<UiDefinition> loadUiDefinition(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = "cannot open " + path;
+        if (error) *error = path + ": cannot open the file (" + file.errorString() + ")";
         return std::nullopt;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (document.isNull() || !document.isObject()) {
-        if (error) *error = path + ": " + parseError.errorString();
+        if (error) {
+            *error = path + ": not a definition (" +
+                     (document.isNull() ? parseError.errorString() : QString("no JSON object")) +
+                     ")";
+        }
         return std::nullopt;
     }
     UiDefinition definition;
     const QJsonObject root = document.object();
     for (const QJsonValue panel : root["panels"].toArray()) {
         auto p = readPanel(panel.toObject(), error);
-        if (!p) return std::nullopt;
+        if (!p) {
+            if (error) *error = path + ": " + *error;
+            return std::nullopt;
+        }
         definition.panels.push_back(std::move(*p));
     }
     for (const QJsonValue bar : root["menuBars"].toArray()) {

@@ -1,4 +1,5 @@
 #include "runtime/user_interface.h"
+#include "runtime/errors.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,10 +27,6 @@
 namespace runtime {
 namespace {
 
-constexpr int kBadHandle = -1;
-constexpr int kNoSuchResource = -2;
-constexpr int kUnknownCallback = -3;
-
 // The look of the panels: framed groups with their headings on the frame, verdict words boxed.
 const char* const kStyle = R"(
 QFrame#group { border: 1px solid palette(mid); border-radius: 5px; }
@@ -41,6 +38,12 @@ QLabel#verdict { font-weight: bold; border: 1px solid palette(mid); border-radiu
 
 bool callbackMissing(const QString& name) {
     return !name.isEmpty() && !CallbackRegistry::instance().find(name);
+}
+
+// A failure of LoadPanel or LoadMenuBar, with the file and the reason kept for the caller.
+int loadFailure(UiError error, const QString& file, const QString& detail) {
+    setLastLoadProblem(file + ": " + detail);
+    return error;
 }
 
 template <typename Form>
@@ -84,8 +87,12 @@ const UiDefinition* definitionFile(const QString& file) {
     auto& definitions = uiState().definitions;
     auto it = definitions.find(file);
     if (it == definitions.end()) {
-        auto loaded = loadUiDefinition(file);
-        if (!loaded) return nullptr;
+        QString why;
+        auto loaded = loadUiDefinition(file, &why);
+        if (!loaded) {
+            setLastLoadProblem(why);
+            return nullptr;
+        }
         it = definitions.emplace(file, std::move(*loaded)).first;
     }
     return &it->second;
@@ -114,12 +121,18 @@ int InitUserInterface(int& argc, char** argv) {
 
 int LoadPanel(int parent, const QString& file, int resourceId) {
     const UiDefinition* definition = definitionFile(file);
-    if (!definition) return kBadHandle;
+    if (!definition) return kBadDefinition;
     const PanelDefinition* panelDefinition = definition->panel(resourceId);
-    if (!panelDefinition) return kNoSuchResource;
-    if (callbackMissing(panelDefinition->callback)) return kUnknownCallback;
+    if (!panelDefinition) {
+        return loadFailure(kNoSuchResource, file, QString("no panel %1").arg(resourceId));
+    }
+    if (callbackMissing(panelDefinition->callback)) {
+        return loadFailure(kUnknownCallback, file, "unknown callback " + panelDefinition->callback);
+    }
     for (const ControlDefinition& c : panelDefinition->controls) {
-        if (callbackMissing(c.callback)) return kUnknownCallback;
+        if (callbackMissing(c.callback)) {
+            return loadFailure(kUnknownCallback, file, "unknown callback " + c.callback);
+        }
     }
     (void)parent;  // every panel of this system is a top-level panel
 
@@ -153,13 +166,18 @@ int LoadPanel(int parent, const QString& file, int resourceId) {
 
 int LoadMenuBar(int panel, const QString& file, int resourceId) {
     PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
     const UiDefinition* definition = definitionFile(file);
-    if (!p || !definition) return kBadHandle;
+    if (!definition) return kBadDefinition;
     const MenuBarDefinition* barDefinition = definition->menuBar(resourceId);
-    if (!barDefinition) return kNoSuchResource;
+    if (!barDefinition) {
+        return loadFailure(kNoSuchResource, file, QString("no menu bar %1").arg(resourceId));
+    }
     for (const MenuDefinition& menu : barDefinition->menus) {
         for (const MenuItemDefinition& item : menu.items) {
-            if (callbackMissing(item.callback)) return kUnknownCallback;
+            if (callbackMissing(item.callback)) {
+                return loadFailure(kUnknownCallback, file, "unknown callback " + item.callback);
+            }
         }
     }
     const int handle = uiState().nextMenuBar++;

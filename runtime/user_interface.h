@@ -24,8 +24,9 @@ void installCjkFont();
 int InitUserInterface(int& argc, char** argv);
 
 // Loads panel `resourceId` of the definition file; parent 0 makes a top-level panel, shown only
-// by DisplayPanel. Returns the panel handle (> 0), or a negative value when the file or the
-// panel cannot be loaded or names a callback the program does not know.
+// by DisplayPanel. Returns the panel handle (> 0), or a negative UiError when the file or the
+// panel cannot be loaded or names a callback the program does not know (lastLoadProblem says
+// which file and why).
 int LoadPanel(int parent, const QString& file, int resourceId);
 // Loads menu bar `resourceId` onto a panel, which shows the bar loaded last. Returns the
 // menu-bar handle (> 0) or a negative value.

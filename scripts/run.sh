@@ -6,8 +6,11 @@ cd "$(dirname "$0")/.."
 repo="$(pwd)"
 
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release -j2
+# Only what is run: the program, the command-line companion and the meter emulator (the test
+# command builds the tests and benchmarks in build/test).
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_BUILD_TESTS=OFF \
+    -DVEXA_BUILD_BENCH=OFF
+cmake --build build/release -j2 --target VEXA-cm vexa-cli meter_emulator
 
 workdir="${HOME:-/root}/VEXA-cm"
 mkdir -p "$workdir"

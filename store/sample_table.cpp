@@ -14,9 +14,7 @@
 
 namespace store {
 
-SampleBlock Lsample;
-int LsampleCapacity = 0;
-int AllSample = 0;
+SampleTable openTable;
 std::string FileName;
 int FileHandle = -1;
 int Edit = 0;
@@ -64,7 +62,7 @@ int ChekSampleNumber(const std::string& path, int& count) {
     return 0;
 }
 
-int MapCache(const std::string& path, int count) {
+int MapCache(SampleTable& table, const std::string& path, int count) {
     if (count < 0 || count == INT_MAX) return -1;
     // The file is opened and read before anything is released, so a file that cannot be read
     // leaves the open project as it was.
@@ -92,15 +90,20 @@ int MapCache(const std::string& path, int count) {
     }
     if (r == kReadError) return -1;
 
-    Lsample = std::move(block);
-    LsampleCapacity = count + 1;
-    AllSample = loaded;
+    table.records = std::move(block);
+    table.capacity = count + 1;
+    table.count = loaded;
     return 0;
 }
 
-int RemapCache() {
-    Edit = 1;
-    if (!Lsample) return 0;
+int MapCache(const std::string& path, int count) {
+    return MapCache(openTable, path, count);
+}
+
+int RemapCache(SampleTable& table) {
+    if (!table.records) return 0;
+    Sample* const Lsample = table.records.get();
+    const int AllSample = table.count;
     // Everything between a record that was just filled and the record it was filled from is
     // empty, so the search for the next named record resumes behind the last one taken.
     int searchFrom = 0;
@@ -118,24 +121,41 @@ int RemapCache() {
     return 0;
 }
 
-std::string projectFileBytes() {
+int RemapCache() {
+    Edit = 1;
+    return RemapCache(openTable);
+}
+
+std::string projectFileBytes(const SampleTable& table) {
     std::string bytes;
-    bytes.reserve(kHeaderBytes + 2 + static_cast<std::size_t>(AllSample) * 260);
+    bytes.reserve(kHeaderBytes + 2 + static_cast<std::size_t>(table.count) * 260);
     appendLine(bytes, btstr());
-    for (int i = 0; i < AllSample && Lsample; ++i)
-        appendSampleLine(bytes, Lsample[i], i);
+    for (int i = 0; i < table.count && table.records; ++i)
+        appendSampleLine(bytes, table.records[i], i);
     return bytes;
 }
 
+std::string projectFileBytes() {
+    return projectFileBytes(openTable);
+}
+
+int SaveCacheToFile(const SampleTable& table, const std::string& path, int* fileHandle) {
+    const std::string bytes = projectFileBytes(table);
+    return replaceFile(path, bytes, fileHandle) ? 0 : -1;
+}
+
 int SaveCacheToFile(const std::string& path) {
-    const std::string bytes = projectFileBytes();
-    return replaceFile(path, bytes, &FileHandle) ? 0 : -1;
+    return SaveCacheToFile(openTable, path, &FileHandle);
+}
+
+void releaseTable(SampleTable& table) {
+    table.records.reset();
+    table.capacity = 0;
+    table.count = 0;
 }
 
 void releaseTable() {
-    Lsample.reset();
-    LsampleCapacity = 0;
-    AllSample = 0;
+    releaseTable(openTable);
 }
 
 }  // namespace store

@@ -17,11 +17,20 @@ struct SampleBlockDeleter {
 using SampleBlock = std::unique_ptr<Sample[], SampleBlockDeleter>;
 SampleBlock allocateSampleBlock(int records);
 
-// The records of the open project: the samples, then one sentinel record with an empty name.
-// Null until the first project is loaded. Records behind the live ones keep empty names.
-extern SampleBlock Lsample;
-extern int LsampleCapacity;   // records in the block, the sentinel included
-extern int AllSample;         // live samples: records 0 to AllSample - 1
+// A table of samples: the samples, then one sentinel record with an empty name. Records behind
+// the live ones keep empty names. "No table loaded" is a null block.
+struct SampleTable {
+    SampleBlock records;
+    int capacity = 0;  // records in the block, the sentinel included
+    int count = 0;     // live samples: records 0 to count - 1
+};
+
+// The table of the open project, and its state, under the names the program uses for them.
+// The routines below without a table argument work on this one.
+extern SampleTable openTable;
+inline SampleBlock& Lsample = openTable.records;  // null until the first project is loaded
+inline int& LsampleCapacity = openTable.capacity;
+inline int& AllSample = openTable.count;
 extern std::string FileName;  // path of the open project, empty until one is opened
 extern int FileHandle;        // descriptor of the project file while it is written, else -1
 extern int Edit;              // the modified flag, 0 or 1
@@ -32,24 +41,31 @@ extern int Edit;              // the modified flag, 0 or 1
 int ChekSampleNumber(const std::string& path, int& count);
 
 // Loads at most `count` samples of the file at `path` into a new cleared block of count + 1
-// records and makes it the table; AllSample becomes the number of named records read. Lines
+// records and makes it the table's; its count becomes the number of named records read. Lines
 // without a name count as absent. Returns 0, or -1 when the file or the memory cannot be had
-// or reading fails, in which case the previous table stays loaded as it was.
+// or reading fails, in which case the table stays as it was.
+int MapCache(SampleTable& table, const std::string& path, int count);
 int MapCache(const std::string& path, int count);
 
-// Moves every record with an empty name behind the named ones, keeping their order, and sets
-// Edit to 1. AllSample is not changed: callers that removed samples lower it. Returns 0.
+// Moves every record with an empty name behind the named ones, keeping their order. The count
+// is not changed: callers that removed samples lower it. The open table's form also sets Edit
+// to 1. Returns 0.
+int RemapCache(SampleTable& table);
 int RemapCache();
 
-// Writes the header and the AllSample samples (lines numbered from 0) to `path` without ever
-// destroying the existing file. Edit is not changed. Returns 0, or -1 when the file could not
-// be written (the old file is then intact).
+// Writes the header and the table's samples (lines numbered from 0) to `path` without ever
+// destroying the existing file; `fileHandle` (when given) holds the descriptor while writing.
+// Edit is not changed. Returns 0, or -1 when the file could not be written (the old file is
+// then intact).
+int SaveCacheToFile(const SampleTable& table, const std::string& path, int* fileHandle = nullptr);
 int SaveCacheToFile(const std::string& path);
 
 // The bytes SaveCacheToFile writes.
+std::string projectFileBytes(const SampleTable& table);
 std::string projectFileBytes();
 
 // Releases the table: no block, no samples.
+void releaseTable(SampleTable& table);
 void releaseTable();
 
 }  // namespace store

@@ -10,16 +10,16 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "app/handles.h"
-#include "app/resources.h"
 #include "app/startup.h"
-#include "app/ui_constants.h"
 #include "commands/project_commands.h"
-#include "report/test_report.h"
+#include "commands/report_commands.h"
 #include "runtime/callbacks.h"
 #include "runtime/scripted_dialogs.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
+#include "ui/handles.h"
+#include "ui/resources.h"
+#include "ui/ui_constants.h"
 #include "views/graph_view.h"
 
 namespace {
@@ -31,7 +31,7 @@ void settle() {
 
 // A real click, as the operator would make it.
 void click(int control, QPoint at = {}) {
-    QWidget* widget = runtime::controlWidget(app::panelHandle, control);
+    QWidget* widget = runtime::controlWidget(ui::panelHandle, control);
     if (auto* tree = qobject_cast<QAbstractScrollArea*>(widget)) {
         at = tree->viewport()->mapFrom(tree->parentWidget(), at);  // panel to viewport
         widget = tree->viewport();
@@ -55,29 +55,29 @@ int main(int argc, char** argv) {
         const int at = static_cast<int>(args.indexOf(name));
         return at > 0 && at + 1 < args.size() ? args[at + 1] : QString();
     };
-    const QString definition = option("--uir").isEmpty() ? app::definitionPath() : option("--uir");
+    const QString definition = option("--uir").isEmpty() ? ui::definitionPath() : option("--uir");
     if (app::startUp(definition) < 0) {
         std::fprintf(stderr, "start-up failed\n");
         return 1;
     }
-    runtime::DisplayPanel(app::panelHandle);
+    runtime::DisplayPanel(ui::panelHandle);
     settle();
     if (!option("--open").isEmpty()) commands::openProject(option("--open").toStdString());
     settle();
     for (const QString& k : option("--check").split(',', Qt::SkipEmptyParts)) {
-        click(PANEL_TREE, runtime::treeItemPoint(app::panelHandle, PANEL_TREE, k.toInt(),
+        click(PANEL_TREE, runtime::treeItemPoint(ui::panelHandle, PANEL_TREE, k.toInt(),
                                                  runtime::VAL_MARK_AREA));
     }
     if (!option("--show").isEmpty()) {
         const int k = option("--show").toInt();
-        click(PANEL_TREE, runtime::treeItemPoint(app::panelHandle, PANEL_TREE, k,
-                                                 runtime::VAL_ITEM_LABEL_AREA));
+        click(PANEL_TREE,
+              runtime::treeItemPoint(ui::panelHandle, PANEL_TREE, k, runtime::VAL_ITEM_LABEL_AREA));
         click(PANEL_CHECKBOX_7);
     }
     if (!option("--report").isEmpty()) {  // the current sample's report into a PDF file
         runtime::ScriptedDialogs answers;
         answers.printAnswers = {option("--report")};
-        report::Report(0, 0, nullptr, app::panelHandle);
+        commands::Report(0, 0, nullptr, ui::panelHandle);
     }
     if (args.contains("--table")) click(PANEL_CHECKBOX_4);
     if (args.contains("--graph")) {
@@ -85,32 +85,31 @@ int main(int argc, char** argv) {
         for (int box :
              {PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_3, PANEL_2_CHECKBOX_6,
               PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_4, PANEL_2_CHECKBOX_7}) {
-            runtime::SetCtrlVal(app::panel2Handle, box, box == PANEL_2_CHECKBOX ? 0 : 1);
+            runtime::SetCtrlVal(ui::panel2Handle, box, box == PANEL_2_CHECKBOX ? 0 : 1);
         }
         if (args.contains("--graph-panel")) {
             settle();
-            runtime::panelWindow(app::panel2Handle)->grab().save("/tmp/panel2.png");
+            runtime::panelWindow(ui::panel2Handle)->grab().save("/tmp/panel2.png");
         }
-        QTest::mouseClick(runtime::controlWidget(app::panel2Handle, PANEL_2_COMMANDBUTTON),
+        QTest::mouseClick(runtime::controlWidget(ui::panel2Handle, PANEL_2_COMMANDBUTTON),
                           Qt::LeftButton);
     }
     settle();
     if (!option("--print-graph").isEmpty()) {
         runtime::ScriptedDialogs answers;
         answers.printAnswers = {option("--print-graph")};
-        views::PrintGraph(app::panelHandle, PANEL_COMMANDBUTTON_2, runtime::EVENT_COMMIT, nullptr,
-                          0, 0);
+        views::PrintGraph(ui::panelHandle, PANEL_COMMANDBUTTON_2, runtime::EVENT_COMMIT, nullptr, 0,
+                          0);
     }
-    QWidget* window = runtime::panelWindow(app::panelHandle);
+    QWidget* window = runtime::panelWindow(ui::panelHandle);
     if (args.contains("--reading-panel")) {
-        runtime::SetCtrlVal(app::panel3Handle, PANEL_3_NUMERICSLIDE, 33);
-        runtime::SetCtrlVal(app::panel3Handle, PANEL_3_TEXTMSG,
-                            QString("正在读取第 2 条，共 3 条"));
-        runtime::DisplayPanel(app::panel3Handle);
+        runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, 33);
+        runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_TEXTMSG, QString("正在读取第 2 条，共 3 条"));
+        runtime::DisplayPanel(ui::panel3Handle);
         settle();
-        window = runtime::panelWindow(app::panel3Handle);
+        window = runtime::panelWindow(ui::panel3Handle);
     }
     const bool saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
-    runtime::DiscardPanel(app::panelHandle);
+    runtime::DiscardPanel(ui::panelHandle);
     return saved ? 0 : 1;
 }

@@ -1,7 +1,5 @@
 #include "views/detail_view.h"
 
-#include "app/handles.h"
-#include "app/ui_constants.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
 #include "runtime/callbacks.h"
@@ -9,6 +7,9 @@
 #include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
+#include "views/view_area.h"
 
 namespace views {
 namespace {
@@ -23,15 +24,15 @@ int wordColour(color::Verdict verdict) {
 }
 
 void showVerdict(int control, color::Verdict verdict) {
-    runtime::SetCtrlVal(app::panelHandle, control, runtime::fromUtf8(color::verdictUtf8(verdict)));
-    runtime::SetCtrlAttribute(app::panelHandle, control, runtime::Attribute::TextColor,
+    runtime::SetCtrlVal(ui::panelHandle, control, runtime::fromUtf8(color::verdictUtf8(verdict)));
+    runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::TextColor,
                               wordColour(verdict));
 }
 
 // One of four boxes is on: the one clicked.
 void chooseColourSpace(int chosen) {
     for (const int box : {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3, PANEL_CHECKBOX_5}) {
-        runtime::SetCtrlVal(app::panelHandle, box, box == chosen ? 1 : 0);
+        runtime::SetCtrlVal(ui::panelHandle, box, box == chosen ? 1 : 0);
     }
     color::Ctrl.colorSpace = 0;
 }
@@ -47,7 +48,7 @@ const int kDetailViewControls[kDetailViewControlCount] = {
 
 void setDetailViewVisible(bool visible) {
     for (const int control : kDetailViewControls) {
-        runtime::SetCtrlAttribute(app::panelHandle, control, runtime::Attribute::Visible,
+        runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::Visible,
                                   visible ? 1 : 0);
     }
 }
@@ -57,7 +58,7 @@ int MapLAB(int index) {
     // An index left over from a bigger project never reads outside the table.
     if (!store::Lsample || index < 1 || index > store::AllSample) return 0;
     const store::Sample& s = store::Lsample[index - 1];
-    const int panel = app::panelHandle;
+    const int panel = ui::panelHandle;
     SetCtrlVal(panel, PANEL_TEXTMSG_10, QString::asprintf("%d-%02d-%02d", s.year, s.month, s.day));
     SetCtrlVal(panel, PANEL_NUMERIC_19, s.Lstar);
     SetCtrlVal(panel, PANEL_NUMERIC_20, s.astar);
@@ -77,20 +78,8 @@ int MapLAB(int index) {
     return 0;
 }
 
-int DispPlayNormol() {
-    using runtime::Attribute;
-    runtime::SetCtrlAttribute(app::panelHandle, PANEL_GRAPH_2, Attribute::Visible, 0);
-    setDetailViewVisible(true);
-    runtime::SetCtrlAttribute(app::panelHandle, PANEL_TABLE, Attribute::Visible, 0);
-    return 0;
-}
-
-int CheckNormol(int panel, int, int event, void*, int, int) {
-    if (event != runtime::EVENT_COMMIT) return 0;
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_4, 0);
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_6, 0);
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_7, 1);
-    DispPlayNormol();
+int CheckNormol(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) showView(View::Detail);
     return 0;
 }
 

@@ -7,8 +7,6 @@ namespace views {
 
 // Shows sample `index` (1-based); nothing changes without a table or for an index outside it.
 int MapLAB(int index);
-// Shows the detail view's controls on the view area.
-int DispPlayNormol();
 
 int CheckNormol(int panel, int control, int event, void* callbackData, int eventData1,
                 int eventData2);
@@ -18,7 +16,7 @@ int CheckXYZ(int panel, int control, int event, void* callbackData, int eventDat
 int CheckWhite(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
 
-// The detail view's controls, which the three view switches show or hide together.
+// The detail view's controls, which the view area shows or hides together.
 inline constexpr int kDetailViewControlCount = 16;
 extern const int kDetailViewControls[kDetailViewControlCount];
 void setDetailViewVisible(bool visible);

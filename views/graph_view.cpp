@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "app/handles.h"
-#include "app/ui_constants.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
 #include "runtime/printing.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
-#include "views/detail_view.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
 #include "views/tree_view.h"
 #include "views/view_area.h"
 
@@ -39,21 +38,7 @@ constexpr int kCheckedSamplesColour = 0xFF0000;
 }  // namespace
 
 int CheckGraph(int, int, int event, void*, int, int) {
-    if (event == runtime::EVENT_COMMIT) DispPlayGraph();
-    return 0;
-}
-
-int DispPlayGraph() {
-    using runtime::Attribute;
-    const int panel = app::panelHandle;
-    placeOnViewArea(PANEL_GRAPH_2);
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_4, 0);
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_6, 1);
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_7, 0);
-    setDetailViewVisible(false);
-    runtime::SetCtrlAttribute(panel, PANEL_TABLE, Attribute::Visible, 0);
-    runtime::SetCtrlAttribute(panel, PANEL_GRAPH_2, Attribute::Visible, 1);
-    runtime::DisplayPanel(app::panel2Handle);
+    if (event == runtime::EVENT_COMMIT) showView(View::Graph);
     return 0;
 }
 
@@ -81,12 +66,12 @@ int SeENTER(int panel, int, int event, void*, int, int) {
 }
 
 void Display_Graph2(int allSamples) {
-    const int panel = app::panelHandle;
+    const int panel = ui::panelHandle;
     runtime::DeleteGraphPlot(panel, PANEL_GRAPH_2, runtime::VAL_ALL_PLOTS);
     bool ticked[std::size(kQuantities)] = {};
     for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
         int on = 0;
-        runtime::GetCtrlVal(app::panel2Handle, kQuantities[q].box, on);
+        runtime::GetCtrlVal(ui::panel2Handle, kQuantities[q].box, on);
         ticked[q] = on == 1;
     }
     if (!store::Lsample) {

@@ -6,8 +6,6 @@ namespace views {
 
 int CheckGraph(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
-// Switches the view area to the graph and opens PANEL_2.
-int DispPlayGraph();
 int panel2Checall(int panel, int control, int event, void* callbackData, int eventData1,
                   int eventData2);
 int panel2checkselect(int panel, int control, int event, void* callbackData, int eventData1,

@@ -1,14 +1,13 @@
 #include "views/table_view.h"
 
-#include "app/handles.h"
-#include "app/ui_constants.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/table_operations.h"
 #include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
-#include "views/detail_view.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
 #include "views/tree_view.h"
 #include "views/view_area.h"
 
@@ -21,29 +20,14 @@ constexpr int kColumns = 9;
 
 }  // namespace
 
-int CheckTABLE(int panel, int, int event, void*, int, int) {
-    if (event != runtime::EVENT_COMMIT) return 0;
-    placeOnViewArea(PANEL_TABLE);
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_4, 1);
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_6, 0);
-    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_7, 0);
-    DispPlayTABLE();
-    ViewTable();
-    return 0;
-}
-
-int DispPlayTABLE() {
-    using runtime::Attribute;
-    runtime::SetCtrlAttribute(app::panelHandle, PANEL_GRAPH_2, Attribute::Visible, 0);
-    setDetailViewVisible(false);
-    MapTableLAB();
-    runtime::SetCtrlAttribute(app::panelHandle, PANEL_TABLE, Attribute::Visible, 1);
+int CheckTABLE(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) showView(View::Table);
     return 0;
 }
 
 int MapTableLAB() {
     using namespace runtime;
-    const int panel = app::panelHandle;
+    const int panel = ui::panelHandle;
     const TableUpdate update(panel, PANEL_TABLE);
     int columns = 0;
     int rows = 0;
@@ -73,19 +57,19 @@ void ViewTable() {
         runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
         return;
     }
-    runtime::SetCtrlAttribute(app::panelHandle, PANEL_TABLE, Attribute::Visible, 0);
+    runtime::SetCtrlAttribute(ui::panelHandle, PANEL_TABLE, Attribute::Visible, 0);
     {
-        const runtime::TableUpdate update(app::panelHandle, PANEL_TABLE);
+        const runtime::TableUpdate update(ui::panelHandle, PANEL_TABLE);
         for (int i = 1; i <= store::AllSample; ++i) {
             if (sampleChecked(i)) InstTableLAB(store::Lsample[i - 1]);
         }
     }
-    runtime::SetCtrlAttribute(app::panelHandle, PANEL_TABLE, Attribute::Visible, 1);
+    runtime::SetCtrlAttribute(ui::panelHandle, PANEL_TABLE, Attribute::Visible, 1);
 }
 
 int InstTableLAB(const store::Sample& record) {
     using runtime::SetTableCellVal;
-    const int panel = app::panelHandle;
+    const int panel = ui::panelHandle;
     int rows = 0;
     runtime::GetNumTableRows(panel, PANEL_TABLE, rows);
     const int row = rows + 1;

@@ -8,8 +8,6 @@ namespace views {
 
 int CheckTABLE(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
-// Switches the view area to the table, empty with its titles.
-int DispPlayTABLE();
 // Rebuilds the table as nine titled columns and no rows.
 int MapTableLAB();
 // Fills the table with the checked samples, in table order.

@@ -1,25 +1,23 @@
 #include "views/tree_view.h"
 
-#include "app/handles.h"
-#include "app/ui_constants.h"
 #include "runtime/callbacks.h"
 #include "runtime/text.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
-#include "views/detail_view.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
+#include "views/view_area.h"
 
 namespace views {
-
-int currentSample = 0;
 
 int MapTree(const std::string& path) {
     using namespace runtime;
     int items = 0;
-    GetNumTreeItems(app::panelHandle, PANEL_TREE, items);
-    if (items > 0) DeleteListItem(app::panelHandle, PANEL_TREE, 0, -1);
-    InsertTreeItem(app::panelHandle, PANEL_TREE, VAL_SIBLING, 0, VAL_FIRST, fromPath(path));
-    const TreeBatch batch(app::panelHandle, PANEL_TREE);
+    GetNumTreeItems(ui::panelHandle, PANEL_TREE, items);
+    if (items > 0) DeleteListItem(ui::panelHandle, PANEL_TREE, 0, -1);
+    InsertTreeItem(ui::panelHandle, PANEL_TREE, VAL_SIBLING, 0, VAL_FIRST, fromPath(path));
+    const TreeBatch batch(ui::panelHandle, PANEL_TREE);
     int count = 0;
     for (int i = 0; i < store::AllSample && count < store::AllSample; ++i) {
         InsertSample(store::Lsample[i], count);
@@ -32,9 +30,9 @@ int InsertSample(const store::Sample& record, int& count) {
     if (record.name[0] == '\0') return -1;
     const QString label = fromGbk(record.name);
     if (count == 0) {
-        InsertTreeItem(app::panelHandle, PANEL_TREE, VAL_CHILD, 0, VAL_FIRST, label);
+        InsertTreeItem(ui::panelHandle, PANEL_TREE, VAL_CHILD, 0, VAL_FIRST, label);
     } else {
-        InsertTreeItem(app::panelHandle, PANEL_TREE, VAL_SIBLING, count, VAL_NEXT, label);
+        InsertTreeItem(ui::panelHandle, PANEL_TREE, VAL_SIBLING, count, VAL_NEXT, label);
     }
     ++count;
     return 0;
@@ -48,29 +46,28 @@ int tree(int panel, int control, int event, void*, int eventData1, int eventData
         GetIndexFromPoint(panel, control, QPoint(eventData2, eventData1), index, area);
         // Only a click on the label chooses: the mark and the expand button do their own work.
         if (area == VAL_ITEM_LABEL_AREA && index >= 0 && index <= store::AllSample) {
-            MapLAB(index);
-            currentSample = index;
+            chooseSample(index);
         }
     } else if (event == EVENT_RIGHT_CLICK) {
-        RunPopupMenu(app::popupMenuBar, TREEPOP_DELETE, panel, eventData1, eventData2);
+        RunPopupMenu(ui::popupMenuBar, TREEPOP_DELETE, panel, eventData1, eventData2);
     }
     return 0;
 }
 
 int checkedItemCount() {
     int count = 0;
-    runtime::GetNumCheckedItems(app::panelHandle, PANEL_TREE, count);
+    runtime::GetNumCheckedItems(ui::panelHandle, PANEL_TREE, count);
     return count;
 }
 
 bool sampleChecked(int k) {
     int marked = 0;
-    return runtime::GetTreeItemMark(app::panelHandle, PANEL_TREE, k, marked) == 0 && marked == 1;
+    return runtime::GetTreeItemMark(ui::panelHandle, PANEL_TREE, k, marked) == 0 && marked == 1;
 }
 
 int highlightedItem() {
     int index = -1;
-    runtime::GetCtrlIndex(app::panelHandle, PANEL_TREE, index);
+    runtime::GetCtrlIndex(ui::panelHandle, PANEL_TREE, index);
     return index;
 }
 

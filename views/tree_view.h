@@ -8,9 +8,6 @@
 
 namespace views {
 
-// 1-based index of the sample last shown from the tree; 0 for none. Kept within the table.
-extern int currentSample;
-
 // Refills the tree from the sample table, the root labelled with `path`.
 int MapTree(const std::string& path);
 

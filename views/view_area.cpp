@@ -1,22 +1,72 @@
 #include "views/view_area.h"
 
-#include "app/handles.h"
-#include "app/ui_constants.h"
 #include "runtime/user_interface.h"
+#include "store/sample_table.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
+#include "views/detail_view.h"
+#include "views/graph_view.h"
+#include "views/table_view.h"
+#include "views/tree_view.h"
 
 namespace views {
+namespace {
+
+int current = 0;
+
+}  // namespace
+
+void showView(View view) {
+    using runtime::Attribute;
+    const int panel = ui::panelHandle;
+    if (view != View::Detail) placeOnViewArea(view == View::Table ? PANEL_TABLE : PANEL_GRAPH_2);
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_7, view == View::Detail ? 1 : 0);
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_4, view == View::Table ? 1 : 0);
+    runtime::SetCtrlVal(panel, PANEL_CHECKBOX_6, view == View::Graph ? 1 : 0);
+    runtime::SetCtrlAttribute(panel, PANEL_GRAPH_2, Attribute::Visible, view == View::Graph);
+    setDetailViewVisible(view == View::Detail);
+    if (view == View::Table) MapTableLAB();
+    runtime::SetCtrlAttribute(panel, PANEL_TABLE, Attribute::Visible, view == View::Table);
+    if (view == View::Table) ViewTable();
+    if (view == View::Graph) runtime::DisplayPanel(ui::panel2Handle);
+}
+
+void refreshViews(TableChange change) {
+    switch (change) {
+        case TableChange::Replaced:
+            current = 0;
+            MapTree(store::FileName);
+            MapTableLAB();
+            break;
+        case TableChange::Samples:
+            MapTree(store::FileName);
+            if (current > store::AllSample) current = 0;
+            MapLAB(current);
+            break;
+        case TableChange::Values: MapLAB(current); break;
+    }
+}
+
+int currentSample() {
+    return current;
+}
+
+void chooseSample(int index) {
+    MapLAB(index);
+    current = index;
+}
 
 void placeOnViewArea(int control) {
     using runtime::Attribute;
     int top = 0, left = 0, height = 0, width = 0;
-    runtime::GetCtrlBoundingRect(app::panelHandle, PANEL_DECORATION_6, top, left, height, width);
+    runtime::GetCtrlBoundingRect(ui::panelHandle, PANEL_DECORATION_6, top, left, height, width);
     int bottomTop = 0, bottomLeft = 0, bottomHeight = 0, bottomWidth = 0;
-    runtime::GetCtrlBoundingRect(app::panelHandle, PANEL_DECORATION_7, bottomTop, bottomLeft,
+    runtime::GetCtrlBoundingRect(ui::panelHandle, PANEL_DECORATION_7, bottomTop, bottomLeft,
                                  bottomHeight, bottomWidth);
-    runtime::SetCtrlAttribute(app::panelHandle, control, Attribute::Top, top);
-    runtime::SetCtrlAttribute(app::panelHandle, control, Attribute::Left, left);
-    runtime::SetCtrlAttribute(app::panelHandle, control, Attribute::Width, width);
-    runtime::SetCtrlAttribute(app::panelHandle, control, Attribute::Height, bottomTop - top);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, Attribute::Top, top);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, Attribute::Left, left);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, Attribute::Width, width);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, Attribute::Height, bottomTop - top);
 }
 
 }  // namespace views

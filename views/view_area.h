@@ -1,9 +1,30 @@
 // The view area: the part of the main panel that the detail view, the table and the statistics
-// graph share. Its top, left and width are those of PANEL_DECORATION_6; it reaches down to the
-// top of PANEL_DECORATION_7. Read at the moment of placing.
+// graph share, which of them is shown, the current sample, and the refresh after the sample
+// table changed. Commands go through these calls, never through a view's internals.
+// The area's top, left and width are those of PANEL_DECORATION_6; it reaches down to the top of
+// PANEL_DECORATION_7. Read at the moment of placing.
 #pragma once
 
 namespace views {
+
+enum class View { Detail, Table, Graph };
+
+// Shows one view on the view area and hides the others; the three view switches follow.
+// The table shows the checked samples, the graph opens its choice panel.
+void showView(View view);
+
+// How the sample table changed.
+enum class TableChange {
+    Replaced,  // another project was loaded: no current sample, tree refilled, table emptied
+    Samples,   // samples were renamed or removed: tree refilled, current sample kept within
+    Values,    // the values were recalculated: the current sample shown again
+};
+void refreshViews(TableChange change);
+
+// 1-based index of the sample last chosen from the tree; 0 for none. Kept within the table.
+int currentSample();
+// Makes sample `index` the current one and shows it in the detail view.
+void chooseSample(int index);
 
 // Moves and sizes a control of the main panel to cover the view area.
 void placeOnViewArea(int control);

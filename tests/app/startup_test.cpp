@@ -10,8 +10,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/handles.h"
-#include "app/ui_constants.h"
 #include "color/settings_file.h"
 #include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
@@ -19,12 +17,18 @@
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "tests/support/temp_dir.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
 
 namespace app {
 namespace {
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
+using ui::panel2Handle;
+using ui::panel3Handle;
+using ui::panelHandle;
+using ui::popupMenuBar;
 
 // The eleven settings fields and the value each shows when there is no settings file.
 struct Field {
@@ -43,17 +47,14 @@ class StartupTest : public testing::Test {
     void SetUp() override {
         previous_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir_.path().string()));
-        color::Ctrl = {};
-        store::releaseTable();
-        store::FileName.clear();
+        resetProgramState();
         runtime::resetQuitRequest();
     }
     void TearDown() override {
         for (int panel : {panelHandle, panel2Handle, panel3Handle})
             runtime::DiscardPanel(panel);
         panelHandle = panel2Handle = panel3Handle = 0;
-        store::releaseTable();
-        store::Edit = 0;
+        resetProgramState();
         QDir::setCurrent(previous_);
     }
     void start() { ASSERT_EQ(startUp(VEXA_UIR_FILE), 0); }
@@ -225,19 +226,43 @@ TEST_F(StartupTest, QuitMenuItemAndClosingTheWindowBothShutDown) {
     EXPECT_EQ(dialogs_.shown.size(), 2u);
 }
 
-TEST(ProgramStart, MissingDefinitionExitsWithMinusOneBeforeAnyWindow) {
-    testsupport::TempDir dir;
-    const QString program = QString::fromStdString(dir.file("VEXA-cm"));
-    ASSERT_TRUE(QFile::copy(VEXA_CM_EXECUTABLE, program));
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
-    process.start(program, {});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 255);
+// A program that cannot load its definition shows no window: it says on one line of standard
+// error which file failed and why, and exits with -1.
+TEST(ProgramStart, BadDefinitionSaysWhyAndExitsWithMinusOne) {
+    const struct {
+        const char* what;
+        const char* definition;  // nullptr: no file at all
+        const char* reason;
+    } cases[] = {
+        {"missing", nullptr, "cannot open the file"},
+        {"damaged", "{ \"panels\": [", "not a definition"},
+        {"unknown callback",
+         "{\"panels\": [{\"constant\": \"PANEL\", \"resourceId\": 1, \"callback\": \"Nope\"}]}",
+         "unknown callback Nope"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        const QString program = QString::fromStdString(dir.file("VEXA-cm"));
+        ASSERT_TRUE(QFile::copy(VEXA_CM_EXECUTABLE, program));
+        const std::string definition = dir.file("VEXA-cm.uir");
+        if (c.definition) writeBytes(definition, c.definition);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+        process.start(program, {});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 255);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        const QStringList lines = error.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << error.toStdString();
+        EXPECT_TRUE(lines[0].startsWith("VEXA-cm: cannot start: ")) << error.toStdString();
+        EXPECT_TRUE(lines[0].contains(QString::fromStdString(definition))) << error.toStdString();
+        EXPECT_TRUE(lines[0].contains(c.reason)) << error.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The user-interface definition and the header of constants agree with the product's tables.
+// The user-interface definition holds what the operator meets: the captions, callbacks and
+// shortcuts of the panels, controls and menus; the generated ids are the ones the loader gives.
 #include "runtime/ui_definition.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,8 @@
 #include <map>
 
 #include "app/startup.h"
-#include "app/ui_constants.h"
 #include "runtime/callbacks.h"
+#include "ui/ui_constants.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ const QString kDefinition = VEXA_UIR_FILE;
 
 struct ControlRow {
     const char* constant;
-    int headerId;
-    int id;
+    int headerId;  // the generated constant, which must be the id the loader gives
     ControlKind kind;
     const char* caption;
     const char* callback;
@@ -27,83 +27,81 @@ struct ControlRow {
 
 using K = ControlKind;
 const ControlRow kPanel[] = {
-    {"PANEL_CHECKBOX_3", PANEL_CHECKBOX_3, 2, K::CheckBox, "色品坐标", "CheckXYZ", 0},
-    {"PANEL_TREE", PANEL_TREE, 3, K::Tree, "", "tree", 0},
-    {"PANEL_CHECKBOX", PANEL_CHECKBOX, 4, K::CheckBox, "CIE1976(国际米制)", "CheckCie", 1},
-    {"PANEL_CHECKBOX_2", PANEL_CHECKBOX_2, 5, K::CheckBox, "亨特空间", "CheckHT", 0},
-    {"PANEL_CHECKBOX_5", PANEL_CHECKBOX_5, 6, K::CheckBox, "白度", "CheckWhite", 0},
-    {"PANEL_NUMERIC_24", PANEL_NUMERIC_24, 7, K::Numeric, "", "ctrolde", 0},
-    {"PANEL_NUMERIC_21", PANEL_NUMERIC_21, 8, K::Numeric, "", "ctrolde", 0},
-    {"PANEL_NUMERIC_22", PANEL_NUMERIC_22, 9, K::Numeric, "", "ctrolde", 0},
-    {"PANEL_NUMERIC_25", PANEL_NUMERIC_25, 10, K::Numeric, "dE*", "ctrolde", 0},
-    {"PANEL_NUMERIC_23", PANEL_NUMERIC_23, 11, K::Numeric, "", "ctrolde", 0},
-    {"PANEL_NUMERIC_10", PANEL_NUMERIC_10, 12, K::Numeric, "db*", "ctrolde", 0},
-    {"PANEL_NUMERIC_11", PANEL_NUMERIC_11, 13, K::Numeric, "da*", "ctrolde", 0},
-    {"PANEL_NUMERIC_12", PANEL_NUMERIC_12, 14, K::Numeric, "dL*", "ctrolde", 0},
-    {"PANEL_NUMERIC_9", PANEL_NUMERIC_9, 15, K::Numeric, "b*", "ctrolde", 0},
-    {"PANEL_NUMERIC_8", PANEL_NUMERIC_8, 16, K::Numeric, "a*", "ctrolde", 0},
-    {"PANEL_NUMERIC_7", PANEL_NUMERIC_7, 17, K::Numeric, "L*", "ctrolde", 0},
-    {"PANEL_DECORATION", PANEL_DECORATION, 18, K::Decoration, "", "", 0},
-    {"PANEL_NUMERIC_18", PANEL_NUMERIC_18, 19, K::Numeric, "b*", "", 0},
-    {"PANEL_NUMERIC_19", PANEL_NUMERIC_19, 20, K::Numeric, "L*", "", 0},
-    {"PANEL_NUMERIC_20", PANEL_NUMERIC_20, 21, K::Numeric, "a*", "", 0},
-    {"PANEL_NUMERIC_13", PANEL_NUMERIC_13, 22, K::Numeric, "dE*", "", 0},
-    {"PANEL_NUMERIC_14", PANEL_NUMERIC_14, 23, K::Numeric, "db*", "", 0},
-    {"PANEL_NUMERIC_15", PANEL_NUMERIC_15, 24, K::Numeric, "dL*", "", 0},
-    {"PANEL_NUMERIC_16", PANEL_NUMERIC_16, 25, K::Numeric, "da*", "", 0},
-    {"PANEL_DECORATION_2", PANEL_DECORATION_2, 26, K::Decoration, "", "", 0},
-    {"PANEL_TEXTMSG", PANEL_TEXTMSG, 27, K::TextMessage, "标准样品数据", "", 0},
-    {"PANEL_TEXTMSG_2", PANEL_TEXTMSG_2, 28, K::TextMessage, "色差超差判定基准", "", 0},
-    {"PANEL_DECORATION_3", PANEL_DECORATION_3, 29, K::Decoration, "", "", 0},
-    {"PANEL_TEXTMSG_3", PANEL_TEXTMSG_3, 30, K::TextMessage, "色度空间选择", "", 0},
-    {"PANEL_DECORATION_4", PANEL_DECORATION_4, 31, K::Decoration, "", "", 0},
-    {"PANEL_DECORATION_5", PANEL_DECORATION_5, 32, K::Decoration, "", "", 0},
-    {"PANEL_TEXTBOX", PANEL_TEXTBOX, 33, K::TextBox, "备注", "", 0},
-    {"PANEL_TEXTMSG_6", PANEL_TEXTMSG_6, 34, K::TextMessage, "偏暗", "", 0},
-    {"PANEL_GRAPH", PANEL_GRAPH, 35, K::Graph, "", "", 0},
-    {"PANEL_TEXTMSG_7", PANEL_TEXTMSG_7, 36, K::TextMessage, "偏黄", "", 0},
-    {"PANEL_TEXTMSG_8", PANEL_TEXTMSG_8, 37, K::TextMessage, "偏红", "", 0},
-    {"PANEL_DECORATION_6", PANEL_DECORATION_6, 38, K::Decoration, "", "", 0},
-    {"PANEL_TEXTMSG_4", PANEL_TEXTMSG_4, 39, K::TextMessage, "样品名称:", "", 0},
-    {"PANEL_TEXTMSG_5", PANEL_TEXTMSG_5, 40, K::TextMessage, "未选择", "", 0},
-    {"PANEL_CHECKBOX_6", PANEL_CHECKBOX_6, 41, K::CheckBox, "统计曲线", "CheckGraph", 0},
-    {"PANEL_CHECKBOX_7", PANEL_CHECKBOX_7, 42, K::CheckBox, "数据分析", "CheckNormol", 0},
-    {"PANEL_CHECKBOX_4", PANEL_CHECKBOX_4, 43, K::CheckBox, "统计表格", "CheckTABLE", 0},
-    {"PANEL_TABLE", PANEL_TABLE, 44, K::Table, "", "", 0},
-    {"PANEL_DECORATION_7", PANEL_DECORATION_7, 45, K::Decoration, "", "", 0},
-    {"PANEL_TEXTMSG_10", PANEL_TEXTMSG_10, 46, K::TextMessage, " ", "", 0},
-    {"PANEL_TEXTMSG_9", PANEL_TEXTMSG_9, 47, K::TextMessage, "样品采集时间:", "", 0},
-    {"PANEL_COMMANDBUTTON", PANEL_COMMANDBUTTON, 48, K::CommandButton, "重新计算", "RECACLE", 0},
-    {"PANEL_GRAPH_2", PANEL_GRAPH_2, 49, K::Graph, "", "", 0},
-    {"PANEL_TEXTMSG_11", PANEL_TEXTMSG_11, 50, K::TextMessage, "合格", "", 0},
-    {"PANEL_TEXTMSG_12", PANEL_TEXTMSG_12, 51, K::TextMessage, "合格", "", 0},
-    {"PANEL_COMMANDBUTTON_2", PANEL_COMMANDBUTTON_2, 52, K::CommandButton, "打印曲线", "PrintGraph",
-     0},
-    {"PANEL_TEXTMSG_13", PANEL_TEXTMSG_13, 53, K::TextMessage, "偏色", "", 0},
+    {"PANEL_CHECKBOX_3", PANEL_CHECKBOX_3, K::CheckBox, "色品坐标", "CheckXYZ", 0},
+    {"PANEL_TREE", PANEL_TREE, K::Tree, "", "tree", 0},
+    {"PANEL_CHECKBOX", PANEL_CHECKBOX, K::CheckBox, "CIE1976(国际米制)", "CheckCie", 1},
+    {"PANEL_CHECKBOX_2", PANEL_CHECKBOX_2, K::CheckBox, "亨特空间", "CheckHT", 0},
+    {"PANEL_CHECKBOX_5", PANEL_CHECKBOX_5, K::CheckBox, "白度", "CheckWhite", 0},
+    {"PANEL_NUMERIC_24", PANEL_NUMERIC_24, K::Numeric, "", "ctrolde", 0},
+    {"PANEL_NUMERIC_21", PANEL_NUMERIC_21, K::Numeric, "", "ctrolde", 0},
+    {"PANEL_NUMERIC_22", PANEL_NUMERIC_22, K::Numeric, "", "ctrolde", 0},
+    {"PANEL_NUMERIC_25", PANEL_NUMERIC_25, K::Numeric, "dE*", "ctrolde", 0},
+    {"PANEL_NUMERIC_23", PANEL_NUMERIC_23, K::Numeric, "", "ctrolde", 0},
+    {"PANEL_NUMERIC_10", PANEL_NUMERIC_10, K::Numeric, "db*", "ctrolde", 0},
+    {"PANEL_NUMERIC_11", PANEL_NUMERIC_11, K::Numeric, "da*", "ctrolde", 0},
+    {"PANEL_NUMERIC_12", PANEL_NUMERIC_12, K::Numeric, "dL*", "ctrolde", 0},
+    {"PANEL_NUMERIC_9", PANEL_NUMERIC_9, K::Numeric, "b*", "ctrolde", 0},
+    {"PANEL_NUMERIC_8", PANEL_NUMERIC_8, K::Numeric, "a*", "ctrolde", 0},
+    {"PANEL_NUMERIC_7", PANEL_NUMERIC_7, K::Numeric, "L*", "ctrolde", 0},
+    {"PANEL_DECORATION", PANEL_DECORATION, K::Decoration, "", "", 0},
+    {"PANEL_NUMERIC_18", PANEL_NUMERIC_18, K::Numeric, "b*", "", 0},
+    {"PANEL_NUMERIC_19", PANEL_NUMERIC_19, K::Numeric, "L*", "", 0},
+    {"PANEL_NUMERIC_20", PANEL_NUMERIC_20, K::Numeric, "a*", "", 0},
+    {"PANEL_NUMERIC_13", PANEL_NUMERIC_13, K::Numeric, "dE*", "", 0},
+    {"PANEL_NUMERIC_14", PANEL_NUMERIC_14, K::Numeric, "db*", "", 0},
+    {"PANEL_NUMERIC_15", PANEL_NUMERIC_15, K::Numeric, "dL*", "", 0},
+    {"PANEL_NUMERIC_16", PANEL_NUMERIC_16, K::Numeric, "da*", "", 0},
+    {"PANEL_DECORATION_2", PANEL_DECORATION_2, K::Decoration, "", "", 0},
+    {"PANEL_TEXTMSG", PANEL_TEXTMSG, K::TextMessage, "标准样品数据", "", 0},
+    {"PANEL_TEXTMSG_2", PANEL_TEXTMSG_2, K::TextMessage, "色差超差判定基准", "", 0},
+    {"PANEL_DECORATION_3", PANEL_DECORATION_3, K::Decoration, "", "", 0},
+    {"PANEL_TEXTMSG_3", PANEL_TEXTMSG_3, K::TextMessage, "色度空间选择", "", 0},
+    {"PANEL_DECORATION_4", PANEL_DECORATION_4, K::Decoration, "", "", 0},
+    {"PANEL_DECORATION_5", PANEL_DECORATION_5, K::Decoration, "", "", 0},
+    {"PANEL_TEXTBOX", PANEL_TEXTBOX, K::TextBox, "备注", "", 0},
+    {"PANEL_TEXTMSG_6", PANEL_TEXTMSG_6, K::TextMessage, "偏暗", "", 0},
+    {"PANEL_GRAPH", PANEL_GRAPH, K::Graph, "", "", 0},
+    {"PANEL_TEXTMSG_7", PANEL_TEXTMSG_7, K::TextMessage, "偏黄", "", 0},
+    {"PANEL_TEXTMSG_8", PANEL_TEXTMSG_8, K::TextMessage, "偏红", "", 0},
+    {"PANEL_DECORATION_6", PANEL_DECORATION_6, K::Decoration, "", "", 0},
+    {"PANEL_TEXTMSG_4", PANEL_TEXTMSG_4, K::TextMessage, "样品名称:", "", 0},
+    {"PANEL_TEXTMSG_5", PANEL_TEXTMSG_5, K::TextMessage, "未选择", "", 0},
+    {"PANEL_CHECKBOX_6", PANEL_CHECKBOX_6, K::CheckBox, "统计曲线", "CheckGraph", 0},
+    {"PANEL_CHECKBOX_7", PANEL_CHECKBOX_7, K::CheckBox, "数据分析", "CheckNormol", 0},
+    {"PANEL_CHECKBOX_4", PANEL_CHECKBOX_4, K::CheckBox, "统计表格", "CheckTABLE", 0},
+    {"PANEL_TABLE", PANEL_TABLE, K::Table, "", "", 0},
+    {"PANEL_DECORATION_7", PANEL_DECORATION_7, K::Decoration, "", "", 0},
+    {"PANEL_TEXTMSG_10", PANEL_TEXTMSG_10, K::TextMessage, " ", "", 0},
+    {"PANEL_TEXTMSG_9", PANEL_TEXTMSG_9, K::TextMessage, "样品采集时间:", "", 0},
+    {"PANEL_COMMANDBUTTON", PANEL_COMMANDBUTTON, K::CommandButton, "重新计算", "RECACLE", 0},
+    {"PANEL_GRAPH_2", PANEL_GRAPH_2, K::Graph, "", "", 0},
+    {"PANEL_TEXTMSG_11", PANEL_TEXTMSG_11, K::TextMessage, "合格", "", 0},
+    {"PANEL_TEXTMSG_12", PANEL_TEXTMSG_12, K::TextMessage, "合格", "", 0},
+    {"PANEL_COMMANDBUTTON_2", PANEL_COMMANDBUTTON_2, K::CommandButton, "打印曲线", "PrintGraph", 0},
+    {"PANEL_TEXTMSG_13", PANEL_TEXTMSG_13, K::TextMessage, "偏色", "", 0},
 };
 const ControlRow kPanel2[] = {
-    {"PANEL_2_DECORATION", PANEL_2_DECORATION, 2, K::Decoration, "", "", 0},
-    {"PANEL_2_CHECKBOX_4", PANEL_2_CHECKBOX_4, 3, K::CheckBox, "db*", "", 0},
-    {"PANEL_2_CHECKBOX_5", PANEL_2_CHECKBOX_5, 4, K::CheckBox, "da*", "", 0},
-    {"PANEL_2_CHECKBOX_7", PANEL_2_CHECKBOX_7, 5, K::CheckBox, "dE*", "", 0},
-    {"PANEL_2_CHECKBOX_6", PANEL_2_CHECKBOX_6, 6, K::CheckBox, "dL*", "", 0},
-    {"PANEL_2_CHECKBOX_3", PANEL_2_CHECKBOX_3, 7, K::CheckBox, "b*", "", 0},
-    {"PANEL_2_CHECKBOX_2", PANEL_2_CHECKBOX_2, 8, K::CheckBox, "a*", "", 0},
-    {"PANEL_2_CHECKBOX", PANEL_2_CHECKBOX, 9, K::CheckBox, "L*", "", 0},
-    {"PANEL_2_RADIOBUTTON", PANEL_2_RADIOBUTTON, 10, K::RadioButton, "所选数据", "panel2Checall",
-     0},
-    {"PANEL_2_RADIOBUTTON_2", PANEL_2_RADIOBUTTON_2, 11, K::RadioButton, "全部数据",
+    {"PANEL_2_DECORATION", PANEL_2_DECORATION, K::Decoration, "", "", 0},
+    {"PANEL_2_CHECKBOX_4", PANEL_2_CHECKBOX_4, K::CheckBox, "db*", "", 0},
+    {"PANEL_2_CHECKBOX_5", PANEL_2_CHECKBOX_5, K::CheckBox, "da*", "", 0},
+    {"PANEL_2_CHECKBOX_7", PANEL_2_CHECKBOX_7, K::CheckBox, "dE*", "", 0},
+    {"PANEL_2_CHECKBOX_6", PANEL_2_CHECKBOX_6, K::CheckBox, "dL*", "", 0},
+    {"PANEL_2_CHECKBOX_3", PANEL_2_CHECKBOX_3, K::CheckBox, "b*", "", 0},
+    {"PANEL_2_CHECKBOX_2", PANEL_2_CHECKBOX_2, K::CheckBox, "a*", "", 0},
+    {"PANEL_2_CHECKBOX", PANEL_2_CHECKBOX, K::CheckBox, "L*", "", 0},
+    {"PANEL_2_RADIOBUTTON", PANEL_2_RADIOBUTTON, K::RadioButton, "所选数据", "panel2Checall", 0},
+    {"PANEL_2_RADIOBUTTON_2", PANEL_2_RADIOBUTTON_2, K::RadioButton, "全部数据",
      "panel2checkselect", 1},
-    {"PANEL_2_COMMANDBUTTON", PANEL_2_COMMANDBUTTON, 12, K::CommandButton, "确定", "SeENTER", 0},
-    {"PANEL_2_DECORATION_2", PANEL_2_DECORATION_2, 13, K::Decoration, "", "", 0},
+    {"PANEL_2_COMMANDBUTTON", PANEL_2_COMMANDBUTTON, K::CommandButton, "确定", "SeENTER", 0},
+    {"PANEL_2_DECORATION_2", PANEL_2_DECORATION_2, K::Decoration, "", "", 0},
 };
 const ControlRow kPanel3[] = {
-    {"PANEL_3_COMPORT", PANEL_3_COMPORT, 2, K::Ring, "串口选择", "", 1},
-    {"PANEL_3_COMMANDBUTTON_2", PANEL_3_COMMANDBUTTON_2, 3, K::CommandButton, "取消读数",
+    {"PANEL_3_COMPORT", PANEL_3_COMPORT, K::Ring, "串口选择", "", 1},
+    {"PANEL_3_COMMANDBUTTON_2", PANEL_3_COMMANDBUTTON_2, K::CommandButton, "取消读数",
      "quxiaochushu", 0},
-    {"PANEL_3_COMMANDBUTTON", PANEL_3_COMMANDBUTTON, 4, K::CommandButton, "读仪器内数据",
+    {"PANEL_3_COMMANDBUTTON", PANEL_3_COMMANDBUTTON, K::CommandButton, "读仪器内数据",
      "readformvexa", 0},
-    {"PANEL_3_NUMERICSLIDE", PANEL_3_NUMERICSLIDE, 5, K::NumericSlide, "", "", 0},
+    {"PANEL_3_NUMERICSLIDE", PANEL_3_NUMERICSLIDE, K::NumericSlide, "", "", 0},
 };
 
 struct PanelRow {
@@ -145,8 +143,7 @@ TEST(UiDefinition, PanelsAndControlsAsTheProductDefinesThem) {
             const ControlRow& want = row.controls[i];
             const runtime::ControlDefinition& got = panel->controls[i];
             SCOPED_TRACE(want.constant);
-            EXPECT_EQ(want.headerId, want.id) << "header";
-            EXPECT_EQ(got.id, want.id);
+            EXPECT_EQ(got.id, want.headerId) << "generated header";
             EXPECT_EQ(got.constant, want.constant);
             EXPECT_EQ(got.kind, want.kind);
             EXPECT_EQ(got.caption, want.caption);
@@ -183,25 +180,26 @@ struct MenuRow {
     const char* item;  // empty: the menu itself
     const char* constant;
     const char* callback;
+    const char* shortcut = "";
 };
 const MenuRow kMainBar[] = {
     {MAINBAR_MENU1, "工程", "", "MENU1", ""},
-    {MAINBAR_MENU1_MENU2, "工程", "打开工程", "MENU2", "OpenPrj"},
+    {MAINBAR_MENU1_MENU2, "工程", "打开工程", "MENU2", "OpenPrj", "Ctrl+O"},
     {MAINBAR_MENU1_SEPARATOR_2, "工程", "-", "SEPARATOR_2", ""},
-    {MAINBAR_MENU1_SAVE, "工程", "保存", "SAVE", "Save"},
-    {MAINBAR_MENU1_SAVEAS, "工程", "另存为", "SAVEAS", "SaveAs"},
+    {MAINBAR_MENU1_SAVE, "工程", "保存", "SAVE", "Save", "Ctrl+S"},
+    {MAINBAR_MENU1_SAVEAS, "工程", "另存为", "SAVEAS", "SaveAs", "Ctrl+Shift+S"},
     {MAINBAR_MENU1_EXPROT, "工程", "导出", "EXPROT", "Export"},
     {MAINBAR_MENU1_SEPARATOR, "工程", "-", "SEPARATOR", ""},
-    {MAINBAR_MENU1_ITEM1, "工程", "退出", "ITEM1", "QUIT"},
+    {MAINBAR_MENU1_ITEM1, "工程", "退出", "ITEM1", "QUIT", "Ctrl+Q"},
     {MAINBAR_MEDIT, "编辑", "", "MEDIT", ""},
     {MAINBAR_MEDIT_SeTStd, "编辑", "设为标准", "SeTStd", "SetStd"},
     {MAINBAR_MEDIT_SEACH, "编辑", "查找", "SEACH", "serch"},
     {MAINBAR_MEDIT_SEPARATOR_3, "编辑", "-", "SEPARATOR_3", ""},
-    {MAINBAR_MEDIT_DELETE, "编辑", "删除", "DELETE", "Deletes"},
-    {MAINBAR_MEDIT_RENAME, "编辑", "改名", "RENAME", "Rename"},
+    {MAINBAR_MEDIT_DELETE, "编辑", "删除", "DELETE", "Deletes", "Delete"},
+    {MAINBAR_MEDIT_RENAME, "编辑", "改名", "RENAME", "Rename", "F2"},
     {MAINBAR_REPORT, "报表", "", "REPORT", ""},
     {MAINBAR_REPORT_VIEW, "报表", "预览", "VIEW", "View"},
-    {MAINBAR_REPORT_PRINT, "报表", "打印", "PRINT", "Report"},
+    {MAINBAR_REPORT_PRINT, "报表", "打印", "PRINT", "Report", "Ctrl+P"},
     {MAINBAR_CONECT, "接口", "", "CONECT", ""},
     {MAINBAR_CONECT_RS232C, "接口", "读数", "RS232C", "Rs232c"},
 };
@@ -220,15 +218,15 @@ const MenuRow kTreePop[] = {
 void expectMenuBar(const runtime::MenuBarDefinition& bar, const MenuRow* rows, std::size_t count) {
     struct Entry {
         int id;
-        QString menu, item, constant, callback;
+        QString menu, item, constant, callback, shortcut;
         bool separator;
     };
     std::vector<Entry> entries;
     for (const auto& menu : bar.menus) {
-        entries.push_back({menu.id, menu.caption, "", menu.constant, "", false});
+        entries.push_back({menu.id, menu.caption, "", menu.constant, "", "", false});
         for (const auto& item : menu.items) {
             entries.push_back({item.id, menu.caption, item.caption, item.constant, item.callback,
-                               item.separator});
+                               item.shortcut, item.separator});
         }
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -254,6 +252,7 @@ void expectMenuBar(const runtime::MenuBarDefinition& bar, const MenuRow* rows, s
             EXPECT_EQ(got.item, want.item);
         }
         EXPECT_EQ(got.callback, want.callback);
+        EXPECT_EQ(got.shortcut, want.shortcut);
     }
 }
 

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace color {
 namespace {
 
 // The worked example: standard L* 93.00, a* -0.50, b* 2.00; Hunter l 91.00, a -1.00, b 1.50.
-void setWorkedExampleStandard() {
-    setStandard(93.00, -0.50, 2.00, 91.00, -1.00, 1.50);
+StandardRecord workedExampleStandard() {
+    return makeStandard(93.00, -0.50, 2.00, 91.00, -1.00, 1.50);
 }
 
 struct Expected {
@@ -29,102 +30,113 @@ const Expected kWorkedExample[] = {
 };
 
 TEST(Calculation, WorkedExampleReproducesToFourDecimals) {
+    StandardRecord standard{};
+    DerivedValues v{};
     for (const Expected& e : kWorkedExample) {
         SCOPED_TRACE(testing::Message() << "X " << e.X << " Y " << e.Y << " Z " << e.Z);
-        setWorkedExampleStandard();
-        cacle(1, e.X, e.Y, e.Z);
+        standard = workedExampleStandard();
+        v = calculate(e.X, e.Y, e.Z, standard);
         const struct {
             const char* name;
             double got, want;
         } fields[] = {
-            {"x", Yxy.x, e.x},
-            {"y", Yxy.y, e.y},
-            {"L*", LAB.Lstar, e.Lstar},
-            {"a*", LAB.astar, e.astar},
-            {"b*", LAB.bstar, e.bstar},
-            {"C", CH.C, e.C},
-            {"H", CH.H, e.H},
-            {"dL*", LAB.dLstar, e.dLstar},
-            {"da*", LAB.dastar, e.dastar},
-            {"db*", LAB.dbstar, e.dbstar},
-            {"dE*", LAB.dEstar, e.dEstar},
-            {"degs", CH.degs, e.degs},
-            {"ssr", CH.ssr, e.ssr},
-            {"l", labh.l, e.l},
-            {"a", labh.a, e.a},
-            {"b", labh.b, e.b},
-            {"dl", labh.dl, e.dl},
-            {"da", labh.da, e.da},
-            {"db", labh.db, e.db},
-            {"r457", WF.r457, e.r457},
-            {"wg", WF.wg, e.wg},
-            {"tw", WF.tw, e.tw},
-            {"wh", WF.wh, e.wh},
-            {"gw", GW.gw, e.gw},
-            {"ws", GW.ws, e.ws},
-            {"wb", GW.wb, e.wb},
+            {"x", v.Yxy.x, e.x},
+            {"y", v.Yxy.y, e.y},
+            {"L*", v.LAB.Lstar, e.Lstar},
+            {"a*", v.LAB.astar, e.astar},
+            {"b*", v.LAB.bstar, e.bstar},
+            {"C", v.CH.C, e.C},
+            {"H", v.CH.H, e.H},
+            {"dL*", v.LAB.dLstar, e.dLstar},
+            {"da*", v.LAB.dastar, e.dastar},
+            {"db*", v.LAB.dbstar, e.dbstar},
+            {"dE*", v.LAB.dEstar, e.dEstar},
+            {"degs", v.CH.degs, e.degs},
+            {"ssr", v.CH.ssr, e.ssr},
+            {"l", v.labh.l, e.l},
+            {"a", v.labh.a, e.a},
+            {"b", v.labh.b, e.b},
+            {"dl", v.labh.dl, e.dl},
+            {"da", v.labh.da, e.da},
+            {"db", v.labh.db, e.db},
+            {"r457", v.WF.r457, e.r457},
+            {"wg", v.WF.wg, e.wg},
+            {"tw", v.WF.tw, e.tw},
+            {"wh", v.WF.wh, e.wh},
+            {"gw", v.GW.gw, e.gw},
+            {"ws", v.GW.ws, e.ws},
+            {"wb", v.GW.wb, e.wb},
         };
         for (const auto& f : fields) {
             EXPECT_NEAR(f.got, f.want, 0.00005) << f.name;
         }
-        EXPECT_EQ(GW.wy, 0.0) << "wy does not apply to a hue between 135 and 315";
-        EXPECT_EQ(CH.def, 0.0);
-        EXPECT_EQ(CH.gs, 0.0);
+        EXPECT_EQ(v.GW.wy, 0.0) << "wy does not apply to a hue between 135 and 315";
+        EXPECT_EQ(v.CH.def, 0.0);
+        EXPECT_EQ(v.CH.gs, 0.0);
     }
 }
 
 TEST(Calculation, ChromaAndHueDifferencesAreAgainstTheStandardsOwnChromaAndHue) {
-    setWorkedExampleStandard();
-    const ChromaHue standard = chromaHue(-0.50, 2.00);
-    EXPECT_DOUBLE_EQ(stdRec.C, standard.C);
-    EXPECT_DOUBLE_EQ(stdRec.H, standard.H);
-    cacle(1, 78.50, 83.20, 88.90);
-    EXPECT_DOUBLE_EQ(CH.dC, CH.C - standard.C);
-    EXPECT_DOUBLE_EQ(CH.dH, CH.H - standard.H);  // no wrap into +-180
+    StandardRecord standard{};
+    DerivedValues v{};
+    standard = workedExampleStandard();
+    const ChromaHue own = chromaHue(-0.50, 2.00);
+    EXPECT_DOUBLE_EQ(standard.C, own.C);
+    EXPECT_DOUBLE_EQ(standard.H, own.H);
+    v = calculate(78.50, 83.20, 88.90, standard);
+    EXPECT_DOUBLE_EQ(v.CH.dC, v.CH.C - own.C);
+    EXPECT_DOUBLE_EQ(v.CH.dH, v.CH.H - own.H);  // no wrap into +-180
 }
 
 TEST(Calculation, ZeroOrNegativeTristimulusValuesCountAsOne) {
-    setWorkedExampleStandard();
+    StandardRecord standard{};
+    DerivedValues v{};
+    standard = workedExampleStandard();
     const double cases[][3] = {{0.0, 50.0, 60.0},  {-3.0, 50.0, 60.0}, {40.0, 0.0, 60.0},
                                {40.0, -1.0, 60.0}, {40.0, 50.0, 0.0},  {40.0, 50.0, -7.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c[0] << " " << c[1] << " " << c[2]);
-        cacle(1, c[0] > 0 ? c[0] : 1.0, c[1] > 0 ? c[1] : 1.0, c[2] > 0 ? c[2] : 1.0);
-        const LabBlock replaced = LAB;
-        const WfBlock replacedWf = WF;
-        cacle(1, c[0], c[1], c[2]);
-        EXPECT_EQ(LAB.Lstar, replaced.Lstar);
-        EXPECT_EQ(LAB.astar, replaced.astar);
-        EXPECT_EQ(LAB.bstar, replaced.bstar);
-        EXPECT_EQ(WF.r457, replacedWf.r457);
-        EXPECT_FALSE(std::isnan(CH.H));
+        v = calculate(c[0] > 0 ? c[0] : 1.0, c[1] > 0 ? c[1] : 1.0, c[2] > 0 ? c[2] : 1.0,
+                      standard);
+        const LabBlock replaced = v.LAB;
+        const WfBlock replacedWf = v.WF;
+        v = calculate(c[0], c[1], c[2], standard);
+        EXPECT_EQ(v.LAB.Lstar, replaced.Lstar);
+        EXPECT_EQ(v.LAB.astar, replaced.astar);
+        EXPECT_EQ(v.LAB.bstar, replaced.bstar);
+        EXPECT_EQ(v.WF.r457, replacedWf.r457);
+        EXPECT_FALSE(std::isnan(v.CH.H));
     }
 }
 
 TEST(Calculation, RatioAtTheThresholdTakesThePowerBranch) {
-    setStandard(0, 0, 0, 0, 0, 0);
-    cacle(1, 94.83, 0.8856, 107.38);  // Y/100 = 0.008856 exactly
-    EXPECT_DOUBLE_EQ(LAB.Lstar, 116.0 * std::pow(0.008856, 0.3333) - 16.0);
-    cacle(1, 94.83, 0.8855, 107.38);
-    EXPECT_DOUBLE_EQ(LAB.Lstar, 116.0 * (7.778 * 0.008855 + 16.0 / 116.0) - 16.0);
+    StandardRecord standard{};
+    DerivedValues v{};
+    standard = makeStandard(0, 0, 0, 0, 0, 0);
+    v = calculate(94.83, 0.8856, 107.38, standard);  // Y/100 = 0.008856 exactly
+    EXPECT_DOUBLE_EQ(v.LAB.Lstar, 116.0 * std::pow(0.008856, 0.3333) - 16.0);
+    v = calculate(94.83, 0.8855, 107.38, standard);
+    EXPECT_DOUBLE_EQ(v.LAB.Lstar, 116.0 * (7.778 * 0.008855 + 16.0 / 116.0) - 16.0);
 }
 
 TEST(Calculation, SampleEqualToTheStandardHasNoDifference) {
-    setStandard(0, 0, 0, 0, 0, 0);
-    cacle(1, 78.50, 83.20, 88.90);
-    const LabBlock sample = LAB;
-    const LabhBlock hunter = labh;
-    setStandard(sample.Lstar, sample.astar, sample.bstar, hunter.l, hunter.a, hunter.b);
-    cacle(1, 78.50, 83.20, 88.90);
-    EXPECT_EQ(LAB.dLstar, 0.0);
-    EXPECT_EQ(LAB.dastar, 0.0);
-    EXPECT_EQ(LAB.dbstar, 0.0);
-    EXPECT_EQ(LAB.dEstar, 0.0);
-    EXPECT_EQ(CH.dC, 0.0);
-    EXPECT_EQ(CH.dH, 0.0);
-    EXPECT_EQ(CH.degs, 0.0);
-    EXPECT_EQ(CH.ssr, 5.0);
-    EXPECT_EQ(labh.dl, 0.0);
+    StandardRecord standard{};
+    DerivedValues v{};
+    standard = makeStandard(0, 0, 0, 0, 0, 0);
+    v = calculate(78.50, 83.20, 88.90, standard);
+    const LabBlock sample = v.LAB;
+    const LabhBlock hunter = v.labh;
+    standard = makeStandard(sample.Lstar, sample.astar, sample.bstar, hunter.l, hunter.a, hunter.b);
+    v = calculate(78.50, 83.20, 88.90, standard);
+    EXPECT_EQ(v.LAB.dLstar, 0.0);
+    EXPECT_EQ(v.LAB.dastar, 0.0);
+    EXPECT_EQ(v.LAB.dbstar, 0.0);
+    EXPECT_EQ(v.LAB.dEstar, 0.0);
+    EXPECT_EQ(v.CH.dC, 0.0);
+    EXPECT_EQ(v.CH.dH, 0.0);
+    EXPECT_EQ(v.CH.degs, 0.0);
+    EXPECT_EQ(v.CH.ssr, 5.0);
+    EXPECT_EQ(v.labh.dl, 0.0);
 }
 
 TEST(Calculation, HueByQuadrantAndOnTheAxes) {
@@ -152,37 +164,56 @@ TEST(Calculation, HueByQuadrantAndOnTheAxes) {
 
 // wb applies from hue 135 up to, not including, 315; the other index is 0.
 TEST(Calculation, WhitenessIndexChosenByHue) {
+    StandardRecord standard{};
+    DerivedValues v{};
     // X = Y·94.83/100 and Z = Y·107.38/100 give a* = b* = 0 (hue 0): wy applies.
-    setStandard(0, 0, 0, 0, 0, 0);
-    cacle(1, 94.83 * 0.8, 80.0, 107.38 * 0.8);
-    EXPECT_EQ(CH.H, 0.0);
-    EXPECT_EQ(GW.wb, 0.0);
-    EXPECT_NE(GW.wy, 0.0);
+    standard = makeStandard(0, 0, 0, 0, 0, 0);
+    v = calculate(94.83 * 0.8, 80.0, 107.38 * 0.8, standard);
+    EXPECT_EQ(v.CH.H, 0.0);
+    EXPECT_EQ(v.GW.wb, 0.0);
+    EXPECT_NE(v.GW.wy, 0.0);
     // Too little X (a* < 0) and too much Z (b* < 0): third quadrant, wb applies.
-    cacle(1, 70.0, 80.0, 100.0);
-    EXPECT_GT(CH.H, 135.0);
-    EXPECT_LT(CH.H, 315.0);
-    EXPECT_NE(GW.wb, 0.0);
-    EXPECT_EQ(GW.wy, 0.0) << "no value left over from the call before";
+    v = calculate(70.0, 80.0, 100.0, standard);
+    EXPECT_GT(v.CH.H, 135.0);
+    EXPECT_LT(v.CH.H, 315.0);
+    EXPECT_NE(v.GW.wb, 0.0);
+    EXPECT_EQ(v.GW.wy, 0.0) << "no value left over from the call before";
 }
 
 TEST(Calculation, StainingScaleThresholdIsInclusiveOnTheLogarithmicSide) {
+    StandardRecord standard{};
+    DerivedValues v{};
     // A pure lightness difference gives degs = dE* = |dL*|. With L* near 5 the standard
     // L* - 4.26 is exact, so dL* is exactly 4.26.
-    setStandard(0, 0, 0, 0, 0, 0);
-    cacle(1, 0.5, 0.6, 0.7);
-    const LabBlock sample = LAB;
+    standard = makeStandard(0, 0, 0, 0, 0, 0);
+    v = calculate(0.5, 0.6, 0.7, standard);
+    const LabBlock sample = v.LAB;
     const auto standardGiving = [&](double dL) { return sample.Lstar - dL; };
     const struct {
         double degs, ssr;
     } cases[] = {{4.26, 6.1 - 1.45 * std::log(4.26)}, {4.0, 5.0 - 0.23 * 4.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.degs);
-        setStandard(standardGiving(c.degs), sample.astar, sample.bstar, 0, 0, 0);
-        cacle(1, 0.5, 0.6, 0.7);
-        ASSERT_EQ(CH.degs, c.degs);
-        EXPECT_DOUBLE_EQ(CH.ssr, c.ssr);
+        standard = makeStandard(standardGiving(c.degs), sample.astar, sample.bstar, 0, 0, 0);
+        v = calculate(0.5, 0.6, 0.7, standard);
+        ASSERT_EQ(v.CH.degs, c.degs);
+        EXPECT_DOUBLE_EQ(v.CH.ssr, c.ssr);
     }
+}
+
+// The older entry point leaves the pure function's values, to the last bit, in the blocks.
+TEST(Calculation, CacleLeavesThePureResultsInTheModuleBlocks) {
+    setStandard(93.00, -0.50, 2.00, 91.00, -1.00, 1.50);
+    cacle(1, 78.50, 83.20, 88.90);
+    const DerivedValues v = calculate(78.50, 83.20, 88.90, workedExampleStandard());
+    const StandardRecord expectedStandard = workedExampleStandard();
+    EXPECT_EQ(std::memcmp(&stdRec, &expectedStandard, sizeof stdRec), 0);
+    EXPECT_EQ(std::memcmp(&LAB, &v.LAB, sizeof LAB), 0);
+    EXPECT_EQ(std::memcmp(&Yxy, &v.Yxy, sizeof Yxy), 0);
+    EXPECT_EQ(std::memcmp(&labh, &v.labh, sizeof labh), 0);
+    EXPECT_EQ(std::memcmp(&CH, &v.CH, sizeof CH), 0);
+    EXPECT_EQ(std::memcmp(&WF, &v.WF, sizeof WF), 0);
+    EXPECT_EQ(std::memcmp(&GW, &v.GW, sizeof GW), 0);
 }
 
 }  // namespace

@@ -90,11 +90,11 @@ TEST_F(ProjectCommandsTest, DeleteAsksAndNoKeepsEverything) {
 TEST_F(ProjectCommandsTest, DeletingTheShownSampleResetsTheCurrentOneWhenTheTableShrinks) {
     openCopy("ten_samples.col");
     showSample(10);
-    EXPECT_EQ(views::currentSample, 10);
+    EXPECT_EQ(views::currentSample(), 10);
     check(10);
     dialogs.confirmAnswers = {true};
     menu(MAINBAR_MEDIT_DELETE);
-    EXPECT_EQ(views::currentSample, 0) << "never past the table";
+    EXPECT_EQ(views::currentSample(), 0) << "never past the table";
     EXPECT_EQ(store::AllSample, 9);
 }
 
@@ -220,7 +220,7 @@ TEST_F(ProjectCommandsTest, AFileThatCannotBeReadKeepsTheOpenProject) {
     EXPECT_EQ(store::FileName, path);
     EXPECT_EQ(store::AllSample, 10);
     expectTreeMatchesTable();
-    EXPECT_EQ(views::currentSample, 2);
+    EXPECT_EQ(views::currentSample(), 2);
 }
 
 TEST_F(ProjectCommandsTest, FailedSavesAreReportedAndLeaveTheFile) {
@@ -259,7 +259,7 @@ TEST_F(ProjectCommandsTest, DoNothingItemsChangeNothing) {
     popup(2, "添加");
     EXPECT_EQ(store::projectFileBytes(), before);
     EXPECT_EQ(store::Edit, 0);
-    EXPECT_EQ(views::currentSample, 2) << "a right click does not choose";
+    EXPECT_EQ(views::currentSample(), 2) << "a right click does not choose";
 }
 
 TEST_F(ProjectCommandsTest, ShortcutsAndADroppedFile) {
@@ -267,7 +267,7 @@ TEST_F(ProjectCommandsTest, ShortcutsAndADroppedFile) {
     check(1);
     dialogs.confirmAnswers = {true};
     menu(MAINBAR_MEDIT_DELETE);
-    QWidget* window = runtime::panelWindow(app::panelHandle);
+    QWidget* window = runtime::panelWindow(ui::panelHandle);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);

@@ -1,9 +1,9 @@
 // 设为标准 and 重新计算 through the real menu items and button.
 #include <gtest/gtest.h>
 
-#include "app/ui_constants.h"
 #include "color/standard.h"
 #include "tests/support/app_fixture.h"
+#include "ui/ui_constants.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_F(StandardCommandsTest, SetStdThenRecalculateGivesTheSameValues) {
 
 TEST_F(StandardCommandsTest, WithoutACurrentSampleSetStdDoesNothing) {
     openCopy("ten_samples.col");
-    runtime::SetCtrlVal(app::panelHandle, PANEL_NUMERIC_7, 50.0);
+    runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, 50.0);
     const std::string before = store::projectFileBytes();
     menu(MAINBAR_MEDIT_SeTStd);
     EXPECT_EQ(number(PANEL_NUMERIC_7), 50.0);
@@ -59,7 +59,7 @@ TEST_F(StandardCommandsTest, RecalculateTakesTheTypedStandardAndAFieldEditAloneD
     openCopy("ten_samples.col");
     showSample(1);
     const std::string before = store::projectFileBytes();
-    runtime::SetCtrlVal(app::panelHandle, PANEL_NUMERIC_7, 90.0);
+    runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, 90.0);
     EXPECT_EQ(store::projectFileBytes(), before) << "nothing recalculated yet";
     clickButton(PANEL_COMMANDBUTTON);
     EXPECT_EQ(color::Ctrl.standardL, 90.0);

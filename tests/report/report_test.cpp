@@ -1,6 +1,6 @@
 // The test report row by row, and printed to PDF through the real menu items.
+#include "commands/report_commands.h"
 #include "report/report_content.h"
-#include "report/test_report.h"
 
 #include <gtest/gtest.h>
 

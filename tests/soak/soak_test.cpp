@@ -112,15 +112,15 @@ class SoakTest : public testsupport::AppTest {
                 break;
             case 7: menu(MAINBAR_MEDIT_SeTStd); break;
             case 8:
-                runtime::SetCtrlVal(app::panelHandle, PANEL_NUMERIC_7, pick(80, 99) * 1.0);
+                runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, pick(80, 99) * 1.0);
                 clickButton(PANEL_COMMANDBUTTON);
                 break;
             case 9: clickBox(pick(0, 1) ? PANEL_CHECKBOX_4 : PANEL_CHECKBOX_7); break;
             case 10:
                 clickBox(PANEL_CHECKBOX_6);
-                runtime::SetCtrlVal(app::panel2Handle, PANEL_2_CHECKBOX, pick(0, 1));
-                runtime::SetCtrlVal(app::panel2Handle, PANEL_2_CHECKBOX_7, pick(0, 1));
-                QTest::mouseClick(runtime::controlWidget(app::panel2Handle, PANEL_2_COMMANDBUTTON),
+                runtime::SetCtrlVal(ui::panel2Handle, PANEL_2_CHECKBOX, pick(0, 1));
+                runtime::SetCtrlVal(ui::panel2Handle, PANEL_2_CHECKBOX_7, pick(0, 1));
+                QTest::mouseClick(runtime::controlWidget(ui::panel2Handle, PANEL_2_COMMANDBUTTON),
                                   Qt::LeftButton);
                 break;
             case 11: saveAndReopen(); break;
@@ -156,8 +156,8 @@ class SoakTest : public testsupport::AppTest {
         } else {
             expectTreeMatchesTable();
         }
-        EXPECT_GE(views::currentSample, 0);
-        EXPECT_LE(views::currentSample, store::AllSample);
+        EXPECT_GE(views::currentSample(), 0);
+        EXPECT_LE(views::currentSample(), store::AllSample);
         for (int i = 0; i < store::AllSample; ++i) {
             ASSERT_NE(store::Lsample[i].name[0], '\0') << "live records have names";
         }

@@ -95,25 +95,26 @@ TEST(RoundTrip, RandomTableThroughAFile) {
     RandomRecords records(2026);
     constexpr int kSamples = 3000;
     std::vector<Sample> written;
-    Lsample = allocateSampleBlock(kSamples + 1);
-    LsampleCapacity = kSamples + 1;
-    AllSample = kSamples;
+    SampleTable table;
+    table.records = allocateSampleBlock(kSamples + 1);
+    table.capacity = kSamples + 1;
+    table.count = kSamples;
     for (int i = 0; i < kSamples; ++i)
-        written.push_back(Lsample[i] = records.next());
+        written.push_back(table.records[i] = records.next());
 
     testsupport::TempDir dir;
-    ASSERT_EQ(SaveCacheToFile(dir.file("round.col")), 0);
+    ASSERT_EQ(SaveCacheToFile(table, dir.file("round.col")), 0);
     int count = 0;
     ASSERT_EQ(ChekSampleNumber(dir.file("round.col"), count), 0);
     ASSERT_EQ(count, kSamples);
-    ASSERT_EQ(MapCache(dir.file("round.col"), count), 0);
-    ASSERT_EQ(AllSample, kSamples);
+    SampleTable back;
+    ASSERT_EQ(MapCache(back, dir.file("round.col"), count), 0);
+    ASSERT_EQ(back.count, kSamples);
     for (int i = 0; i < kSamples && !testing::Test::HasFailure(); ++i) {
         SCOPED_TRACE(i);
-        expectSameAsPrinted(written[static_cast<std::size_t>(i)], Lsample[i]);
-        EXPECT_EQ(Lsample[i].number, i);
+        expectSameAsPrinted(written[static_cast<std::size_t>(i)], back.records[i]);
+        EXPECT_EQ(back.records[i].number, i);
     }
-    releaseTable();
 }
 
 }  // namespace

@@ -17,36 +17,30 @@ using testsupport::writeBytes;
 
 class SampleTableTest : public testing::Test {
   protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        releaseTable();
-        FileName.clear();
-        Edit = 0;
-    }
     // Counts and loads a file the way opening a project does.
-    static int open(const std::string& path) {
+    int open(const std::string& path) {
         int count = -7;
         if (ChekSampleNumber(path, count) != 0) return -1;
-        return MapCache(path, count);
+        return MapCache(table_, path, count);
     }
-    static std::vector<std::string> names() {
+    std::vector<std::string> names() const {
         std::vector<std::string> result;
-        for (int i = 0; i < LsampleCapacity; ++i)
-            result.emplace_back(Lsample[i].name);
+        for (int i = 0; i < table_.capacity; ++i)
+            result.emplace_back(table_.records[i].name);
         return result;
     }
     // A table of the given names (empty for a deleted slot) and one sentinel record.
-    static void makeTable(const std::vector<std::string>& names) {
+    void makeTable(const std::vector<std::string>& names) {
         const int n = static_cast<int>(names.size());
-        Lsample = allocateSampleBlock(n + 1);
-        LsampleCapacity = n + 1;
-        AllSample = n;
+        table_.records = allocateSampleBlock(n + 1);
+        table_.capacity = n + 1;
+        table_.count = n;
         for (int i = 0; i < n; ++i) {
-            names[i].copy(Lsample[i].name, kNameBytes - 1);
-            Lsample[i].X = i + 1;  // shows which record moved where
+            names[i].copy(table_.records[i].name, kNameBytes - 1);
+            table_.records[i].X = i + 1;  // shows which record moved where
         }
     }
+    SampleTable table_;
     testsupport::TempDir dir_;
 };
 
@@ -73,15 +67,15 @@ TEST_F(SampleTableTest, CountingAndLoadingGoldenFiles) {
         int count = -7;
         ASSERT_EQ(ChekSampleNumber(dataFile(c.file), count), 0);
         EXPECT_EQ(count, c.count);
-        ASSERT_EQ(MapCache(dataFile(c.file), count), 0);
-        EXPECT_EQ(AllSample, c.count);
+        ASSERT_EQ(MapCache(table_, dataFile(c.file), count), 0);
+        EXPECT_EQ(table_.count, c.count);
         EXPECT_EQ(names(), c.names);
     }
 }
 
 TEST_F(SampleTableTest, ThirtyOneByteNameKeepsTheDateAndValuesInPlace) {
     ASSERT_EQ(open(dataFile("name_31_bytes.col")), 0);
-    const Sample& s = Lsample[0];
+    const Sample& s = table_.records[0];
     EXPECT_EQ(s.year, 2007);
     EXPECT_EQ(s.month, 12);
     EXPECT_EQ(s.day, 31);
@@ -95,9 +89,9 @@ TEST_F(SampleTableTest, ThirtyOneByteNameKeepsTheDateAndValuesInPlace) {
 
 TEST_F(SampleTableTest, LoadedRecordsHaveClearedInstrumentFields) {
     ASSERT_EQ(open(dataFile("worked_example.col")), 0);
-    EXPECT_EQ(Lsample[0].stdl, 0.0);
-    EXPECT_EQ(Lsample[0].dEh, 0.0);
-    EXPECT_EQ(Lsample[0].number, 1);
+    EXPECT_EQ(table_.records[0].stdl, 0.0);
+    EXPECT_EQ(table_.records[0].dEh, 0.0);
+    EXPECT_EQ(table_.records[0].number, 1);
 }
 
 TEST_F(SampleTableTest, EmptyFileOpensAsAProjectOfNoSamples) {
@@ -108,33 +102,33 @@ TEST_F(SampleTableTest, EmptyFileOpensAsAProjectOfNoSamples) {
         int count = -7;
         ASSERT_EQ(ChekSampleNumber(dir_.file(name), count), 0);
         EXPECT_EQ(count, 0);
-        ASSERT_EQ(MapCache(dir_.file(name), count), 0);
-        EXPECT_EQ(AllSample, 0);
-        ASSERT_TRUE(Lsample);
+        ASSERT_EQ(MapCache(table_, dir_.file(name), count), 0);
+        EXPECT_EQ(table_.count, 0);
+        ASSERT_TRUE(table_.records);
     }
 }
 
 TEST_F(SampleTableTest, FileThatCannotBeReadKeepsThePreviousTable) {
     ASSERT_EQ(open(dataFile("empty_line_ends_samples.col")), 0);
-    const Sample* before = Lsample.get();
+    const Sample* before = table_.records.get();
     int count = 42;
     EXPECT_EQ(ChekSampleNumber(dir_.file("missing.col"), count), -1);
     EXPECT_EQ(count, 42);
-    EXPECT_EQ(MapCache(dir_.file("missing.col"), 5), -1);
-    EXPECT_EQ(MapCache(dir_.path().string(), 5), -1) << "a folder is no project";
-    EXPECT_EQ(Lsample.get(), before);
-    EXPECT_EQ(AllSample, 3);
+    EXPECT_EQ(MapCache(table_, dir_.file("missing.col"), 5), -1);
+    EXPECT_EQ(MapCache(table_, dir_.path().string(), 5), -1) << "a folder is no project";
+    EXPECT_EQ(table_.records.get(), before);
+    EXPECT_EQ(table_.count, 3);
     EXPECT_EQ(names(), (std::vector<std::string>{"S1", "S2", "S3", ""}));
 }
 
 TEST_F(SampleTableTest, FileChangedBetweenCountAndLoadNeverOverrunsTheBlock) {
     // Counted with one sample, loaded with three lines: only the first is taken.
-    ASSERT_EQ(MapCache(dataFile("three_samples_saved.col"), 1), 0);
-    EXPECT_EQ(AllSample, 1);
+    ASSERT_EQ(MapCache(table_, dataFile("three_samples_saved.col"), 1), 0);
+    EXPECT_EQ(table_.count, 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"S1", ""}));
     // Counted with five, the file holds three: three samples, the rest empty.
-    ASSERT_EQ(MapCache(dataFile("three_samples_saved.col"), 5), 0);
-    EXPECT_EQ(AllSample, 3);
+    ASSERT_EQ(MapCache(table_, dataFile("three_samples_saved.col"), 5), 0);
+    EXPECT_EQ(table_.count, 3);
     EXPECT_EQ(names(), (std::vector<std::string>{"S1", "S2", "S3", "", "", ""}));
 }
 
@@ -143,9 +137,9 @@ TEST_F(SampleTableTest, LineWithoutANameHoldsNoSample) {
                                        "\r\n000000 A 2006-01-01 1.00\r\n000001  2006-01-01 "
                                        "2.00\r\n000002 C 2006-01-01 3.00\r\n");
     ASSERT_EQ(open(dir_.file("p.col")), 0);
-    EXPECT_EQ(AllSample, 2);
-    EXPECT_STREQ(Lsample[1].name, "C");
-    EXPECT_EQ(Lsample[1].X, 3.0);
+    EXPECT_EQ(table_.count, 2);
+    EXPECT_STREQ(table_.records[1].name, "C");
+    EXPECT_EQ(table_.records[1].X, 3.0);
 }
 
 TEST_F(SampleTableTest, Compaction) {
@@ -165,18 +159,14 @@ TEST_F(SampleTableTest, Compaction) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.before));
         makeTable(c.before);
-        Edit = 0;
-        EXPECT_EQ(RemapCache(), 0);
-        EXPECT_EQ(Edit, 1);
-        EXPECT_EQ(AllSample, static_cast<int>(c.before.size()));
+        EXPECT_EQ(RemapCache(table_), 0);
+        EXPECT_EQ(table_.count, static_cast<int>(c.before.size()));
         EXPECT_EQ(names(), c.after);
         for (std::size_t i = 0; i < c.xAfter.size(); ++i)
-            EXPECT_EQ(Lsample[i].X, c.xAfter[i]);
+            EXPECT_EQ(table_.records[i].X, c.xAfter[i]);
     }
-    releaseTable();
-    Edit = 0;
-    RemapCache();
-    EXPECT_EQ(Edit, 1) << "also without a table";
+    releaseTable(table_);
+    EXPECT_EQ(RemapCache(table_), 0) << "also without a table";
 }
 
 TEST_F(SampleTableTest, CompactionOfManyDeletionsIsStable) {
@@ -188,7 +178,7 @@ TEST_F(SampleTableTest, CompactionOfManyDeletionsIsStable) {
         if (!deleted) want.push_back(before.back());
     }
     makeTable(before);
-    RemapCache();
+    RemapCache(table_);
     want.resize(before.size() + 1);
     EXPECT_EQ(names(), want);
 }
@@ -196,21 +186,19 @@ TEST_F(SampleTableTest, CompactionOfManyDeletionsIsStable) {
 TEST_F(SampleTableTest, SaveWritesHeaderAndLinesNumberedFromZeroAndReopensTheSame) {
     ASSERT_EQ(open(dataFile("empty_line_ends_samples.col")), 0);
     const std::string path = dir_.file("保存 测试.col");
-    Edit = 1;
-    ASSERT_EQ(SaveCacheToFile(path), 0);
-    EXPECT_EQ(Edit, 1) << "saving leaves the modified flag";
+    ASSERT_EQ(SaveCacheToFile(table_, path), 0);
     EXPECT_EQ(readBytes(path), readBytes(dataFile("three_samples_saved.col")));
     ASSERT_EQ(open(path), 0);
-    EXPECT_EQ(AllSample, 3);
+    EXPECT_EQ(table_.count, 3);
     EXPECT_EQ(names(), (std::vector<std::string>{"S1", "S2", "S3", ""}));
 }
 
 TEST_F(SampleTableTest, SavingAnEmptyTableWritesTheHeaderAlone) {
     ASSERT_EQ(open(dataFile("header_only.col")), 0);
-    ASSERT_EQ(SaveCacheToFile(dir_.file("h.col")), 0);
+    ASSERT_EQ(SaveCacheToFile(table_, dir_.file("h.col")), 0);
     EXPECT_EQ(readBytes(dir_.file("h.col")), readBytes(dataFile("header_only.col")));
-    releaseTable();
-    ASSERT_EQ(SaveCacheToFile(dir_.file("none.col")), 0);
+    releaseTable(table_);
+    ASSERT_EQ(SaveCacheToFile(table_, dir_.file("none.col")), 0);
     EXPECT_EQ(readBytes(dir_.file("none.col")), readBytes(dataFile("header_only.col")));
 }
 
@@ -220,10 +208,35 @@ TEST_F(SampleTableTest, FailedSaveIsReportedAndLeavesTheOldFile) {
     writeBytes(path, "old project\r\n");
     {
         testsupport::FileSizeLimit limit(200);
-        EXPECT_EQ(SaveCacheToFile(path), -1);
+        EXPECT_EQ(SaveCacheToFile(table_, path), -1);
     }
     EXPECT_EQ(readBytes(path), "old project\r\n");
-    EXPECT_EQ(SaveCacheToFile(dir_.path().string()), -1);
+    EXPECT_EQ(SaveCacheToFile(table_, dir_.path().string()), -1);
+}
+
+// The program's own table: the forms without a table argument work on it and keep its flags.
+TEST(OpenTable, RoutinesWorkOnTheOpenProjectAndKeepItsModifiedFlag) {
+    testsupport::TempDir dir;
+    int count = 0;
+    ASSERT_EQ(ChekSampleNumber(dataFile("empty_line_ends_samples.col"), count), 0);
+    ASSERT_EQ(MapCache(dataFile("empty_line_ends_samples.col"), count), 0);
+    EXPECT_EQ(AllSample, 3);
+    EXPECT_EQ(openTable.count, 3);
+    std::memset(Lsample[1].name, 0, sizeof Lsample[1].name);
+    Edit = 0;
+    RemapCache();
+    EXPECT_EQ(Edit, 1) << "a compaction is a change of the project";
+    EXPECT_STREQ(Lsample[1].name, "S3");
+    AllSample = 2;
+    const std::string path = dir.file("open.col");
+    ASSERT_EQ(SaveCacheToFile(path), 0);
+    EXPECT_EQ(Edit, 1) << "saving leaves the modified flag";
+    EXPECT_EQ(FileHandle, -1) << "no descriptor is left behind";
+    EXPECT_EQ(readBytes(path), projectFileBytes(openTable));
+    releaseTable();
+    EXPECT_FALSE(Lsample);
+    EXPECT_EQ(AllSample, 0);
+    Edit = 0;
 }
 
 }  // namespace

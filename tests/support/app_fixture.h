@@ -10,9 +10,7 @@
 #include <QTest>
 #include <string>
 
-#include "app/handles.h"
 #include "app/startup.h"
-#include "app/ui_constants.h"
 #include "color/settings_record.h"
 #include "runtime/scripted_dialogs.h"
 #include "runtime/text.h"
@@ -20,7 +18,10 @@
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "tests/support/temp_dir.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
 #include "views/tree_view.h"
+#include "views/view_area.h"
 
 namespace testsupport {
 
@@ -29,23 +30,16 @@ class AppTest : public testing::Test {
     void SetUp() override {
         previous_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir.path().string()));
-        color::Ctrl = {};
-        store::releaseTable();
-        store::FileName.clear();
-        store::Edit = 0;
-        views::currentSample = 0;
+        app::resetProgramState();
         runtime::resetQuitRequest();
         ASSERT_EQ(app::startUp(VEXA_UIR_FILE), 0);
-        runtime::DisplayPanel(app::panelHandle);
+        runtime::DisplayPanel(ui::panelHandle);
     }
     void TearDown() override {
-        for (int panel : {app::panelHandle, app::panel2Handle, app::panel3Handle}) {
+        for (int panel : {ui::panelHandle, ui::panel2Handle, ui::panel3Handle}) {
             runtime::DiscardPanel(panel);
         }
-        store::releaseTable();
-        store::FileName.clear();
-        store::Edit = 0;
-        views::currentSample = 0;
+        app::resetProgramState();
         QDir::setCurrent(previous_);
     }
 
@@ -63,7 +57,7 @@ class AppTest : public testing::Test {
     }
     // An item of the main menu bar, chosen.
     void menu(int item) {
-        QAction* action = runtime::menuItemAction(runtime::menuBarShown(app::panelHandle), item);
+        QAction* action = runtime::menuItemAction(runtime::menuBarShown(ui::panelHandle), item);
         ASSERT_TRUE(action);
         action->trigger();
     }
@@ -73,44 +67,44 @@ class AppTest : public testing::Test {
         clickTree(k, runtime::VAL_ITEM_LABEL_AREA, Qt::RightButton);
     }
     void clickTree(int k, int area, Qt::MouseButton button = Qt::LeftButton) {
-        auto* tree = qobject_cast<QAbstractScrollArea*>(
-            runtime::controlWidget(app::panelHandle, PANEL_TREE));
-        const QPoint onPanel = runtime::treeItemPoint(app::panelHandle, PANEL_TREE, k, area);
+        auto* tree =
+            qobject_cast<QAbstractScrollArea*>(runtime::controlWidget(ui::panelHandle, PANEL_TREE));
+        const QPoint onPanel = runtime::treeItemPoint(ui::panelHandle, PANEL_TREE, k, area);
         QTest::mouseClick(tree->viewport(), button, {},
                           tree->viewport()->mapFrom(tree->parentWidget(), onPanel));
     }
     void showSample(int k) { clickTree(k, runtime::VAL_ITEM_LABEL_AREA); }
     void check(int k) { clickTree(k, runtime::VAL_MARK_AREA); }
     void clickBox(int control) {
-        QTest::mouseClick(runtime::controlWidget(app::panelHandle, control), Qt::LeftButton, {},
+        QTest::mouseClick(runtime::controlWidget(ui::panelHandle, control), Qt::LeftButton, {},
                           QPoint(8, 10));
     }
     void clickButton(int control) {
-        QTest::mouseClick(runtime::controlWidget(app::panelHandle, control), Qt::LeftButton);
+        QTest::mouseClick(runtime::controlWidget(ui::panelHandle, control), Qt::LeftButton);
     }
 
     double number(int control) {
         double value = -999;
-        runtime::GetCtrlVal(app::panelHandle, control, value);
+        runtime::GetCtrlVal(ui::panelHandle, control, value);
         return value;
     }
     QString text(int control) {
         QString value;
-        runtime::GetCtrlVal(app::panelHandle, control, value);
+        runtime::GetCtrlVal(ui::panelHandle, control, value);
         return value;
     }
     bool visible(int control) {
         int value = -1;
-        runtime::GetCtrlAttribute(app::panelHandle, control, runtime::Attribute::Visible, value);
+        runtime::GetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::Visible, value);
         return value == 1;
     }
     QStringList treeLabels() {
         QStringList labels;
         int count = 0;
-        runtime::GetNumTreeItems(app::panelHandle, PANEL_TREE, count);
+        runtime::GetNumTreeItems(ui::panelHandle, PANEL_TREE, count);
         for (int i = 0; i < count; ++i) {
             QString label;
-            runtime::GetTreeItemLabel(app::panelHandle, PANEL_TREE, i, label);
+            runtime::GetTreeItemLabel(ui::panelHandle, PANEL_TREE, i, label);
             labels << label;
         }
         return labels;

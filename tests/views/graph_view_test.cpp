@@ -15,21 +15,21 @@ class GraphViewTest : public testsupport::AppTest {
     // 统计曲线, the boxes of PANEL_2 ticked as given, the series chosen, 确定.
     void draw(std::initializer_list<int> boxes, bool checkedOnly) {
         clickBox(PANEL_CHECKBOX_6);
-        EXPECT_TRUE(runtime::panelWindow(app::panel2Handle)->isVisible());
+        EXPECT_TRUE(runtime::panelWindow(ui::panel2Handle)->isVisible());
         for (int box : boxes)
             click2(box);
         click2(checkedOnly ? PANEL_2_RADIOBUTTON : PANEL_2_RADIOBUTTON_2);
-        QTest::mouseClick(runtime::controlWidget(app::panel2Handle, PANEL_2_COMMANDBUTTON),
+        QTest::mouseClick(runtime::controlWidget(ui::panel2Handle, PANEL_2_COMMANDBUTTON),
                           Qt::LeftButton);
-        EXPECT_FALSE(runtime::panelWindow(app::panel2Handle)->isVisible());
+        EXPECT_FALSE(runtime::panelWindow(ui::panel2Handle)->isVisible());
     }
     void click2(int control) {
-        QTest::mouseClick(runtime::controlWidget(app::panel2Handle, control), Qt::LeftButton, {},
+        QTest::mouseClick(runtime::controlWidget(ui::panel2Handle, control), Qt::LeftButton, {},
                           QPoint(8, 10));
     }
     const std::map<int, runtime::GraphWidget::Plot>& plots() {
         return qobject_cast<runtime::GraphWidget*>(
-                   runtime::controlWidget(app::panelHandle, PANEL_GRAPH_2))
+                   runtime::controlWidget(ui::panelHandle, PANEL_GRAPH_2))
             ->plots();
     }
     std::vector<double> field(double store::Sample::*member, std::vector<int> samples) {
@@ -73,7 +73,7 @@ TEST_F(GraphViewTest, CheckedSamplesAllInRed) {
     }
     // Nothing ticked: an empty graph and no message.
     for (int box : {PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_4}) {
-        runtime::SetCtrlVal(app::panel2Handle, box, 0);
+        runtime::SetCtrlVal(ui::panel2Handle, box, 0);
     }
     dialogs.shown.clear();
     draw({}, true);

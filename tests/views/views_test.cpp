@@ -30,7 +30,7 @@ TEST_F(ViewsTest, OpeningAProjectFillsTheTreeInTableOrder) {
 TEST_F(ViewsTest, ClickOnALabelShowsTheSampleAClickElsewhereDoesNot) {
     openCopy("ten_samples.col");
     showSample(3);
-    EXPECT_EQ(views::currentSample, 3);
+    EXPECT_EQ(views::currentSample(), 3);
     const store::Sample& s = store::Lsample[2];
     EXPECT_EQ(text(PANEL_TEXTMSG_5), "A003");
     EXPECT_EQ(text(PANEL_TEXTMSG_10), "2006-08-09");
@@ -43,12 +43,12 @@ TEST_F(ViewsTest, ClickOnALabelShowsTheSampleAClickElsewhereDoesNot) {
     EXPECT_EQ(number(PANEL_NUMERIC_13), s.dEstar);
 
     check(5);  // the mark: checks, but neither shows nor chooses
-    EXPECT_EQ(views::currentSample, 3);
+    EXPECT_EQ(views::currentSample(), 3);
     EXPECT_EQ(text(PANEL_TEXTMSG_5), "A003");
     EXPECT_TRUE(views::sampleChecked(5));
 
     showSample(0);  // the root: no sample, the view keeps what it showed
-    EXPECT_EQ(views::currentSample, 0);
+    EXPECT_EQ(views::currentSample(), 0);
     EXPECT_EQ(text(PANEL_TEXTMSG_5), "A003");
 }
 
@@ -110,7 +110,7 @@ TEST_F(ViewsTest, TableShowsTheCheckedSamplesInTableOrder) {
     EXPECT_EQ(number(PANEL_CHECKBOX_4), 1);
     EXPECT_EQ(number(PANEL_CHECKBOX_7), 0);
 
-    const int panel = app::panelHandle;
+    const int panel = ui::panelHandle;
     const char* titles[] = {"样品名称", "采集时间", "L*", "a*", "b*", "dL*", "da*", "db*", "de*"};
     for (int column = 1; column <= 9; ++column) {
         QString title;
@@ -158,7 +158,7 @@ TEST_F(ViewsTest, TableMessages) {
     clickBox(PANEL_CHECKBOX_4);
     EXPECT_TRUE(dialogs.shown.empty());
     int rows = -1;
-    runtime::GetNumTableRows(app::panelHandle, PANEL_TABLE, rows);
+    runtime::GetNumTableRows(ui::panelHandle, PANEL_TABLE, rows);
     EXPECT_EQ(rows, 0);
 }
 
@@ -168,8 +168,8 @@ TEST_F(ViewsTest, OpeningAProjectEmptiesTheTable) {
     clickBox(PANEL_CHECKBOX_4);
     openCopy("empty_line_ends_samples.col");
     int rows = -1, columns = -1;
-    runtime::GetNumTableRows(app::panelHandle, PANEL_TABLE, rows);
-    runtime::GetNumTableColumns(app::panelHandle, PANEL_TABLE, columns);
+    runtime::GetNumTableRows(ui::panelHandle, PANEL_TABLE, rows);
+    runtime::GetNumTableColumns(ui::panelHandle, PANEL_TABLE, columns);
     EXPECT_EQ(rows, 0);
     EXPECT_EQ(columns, 9);
 }

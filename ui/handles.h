@@ -1,11 +1,12 @@
-// Handles of the panels and of the tree's popup menu bar, set once at start-up.
+// Handles of the program's panels and of the tree's popup menu bar, set once at start-up and read
+// by the views and the commands.
 #pragma once
 
-namespace app {
+namespace ui {
 
 extern int panelHandle;   // the main panel PANEL
 extern int panel2Handle;  // graph selection PANEL_2
 extern int panel3Handle;  // reading progress PANEL_3
 extern int popupMenuBar;  // TREEPOP, shown only as the tree's popup menu
 
-}  // namespace app
+}  // namespace ui

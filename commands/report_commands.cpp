@@ -1,4 +1,4 @@
-#include "report/test_report.h"
+#include "commands/report_commands.h"
 
 #include <QPrinter>
 
@@ -6,14 +6,14 @@
 #include "runtime/dialogs.h"
 #include "runtime/text.h"
 #include "store/sample_table.h"
-#include "views/tree_view.h"
+#include "views/view_area.h"
 
-namespace report {
+namespace commands {
 namespace {
 
 // The current sample, or the question "请选择样品" when there is none in the table.
 bool anySampleChosen() {
-    const int current = views::currentSample;
+    const int current = views::currentSample();
     if (current >= 1 && current <= store::AllSample && store::Lsample) return true;
     runtime::ConfirmPopup("报告输出", "请选择样品");
     return false;
@@ -22,7 +22,7 @@ bool anySampleChosen() {
 }  // namespace
 
 int ReportSample(const store::Sample& sample) {
-    const auto document = buildReport(sample, color::Ctrl, makerWebAddress());
+    const auto document = report::buildReport(sample, color::Ctrl, report::makerWebAddress());
     if (!document) {
         runtime::MessagePopup("ERROR", "Could not initialize NI Reports...");
         return -1;
@@ -38,16 +38,16 @@ int ReportSample(const store::Sample& sample) {
 
 void Report(int, int, void*, int) {
     if (!anySampleChosen()) return;
-    ReportSample(store::Lsample[views::currentSample - 1]);
+    ReportSample(store::Lsample[views::currentSample() - 1]);
 }
 
 void View(int, int, void*, int) {
     if (!anySampleChosen()) return;
-    const auto document =
-        buildReport(store::Lsample[views::currentSample - 1], color::Ctrl, makerWebAddress());
+    const auto document = report::buildReport(store::Lsample[views::currentSample() - 1],
+                                              color::Ctrl, report::makerWebAddress());
     if (!document) return;
     runtime::dialogService().printPreview(
         [&document](QPrinter& printer) { document->print(printer); });
 }
 
-}  // namespace report
+}  // namespace commands

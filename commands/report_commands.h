@@ -3,7 +3,7 @@
 
 #include "store/sample.h"
 
-namespace report {
+namespace commands {
 
 // 报表 > 打印 and 输出报告: the report of the current sample.
 void Report(int menuBar, int menuItem, void* callbackData, int panel);
@@ -14,4 +14,4 @@ void View(int menuBar, int menuItem, void* callbackData, int panel);
 // Returns 0 once printing was attempted (or cancelled), -1 when no document could be made.
 int ReportSample(const store::Sample& sample);
 
-}  // namespace report
+}  // namespace commands

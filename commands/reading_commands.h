@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace instrument {
+namespace commands {
 
 void Rs232c(int menuBar, int menuItem, void* callbackData, int panel);
 int readformvexa(int panel, int control, int event, void* callbackData, int eventData1,
@@ -18,4 +18,4 @@ void ImportCapture(int menuBar, int menuItem, void* callbackData, int panel);
 // happens on cancel; the capture file stays either way.
 void saveCaptureAsProject(const std::string& capturePath);
 
-}  // namespace instrument
+}  // namespace commands

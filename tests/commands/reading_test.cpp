@@ -40,9 +40,9 @@ class ReadingTest : public testsupport::AppTest {
         ASSERT_FALSE(meter.device().empty());
         writeBytes(dir.file("comports.ini"), "COM1=" + meter.device() + "\n");
         menu(MAINBAR_CONECT_RS232C);
-        ASSERT_TRUE(runtime::panelWindow(app::panel3Handle)->isVisible());
+        ASSERT_TRUE(runtime::panelWindow(ui::panel3Handle)->isVisible());
         auto* bar = qobject_cast<QProgressBar*>(
-            runtime::controlWidget(app::panel3Handle, PANEL_3_NUMERICSLIDE));
+            runtime::controlWidget(ui::panel3Handle, PANEL_3_NUMERICSLIDE));
         ASSERT_TRUE(bar);
         bar->reset();  // below its range, so the first value 0 shows as a change
         QObject::connect(bar, &QProgressBar::valueChanged, bar,
@@ -50,7 +50,7 @@ class ReadingTest : public testsupport::AppTest {
         press(PANEL_3_COMMANDBUTTON);
     }
     void press(int control) {
-        QTest::mouseClick(runtime::controlWidget(app::panel3Handle, control), Qt::LeftButton);
+        QTest::mouseClick(runtime::controlWidget(ui::panel3Handle, control), Qt::LeftButton);
     }
     std::vector<std::string> captures() {
         std::vector<std::string> found;
@@ -76,12 +76,12 @@ TEST_F(ReadingTest, ThreeRecordsBecomeAProject) {
     ASSERT_EQ(captures().size(), 1u);
     EXPECT_EQ(readBytes(captures()[0]), readBytes(dataFile("capture_three.dat")));
     EXPECT_EQ(readBytes(project), readBytes(dataFile("capture_three.col")));
-    EXPECT_FALSE(runtime::panelWindow(app::panel3Handle)->isVisible());
+    EXPECT_FALSE(runtime::panelWindow(ui::panel3Handle)->isVisible());
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, "保存数据文件");
     EXPECT_EQ(dialogs.fileRequests[0].button, runtime::VAL_SAVE_BUTTON);
     QString said;
-    runtime::GetCtrlVal(app::panel3Handle, PANEL_3_TEXTMSG, said);
+    runtime::GetCtrlVal(ui::panel3Handle, PANEL_3_TEXTMSG, said);
     EXPECT_EQ(said, "已读取 3 条，共 3 条");
 
     open(project);  // the new project opens in the tree

@@ -1,10 +1,10 @@
-#include "app/resources.h"
+#include "ui/resources.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-namespace app {
+namespace ui {
 
 QString definitionPath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(kDefinitionFileName);
@@ -18,4 +18,4 @@ QString dataFilePath(const QString& name) {
     return inWorkingDirectory;
 }
 
-}  // namespace app
+}  // namespace ui

@@ -1,7 +1,7 @@
 // The two commands that recalculate every sample against the operator's standard.
 #pragma once
 
-namespace color {
+namespace commands {
 
 // 设为标准: the current sample becomes the standard; every sample is recalculated.
 void SetStd(int menuBar, int menuItem, void* callbackData, int panel);
@@ -10,4 +10,4 @@ void SetStd(int menuBar, int menuItem, void* callbackData, int panel);
 // recalculated and the project is marked modified.
 int RECACLE(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 
-}  // namespace color
+}  // namespace commands

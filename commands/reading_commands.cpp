@@ -1,9 +1,7 @@
-#include "instrument/transfer_commands.h"
+#include "commands/reading_commands.h"
 
 #include <ctime>
 
-#include "app/handles.h"
-#include "app/ui_constants.h"
 #include "commands/unsaved_changes.h"
 #include "instrument/capture_conversion.h"
 #include "instrument/capture_file.h"
@@ -14,12 +12,16 @@
 #include "runtime/serial_port.h"
 #include "runtime/text.h"
 #include "runtime/user_interface.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
 
-namespace instrument {
+namespace commands {
 namespace {
 
+using Status = instrument::TransferStatus;
+
 void showProgressText(const QString& text) {
-    runtime::SetCtrlVal(app::panel3Handle, PANEL_3_TEXTMSG, text);
+    runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_TEXTMSG, text);
 }
 
 // One transfer at a time: a second press while one runs is ignored.
@@ -28,11 +30,11 @@ bool transferRunning = false;
 }  // namespace
 
 void Rs232c(int, int, void*, int) {
-    runtime::DisplayPanel(app::panel3Handle);
+    runtime::DisplayPanel(ui::panel3Handle);
 }
 
 int quxiaochushu(int, int, int event, void*, int, int) {
-    if (event == runtime::EVENT_COMMIT) runtime::HidePanel(app::panel3Handle);
+    if (event == runtime::EVENT_COMMIT) runtime::HidePanel(ui::panel3Handle);
     return 0;
 }
 
@@ -42,7 +44,7 @@ void saveCaptureAsProject(const std::string& capturePath) {
                                  projectPath) == 0) {
         return;
     }
-    if (!convertCapture(capturePath, projectPath)) {
+    if (!instrument::convertCapture(capturePath, projectPath)) {
         runtime::MessagePopup("保存数据文件", commands::saveFailedText(projectPath));
     }
 }
@@ -57,39 +59,40 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     int port = 1;
     runtime::GetCtrlVal(panel, PANEL_3_COMPORT, port);
     runtime::QtSerialLine line;
-    if (!line.open(QString::fromStdString(portDevice(port)))) {
+    if (!line.open(QString::fromStdString(instrument::portDevice(port)))) {
         runtime::MessagePopup("读数", "串口无法打开");
         return 0;
     }
     showProgressText("正在连接仪器…");
-    TransferObserver observer;
+    instrument::TransferObserver observer;
     observer.processEvents = runtime::ProcessSystemEvents;
     observer.recordStarts = [](int j, int n) {
         showProgressText(QString("正在读取第 %1 条，共 %2 条").arg(j + 1).arg(n));
     };
     observer.recordDone = [](int j, int n) {
-        runtime::SetCtrlVal(app::panel3Handle, PANEL_3_NUMERICSLIDE, j * 100 / n);
+        runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, j * 100 / n);
     };
-    const TransferResult result = runTransfer(line, "", localNow, observer);
+    const instrument::TransferResult result =
+        instrument::runTransfer(line, "", instrument::localNow, observer);
     line.close();
-    runtime::HidePanel(app::panel3Handle);
+    runtime::HidePanel(ui::panel3Handle);
     showProgressText(QString("已读取 %1 条，共 %2 条").arg(result.received).arg(result.count));
 
     switch (result.status) {
-        case TransferStatus::NoAnswer: runtime::MessagePopup("读数", "仪器无应答"); return 0;
-        case TransferStatus::CaptureFailed:
+        case Status::NoAnswer: runtime::MessagePopup("读数", "仪器无应答"); return 0;
+        case Status::CaptureFailed:
             // Not made at all, or a line that could not be written (a full disk).
             runtime::MessagePopup(
                 "读数", result.capturePath.empty() ? "采集文件无法创建" : "采集文件写入失败");
             if (result.capturePath.empty()) return 0;
             break;
-        case TransferStatus::Silent: runtime::MessagePopup("读数", "仪器无应答"); break;
-        case TransferStatus::HungUp: runtime::MessagePopup("读数", "仪器连接已断开"); break;
-        case TransferStatus::Flooded: runtime::MessagePopup("读数", "仪器数据异常"); break;
-        case TransferStatus::Completed: break;
+        case Status::Silent: runtime::MessagePopup("读数", "仪器无应答"); break;
+        case Status::HungUp: runtime::MessagePopup("读数", "仪器连接已断开"); break;
+        case Status::Flooded: runtime::MessagePopup("读数", "仪器数据异常"); break;
+        case Status::Completed: break;
     }
     // A transfer that broke off still offers what it read.
-    if (result.status == TransferStatus::Completed || result.received > 0) {
+    if (result.status == Status::Completed || result.received > 0) {
         saveCaptureAsProject(result.capturePath);
     }
     return 0;
@@ -104,4 +107,4 @@ void ImportCapture(int, int, void*, int) {
     saveCaptureAsProject(capturePath);
 }
 
-}  // namespace instrument
+}  // namespace commands

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace app {
+namespace ui {
 
 inline constexpr const char* kDefinitionFileName = "VEXA-cm.uir";
 inline constexpr const char* kChromaticityPictureName = "CIE.bmp";
@@ -16,4 +16,4 @@ QString definitionPath();
 // program finds its own picture). The working-directory path when neither exists.
 QString dataFilePath(const QString& name);
 
-}  // namespace app
+}  // namespace ui
