@@ -154,7 +154,9 @@ TEST_F(ProjectCommandsTest, RenameRefusesNamesTheFileCannotCarry) {
     openCopy("ten_samples.col");
     showSample(2);
     const QString tooLong = QString(16, QChar(0x6837));  // 16 × 样 = 32 GBK bytes
-    for (const QString& name : {QString("A B"), QString("A\tB"), tooLong, QString("A😀")}) {
+    const QString oneByteTooLong = QString(15, QChar(0x6837)) + "AB";  // 32 bytes
+    for (const QString& name :
+         {QString("A B"), QString("A\tB"), tooLong, oneByteTooLong, QString("A😀")}) {
         SCOPED_TRACE(name.toStdString());
         dialogs.shown.clear();
         dialogs.promptAnswers = {name};
@@ -169,6 +171,17 @@ TEST_F(ProjectCommandsTest, RenameRefusesNamesTheFileCannotCarry) {
     dialogs.promptAnswers = {QString(15, QChar(0x6837))};
     menu(MAINBAR_MEDIT_RENAME);
     EXPECT_EQ(std::strlen(store::Lsample[1].name), 30u);
+    // With one letter more, 31 bytes, the most a name may have: accepted, saved and read back.
+    const QString longest = QString(15, QChar(0x6837)) + "A";
+    dialogs.promptAnswers = {longest};
+    menu(MAINBAR_MEDIT_RENAME);
+    EXPECT_EQ(std::strlen(store::Lsample[1].name), 31u);
+    menu(MAINBAR_MENU1_SAVE);
+    const std::string saved = store::FileName;
+    store::Edit = 0;
+    open(saved);
+    EXPECT_EQ(store::AllSample, 10);
+    EXPECT_EQ(runtime::fromGbk(store::Lsample[1].name), longest);
     // An empty reply or a cancel changes nothing.
     store::Edit = 0;
     dialogs.promptAnswers = {"", QString()};

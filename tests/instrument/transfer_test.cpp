@@ -16,10 +16,15 @@ namespace {
 
 using testsupport::readBytes;
 
-// What the meter side holds ready: bytes, a timeout, or a hang-up, in order.
+// What the meter side holds ready: bytes, a timeout, a hang-up, or a pause before the next byte,
+// in order. A pause runs on the line's own clock: each read waits at most its timeout, so a
+// pause longer than the timeout is a timeout and the rest of it is still to come.
 struct Timeout {};
 struct HangUp {};
-using Event = std::variant<std::string, Timeout, HangUp>;
+struct Pause {
+    std::chrono::milliseconds length;
+};
+using Event = std::variant<std::string, Timeout, HangUp, Pause>;
 
 class ScriptedLine final : public SerialLine {
   public:
@@ -30,6 +35,8 @@ class ScriptedLine final : public SerialLine {
                     incoming_.push_back(c);
             } else if (std::holds_alternative<Timeout>(e)) {
                 incoming_.push_back(Timeout{});
+            } else if (auto* pause = std::get_if<Pause>(&e)) {
+                incoming_.push_back(*pause);
             } else {
                 incoming_.push_back(HangUp{});
             }
@@ -40,8 +47,17 @@ class ScriptedLine final : public SerialLine {
         written.emplace_back(bytes);
         return true;
     }
-    ReadStatus readByte(std::chrono::milliseconds, unsigned char& byte) override {
+    ReadStatus readByte(std::chrono::milliseconds timeout, unsigned char& byte) override {
         if (hungUp_) return ReadStatus::Closed;
+        if (!incoming_.empty()) {
+            if (auto* pause = std::get_if<Pause>(&incoming_.front())) {
+                if (pause->length > timeout) {
+                    pause->length -= timeout;
+                    return ReadStatus::Timeout;
+                }
+                incoming_.pop_front();
+            }
+        }
         if (incoming_.empty()) return ReadStatus::Timeout;
         const auto item = incoming_.front();
         incoming_.pop_front();
@@ -56,7 +72,7 @@ class ScriptedLine final : public SerialLine {
     std::vector<std::string> written;
 
   private:
-    std::deque<std::variant<char, Timeout, HangUp>> incoming_;
+    std::deque<std::variant<char, Timeout, HangUp, Pause>> incoming_;
     bool hungUp_ = false;
 };
 
@@ -177,6 +193,58 @@ TEST_F(TransferTest, AReplyWithoutEndStopsTheTransfer) {
     EXPECT_EQ(r.status, TransferStatus::Flooded);
     EXPECT_EQ(line.written.size(), 3u) << "record 3 is never asked for";
     EXPECT_EQ(capture(r), "##0001 a\r\n" + std::string(1024, 'x') + "\r\n");
+}
+
+// The meter's pace: the count and the list may take up to 1 s, a record's reply up to 0.5 s a
+// byte; later than that the count is no answer and the record is silent.
+TEST_F(TransferTest, ListingAndRecordTimeouts) {
+    using std::chrono::milliseconds;
+    const std::string record = "##0001 a \r";
+    const struct {
+        const char* what;
+        std::vector<Event> events;
+        TransferStatus status;
+        int received;
+    } cases[] = {
+        {"count after 0.7 s", {Pause{milliseconds(700)}, list(1), record},
+         TransferStatus::Completed, 1},
+        {"list after 0.95 s", {std::string("   1"), Pause{milliseconds(950)}, std::string(" 0001\r\n"),
+          record}, TransferStatus::Completed, 1},
+        {"count after 1.05 s", {Pause{milliseconds(1050)}, list(1), record},
+         TransferStatus::NoAnswer, 0},
+        {"record after 0.45 s", {list(1), Pause{milliseconds(450)}, record},
+         TransferStatus::Completed, 1},
+        {"record after 0.55 s", {list(1), Pause{milliseconds(550)}, record},
+         TransferStatus::Completed, 0},
+        {"a record's byte 0.55 s after the one before",
+         {list(1), std::string("##00"), Pause{milliseconds(550)}, std::string("01 a \r")},
+         TransferStatus::Completed, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedLine line(c.events);
+        const TransferResult r = run(line);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.received, c.received);
+    }
+}
+
+// A reply that reaches 4,096 bytes without its CR is a flood; one whose CR is the 4,096th byte
+// is a record.
+TEST_F(TransferTest, FloodLimitAtItsEdge) {
+    {
+        ScriptedLine line({list(2), std::string(4096, 'x'), std::string("##0002 b \r")});
+        const TransferResult r = run(line);
+        EXPECT_EQ(r.status, TransferStatus::Flooded);
+        EXPECT_EQ(line.written.size(), 2u) << "record 2 is never asked for";
+    }
+    {
+        ScriptedLine line({list(2), std::string(4095, 'x') + "\r", std::string("##0002 b \r")});
+        const TransferResult r = run(line);
+        EXPECT_EQ(r.status, TransferStatus::Completed);
+        EXPECT_EQ(r.received, 2);
+        EXPECT_EQ(capture(r), std::string(1024, 'x') + "\r\n##0002 b\r\n");
+    }
 }
 
 TEST_F(TransferTest, CountsAboveTheOldListBufferAreRead) {

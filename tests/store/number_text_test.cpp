@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace store {
 namespace {
@@ -53,6 +55,31 @@ TEST(NumberText, NumberRulesMatchStrtodOnDecimalForms) {
         EXPECT_EQ(got, want);
         EXPECT_EQ(std::signbit(got), std::signbit(want));
         EXPECT_EQ(end, static_cast<std::size_t>(cEnd - text));
+    }
+}
+
+// Beyond 15 significant digits neither the mantissa nor every power of ten is an exact double:
+// such numbers (a meter's full-precision value, or 16 digits after the point) must still read
+// to the bit as strtod reads them.
+TEST(NumberText, LongNumbersMatchStrtodToTheBit) {
+    std::vector<std::string> cases = {"92889.73363615647", "0.1234567890123456",
+                                      "9007199254740993", "-8.000000000000001",
+                                      "0.0000000000000001", "1234567890123456.7"};
+    std::mt19937_64 random(16);
+    for (int n = 0; n < 4000; ++n) {
+        const int digits = 16 + n % 3;  // 16, 17 and 18 significant digits
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text.push_back(static_cast<char>('0' + (d == 0 ? 1 + random() % 9 : random() % 10)));
+        text.insert(text.begin() + static_cast<long>(random() % (digits + 1)), '.');
+        cases.push_back(text);
+    }
+    for (const std::string& text : cases) {
+        const double want = std::strtod(text.c_str(), nullptr);
+        std::size_t end = 0;
+        const double got = scanNumber(text, 0, &end);
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text;
+        ASSERT_EQ(end, text.size()) << text;
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(ViewsTest, VerdictWordsAtTheBoundaries) {
 
 TEST_F(ViewsTest, TableShowsTheCheckedSamplesInTableOrder) {
     openCopy("ten_samples.col");
-    for (int k : {9, 2, 6})
+    for (int k : {10, 2, 6})  // the last sample too
         check(k);
     clickBox(PANEL_CHECKBOX_4);
     EXPECT_TRUE(dialogs.shown.size() == 1) << "only the open dialog";
@@ -120,16 +120,22 @@ TEST_F(ViewsTest, TableShowsTheCheckedSamplesInTableOrder) {
     int rows = 0;
     runtime::GetNumTableRows(panel, PANEL_TABLE, rows);
     ASSERT_EQ(rows, 3);
-    const int samples[] = {2, 6, 9};
+    const int samples[] = {2, 6, 10};
     for (int row = 1; row <= 3; ++row) {
         const store::Sample& s = store::Lsample[samples[row - 1] - 1];
-        QVariant name, date, dE;
+        SCOPED_TRACE(s.name);
+        QVariant name, date;
         runtime::GetTableCellVal(panel, PANEL_TABLE, 1, row, name);
         runtime::GetTableCellVal(panel, PANEL_TABLE, 2, row, date);
-        runtime::GetTableCellVal(panel, PANEL_TABLE, 9, row, dE);
         EXPECT_EQ(name.toString(), s.name);
         EXPECT_EQ(date.toString(), QString::asprintf("2006-08-%02d", s.day));
-        EXPECT_EQ(dE.toDouble(), s.dEstar) << "number cells hold the full value";
+        // Each number cell holds its own column's full value.
+        const double values[] = {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar};
+        for (int column = 3; column <= 9; ++column) {
+            QVariant cell;
+            runtime::GetTableCellVal(panel, PANEL_TABLE, column, row, cell);
+            EXPECT_EQ(cell.toDouble(), values[column - 3]) << titles[column - 1];
+        }
     }
     clickBox(PANEL_CHECKBOX_4);  // again: rebuilt, not doubled
     runtime::GetNumTableRows(panel, PANEL_TABLE, rows);
