@@ -153,7 +153,7 @@ TEST_F(ProjectCommandsTest, RenameChangesTheHighlightedSample) {
 TEST_F(ProjectCommandsTest, RenameRefusesNamesTheFileCannotCarry) {
     openCopy("ten_samples.col");
     showSample(2);
-    const QString tooLong = QString(16, QChar(0x6837));  // 16 × 样 = 32 GBK bytes
+    const QString tooLong = QString(16, QChar(0x6837));                // 16 × 样 = 32 GBK bytes
     const QString oneByteTooLong = QString(15, QChar(0x6837)) + "AB";  // 32 bytes
     for (const QString& name :
          {QString("A B"), QString("A\tB"), tooLong, oneByteTooLong, QString("A😀")}) {

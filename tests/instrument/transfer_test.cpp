@@ -206,19 +206,30 @@ TEST_F(TransferTest, ListingAndRecordTimeouts) {
         TransferStatus status;
         int received;
     } cases[] = {
-        {"count after 0.7 s", {Pause{milliseconds(700)}, list(1), record},
-         TransferStatus::Completed, 1},
-        {"list after 0.95 s", {std::string("   1"), Pause{milliseconds(950)}, std::string(" 0001\r\n"),
-          record}, TransferStatus::Completed, 1},
-        {"count after 1.05 s", {Pause{milliseconds(1050)}, list(1), record},
-         TransferStatus::NoAnswer, 0},
-        {"record after 0.45 s", {list(1), Pause{milliseconds(450)}, record},
-         TransferStatus::Completed, 1},
-        {"record after 0.55 s", {list(1), Pause{milliseconds(550)}, record},
-         TransferStatus::Completed, 0},
+        {"count after 0.7 s",
+         {Pause{milliseconds(700)}, list(1), record},
+         TransferStatus::Completed,
+         1},
+        {"list after 0.95 s",
+         {std::string("   1"), Pause{milliseconds(950)}, std::string(" 0001\r\n"), record},
+         TransferStatus::Completed,
+         1},
+        {"count after 1.05 s",
+         {Pause{milliseconds(1050)}, list(1), record},
+         TransferStatus::NoAnswer,
+         0},
+        {"record after 0.45 s",
+         {list(1), Pause{milliseconds(450)}, record},
+         TransferStatus::Completed,
+         1},
+        {"record after 0.55 s",
+         {list(1), Pause{milliseconds(550)}, record},
+         TransferStatus::Completed,
+         0},
         {"a record's byte 0.55 s after the one before",
          {list(1), std::string("##00"), Pause{milliseconds(550)}, std::string("01 a \r")},
-         TransferStatus::Completed, 1},
+         TransferStatus::Completed,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +244,8 @@ TEST_F(TransferTest, ListingAndRecordTimeouts) {
 // is a record.
 TEST_F(TransferTest, FloodLimitAtItsEdge) {
     {
-        ScriptedLine line({list(2), std::string(4096, 'x'), std::string("##0002 b \r")});
+        // Nothing follows the 4,096 bytes: only the count can call them a flood.
+        ScriptedLine line({list(2), std::string(4096, 'x'), Timeout{}, std::string("##0002 b \r")});
         const TransferResult r = run(line);
         EXPECT_EQ(r.status, TransferStatus::Flooded);
         EXPECT_EQ(line.written.size(), 2u) << "record 2 is never asked for";

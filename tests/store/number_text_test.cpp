@@ -62,8 +62,8 @@ TEST(NumberText, NumberRulesMatchStrtodOnDecimalForms) {
 // such numbers (a meter's full-precision value, or 16 digits after the point) must still read
 // to the bit as strtod reads them.
 TEST(NumberText, LongNumbersMatchStrtodToTheBit) {
-    std::vector<std::string> cases = {"92889.73363615647", "0.1234567890123456",
-                                      "9007199254740993", "-8.000000000000001",
+    std::vector<std::string> cases = {"92889.73363615647",  "0.1234567890123456",
+                                      "9007199254740993",   "-8.000000000000001",
                                       "0.0000000000000001", "1234567890123456.7"};
     std::mt19937_64 random(16);
     for (int n = 0; n < 4000; ++n) {
