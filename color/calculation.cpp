@@ -66,14 +66,21 @@ void setStandard(double Lstar, double astar, double bstar, double l, double a, d
     stdRec = makeStandard(Lstar, astar, bstar, l, a, b);
 }
 
-void cacle(int /*flag*/, double X, double Y, double Z) {
-    const DerivedValues v = calculate(X, Y, Z, stdRec);
+DerivedValues moduleBlocks() {
+    return {Yxy, LAB, labh, CH, WF, GW};
+}
+
+void setModuleBlocks(const DerivedValues& v) {
     Yxy = v.Yxy;
     LAB = v.LAB;
     labh = v.labh;
     CH = v.CH;
     WF = v.WF;
     GW = v.GW;
+}
+
+void cacle(int /*flag*/, double X, double Y, double Z) {
+    setModuleBlocks(calculate(X, Y, Z, stdRec));
 }
 
 DerivedValues calculate(double X, double Y, double Z, const StandardRecord& standard) {

@@ -66,6 +66,10 @@ DerivedValues calculate(double X, double Y, double Z, const StandardRecord& stan
 // Sets stdRec: makeStandard into the module's standard record.
 void setStandard(double Lstar, double astar, double bstar, double l, double a, double b);
 
+// The module's result blocks as one value, and one value into them.
+DerivedValues moduleBlocks();
+void setModuleBlocks(const DerivedValues& values);
+
 // Runs the calculation for one sample against stdRec and overwrites every result block. The
 // flag selects the mode; the one mode there is (1) computes the differences against stdRec.
 void cacle(int flag, double X, double Y, double Z);

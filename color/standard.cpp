@@ -13,18 +13,9 @@ StandardRecord operatorStandard(const store::Sample& s, const CieStandard& stand
     return makeStandard(standard.Lstar, standard.astar, standard.bstar, s.stdl, s.stda, s.stdb);
 }
 
-DerivedValues legacyBlocks() {
-    return {Yxy, LAB, labh, CH, WF, GW};
-}
-
 void setLegacyBlocks(const StandardRecord& standard, const DerivedValues& v) {
     stdRec = standard;
-    Yxy = v.Yxy;
-    LAB = v.LAB;
-    labh = v.labh;
-    CH = v.CH;
-    WF = v.WF;
-    GW = v.GW;
+    setModuleBlocks(v);
 }
 
 }  // namespace
@@ -54,7 +45,7 @@ void cacleSTD(store::Sample& sample) {
 }
 
 void copyResults(store::Sample& sample) {
-    writeDerivedFields(sample, legacyBlocks());
+    writeDerivedFields(sample, moduleBlocks());
 }
 
 void writeDerivedFields(store::Sample& s, const DerivedValues& v) {
