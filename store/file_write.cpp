@@ -9,9 +9,15 @@
 
 #include "store/text_file.h"
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
 #endif
 
 namespace fs = std::filesystem;
@@ -34,6 +40,8 @@ fs::path realTarget(fs::path path) {
     }
     return path;
 }
+
+bool noFreeInodes = false;  // simulateNoFreeInodes
 
 #ifndef _WIN32
 
@@ -63,19 +71,96 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
-bool writeInPlace(const fs::path& target, std::string_view bytes, int* handle) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    if (handle) *handle = fd;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (handle) *handle = -1;
-    return ok;
+// The temporary names of a save of `target`: ".NAME.XXXXXX" beside it, or where that would pass
+// the longest name a folder entry may have, ".vexa-HASH.XXXXXX" (HASH of the file name, so each
+// project still knows its own leftovers). Without the six X.
+std::string temporaryPrefix(const fs::path& target) {
+    constexpr std::size_t kNameMax = 255;
+    const std::string name = target.filename().string();
+    if (name.size() + 8 <= kNameMax) return "." + name + ".";
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (const unsigned char c : name) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, ".vexa-%016llx.", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// Removes what interrupted saves of this target left behind: its temporary names with six
+// characters in place of the X.
+void removeLeftovers(const fs::path& folder, const std::string& prefix) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* listing = ::fdopendir(fd);
+    if (!listing) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() == prefix.size() + 6 && name.substr(0, prefix.size()) == prefix) {
+            leftovers.emplace_back(name);
+        }
+    }
+    for (const std::string& name : leftovers) {
+        struct stat st {};
+        if (::fstatat(::dirfd(listing), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode)) {
+            ::unlinkat(::dirfd(listing), name.c_str(), 0);
+        }
+    }
+    ::closedir(listing);
+}
+
+// A temporary file in `folder` for the new contents, open for writing; its name in `name` once
+// it has one. Linux gives a file without a name, which a crash cannot leave behind; it is named
+// only when complete (`nameTemporary`). Elsewhere, or on a file system without it, a file with
+// a unique name. -1 when no file can be made.
+int makeTemporary(const fs::path& folder, const std::string& prefix, std::string& name,
+                  bool& unnamed) {
+    if (noFreeInodes) {
+        errno = ENOSPC;
+        return -1;
+    }
+#ifdef O_TMPFILE
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        unnamed = true;
+        return fd;
+    }
+#endif
+    unnamed = false;
+    name = (folder / (prefix + "XXXXXX")).string();
+    return ::mkostemp(name.data(), O_CLOEXEC);
+}
+
+// Gives the complete unnamed file its temporary name, from which it is renamed into place.
+bool nameTemporary(int fd, const fs::path& folder, const std::string& prefix, std::string& name) {
+    const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "%06x",
+                      static_cast<unsigned>(std::random_device{}() & 0xFFFFFF));
+        name = (folder / (prefix + suffix)).string();
+        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 #endif
 
 }  // namespace
+
+void simulateNoFreeInodes(bool on) {
+    noFreeInodes = on;
+}
 
 #ifndef _WIN32
 
@@ -86,22 +171,31 @@ bool replaceFile(const std::string& path, std::string_view bytes, int* handle) {
     if (exists && !S_ISREG(old.st_mode)) return false;  // a folder or a device is no project
 
     const fs::path folder = target.parent_path();
-    std::string hiddenName(1, '.');
-    hiddenName += target.filename().string();
-    hiddenName += ".XXXXXX";
-    std::string pattern = (folder / hiddenName).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return writeInPlace(target, bytes, handle);
+    const std::string prefix = temporaryPrefix(target);
+    removeLeftovers(folder, prefix);
+    std::string name;
+    bool unnamed = false;
+    // Without a temporary file there is no save: the old file is never written over in place.
+    const int fd = makeTemporary(folder, prefix, name, unnamed);
+    if (fd < 0) return false;
 
     if (handle) *handle = fd;
     bool ok = writeAll(fd, bytes);
     ok = ok && ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode()) == 0;
+    // The owner and group stay the file's where the process may set them (root saving another
+    // user's project); otherwise the file becomes the saver's, as any new file would.
+    if (ok && exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        }
+    }
     ok = ok && ::fsync(fd) == 0;
+    ok = ok && (!unnamed || nameTemporary(fd, folder, prefix, name));
     ok = ::close(fd) == 0 && ok;
     if (handle) *handle = -1;
-    ok = ok && ::rename(pattern.c_str(), target.c_str()) == 0;
+    ok = ok && ::rename(name.c_str(), target.c_str()) == 0;
     if (!ok) {
-        ::unlink(pattern.c_str());
+        if (!name.empty()) ::unlink(name.c_str());
         return false;
     }
     syncFolder(folder);
@@ -130,6 +224,7 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
 #else  // Windows: the same steps through the standard library.
 
 bool replaceFile(const std::string& path, std::string_view bytes, int* handle) {
+    if (noFreeInodes) return false;
     const fs::path target = realTarget(utf8Path(path));
     std::error_code ec;
     if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) return false;

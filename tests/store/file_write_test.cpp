@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
@@ -59,6 +64,90 @@ TEST(ReplaceFile, FailuresLeaveTheOldFileIntact) {
     EXPECT_EQ(readBytes(path), "old contents\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2)
         << "the temporary file is removed";
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+std::vector<std::string> folderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Without a temporary file (a disk without free inodes) there is no save: the old file is
+// never truncated and rewritten in place.
+TEST(ReplaceFile, WithoutATemporaryFileTheSaveIsRefusedAndTheOldFileStays) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("p.col");
+    writeBytes(path, "old contents\r\n");
+    const ino_t before = inodeOf(path);
+    simulateNoFreeInodes(true);
+    const bool saved = replaceFile(path, std::string(100000, 'n'));
+    simulateNoFreeInodes(false);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readBytes(path), "old contents\r\n");
+    EXPECT_EQ(inodeOf(path), before);
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"p.col"});
+}
+
+// A name of 249 to 255 bytes leaves no room for ".NAME.XXXXXX": a shorter temporary name in
+// the same folder serves, and the file is still replaced whole, not rewritten.
+TEST(ReplaceFile, LongestFileNamesStillSaveThroughATemporaryFile) {
+    for (const std::size_t length : {248u, 249u, 255u}) {
+        SCOPED_TRACE(length);
+        testsupport::TempDir dir;
+        const std::string name = std::string(length - 4, 'p') + ".col";
+        const std::string path = dir.file(name);
+        writeBytes(path, "old");
+        const ino_t before = inodeOf(path);
+        ASSERT_TRUE(replaceFile(path, "new"));
+        EXPECT_EQ(readBytes(path), "new");
+        EXPECT_NE(inodeOf(path), before) << "renamed into place, not written over";
+        EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{name});
+    }
+}
+
+// What interrupted saves of a project left behind goes with its next save; nothing else does.
+TEST(ReplaceFile, NextSaveRemovesItsOwnLeftoversOnly) {
+    testsupport::TempDir dir;
+    const std::string longName = std::string(251, 'q') + ".col";
+    writeBytes(dir.file("p.col"), "old");
+    writeBytes(dir.file(longName), "old");
+    const char* theirs[] = {".p.col.a1B2c3", ".p.col.zzzzzz"};
+    const char* others[] = {".p.col.backup-1", ".q.col.a1b2c3", "p.col.a1b2c3", ".p.col.x"};
+    for (const char* name : theirs)
+        writeBytes(dir.file(name), std::string(5000, 'x'));
+    for (const char* name : others)
+        writeBytes(dir.file(name), "keep");
+    ASSERT_TRUE(replaceFile(dir.file("p.col"), "new"));
+    std::vector<std::string> want = {"p.col", longName};
+    for (const char* name : others)
+        want.emplace_back(name);
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(folderEntries(dir.path()), want);
+    EXPECT_EQ(readBytes(dir.file("p.col")), "new");
+}
+
+// A project saved by root keeps its owner and group, so its owner can still open it.
+TEST(ReplaceFile, KeepsTheOwnerAndGroupWhereTheProcessMaySetThem) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    testsupport::TempDir dir;
+    const std::string path = dir.file("p.col");
+    writeBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(replaceFile(path, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(readBytes(path), "new");
 }
 
 TEST(AppendToFile, AppendsAndCreates) {
