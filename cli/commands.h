@@ -2,6 +2,7 @@
 // a failure is one line on standard error.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,18 @@ int reportCommand(const Words& words);
 // "vexa-cli: <message>" on standard error; returns `status`.
 int fail(const std::string& message, int status = 1);
 
+// "record 3" or "records 3, 7": the records of a capture a message names.
+std::string recordsText(const std::vector<int>& records);
+
+// Whether two paths name one existing file (an output that would replace its own input).
+bool sameFile(const std::string& a, const std::string& b);
+
 // Loads the project at `path` into the sample table; false with a failure said when it cannot.
 bool loadProject(const std::string& path);
 
-// Loads the settings file (the program's missing-file values when it is not there).
-void loadSettings(const std::string& path);
+// Loads the settings file named on the command line, or else vexa60.ini of the working folder
+// (the program's missing-file values when that is not there; when it cannot be read, the same
+// values with a warning). False, with the failure said, when a named file cannot be read whole.
+bool loadSettings(const std::optional<std::string>& named);
 
 }  // namespace cli

@@ -52,17 +52,36 @@ int readCommand(const Words& words) {
     line.close();
     using instrument::TransferStatus;
     if (result.status == TransferStatus::NoAnswer) return fail("no answer from the meter");
-    if (result.status == TransferStatus::CaptureFailed)
-        return fail("cannot create the capture file");
+    if (result.capturePath.empty()) return fail("cannot create the capture file");
     std::fprintf(stderr, "%d of %d records read into %s\n", result.received, result.count,
                  result.capturePath.c_str());
+    // What reached the capture file is converted whatever ended the transfer; every record that
+    // did not become a sample is said, and the exit status says the project is incomplete.
     const std::string& project = args.positional()[0];
-    if (!instrument::convertCapture(result.capturePath, project))
+    instrument::CaptureConversion conversion;
+    if (!instrument::convertCapture(result.capturePath, project, &conversion))
         return fail("cannot write " + project);
-    if (result.status == TransferStatus::Silent) return fail("the meter stopped answering");
-    if (result.status == TransferStatus::HungUp) return fail("the meter hung up");
-    if (result.status == TransferStatus::Flooded) return fail("the meter sent a reply without end");
-    return 0;
+    std::string problems;
+    const auto add = [&problems](const std::string& problem) {
+        problems += (problems.empty() ? "" : "; ") + problem;
+    };
+    switch (result.status) {
+        case TransferStatus::CaptureFailed:
+            add("cannot write the capture file " + result.capturePath + " after " +
+                std::to_string(result.received) + " records");
+            break;
+        case TransferStatus::Silent: add("the meter stopped answering"); break;
+        case TransferStatus::HungUp: add("the meter hung up"); break;
+        case TransferStatus::Flooded: add("the meter sent a reply without end"); break;
+        default: break;
+    }
+    if (!conversion.skipped.empty()) {
+        add(recordsText(conversion.skipped) + " could not be read");
+    }
+    if (problems.empty() && conversion.samples == result.count) return 0;
+    if (problems.empty()) add("records did not answer in time");
+    return fail(problems + ": " + std::to_string(conversion.samples) + " of " +
+                std::to_string(result.count) + " records saved in " + project);
 }
 
 int calcCommand(const Words& words) {

@@ -1,6 +1,7 @@
 // convert, show, recalc, export: the commands on project files.
 #include <QStringList>
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
@@ -22,14 +23,40 @@ std::string utf8Name(const store::Sample& s) {
     return runtime::fromGbk(s.name).toStdString();
 }
 
+// A name from a project file is outside input: on a terminal its control and format characters
+// (escape sequences, tabs, bidirectional overrides) are shown as escapes, so they can neither
+// drive the terminal nor shift the columns. A backslash is doubled, so an escape is never
+// ambiguous.
+std::string visibleName(const store::Sample& s) {
+    QString shown;
+    for (const QChar c : runtime::fromGbk(s.name)) {
+        const char16_t u = c.unicode();
+        if (u == '\\') {
+            shown += "\\\\";
+        } else if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            shown += QString::asprintf("\\x%02X", static_cast<unsigned>(u));
+        } else if (c.category() == QChar::Other_Format || c.category() == QChar::Other_Control) {
+            shown += QString::asprintf("\\u%04X", static_cast<unsigned>(u));
+        } else {
+            shown += c;
+        }
+    }
+    return shown.toStdString();
+}
+
 std::string date(const store::Sample& s) {
     char text[48];
     std::snprintf(text, sizeof text, "%d-%02d-%02d", s.year, s.month, s.day);
     return text;
 }
 
-// A CSV field, quoted when it holds a comma, a quote or a line end.
-std::string csvField(const std::string& text) {
+// A text CSV field, quoted when it holds a comma, a quote or a line end. Text that a spreadsheet
+// would take for a formula (it begins with =, +, -, @, a tab or a CR) gets a leading apostrophe,
+// so it stays text.
+std::string csvField(std::string text) {
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos) {
+        text.insert(text.begin(), '\'');
+    }
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (const char c : text) {
@@ -40,6 +67,19 @@ std::string csvField(const std::string& text) {
 }
 
 }  // namespace
+
+std::string recordsText(const std::vector<int>& records) {
+    return (records.size() == 1 ? "record " : "records ") + instrument::recordList(records);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const auto path = [](const std::string& utf8) {
+        return std::filesystem::path(
+            std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+    };
+    return std::filesystem::equivalent(path(a), path(b), ec) && !ec;
+}
 
 int fail(const std::string& message, int status) {
     std::fprintf(stderr, "vexa-cli: %s\n", message.c_str());
@@ -56,8 +96,25 @@ bool loadProject(const std::string& path) {
     return true;
 }
 
-void loadSettings(const std::string& path) {
-    if (!color::loadSettingsFile(path, color::Ctrl)) color::applyMissingFileDefaults(color::Ctrl);
+bool loadSettings(const std::optional<std::string>& named) {
+    using color::SettingsFileState;
+    const std::string path = named.value_or(color::kSettingsFileName);
+    const SettingsFileState state = color::loadSettingsFile(path, color::Ctrl);
+    if (state == SettingsFileState::Read) return true;
+    color::applyMissingFileDefaults(color::Ctrl);
+    const char* why = state == SettingsFileState::Missing      ? "is missing"
+                      : state == SettingsFileState::Unreadable ? "cannot be read"
+                                                               : "holds no valid settings line";
+    // Tolerances named on the command line and not to be had: no verdict without them.
+    if (named) {
+        fail("settings file " + path + " " + why, 2);
+        return false;
+    }
+    if (state != SettingsFileState::Missing) {
+        std::fprintf(stderr, "vexa-cli: %s %s: the default tolerances are used\n", path.c_str(),
+                     why);
+    }
+    return true;
 }
 
 int convertCommand(const Words& words) {
@@ -67,9 +124,16 @@ int convertCommand(const Words& words) {
         return fail("usage: vexa-cli convert CAPTURE.dat PROJECT.col", 2);
     const std::string& capture = args.positional()[0];
     const std::string& project = args.positional()[1];
-    const auto bytes = instrument::projectFromCapture(capture);
-    if (!bytes) return fail("cannot read capture file " + capture);
-    if (!store::replaceFile(project, *bytes)) return fail("cannot write " + project);
+    if (sameFile(capture, project))
+        return fail("the project would replace its capture " + capture, 2);
+    const auto conversion = instrument::projectFromCapture(capture);
+    if (!conversion) return fail("cannot read capture file " + capture);
+    if (!store::replaceFile(project, conversion->bytes)) return fail("cannot write " + project);
+    if (!conversion->skipped.empty()) {
+        return fail(recordsText(conversion->skipped) +
+                    " of the capture could not be read: " + std::to_string(conversion->samples) +
+                    " samples saved in " + project);
+    }
     return 0;
 }
 
@@ -78,13 +142,13 @@ int showCommand(const Words& words) {
     if (!args.problem().empty()) return fail(args.problem(), 2);
     if (args.positional().size() != 1)
         return fail("usage: vexa-cli show PROJECT.col [--settings vexa60.ini]", 2);
-    loadSettings(args.value("--settings").value_or(color::kSettingsFileName));
+    if (!loadSettings(args.value("--settings"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     const color::CtrlRecord& ctrl = color::Ctrl;
     std::string out;
     for (int k = 1; k <= store::AllSample; ++k) {
         const store::Sample& s = store::Lsample[k - 1];
-        out += std::to_string(k) + "\t" + utf8Name(s) + "\t" + date(s);
+        out += std::to_string(k) + "\t" + visibleName(s) + "\t" + date(s);
         for (const double v : {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar}) {
             out += '\t';
             store::appendFixed(out, v, 2);
@@ -130,6 +194,10 @@ int exportCommand(const Words& words) {
     if (args.positional().size() != 1 || !args.value("--csv")) {
         return fail("usage: vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5]", 2);
     }
+    const std::string out = *args.value("--csv");
+    if (sameFile(args.positional()[0], out)) {
+        return fail("the export would replace its project " + out, 2);
+    }
     if (!loadProject(args.positional()[0])) return 1;
     std::vector<int> chosen;
     if (const auto list = args.value("--samples")) {
@@ -158,7 +226,6 @@ int exportCommand(const Words& words) {
         }
         csv += "\r\n";
     }
-    const std::string out = *args.value("--csv");
     if (!store::replaceFile(out, csv)) return fail("cannot write " + out);
     return 0;
 }

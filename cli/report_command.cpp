@@ -1,32 +1,14 @@
 // report: the test report of one sample as a PDF file.
-#include <QPrinter>
-#include <filesystem>
-#include <fstream>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "color/settings_file.h"
 #include "report/report_content.h"
+#include "runtime/text.h"
+#include "store/file_write.h"
 #include "store/sample_table.h"
 
 namespace cli {
-namespace {
-
-// The PDF writer does not report a write that failed (a full disk): a whole PDF file ends with
-// its "%%EOF" mark.
-bool completePdf(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamoff size = file.tellg();
-    const std::streamoff tail = std::min<std::streamoff>(size, 64);
-    std::string end(static_cast<std::size_t>(tail), '\0');
-    file.seekg(size - tail);
-    file.read(end.data(), tail);
-    return file && end.find("%%EOF") != std::string::npos;
-}
-
-}  // namespace
-
 int reportCommand(const Words& words) {
     const Arguments args(words, {"--sample", "--pdf", "--settings"});
     if (!args.problem().empty()) return fail(args.problem(), 2);
@@ -38,7 +20,10 @@ int reportCommand(const Words& words) {
     }
     const auto k = positiveInteger(*args.value("--sample"));
     if (!k) return fail("bad sample number \"" + *args.value("--sample") + "\"", 2);
-    loadSettings(args.value("--settings").value_or(color::kSettingsFileName));
+    if (sameFile(args.positional()[0], *args.value("--pdf"))) {
+        return fail("the report would replace its project " + *args.value("--pdf"), 2);
+    }
+    if (!loadSettings(args.value("--settings"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     if (*k > store::AllSample) {
         return fail("sample " + std::to_string(*k) + " is out of range: the project has " +
@@ -49,23 +34,15 @@ int reportCommand(const Words& words) {
         report::buildReport(store::Lsample[*k - 1], color::Ctrl, report::makerWebAddress());
     if (!document) return fail("cannot make the report");
 
-    // Printed into a file beside the target and then put in its place: a failed print never
-    // leaves half a PDF, nor damages an older one.
-    const std::filesystem::path target = *args.value("--pdf");
-    std::filesystem::path partial = target;
-    partial += ".partial";
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(partial.string()));
-    std::error_code ec;
-    if (!document->print(printer) || !completePdf(partial)) {
-        std::filesystem::remove(partial, ec);
-        return fail("cannot write " + target.string());
-    }
-    std::filesystem::rename(partial, target, ec);
-    if (ec) {
-        std::filesystem::remove(partial, ec);
-        return fail("cannot write " + target.string());
+    // Made in memory and saved as a project is saved: a failed write never leaves half a PDF,
+    // nor damages an older one, and no fixed temporary name can be planted beforehand.
+    const std::string target = *args.value("--pdf");
+    const auto pdf =
+        document->pdf(QString("测试报告 ") + runtime::fromGbk(store::Lsample[*k - 1].name));
+    if (!pdf) return fail("cannot make the report");
+    if (!store::replaceFile(
+            target, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
+        return fail("cannot write " + target);
     }
     return 0;
 }

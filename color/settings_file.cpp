@@ -1,6 +1,7 @@
 #include "color/settings_file.h"
 
 #include <array>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -77,14 +78,20 @@ void applyMissingFileDefaults(CtrlRecord& ctrl) {
     ctrl.extra2 = ctrl.extra3 = ctrl.extra4 = ctrl.extra5 = 0.0;
 }
 
-bool loadSettingsFile(const std::string& path, CtrlRecord& ctrl) {
+SettingsFileState loadSettingsFile(const std::string& path, CtrlRecord& ctrl) {
+    errno = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(store::openFile(path, "rb"), &std::fclose);
-    if (!file) return false;
+    if (!file) {
+        return errno == ENOENT ? SettingsFileState::Missing : SettingsFileState::Unreadable;
+    }
     std::string text(kMaxSettingsBytes, '\0');
     text.resize(std::fread(text.data(), 1, text.size(), file.get()));
-    if (std::ferror(file.get())) return false;  // a folder of that name, say: unreadable
-    readSettingsText(text, ctrl);
-    return true;
+    // A folder of that name, say, opens and then cannot be read.
+    if (std::ferror(file.get())) return SettingsFileState::Unreadable;
+    CtrlRecord read = ctrl;
+    if (readSettingsText(text, read) != kSettingsValueCount) return SettingsFileState::Invalid;
+    ctrl = read;
+    return SettingsFileState::Read;
 }
 
 bool saveSettingsFile(const std::string& path, const CtrlRecord& ctrl) {

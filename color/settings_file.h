@@ -24,8 +24,16 @@ int readSettingsText(std::string_view text, CtrlRecord& ctrl);
 // The values a missing file gives. extra1 and the standard keep what they hold.
 void applyMissingFileDefaults(CtrlRecord& ctrl);
 
-// Loads the file at `path` into `ctrl`; false when it cannot be opened (nothing is changed).
-bool loadSettingsFile(const std::string& path, CtrlRecord& ctrl);
+enum class SettingsFileState {
+    Read,        // all seventeen values read into the record
+    Missing,     // no file of that name
+    Unreadable,  // there, but it cannot be opened or read (a folder, no permission)
+    Invalid,     // read, but it holds no whole settings line (empty, garbage, cut short)
+};
+
+// Loads the file at `path` into `ctrl`. Only a whole settings line changes the record: with any
+// other state `ctrl` is as it was, and the caller decides which values stand instead.
+SettingsFileState loadSettingsFile(const std::string& path, CtrlRecord& ctrl);
 
 // Writes the file whole (the old text never survives behind a shorter line). False on failure.
 bool saveSettingsFile(const std::string& path, const CtrlRecord& ctrl);

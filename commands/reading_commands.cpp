@@ -1,5 +1,6 @@
 #include "commands/reading_commands.h"
 
+#include <QStringList>
 #include <ctime>
 
 #include "commands/unsaved_changes.h"
@@ -38,15 +39,29 @@ int quxiaochushu(int, int, int event, void*, int, int) {
     return 0;
 }
 
-void saveCaptureAsProject(const std::string& capturePath) {
+void saveCaptureAsProject(const std::string& capturePath, int announced) {
     std::string projectPath;
     if (runtime::FileSelectPopup("", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON,
                                  projectPath) == 0) {
         return;
     }
-    if (!instrument::convertCapture(capturePath, projectPath)) {
-        runtime::MessagePopup("保存数据文件", commands::saveFailedText(projectPath));
+    instrument::CaptureConversion conversion;
+    if (!instrument::convertCapture(capturePath, projectPath, &conversion)) {
+        runtime::MessagePopup("保存数据文件", saveFailedText(projectPath));
+        return;
     }
+    // Every record that did not become a sample is said: the operator measures it again.
+    QStringList lines;
+    if (announced >= 0 && conversion.samples < announced) {
+        lines << QString("仪器共有 %1 条记录，只有 %2 条存入工程")
+                     .arg(announced)
+                     .arg(conversion.samples);
+    }
+    if (!conversion.skipped.empty()) {
+        lines << QString("第 %1 条记录无法读取，未存入工程（原样保留在采集文件中）")
+                     .arg(QString::fromStdString(instrument::recordList(conversion.skipped)));
+    }
+    if (!lines.isEmpty()) runtime::MessagePopup("保存数据文件", lines.join('\n'));
 }
 
 int readformvexa(int panel, int, int event, void*, int, int) {
@@ -93,7 +108,7 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     }
     // A transfer that broke off still offers what it read.
     if (result.status == Status::Completed || result.received > 0) {
-        saveCaptureAsProject(result.capturePath);
+        saveCaptureAsProject(result.capturePath, result.count);
     }
     return 0;
 }

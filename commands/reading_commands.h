@@ -14,8 +14,9 @@ int quxiaochushu(int panel, int control, int event, void* callbackData, int even
                  int eventData2);
 void ImportCapture(int menuBar, int menuItem, void* callbackData, int panel);
 
-// Asks where to save the project ("保存数据文件") and converts the capture into it. Nothing
-// happens on cancel; the capture file stays either way.
-void saveCaptureAsProject(const std::string& capturePath);
+// Asks where to save the project ("保存数据文件") and converts the capture into it; says which
+// records did not become samples (of `announced`, when the meter said how many it holds).
+// Nothing happens on cancel; the capture file stays either way.
+void saveCaptureAsProject(const std::string& capturePath, int announced = -1);
 
 }  // namespace commands

@@ -2,6 +2,7 @@
 
 #include "color/settings_file.h"
 #include "runtime/callbacks.h"
+#include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
@@ -37,8 +38,21 @@ constexpr SettingsField kFields[] = {
 
 void ReadCtrl() {
     store::Edit = 0;
-    if (!color::loadSettingsFile(color::kSettingsFileName, Ctrl)) {
-        color::applyMissingFileDefaults(Ctrl);
+    const color::SettingsFileState state = color::loadSettingsFile(color::kSettingsFileName, Ctrl);
+    if (state != color::SettingsFileState::Read) color::applyMissingFileDefaults(Ctrl);
+    // A file that is there but holds no whole settings line would judge every sample against
+    // tolerances of 0: the defaults stand instead, and the operator is told once.
+    if (state == color::SettingsFileState::Unreadable ||
+        state == color::SettingsFileState::Invalid) {
+        runtime::MessagePopup(
+            "设置", QString("设置文件 %1 无法读取，改用默认的判定基准：dE* 合格 %2 偏色 %3，"
+                            "dL* %4，da* %5，db* %6")
+                        .arg(color::kSettingsFileName)
+                        .arg(Ctrl.dEPass, 0, 'f', 2)
+                        .arg(Ctrl.dECast, 0, 'f', 2)
+                        .arg(Ctrl.dLTol, 0, 'f', 2)
+                        .arg(Ctrl.daTol, 0, 'f', 2)
+                        .arg(Ctrl.dbTol, 0, 'f', 2));
     }
     for (const SettingsField& field : kFields) {
         runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);

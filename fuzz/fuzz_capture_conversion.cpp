@@ -1,29 +1,36 @@
-// A capture file, whatever the wire put in it, converted into a project that opens.
-#include <unistd.h>
-
+// A capture file, whatever the wire put in it, converted into a project that opens: every
+// sample line written reads back as a named sample, and every record is a sample, skipped or
+// empty. All in memory, so the fuzzer runs at full speed and leaves nothing on disk.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "instrument/capture_conversion.h"
-#include "store/file_write.h"
-#include "store/sample_table.h"
+#include "store/project_file.h"
+#include "store/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string base = "/tmp/vexa_fuzz_capture_" + std::to_string(::getpid());
-    const std::string capture = base + ".dat";
-    const std::string project = base + ".col";
-    if (!store::replaceFile(capture, std::string(reinterpret_cast<const char*>(data), size))) {
-        return 0;
+    const std::string_view capture(reinterpret_cast<const char*>(data), size);
+    const instrument::CaptureConversion conversion = instrument::projectFromCaptureBytes(capture);
+
+    store::LineReader reader;
+    reader.openBytes(conversion.bytes);
+    std::string line;
+    if (reader.readLine(line, store::kHeaderReadLimit) <= 0) std::abort();
+    int lines = 0;
+    while (reader.readLine(line, store::kLineReadLimit) > 0) {
+        store::Sample sample{};
+        store::readsample(sample, line);
+        if (sample.name[0] == '\0' || sample.number != lines + 1) std::abort();
+        ++lines;
     }
-    int converted = 0;
-    if (!instrument::convertCapture(capture, project, &converted)) std::abort();
-    int count = -1;
-    if (store::ChekSampleNumber(project, count) != 0 || store::MapCache(project, count) != 0) {
+    if (lines != conversion.samples) std::abort();
+    // No record is counted twice: samples and skipped records are at most the capture's lines.
+    std::size_t records = 0;
+    for (const char c : capture)
+        records += c == '\n';
+    if (static_cast<std::size_t>(conversion.samples) + conversion.skipped.size() > records + 1) {
         std::abort();
     }
-    // Every converted record is a line of the project; records with a name are its samples.
-    if (count != converted || store::AllSample > converted) std::abort();
-    store::releaseTable();
     return 0;
 }

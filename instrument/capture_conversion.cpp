@@ -6,27 +6,59 @@
 #include "store/text_file.h"
 
 namespace instrument {
+namespace {
 
-std::optional<std::string> projectFromCapture(const std::string& capturePath, int* samples) {
-    store::LineReader reader;
-    if (!reader.open(capturePath)) return std::nullopt;
-    std::string bytes;
-    store::appendLine(bytes, store::btstr());
-    store::Sample sample{};  // one record for all lines: missing keys keep the last values
+// Reads every line; nothing when reading fails part-way (that is no end of the capture).
+std::optional<CaptureConversion> convert(store::LineReader& reader) {
+    CaptureConversion result;
+    store::appendLine(result.bytes, store::btstr());
+    store::Sample sample{};  // one record for all lines: optional keys keep the last values
     std::string line;
-    int k = 1;
-    for (int r; (r = reader.readLine(line, kCaptureLineLimit)) >= 0;) {
+    int record = 0;
+    int r = 0;
+    while ((r = reader.readLine(line, kCaptureLineLimit)) >= 0) {
+        ++record;
         if (r == 0) continue;
+        if (!hasSampleKeys(line)) {
+            result.skipped.push_back(record);
+            continue;
+        }
         Get_sample(line, sample);
-        store::appendSampleLine(bytes, sample, k++);
+        store::appendSampleLine(result.bytes, sample, ++result.samples);
     }
-    if (samples) *samples = k - 1;
-    return bytes;
+    if (r == store::kReadError) return std::nullopt;
+    return result;
 }
 
-bool convertCapture(const std::string& capturePath, const std::string& projectPath, int* samples) {
-    const auto bytes = projectFromCapture(capturePath, samples);
-    return bytes && store::replaceFile(projectPath, *bytes);
+}  // namespace
+
+std::optional<CaptureConversion> projectFromCapture(const std::string& capturePath) {
+    store::LineReader reader;
+    if (!reader.open(capturePath)) return std::nullopt;
+    return convert(reader);
+}
+
+CaptureConversion projectFromCaptureBytes(std::string_view capture) {
+    store::LineReader reader;
+    reader.openBytes(capture);
+    return *convert(reader);  // memory cannot fail to read
+}
+
+bool convertCapture(const std::string& capturePath, const std::string& projectPath,
+                    CaptureConversion* result) {
+    auto conversion = projectFromCapture(capturePath);
+    if (!conversion || !store::replaceFile(projectPath, conversion->bytes)) return false;
+    if (result) *result = std::move(*conversion);
+    return true;
+}
+
+std::string recordList(const std::vector<int>& records) {
+    std::string text;
+    for (const int record : records) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(record);
+    }
+    return text;
 }
 
 }  // namespace instrument

@@ -39,6 +39,29 @@ int strtodec(std::string_view text, std::string_view key, double& value) {
     return 0;
 }
 
+bool hasSampleKeys(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    const auto digits = [&](std::size_t at, std::size_t count) {
+        if (at + count > text.size()) return false;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+        }
+        return true;
+    };
+    if (!digits(kYearAt, 4) || text[kYearAt + 4] != '-' || !digits(kMonthAt, 2) ||
+        text[kMonthAt + 2] != '-' || !digits(kDayAt, 2)) {
+        return false;
+    }
+    const int month = store::scanInteger(text, kMonthAt);
+    const int day = store::scanInteger(text, kDayAt);
+    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    const std::string_view pairs = text.substr(kKeysFrom);
+    for (const std::string_view key : {"X=", "Y=", "Z="}) {
+        if (pairs.find(key) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
 int Get_sample(std::string_view text, store::Sample& sample) {
     text = text.substr(0, text.find('\0'));
 

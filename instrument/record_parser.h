@@ -14,6 +14,10 @@ namespace instrument {
 // (`value` is then untouched).
 int strtodec(std::string_view text, std::string_view key, double& value);
 
+// Whether a record text carries what a sample needs: the four name bytes, a date (year, month
+// 1 to 12, day 1 to 31) and the keys X=, Y= and Z=. A garbled or cut-off reply does not.
+bool hasSampleKeys(std::string_view text);
+
 // Fills `sample` from one record text (which ends at its first NUL): name, date, X, Y, Z and the
 // meter's standard and totals; keys the text lacks keep the record's previous values. Then the
 // derived fields: all 0 when X, Y or Z is exactly 0, otherwise calculated against the meter's

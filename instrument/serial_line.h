@@ -19,6 +19,13 @@ class SerialLine {
     // Sends all bytes; false when the line failed.
     virtual bool write(std::string_view bytes) = 0;
     virtual ReadStatus readByte(std::chrono::milliseconds timeout, unsigned char& byte) = 0;
+    // Drops what arrives until the line has been quiet for `quiet` (at most 4,096 bytes, so a
+    // line that never stops cannot hold it up).
+    virtual void discardInput(std::chrono::milliseconds quiet) {
+        unsigned char byte = 0;
+        for (int n = 0; n < 4096 && readByte(quiet, byte) == ReadStatus::Byte; ++n) {
+        }
+    }
 };
 
 }  // namespace instrument

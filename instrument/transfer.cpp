@@ -85,9 +85,14 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
     result.capturePath = capture.path();
     result.status = TransferStatus::Completed;
     int silentInARow = 0;
+    bool replyMayBeLate = false;
     for (int j = 0; j < n; ++j) {
         processEvents();
         if (observer.recordStarts) observer.recordStarts(j, n);
+        // A reply that timed out may still be on its way: whatever comes of it belongs to no
+        // request, and read as the next reply it would pair every later record with the wrong
+        // request. The line is let go quiet first.
+        if (replyMayBeLate) line.discardInput(timeouts.record);
         std::string command = "?d";
         command.append(list, 5 * static_cast<std::size_t>(j) + 1, 4);
         command.push_back('\r');
@@ -96,6 +101,7 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
             break;
         }
         const Reply reply = readReply(line, timeouts.record);
+        replyMayBeLate = reply.ended == ReadStatus::Timeout;
         if (!capture.writeLine(captureLine(reply.bytes))) {
             result.status = TransferStatus::CaptureFailed;
             break;

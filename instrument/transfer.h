@@ -3,6 +3,8 @@
 //   host  "?l" CR                      meter  4 bytes: the count n as decimal text
 //                                      meter  5·n + 2 bytes: per record 1 byte and its 4-byte id
 //   host  "?d" id CR  (for each)       meter  the record text, up to and including a CR
+// A reply that does not come in time counts as silent; what still comes of it is dropped before
+// the next request, so every reply stays paired with its own request.
 #pragma once
 
 #include <ctime>

@@ -1,7 +1,9 @@
 #include "runtime/report_document.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace runtime {
@@ -54,11 +56,31 @@ QString ReportDocument::expandTags(const QString& text, const QDateTime& time, i
 }
 
 bool ReportDocument::print(QPrinter& printer, const QDateTime& time) const {
+    return print(static_cast<QPagedPaintDevice&>(printer), time);
+}
+
+std::optional<QByteArray> ReportDocument::pdf(const QString& title, const QDateTime& time) const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        // The printer's high resolution and A4, as a PDF printer would have them.
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(title);
+        writer.setCreator("VEXA-cm");
+        if (!print(writer, time)) return std::nullopt;
+    }
+    return buffer.data();
+}
+
+bool ReportDocument::print(QPagedPaintDevice& printer, const QDateTime& time) const {
     printer.setPageMargins(QMarginsF(20, 15, 20, 12), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double mm = printer.resolution() / 25.4;
+    const int resolution = printer.logicalDpiX();
+    const QRectF page = printer.pageLayout().paintRectPixels(resolution);
+    const double mm = resolution / 25.4;
     const double tab = kTabMm * mm;
     // The footer's band at the bottom of each page.
     TextState footerState;

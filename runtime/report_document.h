@@ -4,9 +4,11 @@
 // "<longdate>", "<time>" and "<pagenofm>", in the footer and the body, as it prints.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -60,6 +62,12 @@ class ReportDocument {
     // Lays the document out on the printer's pages and prints it; the time stands in the page
     // tags. False when the printer cannot be drawn on.
     bool print(QPrinter& printer, const QDateTime& time = QDateTime::currentDateTime()) const;
+    bool print(QPagedPaintDevice& device,
+               const QDateTime& time = QDateTime::currentDateTime()) const;
+    // The document as the bytes of an A4 PDF file, made in memory; nothing when it cannot be
+    // drawn.
+    std::optional<QByteArray> pdf(const QString& title,
+                                  const QDateTime& time = QDateTime::currentDateTime()) const;
 
     // A footer text with its page tags replaced.
     static QString expandTags(const QString& text, const QDateTime& time, int page, int pages);

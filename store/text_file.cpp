@@ -21,7 +21,20 @@ bool LineReader::open(const std::string& path) {
     buffer_.assign(64 * 1024, '\0');
     begin_ = end_ = 0;
     failed_ = false;
+#ifndef _WIN32
+    // A folder opens for reading on some systems and then fails at the first read.
+    std::error_code ec;
+    if (file_ && std::filesystem::is_directory(std::filesystem::path(path), ec)) file_.reset();
+#endif
     return file_ != nullptr;
+}
+
+void LineReader::openBytes(std::string_view bytes) {
+    file_.reset();
+    buffer_.assign(bytes.begin(), bytes.end());
+    begin_ = 0;
+    end_ = buffer_.size();
+    failed_ = false;
 }
 
 bool LineReader::fill() {

@@ -19,8 +19,10 @@ std::FILE* openFile(const std::string& path, const char* mode);
 
 class LineReader {
   public:
-    // False when the file cannot be opened for reading.
+    // False when the file cannot be opened for reading (a folder cannot either).
     bool open(const std::string& path);
+    // Reads lines from bytes in memory instead of a file.
+    void openBytes(std::string_view bytes);
 
     // Reads the next line without its line end into `line`, keeping at most `limit` bytes; the
     // rest of a longer line is skipped. Returns the kept length (0 for an empty line),

@@ -14,6 +14,7 @@
 //   --no-cr K          record K comes without its terminating CR
 //   --long K           record K is over 1024 bytes long before its CR
 //   --flood K          record K is an endless stream of bytes without a CR
+//   --late K MS        record K is answered MS milliseconds after its request
 //   --log FILE         writes every request received to FILE, one a line (CR left out)
 #include <fcntl.h>
 #include <poll.h>
@@ -21,12 +22,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <thread>
+
+#include "color/calculation.h"
 
 namespace {
 
@@ -42,20 +46,27 @@ struct Options {
     int noCr = 0;
     int longRecord = 0;
     int flood = 0;
+    int late = 0;
+    int lateMs = 0;
     std::string log;
 };
 
 // The text of record j (1-based) as the meter keeps it: name, date, X Y Z, its standard and
-// the two totals. The values follow a fixed pattern, so tests know what to expect.
+// the two totals. The values follow a fixed pattern, so tests know what to expect; the totals
+// are the sample's own distances from that standard, as a real meter's are.
 std::string recordText(int j) {
     char text[256];
     const double X = 78.0 + (j % 7) * 0.25;
     const double Y = 83.0 + (j % 5) * 0.2;
     const double Z = 88.5 + (j % 3) * 0.3;
+    const color::DerivedValues v =
+        color::calculate(X, Y, Z, color::makeStandard(93.10, -0.79, 0.31, 91.21, -0.78, 0.28));
+    const double dEh =
+        std::sqrt(v.labh.dl * v.labh.dl + v.labh.da * v.labh.da + v.labh.db * v.labh.db);
     std::snprintf(text, sizeof text,
                   "##%04d 2026-%02d-%02d X=%.2f Y=%.2f Z=%.2f stdL=93.10 stdA=-0.79 stdB=0.31 "
                   "stdl=91.21 stda=-0.78 stdb=0.28 dE=%.2f dEh=%.2f",
-                  j % 10000, 1 + (j % 12), 1 + (j % 28), X, Y, Z, (j % 10) * 0.07, (j % 10) * 0.05);
+                  j % 10000, 1 + (j % 12), 1 + (j % 28), X, Y, Z, v.LAB.dEstar, dEh);
     return text;
 }
 
@@ -140,7 +151,10 @@ int main(int argc, char** argv) {
             o.longRecord = argumentValue(i, argc, argv);
         else if (a == "--flood")
             o.flood = argumentValue(i, argc, argv);
-        else if (a == "--log" && i + 1 < argc)
+        else if (a == "--late" && i + 2 < argc) {
+            o.late = argumentValue(i, argc, argv);
+            o.lateMs = argumentValue(i, argc, argv);
+        } else if (a == "--log" && i + 1 < argc)
             o.log = argv[++i];
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
@@ -203,6 +217,7 @@ int main(int argc, char** argv) {
                 }
                 continue;
             }
+            if (j == o.late) std::this_thread::sleep_for(std::chrono::milliseconds(o.lateMs));
             std::string reply = recordText(j);
             if (j == o.garbled) {
                 for (char& c : reply)

@@ -90,7 +90,7 @@ TEST_F(StartupTest, WithoutASettingsFileTheFieldsShowTheMissingFileValues) {
     EXPECT_NE(runtime::menuBarShown(panelHandle), popupMenuBar) << "MAINBAR is the bar shown";
 }
 
-TEST_F(StartupTest, SettingsFileValuesAreShownAndAPartialFileKeepsTheRestAtZero) {
+TEST_F(StartupTest, SettingsFileValuesAreShownAndAFileWithoutAWholeLineGivesTheDefaults) {
     writeBytes("vexa60.ini", "1 0.5 0.9 0.2 0.25 0.3 0.35 0.4 0.45 1 2 3 4 5 95.5 -1.25 3.75\r\n");
     start();
     const double full[] = {0.5, 0.9, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 95.5, -1.25, 3.75};
@@ -101,13 +101,25 @@ TEST_F(StartupTest, SettingsFileValuesAreShownAndAPartialFileKeepsTheRestAtZero)
     EXPECT_EQ(color::Ctrl.extra5, 5);
     TearDown();
     SetUp();
-    writeBytes("vexa60.ini", "0 0.2 0.4 0.05\r\n");
-    start();
-    EXPECT_EQ(shown(PANEL_NUMERIC_25), 0.2);
-    EXPECT_EQ(shown(PANEL_NUMERIC_24), 0.4);
-    EXPECT_EQ(shown(PANEL_NUMERIC_12), 0.05);
-    EXPECT_EQ(shown(PANEL_NUMERIC_23), 0.0) << "not the missing-file value";
-    EXPECT_EQ(shown(PANEL_NUMERIC_9), 0.0);
+    EXPECT_TRUE(dialogs_.shown.empty());
+    // Cut short, empty or garbage: not tolerances of 0 but the defaults, and one word about it.
+    for (const char* content : {"0 0.2 0.4 0.05\r\n", "", "\x89PNG\r\n"}) {
+        SCOPED_TRACE(content);
+        TearDown();
+        SetUp();
+        dialogs_.shown.clear();
+        writeBytes("vexa60.ini", content);
+        start();
+        for (const Field& field : kSettingsFields) {
+            EXPECT_EQ(shown(field.control), field.missingFileValue);
+        }
+        ASSERT_EQ(dialogs_.shown.size(), 1u);
+        EXPECT_EQ(dialogs_.shown[0].title, "设置");
+        EXPECT_EQ(dialogs_.shown[0].text,
+                  "设置文件 vexa60.ini 无法读取，改用默认的判定基准：dE* 合格 0.15 偏色 0.30，"
+                  "dL* 0.10，da* 0.10，db* 0.10");
+        EXPECT_EQ(readBytes("vexa60.ini"), content) << "the file is left for the operator";
+    }
 }
 
 TEST_F(StartupTest, EditingOneFieldWritesAllSeventeenValues) {

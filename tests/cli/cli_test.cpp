@@ -120,6 +120,94 @@ TEST(Cli, ReadPullsTheMeterIntoAProject) {
     EXPECT_EQ(shown.out.substr(0, 7), "1\t0001\t");
 }
 
+// Reading a meter that leaves records out: the project holds what could be read, and the exit
+// status and one line say how many of the announced records are missing, and why.
+TEST(Cli, ReadFailsWhenRecordsAreMissing) {
+    const struct {
+        const char* what;
+        QStringList switches;
+        const char* message;
+    } cases[] = {
+        {"garbled record 2",
+         {"--garbled", "2"},
+         "record 2 could not be read: 2 of 3 records saved"},
+        {"record 2 answered 0.7 s late", {"--late", "2", "700"}, "2 of 3 records saved"},
+        {"hang-up before record 3", {"--hangup-before", "3"}, "the meter hung up: 2 of 3 records"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        QProcess meter;
+        meter.start(VEXA_METER_EMULATOR,
+                    QStringList{"--records", "3", "--byte-us", "100"} + c.switches);
+        ASSERT_TRUE(meter.waitForReadyRead(5000));
+        const QString device = QString::fromLocal8Bit(meter.readLine()).trimmed();
+        const QString project = QString::fromStdString(dir.file("meter.col"));
+        const CliRun run = cli({"read", "--port", device, "--capture-dir",
+                                QString::fromStdString(dir.path().string()), project});
+        meter.kill();
+        meter.waitForFinished();
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        const CliRun shown = cli({"show", project});
+        EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 2) << shown.out;
+        EXPECT_EQ(shown.out.substr(0, 7), "1\t0001\t");
+    }
+}
+
+// Input from outside changes nothing it should not: an output that is its own input is refused,
+// a planted link is not followed, names cannot drive a terminal or a spreadsheet, and tolerances
+// named on the command line are there or the command stops.
+TEST(Cli, OutsideInputIsHandledSafely) {
+    testsupport::TempDir dir;
+    const std::string project = dir.file("p.col");
+    writeBytes(project, readBytes(dataFile("ten_samples.col")));
+    const QString p = QString::fromStdString(project);
+    for (const QStringList& arguments :
+         {QStringList{"export", p, "--csv", p},
+          QStringList{"report", p, "--sample", "1", "--pdf", p},
+          QStringList{"convert", data("capture_three.dat"), data("capture_three.dat")}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        expectOneLineFailure(cli(arguments), 2, "would replace its");
+    }
+    EXPECT_EQ(readBytes(project), readBytes(dataFile("ten_samples.col")));
+
+    // The report's PDF never goes through a name planted beside it.
+    writeBytes(dir.file("victim.txt"), "precious");
+    std::filesystem::create_symlink(dir.file("victim.txt"), dir.file("r.pdf.partial"));
+    const QString pdf = QString::fromStdString(dir.file("r.pdf"));
+    EXPECT_EQ(cli({"report", p, "--sample", "1", "--pdf", pdf}).status, 0);
+    EXPECT_EQ(readBytes(dir.file("victim.txt")), "precious");
+    EXPECT_EQ(readBytes(dir.file("r.pdf")).substr(0, 5), "%PDF-");
+
+    // Names with an escape sequence, a tab, a formula.
+    std::string named = readBytes(dataFile("worked_example.col"));
+    const std::string line = named.substr(named.find("\r\n") + 2);
+    named += line;
+    const std::size_t first = named.find(" A001 ");
+    named.replace(first, 6, " \x1b[2J ");  // not a valid blank-free name, but files carry it
+    const std::size_t second = named.find(" A001 ");
+    named.replace(second, 6, " =1+2 ");
+    writeBytes(dir.file("named.col"), named);
+    const CliRun shown = cli({"show", QString::fromStdString(dir.file("named.col"))});
+    EXPECT_EQ(shown.out.find('\x1b'), std::string::npos) << "no escape byte reaches the terminal";
+    EXPECT_NE(shown.out.find("\\x1B[2J"), std::string::npos) << shown.out;
+    const QString csv = QString::fromStdString(dir.file("n.csv"));
+    EXPECT_EQ(cli({"export", QString::fromStdString(dir.file("named.col")), "--csv", csv}).status,
+              0);
+    EXPECT_NE(readBytes(csv.toStdString()).find(",'=1+2,"), std::string::npos)
+        << readBytes(csv.toStdString());
+
+    // --settings names tolerances that must be had.
+    writeBytes(dir.file("garbage.ini"), "\x89PNG\r\n");
+    for (const char* settings : {"missing.ini", "garbage.ini"}) {
+        SCOPED_TRACE(settings);
+        expectOneLineFailure(
+            cli({"show", p, "--settings", QString::fromStdString(dir.file(settings))}), 2,
+            "settings file");
+    }
+}
+
 TEST(Cli, Errors) {
     testsupport::TempDir dir;
     const struct {
@@ -129,6 +217,12 @@ TEST(Cli, Errors) {
     } cases[] = {
         {{"show", "/no/such/project.col"}, 1, "cannot read project file /no/such/project.col"},
         {{"convert", "/no/such/capture.dat", "x.col"}, 1, "cannot read capture file"},
+        {{"convert", QString::fromStdString(dir.path().string()), "x.col"},
+         1,
+         "cannot read capture file"},
+        {{"convert", data("capture_with_gaps.dat"), "gaps.col"},
+         1,
+         "record 3 of the capture could not be read: 3 samples saved"},
         {{"calc", "78.5", "8x", "88.9", "--std", "93", "0", "0", "--hunter-std", "1", "2", "3"},
          2,
          "bad number"},

@@ -119,10 +119,44 @@ TEST(SettingsFile, SaveReplacesTheWholeFileAndLoadReadsIt) {
     ASSERT_TRUE(saveSettingsFile(path, c));
     EXPECT_EQ(testsupport::readBytes(path), formatSettingsLine(c));
     CtrlRecord back{};
-    ASSERT_TRUE(loadSettingsFile(path, back));
+    ASSERT_EQ(loadSettingsFile(path, back), SettingsFileState::Read);
     EXPECT_EQ(formatSettingsLine(back), formatSettingsLine(c));
-    EXPECT_FALSE(loadSettingsFile(dir.file("missing.ini"), back));
-    EXPECT_FALSE(loadSettingsFile(dir.path().string(), back)) << "a folder is unreadable";
+}
+
+// Only a whole settings line is taken: a missing, unreadable, empty, garbage or cut-off file
+// says which it is and leaves the record as it was, so no sample is judged against zeros.
+TEST(SettingsFile, AnythingButAWholeLineLeavesTheRecordAndSaysWhy) {
+    testsupport::TempDir dir;
+    const std::string whole = formatSettingsLine(defaults());
+    const struct {
+        const char* name;
+        const char* content;  // nullptr: no file
+        SettingsFileState state;
+    } cases[] = {
+        {"missing.ini", nullptr, SettingsFileState::Missing},
+        {"empty.ini", "", SettingsFileState::Invalid},
+        {"garbage.ini", "\x89PNG\r\n\x1a\n", SettingsFileState::Invalid},
+        {"cut.ini", "0 0.15 0.30 0.10 0.20\r\n", SettingsFileState::Invalid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) testsupport::writeBytes(dir.file(c.name), c.content);
+        CtrlRecord record = defaults();
+        record.standardL = 91.0;
+        EXPECT_EQ(loadSettingsFile(dir.file(c.name), record), c.state);
+        EXPECT_EQ(formatSettingsLine(record), formatSettingsLine([] {
+                      CtrlRecord r = defaults();
+                      r.standardL = 91.0;
+                      return r;
+                  }()));
+    }
+    CtrlRecord record = defaults();
+    EXPECT_EQ(loadSettingsFile(dir.path().string(), record), SettingsFileState::Unreadable)
+        << "a folder";
+    testsupport::writeBytes(dir.file("whole.ini"), whole);
+    record = CtrlRecord{};
+    EXPECT_EQ(loadSettingsFile(dir.file("whole.ini"), record), SettingsFileState::Read);
+    EXPECT_EQ(formatSettingsLine(record), whole);
 }
 
 }  // namespace

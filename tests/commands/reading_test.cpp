@@ -163,6 +163,51 @@ TEST_F(ReadingTest, FaultsOfTheMeter) {
     }
 }
 
+// A record that does not become a sample is said when the project is saved, and never filled
+// with another record's values: a garbled reply is skipped, and a reply that comes late is
+// dropped, so the records after it are still each paired with their own reply.
+TEST_F(ReadingTest, RecordsThatDidNotBecomeSamplesAreNamed) {
+    const struct {
+        const char* what;
+        QStringList switches;
+        QString message;
+    } cases[] = {
+        {"garbled record 2",
+         {"--garbled", "2"},
+         "仪器共有 4 条记录，只有 3 条存入工程\n第 2 "
+         "条记录无法读取，未存入工程（原样保留在采集文件中）"},
+        {"record 2 answered 0.7 s late",
+         {"--late", "2", "700"},
+         "仪器共有 4 条记录，只有 3 条存入工程"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& file : captures())
+            std::filesystem::remove(file);
+        dialogs.shown.clear();
+        const std::string project = dir.file("p.col");
+        dialogs.fileAnswers = {QString::fromStdString(project)};
+        Emulator meter(QStringList{"--records", "4", "--byte-us", "100"} + c.switches);
+        read(meter);
+        QStringList messages;
+        for (const auto& shown : dialogs.shown) {
+            if (shown.kind == "message") messages << shown.title + "/" + shown.text;
+        }
+        EXPECT_EQ(messages, QStringList{"保存数据文件/" + c.message});
+        int count = 0;
+        ASSERT_EQ(store::ChekSampleNumber(project, count), 0);
+        store::SampleTable table;
+        ASSERT_EQ(store::MapCache(table, project, count), 0);
+        ASSERT_EQ(table.count, 3);
+        // Each sample holds its own record: names and X as the emulator made them.
+        const int records[] = {1, 3, 4};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(table.records[i].name, QString::asprintf("%04d", records[i]).toStdString());
+            EXPECT_EQ(table.records[i].X, 78.0 + (records[i] % 7) * 0.25);
+        }
+    }
+}
+
 TEST_F(ReadingTest, PortThatCannotBeOpened) {
     writeBytes(dir.file("comports.ini"), "COM1=/dev/no-such-port\n");
     menu(MAINBAR_CONECT_RS232C);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "instrument/port_names.h"
+#include "store/project_file.h"
+#include "store/text_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace instrument {
@@ -12,29 +16,77 @@ using testsupport::dataFile;
 using testsupport::readBytes;
 
 TEST(CaptureConversion, GoldenCaptures) {
-    // Empty capture lines are skipped without a number; a line lacking keys keeps the values of
-    // the record before it.
-    for (const char* name : {"capture_three", "capture_with_gaps"}) {
-        SCOPED_TRACE(name);
+    // Empty capture lines (records that did not answer) are passed over; a record without Y and
+    // Z (line 3 of the capture with gaps) is skipped and named, not filled from the one before.
+    const struct {
+        const char* name;
+        int samples;
+        std::vector<int> skipped;
+    } cases[] = {{"capture_three", 3, {}}, {"capture_with_gaps", 3, {3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         testsupport::TempDir dir;
-        int samples = 0;
+        CaptureConversion result;
         ASSERT_TRUE(
-            convertCapture(dataFile(std::string(name) + ".dat"), dir.file("p.col"), &samples));
-        EXPECT_EQ(readBytes(dir.file("p.col")), readBytes(dataFile(std::string(name) + ".col")));
+            convertCapture(dataFile(std::string(c.name) + ".dat"), dir.file("p.col"), &result));
+        EXPECT_EQ(result.samples, c.samples);
+        EXPECT_EQ(result.skipped, c.skipped);
+        EXPECT_EQ(readBytes(dir.file("p.col")), readBytes(dataFile(std::string(c.name) + ".col")));
+        EXPECT_EQ(result.bytes, readBytes(dir.file("p.col")));
     }
 }
 
-TEST(CaptureConversion, ReplacesALongerProjectAndRefusesAMissingCapture) {
+// A garbled or cut-off reply never becomes a sample with another record's values: it is skipped
+// and reported, and the samples after it keep their own values and numbers.
+TEST(CaptureConversion, RecordsWithoutNameDateOrXyzAreSkippedAndReported) {
+    const std::string good1 =
+        "##0001 2026-02-02 X=78.25 Y=83.20 Z=88.80 stdL=93.10 stdA=-0.79 stdB=0.31 dE=0.07";
+    const std::string good7 = "##0007 2026-02-09 X=70.00 Y=75.00 Z=80.00";
+    const std::string capture = good1 + "\r\n" +
+                                "\x93\xA1\x07garbage \x1b[2J\x80\r\n" +  // 2: random bytes
+                                "#\r\n" +                                // 3: a short reply
+                                "##0004 0000-00-00 X=1 Y=2 Z=3\r\n" +    // 4: no date
+                                "##0005 2026-13-01 X=1 Y=2 Z=3\r\n" +    // 5: month 13
+                                "##0006 2026-01-01 X=1 Y=2\r\n" +        // 6: no Z
+                                "\r\n" +                                 // 7: silent
+                                good7 + "\r\n";
+    const CaptureConversion result = projectFromCaptureBytes(capture);
+    EXPECT_EQ(result.samples, 2);
+    EXPECT_EQ(result.skipped, (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(recordList(result.skipped), "2, 3, 4, 5, 6");
+    store::LineReader reader;
+    reader.openBytes(result.bytes);
+    std::string line;
+    ASSERT_GT(reader.readLine(line, store::kHeaderReadLimit), 0);
+    store::Sample first{}, second{};
+    ASSERT_GT(reader.readLine(line, store::kLineReadLimit), 0);
+    store::readsample(first, line);
+    ASSERT_GT(reader.readLine(line, store::kLineReadLimit), 0);
+    store::readsample(second, line);
+    EXPECT_EQ(reader.readLine(line, store::kLineReadLimit), store::kEndOfFile);
+    EXPECT_STREQ(first.name, "0001");
+    EXPECT_EQ(first.number, 1);
+    EXPECT_STREQ(second.name, "0007");
+    EXPECT_EQ(second.number, 2);
+    EXPECT_EQ(second.X, 70.00);
+    EXPECT_EQ(second.year, 2026);
+}
+
+TEST(CaptureConversion, ReplacesALongerProjectAndRefusesWhatCannotBeRead) {
     testsupport::TempDir dir;
     testsupport::writeBytes(dir.file("p.col"), std::string(100000, 'z'));
-    int samples = 0;
-    ASSERT_TRUE(convertCapture(dataFile("capture_three.dat"), dir.file("p.col"), &samples));
-    EXPECT_EQ(samples, 3);
+    CaptureConversion result;
+    ASSERT_TRUE(convertCapture(dataFile("capture_three.dat"), dir.file("p.col"), &result));
+    EXPECT_EQ(result.samples, 3);
     EXPECT_EQ(readBytes(dir.file("p.col")), readBytes(dataFile("capture_three.col")));
+    // A missing capture, and a folder (which opens but cannot be read): no project at all.
     EXPECT_FALSE(convertCapture(dir.file("missing.dat"), dir.file("q.col")));
+    EXPECT_FALSE(convertCapture(dir.path().string(), dir.file("q.col")));
+    EXPECT_FALSE(projectFromCapture(dir.path().string()));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("q.col")));
     testsupport::writeBytes(dir.file("empty.dat"), "");
-    ASSERT_TRUE(convertCapture(dir.file("empty.dat"), dir.file("e.col"), &samples));
-    EXPECT_EQ(samples, 0);
+    ASSERT_TRUE(convertCapture(dir.file("empty.dat"), dir.file("e.col"), &result));
+    EXPECT_EQ(result.samples, 0);
     EXPECT_EQ(readBytes(dir.file("e.col")), readBytes(dataFile("header_only.col")));
 }
 

@@ -24,7 +24,14 @@ struct HangUp {};
 struct Pause {
     std::chrono::milliseconds length;
 };
-using Event = std::variant<std::string, Timeout, HangUp, Pause>;
+// The rest of a reply that came too late: on the line when the next request is made.
+struct Leftover {
+    std::string bytes;
+};
+using Event = std::variant<std::string, Timeout, HangUp, Pause, Leftover>;
+struct LeftoverByte {
+    char byte;
+};
 
 class ScriptedLine final : public SerialLine {
   public:
@@ -37,6 +44,9 @@ class ScriptedLine final : public SerialLine {
                 incoming_.push_back(Timeout{});
             } else if (auto* pause = std::get_if<Pause>(&e)) {
                 incoming_.push_back(*pause);
+            } else if (auto* leftover = std::get_if<Leftover>(&e)) {
+                for (char c : leftover->bytes)
+                    incoming_.push_back(LeftoverByte{c});
             } else {
                 incoming_.push_back(HangUp{});
             }
@@ -66,13 +76,25 @@ class ScriptedLine final : public SerialLine {
             return ReadStatus::Closed;
         }
         if (std::holds_alternative<Timeout>(item)) return ReadStatus::Timeout;
-        byte = static_cast<unsigned char>(std::get<char>(item));
+        if (auto* late = std::get_if<LeftoverByte>(&item)) {
+            byte = static_cast<unsigned char>(late->byte);
+        } else {
+            byte = static_cast<unsigned char>(std::get<char>(item));
+        }
         return ReadStatus::Byte;
     }
+    // The line going quiet takes what is left of a late reply, and nothing that is still to be
+    // asked for.
+    void discardInput(std::chrono::milliseconds quiet) override {
+        discards.push_back(quiet);
+        while (!incoming_.empty() && std::holds_alternative<LeftoverByte>(incoming_.front()))
+            incoming_.pop_front();
+    }
     std::vector<std::string> written;
+    std::vector<std::chrono::milliseconds> discards;
 
   private:
-    std::deque<std::variant<char, Timeout, HangUp, Pause>> incoming_;
+    std::deque<std::variant<char, Timeout, HangUp, Pause, LeftoverByte>> incoming_;
     bool hungUp_ = false;
 };
 
@@ -257,6 +279,19 @@ TEST_F(TransferTest, FloodLimitAtItsEdge) {
         EXPECT_EQ(r.received, 2);
         EXPECT_EQ(capture(r), std::string(1024, 'x') + "\r\n##0002 b\r\n");
     }
+}
+
+// A reply that comes after its timeout is dropped before the next request: the next record
+// gets its own reply, not the late one. Only a timed-out reply makes the line wait to go quiet.
+TEST_F(TransferTest, LateReplyIsDroppedNotPairedWithTheNextRequest) {
+    ScriptedLine line({list(4), std::string("##0001 a \r"), Timeout{}, Leftover{"##0002 b \r"},
+                       std::string("##0003 c \r"), std::string("##0004 d \r")});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::Completed);
+    EXPECT_EQ(r.received, 3);
+    EXPECT_EQ(capture(r), "##0001 a\r\n\r\n##0003 c\r\n##0004 d\r\n");
+    EXPECT_EQ(line.discards, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500)})
+        << "once, before record 3, for the record timeout";
 }
 
 TEST_F(TransferTest, CountsAboveTheOldListBufferAreRead) {
