@@ -22,6 +22,7 @@ void resetProgramState() {
     store::FileName.clear();
     store::Edit = 0;
     color::Ctrl = {};
+    commands::setUnreadLines({});
     views::chooseSample(0);
 }
 

@@ -10,6 +10,7 @@ namespace cli {
 namespace {
 
 std::size_t valueCount(const std::string& option) {
+    if (option == "--force") return 0;  // a switch
     return option == "--std" || option == "--hunter-std" ? 3 : 1;
 }
 
@@ -48,6 +49,13 @@ std::optional<std::string> Arguments::value(const std::string& option) const {
     const auto found = values(option);
     if (found.empty()) return std::nullopt;
     return found.front();
+}
+
+bool Arguments::has(const std::string& option) const {
+    for (const auto& entry : options_) {
+        if (entry.first == option) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> Arguments::values(const std::string& option) const {

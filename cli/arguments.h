@@ -10,12 +10,14 @@ namespace cli {
 
 class Arguments {
   public:
-    // `valued`: the options that take a value (--std and --hunter-std take three).
+    // `valued`: the options the command takes; --std and --hunter-std take three values,
+    // --force none, the others one.
     Arguments(const std::vector<std::string>& words, const std::set<std::string>& valued);
 
     const std::vector<std::string>& positional() const { return positional_; }
     std::optional<std::string> value(const std::string& option) const;
     std::vector<std::string> values(const std::string& option) const;
+    bool has(const std::string& option) const;
 
     // Empty, or why the command line cannot be used.
     const std::string& problem() const { return problem_; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "store/project_survey.h"
+
 namespace cli {
 
 using Words = std::vector<std::string>;
@@ -27,8 +29,10 @@ std::string recordsText(const std::vector<int>& records);
 // Whether two paths name one existing file (an output that would replace its own input).
 bool sameFile(const std::string& a, const std::string& b);
 
-// Loads the project at `path` into the sample table; false with a failure said when it cannot.
-bool loadProject(const std::string& path);
+// Loads the project at `path` into the sample table, and says what the file holds beyond what
+// was read (`survey`, when given); false with a failure said when it cannot, or when the file
+// is no project.
+bool loadProject(const std::string& path, std::optional<store::ProjectSurvey>* survey = nullptr);
 
 // Loads the settings file named on the command line, or else vexa60.ini of the working folder
 // (the program's missing-file values when that is not there; when it cannot be read, the same

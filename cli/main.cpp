@@ -17,7 +17,7 @@ const char* const kUsage =
     "  vexa-cli convert CAPTURE.dat PROJECT.col\n"
     "  vexa-cli read --port DEVICE [--capture-dir DIR] PROJECT.col\n"
     "  vexa-cli show PROJECT.col [--settings vexa60.ini]\n"
-    "  vexa-cli recalc PROJECT.col --std L A B [-o OUT.col]\n"
+    "  vexa-cli recalc PROJECT.col --std L A B [-o OUT.col] [--force]\n"
     "  vexa-cli calc X Y Z --std L A B --hunter-std l a b\n"
     "  vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5]\n"
     "  vexa-cli report PROJECT.col --sample K --pdf OUT.pdf [--settings vexa60.ini]\n"

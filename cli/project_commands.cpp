@@ -13,6 +13,7 @@
 #include "store/file_write.h"
 #include "store/number_text.h"
 #include "store/project_file.h"
+#include "store/project_survey.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
 
@@ -86,13 +87,20 @@ int fail(const std::string& message, int status) {
     return status;
 }
 
-bool loadProject(const std::string& path) {
+bool loadProject(const std::string& path, std::optional<store::ProjectSurvey>* survey) {
+    const auto surveyed = store::surveyProjectFile(path);
+    if (surveyed && !surveyed->isProject) {
+        fail("not a project file: " + path);
+        return false;
+    }
     int count = 0;
-    if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(path, count) != 0) {
+    if (!surveyed || store::ChekSampleNumber(path, count) != 0 ||
+        store::MapCache(path, count) != 0) {
         fail("cannot read project file " + path);
         return false;
     }
     store::FileName = path;
+    if (survey) *survey = surveyed;
     return true;
 }
 
@@ -130,9 +138,8 @@ int convertCommand(const Words& words) {
     if (!conversion) return fail("cannot read capture file " + capture);
     if (!store::replaceFile(project, conversion->bytes)) return fail("cannot write " + project);
     if (!conversion->skipped.empty()) {
-        return fail(recordsText(conversion->skipped) +
-                    " of the capture could not be read: " + std::to_string(conversion->samples) +
-                    " samples saved in " + project);
+        return fail(recordsText(conversion->skipped) + " of the capture could not be read: " +
+                    std::to_string(conversion->samples) + " samples saved in " + project);
     }
     return 0;
 }
@@ -167,11 +174,11 @@ int showCommand(const Words& words) {
 }
 
 int recalcCommand(const Words& words) {
-    const Arguments args(words, {"--std", "-o"});
+    const Arguments args(words, {"--std", "-o", "--force"});
     if (!args.problem().empty()) return fail(args.problem(), 2);
     const auto standard = args.values("--std");
     if (args.positional().size() != 1 || standard.size() != 3) {
-        return fail("usage: vexa-cli recalc PROJECT.col --std L A B [-o OUT.col]", 2);
+        return fail("usage: vexa-cli recalc PROJECT.col --std L A B [-o OUT.col] [--force]", 2);
     }
     double values[3];
     for (int i = 0; i < 3; ++i) {
@@ -179,11 +186,22 @@ int recalcCommand(const Words& words) {
         if (!v) return fail("bad number for --std: \"" + standard[i] + "\"", 2);
         values[i] = *v;
     }
-    if (!loadProject(args.positional()[0])) return 1;
+    std::optional<store::ProjectSurvey> survey;
+    if (!loadProject(args.positional()[0], &survey)) return 1;
+    const std::string out = args.value("-o").value_or(args.positional()[0]);
+    // Rewritten in place, a file keeps only what the reader took: lines after its stop would be
+    // gone for good.
+    if (survey->unreadLines > 0 && sameFile(args.positional()[0], out) && !args.has("--force")) {
+        return fail(out + ": " + std::to_string(survey->unreadLines) +
+                        (survey->carriageReturnsOnly
+                             ? " lines run together by CR-only line ends"
+                             : " lines after line " + std::to_string(survey->stopLine)) +
+                        " are not read and would be lost: use --force or -o",
+                    1);
+    }
     const color::CieStandard against{values[0], values[1], values[2]};
     for (int i = 0; i < store::AllSample; ++i)
         color::recalculate(store::Lsample[i], against);
-    const std::string out = args.value("-o").value_or(args.positional()[0]);
     if (store::SaveCacheToFile(out) != 0) return fail("cannot write " + out);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "runtime/tree_operations.h"
 #include "store/file_write.h"
 #include "store/project_file.h"
+#include "store/project_survey.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
 #include "ui/handles.h"
@@ -48,17 +49,38 @@ void appendToChosenFile(const std::vector<int>& samples, const QString& failureT
 
 }  // namespace
 
+namespace {
+
+QString unreadLinesText(const store::ProjectSurvey& survey) {
+    if (survey.unreadLines == 0) return {};
+    if (survey.carriageReturnsOnly) {
+        return QString("文件的行尾只有回车符，有 %1 行未读入").arg(survey.unreadLines);
+    }
+    return QString("文件第 %1 行后还有 %2 行未读入").arg(survey.stopLine).arg(survey.unreadLines);
+}
+
+}  // namespace
+
 void openProject(const std::string& path) {
     if (!offerToSaveChanges()) return;
+    // The project that was open stays open and shown when this file cannot be.
+    const auto survey = store::surveyProjectFile(path);
+    if (survey && !survey->isProject) {
+        runtime::MessagePopup("打开工程", "不是工程文件\n" + runtime::fromPath(path));
+        return;
+    }
     int count = 0;
-    if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(path, count) != 0) {
-        // The project that was open stays open and shown.
+    if (!survey || store::ChekSampleNumber(path, count) != 0 || store::MapCache(path, count) != 0) {
         runtime::MessagePopup("打开工程", "文件打开失败\n" + runtime::fromPath(path));
         return;
     }
     store::FileName = path;
     store::Edit = 0;
     views::refreshViews(views::TableChange::Replaced);
+    setUnreadLines(unreadLinesText(*survey));
+    if (!unreadLines().isEmpty()) {
+        runtime::MessagePopup("打开工程", unreadLines() + "，保存将不包含这些内容");
+    }
 }
 
 void OpenPrj(int, int, void*, int) {

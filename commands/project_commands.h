@@ -21,7 +21,9 @@ void serch(int menuBar, int menuItem, void* callbackData, int panel);
 void DeleteSample();
 
 // Opens the project at `path` (UTF-8) as 打开工程 does after its dialog: first the save question
-// when the open project has unsaved changes. Used for a file dropped on the window too.
+// when the open project has unsaved changes. A file that is no project opens nothing ("不是工程
+// 文件"); one with lines the reader does not take says so. Used for a file dropped on the window
+// too.
 void openProject(const std::string& path);
 
 // Why a name cannot be stored, or empty when it can (at most 31 GBK bytes, no blank, no control

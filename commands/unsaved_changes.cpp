@@ -10,13 +10,32 @@ QString saveFailedText(const std::string& path) {
     return "文件保存失败\n" + runtime::fromPath(path);
 }
 
+namespace {
+
+QString unread;
+
+}  // namespace
+
+void setUnreadLines(const QString& text) {
+    unread = text;
+}
+
+const QString& unreadLines() {
+    return unread;
+}
+
 bool saveProject() {
     if (!store::Lsample || store::FileName.empty()) return true;
+    if (!unread.isEmpty() &&
+        runtime::ConfirmPopup("保存", unread + "，保存将删去这些内容。是否保存?") != 1) {
+        return false;
+    }
     if (store::SaveCacheToFile(store::FileName) != 0) {
         runtime::MessagePopup("保存", saveFailedText(store::FileName));
         return false;
     }
     store::Edit = 0;
+    unread.clear();  // the file now holds what the program holds
     return true;
 }
 

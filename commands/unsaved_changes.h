@@ -9,9 +9,16 @@ namespace commands {
 // "文件保存失败" and the path, the text of every failed save.
 QString saveFailedText(const std::string& path);
 
+// What a save of the open project would drop: the lines of its file that opening did not read
+// ("文件第 5 行后还有 7 行未读入"); empty when the file was read whole. Set when a project opens,
+// cleared once the operator has agreed to a save that drops them.
+void setUnreadLines(const QString& text);
+const QString& unreadLines();
+
 // Writes the table to FileName; clears the modified flag when that worked, tells the operator
-// ("保存") when it did not. Without an open project nothing is written and nothing is said.
-// True when the project is saved (or there is none).
+// ("保存") when it did not. When the file holds lines that were not read, the operator is asked
+// first, and a no writes nothing. Without an open project nothing is written and nothing is
+// said. True when the project is saved (or there is none).
 bool saveProject();
 
 // When the open project has unsaved changes, asks "是否保存?" and saves on yes. False when a

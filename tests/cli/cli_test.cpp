@@ -208,6 +208,51 @@ TEST(Cli, OutsideInputIsHandledSafely) {
     }
 }
 
+// A file the reader stops in (an empty line, CR-only line ends) is not rewritten in place, for
+// that would drop what the reader did not take; --force or another output does it. A file that
+// is no project is not taken for one.
+TEST(Cli, RecalcNeverDropsUnreadLinesSilently) {
+    testsupport::TempDir dir;
+    const std::string samples = readBytes(dataFile("ten_samples.col"));
+    const std::string header = samples.substr(0, samples.find("\r\n") + 2);
+    const std::string lines = samples.substr(header.size());
+    const std::string third = lines.substr(0, 3 * (lines.find("\r\n") + 2));
+    const struct {
+        const char* what;
+        std::string content;
+        const char* message;
+    } cases[] = {
+        {"empty first line", "\r\n" + lines, "10 lines after line 1 are not read"},
+        {"empty line after sample 3", header + third + "\r\n" + lines.substr(third.size()),
+         "7 lines after line 5 are not read"},
+        {"CR-only line ends",
+         [&] {
+             std::string cr = samples;
+             for (std::size_t at = 0; (at = cr.find("\r\n", at)) != std::string::npos;)
+                 cr.erase(at + 1, 1);
+             return cr;
+         }(),
+         "10 lines run together by CR-only line ends"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("p.col");
+        writeBytes(path, c.content);
+        const QString p = QString::fromStdString(path);
+        expectOneLineFailure(cli({"recalc", p, "--std", "93", "0", "0"}), 1, c.message);
+        EXPECT_EQ(readBytes(path), c.content) << "byte-identical";
+        EXPECT_EQ(cli({"recalc", p, "--std", "93", "0", "0", "-o",
+                       QString::fromStdString(dir.file("out.col"))})
+                      .status,
+                  0);
+        EXPECT_EQ(cli({"recalc", p, "--std", "93", "0", "0", "--force"}).status, 0);
+        EXPECT_NE(readBytes(path), c.content);
+    }
+    writeBytes(dir.file("picture.col"), "\x89PNG\r\n\x1a\n" + std::string(500, '\x01'));
+    expectOneLineFailure(cli({"show", QString::fromStdString(dir.file("picture.col"))}), 1,
+                         "not a project file");
+}
+
 TEST(Cli, Errors) {
     testsupport::TempDir dir;
     const struct {

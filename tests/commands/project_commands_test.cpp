@@ -195,6 +195,69 @@ TEST_F(ProjectCommandsTest, RenameRefusesNamesTheFileCannotCarry) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// A file is opened as far as the format reads it; what it holds beyond that is said when it
+// opens, and a save that would drop it asks first. A file that is no project opens nothing.
+TEST_F(ProjectCommandsTest, FilesThatAreNotReadWholeOrAreNoProject) {
+    const std::string samples = readBytes(testsupport::dataFile("ten_samples.col"));
+    const std::string lines = samples.substr(samples.find("\r\n") + 2);
+    std::string crOnly = samples;
+    for (std::size_t at = 0; (at = crOnly.find("\r\n", at)) != std::string::npos;)
+        crOnly.erase(at + 1, 1);
+    const struct {
+        const char* what;
+        std::string content;
+        int samples;  // -1: does not open
+        const char* message;
+    } cases[] = {
+        {"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR" + std::string(300, '\x7f'), -1,
+         "不是工程文件"},
+        {"a note", "shopping list\r\nmilk\r\n", -1, "不是工程文件"},
+        {"another header, sample lines", "NAME DATE X Y Z\r\n" + lines, 10, nullptr},
+        {"empty", "", 0, nullptr},
+        {"empty first line", "\r\n" + lines, 0,
+         "文件第 1 行后还有 10 行未读入，保存将不包含这些内容"},
+        {"CR-only line ends", crOnly, 0,
+         "文件的行尾只有回车符，有 10 行未读入，保存将不包含这些内容"},
+    };
+    const std::string previous = openCopy("worked_example.col");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("file.col");
+        writeBytes(path, c.content);
+        dialogs.shown.clear();
+        open(path);
+        QStringList messages;
+        for (const auto& shown : dialogs.shown) {
+            if (shown.kind == "message") messages << shown.text;
+        }
+        if (c.samples < 0) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0], QString(c.message) + "\n" + runtime::fromPath(path));
+            EXPECT_EQ(store::FileName, previous) << "the open project stays";
+            continue;
+        }
+        EXPECT_EQ(messages, c.message ? QStringList{c.message} : QStringList{});
+        EXPECT_EQ(store::FileName, path);
+        EXPECT_EQ(store::AllSample, c.samples);
+        if (!c.message) continue;
+        // 保存 asks first; no writes nothing, yes writes what was read and asks no more.
+        dialogs.shown.clear();
+        dialogs.confirmAnswers = {false};
+        menu(MAINBAR_MENU1_SAVE);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].title, "保存");
+        EXPECT_TRUE(dialogs.shown[0].text.endsWith("，保存将删去这些内容。是否保存?"));
+        EXPECT_EQ(readBytes(path), c.content) << "byte-identical";
+        dialogs.confirmAnswers = {true};
+        menu(MAINBAR_MENU1_SAVE);
+        EXPECT_EQ(readBytes(path), store::projectFileBytes());
+        dialogs.shown.clear();
+        menu(MAINBAR_MENU1_SAVE);
+        EXPECT_TRUE(dialogs.shown.empty());
+        open(previous);
+    }
+}
+
 TEST_F(ProjectCommandsTest, OpeningWithUnsavedChangesAsksFirst) {
     const std::string first = openCopy("ten_samples.col");
     check(1);
@@ -206,15 +269,17 @@ TEST_F(ProjectCommandsTest, OpeningWithUnsavedChangesAsksFirst) {
     dialogs.shown.clear();
     dialogs.confirmAnswers = {false};
     openCopy("empty_line_ends_samples.col");
-    ASSERT_EQ(dialogs.shown.size(), 2u);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[1].title, "文件已经更改？");
     EXPECT_EQ(dialogs.shown[1].text, "是否保存?");
+    EXPECT_EQ(dialogs.shown[2].text, "文件第 5 行后还有 2 行未读入，保存将不包含这些内容");
     EXPECT_EQ(readBytes(first), before) << "no: nothing written";
     EXPECT_EQ(store::AllSample, 3);
     EXPECT_EQ(store::Edit, 0) << "a fresh project has no changes";
 
     check(2);
-    dialogs.confirmAnswers = {true, true};
+    // Delete, save the changes, and drop the two lines the file holds beyond its empty line.
+    dialogs.confirmAnswers = {true, true, true};
     menu(MAINBAR_MEDIT_DELETE);
     const std::string second = store::FileName;
     open(first);

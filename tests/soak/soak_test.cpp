@@ -144,7 +144,10 @@ class SoakTest : public testsupport::AppTest {
     void saveAndReopen() {
         if (store::FileName.empty()) return;
         const std::string printed = store::projectFileBytes();
+        // A file with lines the reader did not take asks before they go: yes.
+        dialogs.confirmAnswers = {true};
         menu(MAINBAR_MENU1_SAVE);
+        dialogs.confirmAnswers.clear();
         ASSERT_EQ(readBytes(store::FileName), printed);
         open(store::FileName);
         ASSERT_EQ(store::projectFileBytes(), printed);
