@@ -1,32 +1,32 @@
-// A whole project file through counting and loading, then saving and loading again.
-#include <unistd.h>
-
+// A whole project file through the survey, counting and loading, then printed and loaded again:
+// all in memory, so the fuzzer runs at full speed and leaves nothing on disk.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "store/file_write.h"
+#include "store/project_survey.h"
 #include "store/sample_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/vexa_fuzz_project_" + std::to_string(::getpid()) + ".col";
-    if (!store::replaceFile(path, std::string(reinterpret_cast<const char*>(data), size))) return 0;
-    int count = -1;
-    if (store::ChekSampleNumber(path, count) != 0 || count < 0) std::abort();
-    if (store::MapCache(path, count) != 0) std::abort();
-    if (store::AllSample > count) std::abort();
-    for (int i = 0; i < store::AllSample; ++i) {
-        if (store::Lsample[i].name[0] == '\0') std::abort();  // live records have names
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const store::ProjectSurvey survey = store::surveyProjectBytes(bytes);
+    if (survey.unreadLines < 0 ||
+        (survey.unreadLines > 0 && survey.stopLine == 0 && !survey.carriageReturnsOnly)) {
+        std::abort();  // lines are unread only behind a stop or in lines run together
     }
-    // Saved and loaded again, the table is the same.
-    const std::string saved = store::projectFileBytes();
-    const int samples = store::AllSample;
-    if (store::SaveCacheToFile(path) != 0) std::abort();
-    if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(path, count) != 0)
-        std::abort();
-    if (store::AllSample != samples || store::projectFileBytes() != saved) std::abort();
-    store::RemapCache();
-    store::releaseTable();
+    store::SampleTable table;
+    if (store::loadTableFromBytes(table, bytes) != 0) return 0;  // no memory for it
+    if (table.count < 0 || table.count >= table.capacity) std::abort();
+    for (int i = 0; i < table.count; ++i) {
+        if (table.records[i].name[0] == '\0') std::abort();  // live records have names
+    }
+    // Printed and loaded again, the table is the same, and its file is read whole.
+    const std::string saved = store::projectFileBytes(table);
+    store::SampleTable again;
+    if (store::loadTableFromBytes(again, saved) != 0) return 0;
+    if (again.count != table.count || store::projectFileBytes(again) != saved) std::abort();
+    const store::ProjectSurvey resurvey = store::surveyProjectBytes(saved);
+    if (!resurvey.isProject || resurvey.unreadLines != 0) std::abort();
+    store::RemapCache(table);
     return 0;
 }

@@ -32,13 +32,28 @@ class BytesLine final : public instrument::SerialLine {
     std::size_t at_ = 0;
 };
 
+// The capture files go to memory where the system has it (/dev/shm), and the folder goes when
+// the fuzzer ends: nothing is left in the temporary folder.
+std::filesystem::path captureFolder() {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    return base / ("vexa_fuzz_transfer_" + std::to_string(::getpid()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The capture files go to memory where the system has it (/dev/shm), and the folder goes
+    // when the fuzzer ends: nothing is left in the temporary folder.
     static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("vexa_fuzz_transfer_" + std::to_string(::getpid()));
+        const auto path = captureFolder();
         std::filesystem::create_directories(path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(captureFolder(), ignored);
+        });
         return path.string();
     }();
     BytesLine line(data, size);

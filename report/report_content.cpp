@@ -43,12 +43,17 @@ void appendVerdict(runtime::ReportDocument& d, const store::Sample& s,
 
 }  // namespace
 
+QString webAddressFromText(std::string_view text) {
+    // The first line, whatever its line end; a CR alone ends it too.
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    return runtime::fromGbk(line).trimmed();
+}
+
 QString makerWebAddress() {
     std::ifstream file("report.ini", std::ios::binary);
     std::string line;
     if (!file || !std::getline(file, line)) return {};
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return runtime::fromGbk(line).trimmed();
+    return webAddressFromText(line);
 }
 
 std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,

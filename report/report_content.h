@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <memory>
+#include <string_view>
 
 #include "color/settings_record.h"
 #include "runtime/report_document.h"
@@ -13,6 +14,8 @@ namespace report {
 // The maker's web address for the page footer: the first line of "report.ini" in the working
 // directory, empty when there is none.
 QString makerWebAddress();
+// The web address a report.ini holding `text` gives: its first line, trimmed.
+QString webAddressFromText(std::string_view text);
 
 // The report document of `sample` judged by `ctrl`, ready to print; null when no document can
 // be made.

@@ -10,7 +10,8 @@ seconds="${1:-600}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(project_line project_file meter_record settings capture_conversion transfer)
+    targets=(project_line project_file meter_record settings capture_conversion transfer port_map
+             arguments report_ini)
 fi
 
 bash scripts/install-deps.sh

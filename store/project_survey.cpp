@@ -36,6 +36,8 @@ int innerLines(std::string_view line) {
     return lines;
 }
 
+std::optional<ProjectSurvey> surveyLines(LineReader& reader);
+
 }  // namespace
 
 bool looksLikeSampleLine(std::string_view line) {
@@ -63,6 +65,18 @@ bool looksLikeSampleLine(std::string_view line) {
 std::optional<ProjectSurvey> surveyProjectFile(const std::string& path) {
     LineReader reader;
     if (!reader.open(path)) return std::nullopt;
+    return surveyLines(reader);
+}
+
+ProjectSurvey surveyProjectBytes(std::string_view bytes) {
+    LineReader reader;
+    reader.openBytes(bytes);
+    return *surveyLines(reader);  // memory cannot fail to read
+}
+
+namespace {
+
+std::optional<ProjectSurvey> surveyLines(LineReader& reader) {
     ProjectSurvey survey;
     std::string line;
     int r = reader.readLine(line, kSurveyLineLimit);
@@ -99,5 +113,7 @@ std::optional<ProjectSurvey> surveyProjectFile(const std::string& path) {
     survey.isProject = hasHeader || (judged > 0 && allSampleLines);
     return survey;
 }
+
+}  // namespace
 
 }  // namespace store

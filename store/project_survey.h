@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace store {
 
@@ -20,6 +21,9 @@ struct ProjectSurvey {
 // samples. A file whose first line is not the project header is still a project when the lines
 // after it look like sample lines.
 std::optional<ProjectSurvey> surveyProjectFile(const std::string& path);
+
+// The same for a project file's bytes in memory.
+ProjectSurvey surveyProjectBytes(std::string_view bytes);
 
 // Whether a line has the shape of a sample line: a number, a name, a date "Y-M-D", a value.
 bool looksLikeSampleLine(std::string_view line);

@@ -46,9 +46,9 @@ SampleBlock allocateSampleBlock(int records) {
     return block;
 }
 
-int ChekSampleNumber(const std::string& path, int& count) {
-    LineReader reader;
-    if (!reader.open(path)) return -1;
+namespace {
+
+int countSamples(LineReader& reader, int& count) {
     std::string line;
     int r = reader.readLine(line, kHeaderReadLimit);
     int samples = 0;
@@ -62,12 +62,7 @@ int ChekSampleNumber(const std::string& path, int& count) {
     return 0;
 }
 
-int MapCache(SampleTable& table, const std::string& path, int count) {
-    if (count < 0 || count == INT_MAX) return -1;
-    // The file is opened and read before anything is released, so a file that cannot be read
-    // leaves the open project as it was.
-    LineReader reader;
-    if (!reader.open(path)) return -1;
+int loadSamples(SampleTable& table, LineReader& reader, int count) {
     SampleBlock block = allocateSampleBlock(count + 1);
     if (!block) return -1;
 
@@ -94,6 +89,33 @@ int MapCache(SampleTable& table, const std::string& path, int count) {
     table.capacity = count + 1;
     table.count = loaded;
     return 0;
+}
+
+}  // namespace
+
+int ChekSampleNumber(const std::string& path, int& count) {
+    LineReader reader;
+    if (!reader.open(path)) return -1;
+    return countSamples(reader, count);
+}
+
+int MapCache(SampleTable& table, const std::string& path, int count) {
+    if (count < 0 || count == INT_MAX) return -1;
+    // The file is opened and read before anything is released, so a file that cannot be read
+    // leaves the open project as it was.
+    LineReader reader;
+    if (!reader.open(path)) return -1;
+    return loadSamples(table, reader, count);
+}
+
+int loadTableFromBytes(SampleTable& table, std::string_view bytes) {
+    LineReader reader;
+    reader.openBytes(bytes);
+    int count = 0;
+    countSamples(reader, count);
+    if (count == INT_MAX) return -1;
+    reader.openBytes(bytes);
+    return loadSamples(table, reader, count);
 }
 
 int MapCache(const std::string& path, int count) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "store/sample.h"
 
@@ -46,6 +47,11 @@ int ChekSampleNumber(const std::string& path, int& count);
 // or reading fails, in which case the table stays as it was.
 int MapCache(SampleTable& table, const std::string& path, int count);
 int MapCache(const std::string& path, int count);
+
+// Counts and loads the project file's bytes as ChekSampleNumber and MapCache read the file: the
+// same table, without a file (for the fuzzer and for tests). Returns 0, or -1 when the memory
+// cannot be had.
+int loadTableFromBytes(SampleTable& table, std::string_view bytes);
 
 // Moves every record with an empty name behind the named ones, keeping their order. The count
 // is not changed: callers that removed samples lower it. The open table's form also sets Edit
