@@ -3,7 +3,10 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
+#include <cmath>
 #include <filesystem>
+#include <random>
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
@@ -118,6 +121,14 @@ TEST(Cli, ReadPullsTheMeterIntoAProject) {
     const CliRun shown = cli({"show", project});
     EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 12);
     EXPECT_EQ(shown.out.substr(0, 7), "1\t0001\t");
+    // The meter's dE* is the distance of its own dL*, da*, db*: verdicts a technician believes.
+    for (const QString& line : QString::fromStdString(shown.out).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split('\t');
+        ASSERT_GE(f.size(), 10);
+        const double dL = f[6].toDouble(), da = f[7].toDouble(), db = f[8].toDouble();
+        EXPECT_NEAR(f[9].toDouble(), std::sqrt(dL * dL + da * da + db * db), 0.011)
+            << line.toStdString();
+    }
 }
 
 // Reading a meter that leaves records out: the project holds what could be read, and the exit
@@ -153,6 +164,34 @@ TEST(Cli, ReadFailsWhenRecordsAreMissing) {
         EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 2) << shown.out;
         EXPECT_EQ(shown.out.substr(0, 7), "1\t0001\t");
     }
+}
+
+// A capture file that fills the disk part-way is named, and what reached it becomes the project.
+TEST(Cli, ReadIntoAFullDiskConvertsWhatTheCaptureHolds) {
+    testsupport::TempDir dir;
+    QProcess meter;
+    meter.start(VEXA_METER_EMULATOR, {"--records", "5", "--byte-us", "100", "--long", "3"});
+    ASSERT_TRUE(meter.waitForReadyRead(5000));
+    const QString device = QString::fromLocal8Bit(meter.readLine()).trimmed();
+    const QString project = QString::fromStdString(dir.file("meter.col"));
+    CliRun run;
+    {
+        // Records 1 and 2 fit; record 3 (over 1,024 bytes) does not. The project's three lines
+        // still fit.
+        testsupport::FileSizeLimit limit(1000);
+        run = cli({"read", "--port", device, "--capture-dir",
+                   QString::fromStdString(dir.path().string()), project});
+    }
+    meter.kill();
+    meter.waitForFinished();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write the capture file " + dir.path().string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("of 5 records saved in"), std::string::npos) << run.err;
+    const CliRun shown = cli({"show", project});
+    EXPECT_GE(std::count(shown.out.begin(), shown.out.end(), '\n'), 2) << shown.out;
+    EXPECT_EQ(shown.out.substr(0, 7), "1\t0001\t");
 }
 
 // Input from outside changes nothing it should not: an output that is its own input is refused,
@@ -251,6 +290,48 @@ TEST(Cli, RecalcNeverDropsUnreadLinesSilently) {
     writeBytes(dir.file("picture.col"), "\x89PNG\r\n\x1a\n" + std::string(500, '\x01'));
     expectOneLineFailure(cli({"show", QString::fromStdString(dir.file("picture.col"))}), 1,
                          "not a project file");
+}
+
+// A save killed at any moment leaves the old file or the new one, never a mix or nothing; what
+// a killed save may leave beside it goes with the next save of the same project.
+TEST(Cli, KilledDuringASaveLeavesTheOldOrTheNewFile) {
+    testsupport::TempDir dir;
+    const std::string samples = readBytes(dataFile("ten_samples.col"));
+    const std::string header = samples.substr(0, samples.find("\r\n") + 2);
+    const std::string lines = samples.substr(header.size());
+    std::string big = header;
+    for (int i = 0; i < 3000; ++i)  // 30,000 samples, about 8 MB
+        big += lines;
+    const std::string path = dir.file("big.col");
+    writeBytes(path, big);
+    const QString p = QString::fromStdString(path);
+    std::mt19937 random(20261217);
+    int killedMidway = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const QString standard = QString::number(90 + round);
+        const std::string old = readBytes(path);
+        const QString expected = QString::fromStdString(dir.file("expected.out"));
+        ASSERT_EQ(cli({"recalc", p, "--std", standard, "0", "0", "-o", expected}).status, 0);
+        const std::string fresh = readBytes(expected.toStdString());
+        std::filesystem::remove(expected.toStdString());
+
+        QProcess save;
+        save.start(VEXA_CLI, {"recalc", p, "--std", standard, "0", "0"});
+        ASSERT_TRUE(save.waitForStarted());
+        QThread::msleep(std::uniform_int_distribution<int>(0, 120)(random));
+        save.kill();
+        save.waitForFinished();
+        const std::string now = readBytes(path);
+        EXPECT_TRUE(now == old || now == fresh) << "a file of " << now.size() << " bytes";
+        if (now == old) ++killedMidway;
+    }
+    EXPECT_GT(killedMidway, 0) << "some kills must land before the file was replaced";
+    ASSERT_EQ(cli({"recalc", p, "--std", "93", "0", "0"}).status, 0);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"big.col"});
 }
 
 TEST(Cli, Errors) {
