@@ -1,6 +1,8 @@
 #include "commands/project_commands.h"
 
+#include <QFileInfo>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "commands/unsaved_changes.h"
@@ -37,9 +39,16 @@ std::string appendedBytes(const std::string& path, const std::vector<int>& sampl
 
 // Appends samples to a file the operator chooses; says so when the file cannot be written.
 void appendToChosenFile(const std::vector<int>& samples, const QString& failureTitle) {
-    std::string path;
-    if (runtime::FileSelectPopup("", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON, path) ==
-        0) {
+    // The file dialog's own "replace?" would be answered yes and then appended to: the command
+    // asks its own question, which says what happens.
+    runtime::FileRequest request{"", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON};
+    request.confirmOverwrite = false;
+    const auto chosen = runtime::dialogService().selectFile(request);
+    if (!chosen) return;
+    const std::string path = runtime::toPath(*chosen);
+    const QFileInfo existing(*chosen);
+    if (existing.isFile() && existing.size() > 0 &&
+        runtime::ConfirmPopup(failureTitle, "追加到已有的工程？\n" + *chosen) != 1) {
         return;
     }
     if (!store::appendToFile(path, appendedBytes(path, samples))) {
@@ -136,12 +145,16 @@ void Rename(int, int, void*, int) {
     const int item = views::highlightedItem();
     if (!store::Lsample || item < 1 || item > store::AllSample) return;
     store::Sample& sample = store::Lsample[item - 1];
-    const auto reply = runtime::dialogService().prompt("重命名", runtime::fromGbk(sample.name),
-                                                       store::kNameMaxBytes);
-    if (!reply || reply->isEmpty()) return;
-    if (const QString problem = nameProblem(*reply); !problem.isEmpty()) {
+    // The prompt starts from the current name; a name that cannot be stored is explained and the
+    // prompt comes back with what was typed.
+    std::optional<QString> reply = runtime::fromGbk(sample.name);
+    for (;;) {
+        reply = runtime::dialogService().prompt("重命名", runtime::fromGbk(sample.name), *reply,
+                                                store::kNameMaxBytes);
+        if (!reply || reply->isEmpty()) return;
+        const QString problem = nameProblem(*reply);
+        if (problem.isEmpty()) break;
         runtime::MessagePopup("重命名", problem);
-        return;
     }
     const std::string bytes = runtime::toGbk(*reply).value_or(std::string());
     std::memset(sample.name, 0, sizeof sample.name);
@@ -156,7 +169,14 @@ void Rename(int, int, void*, int) {
 void DeleteSample() {
     if (!store::Lsample) return;
     if (views::checkedItemCount() < 1) return;
-    if (runtime::ConfirmPopup("删除选中样品？", "是否删除") != 1) return;
+    int checked = 0;
+    for (int k = 1; k <= store::AllSample; ++k)
+        checked += views::sampleChecked(k) ? 1 : 0;
+    if (checked == 0) return;
+    if (runtime::ConfirmPopup("删除选中样品？",
+                              QString("是否删除选中的 %1 个样品?").arg(checked)) != 1) {
+        return;
+    }
     int removed = 0;
     for (int k = 1; k <= store::AllSample; ++k) {
         if (views::sampleChecked(k)) {

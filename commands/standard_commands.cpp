@@ -2,6 +2,7 @@
 
 #include "color/settings_record.h"
 #include "color/standard.h"
+#include "commands/settings.h"
 #include "runtime/callbacks.h"
 #include "runtime/text.h"
 #include "runtime/user_interface.h"
@@ -35,6 +36,10 @@ void SetStd(int, int, void*, int) {
     runtime::SetCtrlVal(ui::panelHandle, PANEL_TEXTMSG_5, runtime::fromGbk(s.name));
     recalculateAll();
     views::refreshViews(views::TableChange::Values);
+    // Every sample changed: the project is modified, and the standard in use is kept for the
+    // next start like the tolerances.
+    store::Edit = 1;
+    WriteCtrl();
 }
 
 int RECACLE(int panel, int, int event, void*, int, int) {
@@ -45,6 +50,7 @@ int RECACLE(int panel, int, int event, void*, int, int) {
     if (store::Lsample) recalculateAll();
     views::refreshViews(views::TableChange::Values);
     store::Edit = 1;
+    WriteCtrl();
     return 0;
 }
 

@@ -21,8 +21,9 @@ const QString& unreadLines();
 // said. True when the project is saved (or there is none).
 bool saveProject();
 
-// When the open project has unsaved changes, asks "是否保存?" and saves on yes. False when a
-// save was wanted and failed: the caller then keeps the project open.
+// When the open project has unsaved changes, asks "是否保存?" with 保存, 不保存 and 取消 (also
+// Escape). False when the operator cancels or a save was wanted and failed: the caller then
+// keeps the project open and goes no further.
 bool offerToSaveChanges();
 
 }  // namespace commands

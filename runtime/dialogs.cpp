@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <vector>
 
 #include "runtime/text.h"
 
@@ -27,12 +29,33 @@ class QtDialogs final : public DialogService {
         return QMessageBox::question(dialogParent, title, text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::Yes) == QMessageBox::Yes;
     }
-    std::optional<QString> prompt(const QString& title, const QString& text,
+    int choose(const QString& title, const QString& text, const QStringList& buttons,
+               int escape) override {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, dialogParent);
+        std::vector<QAbstractButton*> added;
+        for (int i = 0; i < buttons.size(); ++i) {
+            const auto role = i == escape ? QMessageBox::RejectRole
+                              : i == 0    ? QMessageBox::AcceptRole
+                                          : QMessageBox::DestructiveRole;
+            added.push_back(box.addButton(buttons[i], role));
+        }
+        if (!added.empty()) box.setDefaultButton(qobject_cast<QPushButton*>(added.front()));
+        if (escape >= 0 && escape < static_cast<int>(added.size())) {
+            box.setEscapeButton(added[static_cast<std::size_t>(escape)]);
+        }
+        box.exec();
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            if (box.clickedButton() == added[i]) return static_cast<int>(i);
+        }
+        return escape;
+    }
+    std::optional<QString> prompt(const QString& title, const QString& text, const QString& initial,
                                   std::size_t maxBytes) override {
         QInputDialog dialog(dialogParent);
         dialog.setWindowTitle(title);
         dialog.setLabelText(text);
         dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(initial);
         // Typing stops where the reply would no longer fit its GBK byte limit.
         if (auto* edit = dialog.findChild<QLineEdit*>()) {
             QObject::connect(edit, &QLineEdit::textEdited, edit,
@@ -46,11 +69,15 @@ class QtDialogs final : public DialogService {
     }
     std::optional<QString> selectFile(const FileRequest& request) override {
         const QString filter = request.defaultSpec + " (" + request.defaultSpec + ")";
-        const QString path = request.button == VAL_SAVE_BUTTON
-                                 ? QFileDialog::getSaveFileName(dialogParent, request.title,
-                                                                request.directory, filter)
-                                 : QFileDialog::getOpenFileName(dialogParent, request.title,
-                                                                request.directory, filter);
+        const QString path =
+            request.button == VAL_SAVE_BUTTON
+                ? QFileDialog::getSaveFileName(
+                      dialogParent, request.title, request.directory, filter, nullptr,
+                      request.confirmOverwrite
+                          ? QFileDialog::Options()
+                          : QFileDialog::Options(QFileDialog::DontConfirmOverwrite))
+                : QFileDialog::getOpenFileName(dialogParent, request.title, request.directory,
+                                               filter);
         if (path.isEmpty()) return std::nullopt;
         return path;
     }
@@ -94,9 +121,13 @@ int ConfirmPopup(const QString& title, const QString& text) {
     return dialogService().confirm(title, text) ? 1 : 0;
 }
 
+int ChoicePopup(const QString& title, const QString& text, const QStringList& buttons, int escape) {
+    return dialogService().choose(title, text, buttons, escape);
+}
+
 int PromptPopup(const QString& title, const QString& text, std::string& reply,
                 std::size_t maxBytes) {
-    const auto answer = dialogService().prompt(title, text, maxBytes);
+    const auto answer = dialogService().prompt(title, text, QString(), maxBytes);
     if (!answer) return VAL_USER_CANCEL;
     // Characters GBK cannot hold have no place in the system's texts; they are left out.
     reply = toGbk(fitToGbk(*answer, maxBytes)).value_or(std::string());

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct FileRequest {
     QString defaultSpec;  // "*.col"
     QString title;
     int button = VAL_LOAD_BUTTON;
+    // A save dialog asks "replace?" for an existing file; off where the command appends and
+    // asks its own question.
+    bool confirmOverwrite = true;
 };
 
 class DialogService {
@@ -36,9 +40,13 @@ class DialogService {
     virtual void message(const QString& title, const QString& text) = 0;
     // True for yes.
     virtual bool confirm(const QString& title, const QString& text) = 0;
-    // The reply, at most `maxBytes` bytes in GBK; nothing on cancel.
+    // One of several buttons: the index of the one chosen. Escape and closing the question
+    // choose `escape`.
+    virtual int choose(const QString& title, const QString& text, const QStringList& buttons,
+                       int escape) = 0;
+    // The reply, at most `maxBytes` bytes in GBK, starting from `initial`; nothing on cancel.
     virtual std::optional<QString> prompt(const QString& title, const QString& text,
-                                          std::size_t maxBytes) = 0;
+                                          const QString& initial, std::size_t maxBytes) = 0;
     // The chosen path; nothing on cancel.
     virtual std::optional<QString> selectFile(const FileRequest& request) = 0;
     // The item the operator picks from a popup menu, or none.
@@ -60,6 +68,8 @@ void setDialogParent(QWidget* parent);
 void MessagePopup(const QString& title, const QString& text);
 // 1 for yes, 0 for no.
 int ConfirmPopup(const QString& title, const QString& text);
+// The index of the button chosen; Escape or closing choose `escape`.
+int ChoicePopup(const QString& title, const QString& text, const QStringList& buttons, int escape);
 // 0 with the reply in `reply` as GBK bytes (at most maxBytes), VAL_USER_CANCEL on cancel.
 int PromptPopup(const QString& title, const QString& text, std::string& reply,
                 std::size_t maxBytes);

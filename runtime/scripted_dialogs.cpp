@@ -29,9 +29,23 @@ bool ScriptedDialogs::confirm(const QString& title, const QString& text) {
     return answer;
 }
 
+int ScriptedDialogs::choose(const QString& title, const QString& text, const QStringList& buttons,
+                            int escape) {
+    shown.push_back({"choice", title, text});
+    if (choiceAnswers.empty()) {
+        ++unexpected;
+        return escape;
+    }
+    const QString answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    const int index = static_cast<int>(buttons.indexOf(answer));
+    return index >= 0 ? index : escape;
+}
+
 std::optional<QString> ScriptedDialogs::prompt(const QString& title, const QString& text,
-                                               std::size_t) {
+                                               const QString& initial, std::size_t) {
     shown.push_back({"prompt", title, text});
+    promptInitials.push_back(initial);
     if (promptAnswers.empty()) {
         ++unexpected;
         return std::nullopt;

@@ -13,7 +13,7 @@ namespace runtime {
 class ScriptedDialogs final : public DialogService {
   public:
     struct Shown {
-        QString kind;  // "message", "confirm", "prompt", "file", "popup"
+        QString kind;  // "message", "confirm", "choice", "prompt", "file", "popup"
         QString title;
         QString text;
     };
@@ -26,6 +26,8 @@ class ScriptedDialogs final : public DialogService {
     std::vector<Shown> shown;
     int unexpected = 0;
     std::deque<bool> confirmAnswers;
+    // The caption of the button to choose; an empty or unknown one chooses the escape button.
+    std::deque<QString> choiceAnswers;
     // A null QString (QString()) answers cancel.
     std::deque<QString> promptAnswers;
     std::deque<QString> fileAnswers;
@@ -38,8 +40,12 @@ class ScriptedDialogs final : public DialogService {
 
     void message(const QString& title, const QString& text) override;
     bool confirm(const QString& title, const QString& text) override;
-    std::optional<QString> prompt(const QString& title, const QString& text,
+    int choose(const QString& title, const QString& text, const QStringList& buttons,
+               int escape) override;
+    std::optional<QString> prompt(const QString& title, const QString& text, const QString& initial,
                                   std::size_t maxBytes) override;
+    // The text each prompt started from, in order.
+    std::vector<QString> promptInitials;
     std::optional<QString> selectFile(const FileRequest& request) override;
     QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) override;
     bool printDialog(QPrinter& printer) override;

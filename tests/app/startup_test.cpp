@@ -169,7 +169,7 @@ TEST_F(StartupTest, ShutdownAsksOnlyWithAModifiedTableLoaded) {
         store::releaseTable();
         if (c.table) loadProject(project);
         store::Edit = c.edit;
-        dialogs_.confirmAnswers = {false};
+        dialogs_.choiceAnswers = {"不保存"};
         allexit();
         EXPECT_EQ(dialogs_.shown.size(), c.questionAsked ? 1u : 0u);
         if (c.questionAsked) {
@@ -191,7 +191,7 @@ TEST_F(StartupTest, YesWritesTheProjectAndAFailedSaveKeepsTheProgramOpen) {
     loadProject(project);
     store::Edit = 1;
     const std::string expected = store::projectFileBytes();
-    dialogs_.confirmAnswers = {true};
+    dialogs_.choiceAnswers = {"保存"};
     allexit();
     EXPECT_TRUE(runtime::quitRequested());
     EXPECT_EQ(readBytes(project), expected);
@@ -206,7 +206,7 @@ TEST_F(StartupTest, YesWritesTheProjectAndAFailedSaveKeepsTheProgramOpen) {
     std::filesystem::create_directory(folder);
     loadProject(folder);
     store::Edit = 1;
-    dialogs_.confirmAnswers = {true};
+    dialogs_.choiceAnswers = {"保存"};
     allexit();
     EXPECT_FALSE(runtime::quitRequested());
     EXPECT_TRUE(store::Lsample) << "the changes are still there to be saved elsewhere";
@@ -225,17 +225,30 @@ TEST_F(StartupTest, QuitMenuItemAndClosingTheWindowBothShutDown) {
     EXPECT_EQ(quit->text(), "退出");
     loadProject(dir_.file("p.col"));
     store::Edit = 1;
-    dialogs_.confirmAnswers = {false};
+    dialogs_.choiceAnswers = {"不保存"};
     quit->trigger();
     EXPECT_TRUE(runtime::quitRequested());
     EXPECT_EQ(dialogs_.shown.size(), 1u);
 
     runtime::resetQuitRequest();
     loadProject(dir_.file("p.col"));
-    dialogs_.confirmAnswers = {false};
+    dialogs_.choiceAnswers = {"不保存"};
     EXPECT_FALSE(runtime::panelWindow(panelHandle)->close()) << "the callback decides";
     EXPECT_TRUE(runtime::quitRequested());
     EXPECT_EQ(dialogs_.shown.size(), 2u);
+
+    // 取消, Escape or closing the question: nothing quits, nothing is lost.
+    runtime::resetQuitRequest();
+    loadProject(dir_.file("p.col"));
+    store::Edit = 1;
+    for (const QString& answer : {QString("取消"), QString()}) {
+        dialogs_.choiceAnswers = {answer};
+        quit->trigger();
+        EXPECT_FALSE(runtime::quitRequested());
+        EXPECT_TRUE(store::Lsample);
+        EXPECT_EQ(store::Edit, 1);
+    }
+    EXPECT_EQ(dialogs_.shown.back().kind, "choice");
 }
 
 // A program that cannot load its definition shows no window: it says on one line of standard

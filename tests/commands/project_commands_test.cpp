@@ -55,7 +55,7 @@ TEST_F(ProjectCommandsTest, DeleteTwoOfFiveThenSaveWritesLinesNumberedFromZero) 
     ASSERT_GE(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[1].kind, "popup");
     EXPECT_EQ(dialogs.shown[2].title, "删除选中样品？");
-    EXPECT_EQ(dialogs.shown[2].text, "是否删除");
+    EXPECT_EQ(dialogs.shown[2].text, "是否删除选中的 2 个样品?") << "says how many";
     EXPECT_EQ(store::AllSample, 3);
     EXPECT_EQ(tableNames(), (QStringList{"1", "3", "5"}));
     EXPECT_EQ(store::Edit, 1);
@@ -103,7 +103,14 @@ TEST_F(ProjectCommandsTest, SaveAsAndExportAppendWithOneHeader) {
     const std::string copy = dir.file("copy.col");
     dialogs.fileAnswers = {QString::fromStdString(copy), QString::fromStdString(copy)};
     menu(MAINBAR_MENU1_SAVEAS);
+    EXPECT_FALSE(dialogs.fileRequests.back().confirmOverwrite) << "no \"replace?\" of the dialog";
+    // The second time the file is there: the command's own question says it appends.
+    dialogs.shown.clear();
+    dialogs.confirmAnswers = {true};
     menu(MAINBAR_MENU1_SAVEAS);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].kind, "confirm");
+    EXPECT_EQ(dialogs.shown[1].text, "追加到已有的工程？\n" + QString::fromStdString(copy));
     const std::string twice = readBytes(copy);
     EXPECT_EQ(headers(twice), 1);
     std::vector<int> expected;
@@ -159,11 +166,15 @@ TEST_F(ProjectCommandsTest, RenameRefusesNamesTheFileCannotCarry) {
          {QString("A B"), QString("A\tB"), tooLong, oneByteTooLong, QString("A😀")}) {
         SCOPED_TRACE(name.toStdString());
         dialogs.shown.clear();
-        dialogs.promptAnswers = {name};
+        dialogs.promptInitials.clear();
+        dialogs.promptAnswers = {name, QString()};  // the second prompt is cancelled
         menu(MAINBAR_MEDIT_RENAME);
-        ASSERT_EQ(dialogs.shown.size(), 2u);
+        ASSERT_EQ(dialogs.shown.size(), 3u);
         EXPECT_EQ(dialogs.shown[1].kind, "message");
         EXPECT_EQ(dialogs.shown[1].title, "重命名");
+        // The prompt comes back with what was typed, to be corrected.
+        EXPECT_EQ(dialogs.shown[2].kind, "prompt");
+        EXPECT_EQ(dialogs.promptInitials, (std::vector<QString>{"A002", name}));
         EXPECT_STREQ(store::Lsample[1].name, "A002");
         EXPECT_EQ(store::Edit, 0);
     }
@@ -266,8 +277,15 @@ TEST_F(ProjectCommandsTest, OpeningWithUnsavedChangesAsksFirst) {
     ASSERT_EQ(store::Edit, 1);
     const std::string before = readBytes(first);
 
+    // 取消 first: nothing happens at all.
+    dialogs.choiceAnswers = {"取消"};
+    open(dir.file("other.col"));
+    EXPECT_EQ(dialogs.shown.back().kind, "choice");
+    EXPECT_EQ(store::FileName, first);
+    EXPECT_EQ(store::Edit, 1);
+
     dialogs.shown.clear();
-    dialogs.confirmAnswers = {false};
+    dialogs.choiceAnswers = {"不保存"};
     openCopy("empty_line_ends_samples.col");
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[1].title, "文件已经更改？");
@@ -279,7 +297,8 @@ TEST_F(ProjectCommandsTest, OpeningWithUnsavedChangesAsksFirst) {
 
     check(2);
     // Delete, save the changes, and drop the two lines the file holds beyond its empty line.
-    dialogs.confirmAnswers = {true, true, true};
+    dialogs.confirmAnswers = {true, true};
+    dialogs.choiceAnswers = {"保存"};
     menu(MAINBAR_MEDIT_DELETE);
     const std::string second = store::FileName;
     open(first);

@@ -1,6 +1,7 @@
 // 设为标准 and 重新计算 through the real menu items and button.
 #include <gtest/gtest.h>
 
+#include "color/settings_file.h"
 #include "color/standard.h"
 #include "tests/support/app_fixture.h"
 #include "ui/ui_constants.h"
@@ -20,7 +21,12 @@ TEST_F(StandardCommandsTest, SetStdMakesTheCurrentSampleTheStandard) {
     EXPECT_EQ(number(PANEL_NUMERIC_7), chosen.Lstar);
     EXPECT_EQ(number(PANEL_NUMERIC_9), chosen.bstar);
     EXPECT_EQ(text(PANEL_TEXTMSG_5), "A004");
-    EXPECT_EQ(store::Edit, 0) << "the standard alone is no change of the project";
+    EXPECT_EQ(store::Edit, 1) << "every sample changed: quitting asks to save";
+    color::CtrlRecord kept{};
+    ASSERT_EQ(color::loadSettingsFile(color::kSettingsFileName, kept),
+              color::SettingsFileState::Read);
+    EXPECT_EQ(kept.standardL, chosen.Lstar) << "the standard comes back at the next start";
+    EXPECT_EQ(kept.standardB, chosen.bstar);
     // Loaded values are the file's two-decimal figures: the sample's own difference is small.
     EXPECT_LT(std::abs(store::Lsample[3].dEstar), 0.01);
     EXPECT_EQ(number(PANEL_NUMERIC_13), store::Lsample[3].dEstar);

@@ -51,7 +51,7 @@ TEST_F(FaultTest, SaveIntoAFullDisk) {
         menu(MAINBAR_MENU1_SAVEAS);
         expectSaveFailureMessage("另存为");
         // Quitting offers the save, it fails, the program stays with the changes.
-        dialogs.confirmAnswers = {true};
+        dialogs.choiceAnswers = {"保存"};
         app::allexit();
         expectSaveFailureMessage("保存");
         EXPECT_FALSE(runtime::quitRequested());

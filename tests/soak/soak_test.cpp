@@ -59,9 +59,13 @@ class SoakTest : public testsupport::AppTest {
     int anyItem() { return pick(0, std::max(0, store::AllSample)); }
 
     // Answers for whatever question the next action may ask.
-    void answerEverything() { dialogs.confirmAnswers = {coin(), coin()}; }
+    void answerEverything() {
+        dialogs.confirmAnswers = {coin(), coin()};
+        dialogs.choiceAnswers = {coin() ? "保存" : "不保存"};
+    }
     void forgetAnswers() {
         dialogs.confirmAnswers.clear();
+        dialogs.choiceAnswers.clear();
         dialogs.promptAnswers.clear();
         dialogs.fileAnswers.clear();
         dialogs.popupChoices.clear();
