@@ -10,6 +10,7 @@
 #include "ui/handles.h"
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
+#include "views/view_area.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ int startUp(const QString& definitionFile) {
     ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
     runtime::setDialogParent(runtime::panelWindow(panelHandle));
+    views::chooseSample(0);  // no sample yet: no verdict words that would read as a result
     // A project file dropped on the window opens as 打开工程 would open it.
     runtime::SetPanelFileDropHandler(panelHandle, "*.col", commands::openProject);
     return 0;

@@ -142,7 +142,7 @@ QString nameProblem(const QString& name) {
 }
 
 void Rename(int, int, void*, int) {
-    const int item = views::highlightedItem();
+    const int item = views::currentSample();  // also the highlighted one
     if (!store::Lsample || item < 1 || item > store::AllSample) return;
     store::Sample& sample = store::Lsample[item - 1];
     // The prompt starts from the current name; a name that cannot be stored is explained and the
@@ -160,10 +160,8 @@ void Rename(int, int, void*, int) {
     std::memset(sample.name, 0, sizeof sample.name);
     std::memcpy(sample.name, bytes.data(), bytes.size());
     store::RemapCache();
-    views::refreshViews(views::TableChange::Samples);
     store::Edit = 1;
-    views::MapLAB(item);
-    runtime::SetCtrlIndex(ui::panelHandle, PANEL_TREE, item);  // the renamed item stays chosen
+    views::refreshViews(views::TableChange::Samples);  // the renamed sample stays the current one
 }
 
 void DeleteSample() {
@@ -177,16 +175,25 @@ void DeleteSample() {
                               QString("是否删除选中的 %1 个样品?").arg(checked)) != 1) {
         return;
     }
+    // The current sample stays the same sample, at its new place; when it is deleted, no
+    // sample is current and the view is cleared, so nothing acts on a neighbour by surprise.
+    int current = views::currentSample();
     int removed = 0;
     for (int k = 1; k <= store::AllSample; ++k) {
         if (views::sampleChecked(k)) {
             std::memset(store::Lsample[k - 1].name, 0, sizeof store::Lsample[k - 1].name);
             ++removed;
+            if (k == current) {
+                current = 0;
+            } else if (k < current) {
+                --current;
+            }
         }
     }
     store::RemapCache();
     store::AllSample -= removed;
     views::refreshViews(views::TableChange::Samples);
+    views::chooseSample(current);
 }
 
 void Delete(int, int, void*, int) {

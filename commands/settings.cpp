@@ -9,6 +9,7 @@
 #include "ui/handles.h"
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
+#include "views/view_area.h"
 
 namespace commands {
 namespace {
@@ -71,8 +72,44 @@ void WriteCtrl() {
     color::saveSettingsFile(color::kSettingsFileName, Ctrl);
 }
 
-int ctrolde(int, int, int event, void*, int, int) {
-    if (event == runtime::EVENT_VAL_CHANGED) WriteCtrl();
+QString toleranceProblem(const color::CtrlRecord& c) {
+    const struct {
+        const char* name;
+        double pass, cast;
+    } limits[] = {{"dE*", c.dEPass, c.dECast},
+                  {"dL*", c.dLTol, c.dLCast},
+                  {"da*", c.daTol, c.daCast},
+                  {"db*", c.dbTol, c.dbCast}};
+    for (const auto& limit : limits) {
+        if (limit.pass < 0 || limit.cast < 0) {
+            return QString("%1 的判定基准不能为负数").arg(limit.name);
+        }
+        if (limit.pass > limit.cast) {
+            return QString("%1 的合格基准不能大于偏色基准").arg(limit.name);
+        }
+    }
+    return {};
+}
+
+int ctrolde(int, int control, int event, void*, int, int) {
+    if (event != runtime::EVENT_VAL_CHANGED) return 0;
+    // A tolerance that cannot be meant is refused as it is entered: the field goes back to the
+    // value in force and nothing is written.
+    color::CtrlRecord entered = Ctrl;
+    for (const SettingsField& field : kFields) {
+        runtime::GetCtrlVal(ui::panelHandle, field.control, entered.*field.value);
+    }
+    if (const QString problem = toleranceProblem(entered); !problem.isEmpty()) {
+        for (const SettingsField& field : kFields) {
+            if (field.control == control) {
+                runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
+            }
+        }
+        runtime::MessagePopup("色差超差判定基准", problem);
+        return 0;
+    }
+    WriteCtrl();
+    views::refreshViews(views::TableChange::Values);  // the shown sample judged anew at once
     return 0;
 }
 

@@ -2,6 +2,10 @@
 // start-up, written back whole on every change the operator makes to one of the eleven fields.
 #pragma once
 
+#include <QString>
+
+#include "color/settings_record.h"
+
 namespace commands {
 
 // Loads the settings into Ctrl (the missing-file values when there is no file), shows them in
@@ -11,7 +15,13 @@ void ReadCtrl();
 // Reads the eleven fields into Ctrl and writes the settings file.
 void WriteCtrl();
 
-// Callback of the eleven settings fields: writes the file on a value change.
+// Why these tolerances cannot be meant (a negative limit, a pass limit above its cast limit),
+// or empty.
+QString toleranceProblem(const color::CtrlRecord& ctrl);
+
+// Callback of the eleven settings fields: a tolerance that cannot be meant is refused with a
+// message and the field goes back; otherwise the file is written and the shown sample judged
+// again.
 int ctrolde(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 
 }  // namespace commands

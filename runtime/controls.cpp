@@ -155,6 +155,10 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
                         button == Qt::RightButton ? EVENT_RIGHT_CLICK : EVENT_LEFT_CLICK, p.y(),
                         p.x());
                 });
+            // The highlight moved by the operator: EVENT_VAL_CHANGED with the item's index.
+            QObject::connect(tree, &TreeControl::highlightMoved, tree, [handle, id](int index) {
+                fireControlEvent(handle, id, EVENT_VAL_CHANGED, index, 0);
+            });
             field = frame = tree;
             break;
         }

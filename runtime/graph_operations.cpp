@@ -57,4 +57,12 @@ int SetGraphCursor(int panel, int control, int cursor, double x, double y) {
     return 0;
 }
 
+int HideGraphCursor(int panel, int control, int cursor) {
+    ControlState* c = findControl(panel, control);
+    auto* graph = c ? qobject_cast<GraphWidget*>(c->widget) : nullptr;
+    if (!graph) return -1;
+    graph->removeCursor(cursor);
+    return 0;
+}
+
 }  // namespace runtime

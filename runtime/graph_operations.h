@@ -21,5 +21,7 @@ int SetPlotLabel(int panel, int control, int plot, const QString& label);
 int PlotBitmap(int panel, int control, double x, double y, double width, double height,
                const QString& file);
 int SetGraphCursor(int panel, int control, int cursor, double x, double y);
+// Takes a cursor off the graph until it is set again.
+int HideGraphCursor(int panel, int control, int cursor);
 
 }  // namespace runtime

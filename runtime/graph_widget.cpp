@@ -83,6 +83,15 @@ void GraphWidget::setCursorPosition(int cursor, QPointF position) {
     update();
 }
 
+void GraphWidget::removeCursor(int cursor) {
+    cursors_.erase(cursor);
+    update();
+}
+
+bool GraphWidget::hasCursor(int cursor) const {
+    return cursors_.count(cursor) > 0;
+}
+
 QPointF GraphWidget::cursorPosition(int cursor) const {
     const auto it = cursors_.find(cursor);
     return it == cursors_.end() ? QPointF() : it->second;

@@ -37,6 +37,8 @@ class GraphWidget : public QWidget {
     bool hasPicture() const { return !picture_.isNull(); }
 
     void setCursorPosition(int cursor, QPointF position);
+    void removeCursor(int cursor);
+    bool hasCursor(int cursor) const;
     QPointF cursorPosition(int cursor) const;
 
     int addPlot(Plot plot);  // returns the plot's handle (> 0)

@@ -1,6 +1,7 @@
 #include "runtime/tree_control.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionViewItem>
 
@@ -124,10 +125,26 @@ int TreeControl::zoneAt(const QPoint& viewportPoint, int& index) const {
 }
 
 void TreeControl::mousePressEvent(QMouseEvent* event) {
+    QTreeWidgetItem* before = currentItem();
+    int index = -1;
+    const bool onMark = zoneAt(event->position().toPoint(), index) == VAL_MARK_AREA;
     QTreeWidget::mousePressEvent(event);
+    if (currentItem() != before) {
+        if (onMark && before) {
+            setCurrentItem(before);  // the mark toggles; the highlight stays
+        } else {
+            emit highlightMoved(indexOfItem(currentItem()));
+        }
+    }
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) return;
     const QPoint onPanel = viewport()->mapTo(parentWidget(), event->position().toPoint());
     emit clicked(event->button(), onPanel);
+}
+
+void TreeControl::keyPressEvent(QKeyEvent* event) {
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (currentItem() != before) emit highlightMoved(indexOfItem(currentItem()));
 }
 
 }  // namespace runtime

@@ -29,9 +29,13 @@ class TreeControl : public QTreeWidget {
   signals:
     // Position in the coordinates of the panel the tree stands on.
     void clicked(Qt::MouseButton button, QPoint panelPosition);
+    // The operator moved the highlight (a click on a row, the keyboard) to item `index`. A
+    // click on a check mark toggles the mark and leaves the highlight where it was.
+    void highlightMoved(int index);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QTreeWidgetItem* makeItem(const QString& label) const;

@@ -78,6 +78,22 @@ int MapLAB(int index) {
     return 0;
 }
 
+void clearDetailView() {
+    using runtime::SetCtrlVal;
+    const int panel = ui::panelHandle;
+    SetCtrlVal(panel, PANEL_TEXTMSG_5, QString("未选择"));
+    SetCtrlVal(panel, PANEL_TEXTMSG_10, QString(" "));
+    for (const int field : {PANEL_NUMERIC_19, PANEL_NUMERIC_20, PANEL_NUMERIC_18, PANEL_NUMERIC_15,
+                            PANEL_NUMERIC_16, PANEL_NUMERIC_14, PANEL_NUMERIC_13}) {
+        SetCtrlVal(panel, field, 0.0);
+    }
+    // Words before any sample would read as a result.
+    for (const int word : {PANEL_TEXTMSG_6, PANEL_TEXTMSG_8, PANEL_TEXTMSG_7, PANEL_TEXTMSG_11}) {
+        SetCtrlVal(panel, word, QString());
+    }
+    runtime::HideGraphCursor(panel, PANEL_GRAPH, 1);
+}
+
 int CheckNormol(int, int, int event, void*, int, int) {
     if (event == runtime::EVENT_COMMIT) showView(View::Detail);
     return 0;

@@ -7,6 +7,9 @@ namespace views {
 
 // Shows sample `index` (1-based); nothing changes without a table or for an index outside it.
 int MapLAB(int index);
+// Empties the detail view: no name ("未选择"), no date, values at 0, no verdict words, the
+// cursor off the picture.
+void clearDetailView();
 
 int CheckNormol(int panel, int control, int event, void* callbackData, int eventData1,
                 int eventData2);

@@ -40,18 +40,30 @@ int InsertSample(const store::Sample& record, int& count) {
 
 int tree(int panel, int control, int event, void*, int eventData1, int eventData2) {
     using namespace runtime;
-    if (event == EVENT_LEFT_CLICK) {
+    if (event == EVENT_VAL_CHANGED) {
+        // The highlight moved (a click on a row, the arrow keys): that sample is the one shown
+        // and the one the commands act on.
+        if (eventData1 >= 0 && eventData1 <= store::AllSample) chooseSample(eventData1);
+    } else if (event == EVENT_LEFT_CLICK || event == EVENT_RIGHT_CLICK) {
         int index = -1;
         int area = VAL_EMPTY_AREA;
         GetIndexFromPoint(panel, control, QPoint(eventData2, eventData1), index, area);
-        // Only a click on the label chooses: the mark and the expand button do their own work.
-        if (area == VAL_ITEM_LABEL_AREA && index >= 0 && index <= store::AllSample) {
+        // Anywhere on a row chooses it; the mark and the expand button do their own work.
+        const bool onRow = area == VAL_ITEM_LABEL_AREA || area == VAL_ITEM_AREA;
+        if (onRow && index >= 0 && index <= store::AllSample) {
             chooseSample(index);
         }
-    } else if (event == EVENT_RIGHT_CLICK) {
-        RunPopupMenu(ui::popupMenuBar, TREEPOP_DELETE, panel, eventData1, eventData2);
+        if (event == EVENT_RIGHT_CLICK) {
+            RunPopupMenu(ui::popupMenuBar, TREEPOP_DELETE, panel, eventData1, eventData2);
+        }
     }
     return 0;
+}
+
+void highlightItem(int index) {
+    int items = 0;
+    runtime::GetNumTreeItems(ui::panelHandle, PANEL_TREE, items);
+    if (index >= 0 && index < items) runtime::SetCtrlIndex(ui::panelHandle, PANEL_TREE, index);
 }
 
 int checkedItemCount() {

@@ -14,9 +14,13 @@ int MapTree(const std::string& path);
 // Inserts one record below the items inserted so far in this refill; -1 when its name is empty.
 int InsertSample(const store::Sample& record, int& count);
 
-// Callback of the tree: a left click on an item's label shows that sample and makes it the
-// current one; a right click opens the popup menu at the mouse.
+// Callback of the tree: a click anywhere on a row, or moving the highlight with the keyboard,
+// shows that sample and makes it the current one; a right click does the same and opens the
+// popup menu at the mouse. A click on a check mark only toggles the mark.
 int tree(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+
+// Highlights item `index` (by code: no event).
+void highlightItem(int index);
 
 // The operator's choice, for the commands and views.
 int checkedItemCount();     // the root included when it is checked

@@ -34,14 +34,13 @@ void showView(View view) {
 void refreshViews(TableChange change) {
     switch (change) {
         case TableChange::Replaced:
-            current = 0;
             MapTree(store::FileName);
             MapTableLAB();
+            chooseSample(0);  // nothing of the project before stays on show
             break;
         case TableChange::Samples:
             MapTree(store::FileName);
-            if (current > store::AllSample) current = 0;
-            MapLAB(current);
+            chooseSample(current > store::AllSample ? 0 : current);
             break;
         case TableChange::Values: MapLAB(current); break;
     }
@@ -52,8 +51,14 @@ int currentSample() {
 }
 
 void chooseSample(int index) {
-    MapLAB(index);
+    if (!store::Lsample || index < 1 || index > store::AllSample) index = 0;
     current = index;
+    if (index == 0) {
+        clearDetailView();
+    } else {
+        MapLAB(index);
+    }
+    if (ui::panelHandle > 0) highlightItem(index);
 }
 
 void placeOnViewArea(int control) {

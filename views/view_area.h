@@ -23,7 +23,8 @@ void refreshViews(TableChange change);
 
 // 1-based index of the sample last chosen from the tree; 0 for none. Kept within the table.
 int currentSample();
-// Makes sample `index` the current one and shows it in the detail view.
+// Makes sample `index` the current one, shows it in the detail view and highlights it in the
+// tree; 0 (or an index outside the table) clears the view: no sample is current.
 void chooseSample(int index);
 
 // Moves and sizes a control of the main panel to cover the view area.

@@ -130,13 +130,13 @@ TEST_F(StartupTest, EditingOneFieldWritesAllSeventeenValues) {
               "0 0.2 0.4 0.05 0.06 0.07 0.08 0.09 0.1 7 0 0 0 0 90 1 2\r\n");
     runtime::DisplayPanel(panelHandle);
     auto* field =
-        qobject_cast<runtime::NumericField*>(runtime::controlWidget(panelHandle, PANEL_NUMERIC_25));
+        qobject_cast<runtime::NumericField*>(runtime::controlWidget(panelHandle, PANEL_NUMERIC_24));
     ASSERT_TRUE(field);
-    field->stepBy(1);  // the operator's arrow: 0.2 + 1
+    field->stepBy(1);  // the operator's arrow on the cast limit of dE*: 0.4 + 1
     EXPECT_EQ(readBytes("vexa60.ini"),
-              "0 1.200000 0.400000 0.050000 0.060000 0.070000 0.080000 0.090000 0.100000 "
+              "0 0.200000 1.400000 0.050000 0.060000 0.070000 0.080000 0.090000 0.100000 "
               "7.000000 0.000000 0.000000 0.000000 0.000000 93.000000 1.000000 2.000000\r\n");
-    EXPECT_EQ(color::Ctrl.dEPass, 1.2);
+    EXPECT_EQ(color::Ctrl.dECast, 1.4);
 }
 
 TEST_F(StartupTest, ChromaticityPictureFromTheWorkingDirectory) {

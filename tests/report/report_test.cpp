@@ -176,7 +176,7 @@ TEST_F(ReportCommandTest, WithoutAChosenSampleItAsksAndPrintsNothing) {
     openCopy("ten_samples.col");
     dialogs.confirmAnswers = {true, false};
     menu(MAINBAR_REPORT_PRINT);
-    popup(1, "输出报告");                 // a right click chooses no sample
+    popup(0, "输出报告");                 // the root's row is no sample
     ASSERT_EQ(dialogs.shown.size(), 4u);  // open, question, popup, question
     EXPECT_EQ(dialogs.shown[1].title, "报告输出");
     EXPECT_EQ(dialogs.shown[1].text, "请选择样品");

@@ -3,6 +3,7 @@
 
 #include <QVariant>
 
+#include "runtime/numeric_field.h"
 #include "runtime/table_operations.h"
 #include "store/project_file.h"
 #include "tests/support/app_fixture.h"
@@ -47,9 +48,110 @@ TEST_F(ViewsTest, ClickOnALabelShowsTheSampleAClickElsewhereDoesNot) {
     EXPECT_EQ(text(PANEL_TEXTMSG_5), "A003");
     EXPECT_TRUE(views::sampleChecked(5));
 
-    showSample(0);  // the root: no sample, the view keeps what it showed
+    showSample(0);  // the root: no sample, and none shown
     EXPECT_EQ(views::currentSample(), 0);
-    EXPECT_EQ(text(PANEL_TEXTMSG_5), "A003");
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "未选择");
+}
+
+// The highlighted row, the shown sample and the sample the commands act on are one: a click
+// anywhere on a row or the arrow keys choose it, a click on a check mark only toggles the mark.
+TEST_F(ViewsTest, OneCurrentSampleWhateverChoseIt) {
+    openCopy("ten_samples.col");
+    const auto highlighted = [] {
+        int index = -1;
+        runtime::GetCtrlIndex(ui::panelHandle, PANEL_TREE, index);
+        return index;
+    };
+    clickTree(4, runtime::VAL_ITEM_AREA);  // right of the name, on the row
+    EXPECT_EQ(views::currentSample(), 4);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "A004");
+    EXPECT_EQ(highlighted(), 4);
+
+    auto* tree = runtime::controlWidget(ui::panelHandle, PANEL_TREE);
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(views::currentSample(), 5);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "A005");
+
+    check(8);  // the mark: the highlight and the shown sample stay
+    EXPECT_EQ(highlighted(), 5);
+    EXPECT_EQ(views::currentSample(), 5);
+    EXPECT_TRUE(views::sampleChecked(8));
+
+    // 改名 and 设为标准 act on that very sample.
+    dialogs.promptAnswers = {"B-5"};
+    menu(MAINBAR_MEDIT_RENAME);
+    EXPECT_STREQ(store::Lsample[4].name, "B-5");
+    EXPECT_EQ(highlighted(), 5);
+    // A right click chooses its row before the menu acts.
+    const double seventhL = store::Lsample[6].Lstar;
+    popup(7, "设为标准");
+    EXPECT_EQ(views::currentSample(), 7);
+    EXPECT_EQ(color::Ctrl.standardL, seventhL);
+    EXPECT_EQ(highlighted(), 7);
+}
+
+// Nothing of another project or of a deleted sample stays on show to be acted on.
+TEST_F(ViewsTest, OpeningAnotherProjectOrDeletingTheShownSampleClearsTheView) {
+    openCopy("ten_samples.col");
+    showSample(3);
+    openCopy("worked_example.col");
+    EXPECT_EQ(views::currentSample(), 0);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "未选择");
+    for (const int word : {PANEL_TEXTMSG_6, PANEL_TEXTMSG_7, PANEL_TEXTMSG_8, PANEL_TEXTMSG_11})
+        EXPECT_EQ(text(word), "");
+
+    openCopy("ten_samples.col");
+    showSample(5);
+    check(2);  // a sample before the shown one goes: the shown one stays, one place up
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    EXPECT_EQ(views::currentSample(), 4);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "A005");
+    check(4);  // the shown one goes: none is current
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    EXPECT_EQ(views::currentSample(), 0);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "未选择");
+    EXPECT_EQ(text(PANEL_TEXTMSG_11), "");
+}
+
+// Before any sample the verdict fields are empty; a tolerance entered judges the shown sample
+// at once, and one that cannot be meant is refused.
+TEST_F(ViewsTest, VerdictsFollowTheTolerancesAsTheyAreEntered) {
+    for (const int word : {PANEL_TEXTMSG_6, PANEL_TEXTMSG_7, PANEL_TEXTMSG_8, PANEL_TEXTMSG_11})
+        EXPECT_EQ(text(word), "") << "no sample, no result";
+    openCopy("ten_samples.col");
+    showSample(2);  // dE* 0.10: 合格 against 0.15
+    EXPECT_EQ(text(PANEL_TEXTMSG_11), "合格");
+    const auto step = [](int control, int steps) {
+        auto* field =
+            qobject_cast<runtime::NumericField*>(runtime::controlWidget(ui::panelHandle, control));
+        ASSERT_TRUE(field);
+        field->stepBy(steps);
+    };
+    const std::string before = testsupport::readBytes("vexa60.ini");
+    step(PANEL_NUMERIC_25, 1);  // pass limit 0.15 + 1 = 1.15 above the cast limit 0.30
+    ASSERT_EQ(dialogs.shown.back().kind, "message");
+    EXPECT_EQ(dialogs.shown.back().text, "dE* 的合格基准不能大于偏色基准");
+    EXPECT_EQ(number(PANEL_NUMERIC_25), 0.15) << "the field goes back";
+    EXPECT_EQ(color::Ctrl.dEPass, 0.15);
+    step(PANEL_NUMERIC_12, -1);  // dL* 0.10 - 1: negative
+    EXPECT_EQ(dialogs.shown.back().text, "dL* 的判定基准不能为负数");
+    EXPECT_EQ(number(PANEL_NUMERIC_12), 0.10);
+    EXPECT_EQ(testsupport::readBytes("vexa60.ini"), before) << "nothing refused is written";
+
+    step(PANEL_NUMERIC_24, -1);  // cast limit 0.30 - 1 < 0: refused too
+    EXPECT_EQ(color::Ctrl.dECast, 0.30);
+    // A pass limit below the sample's dE* (0.10), typed: judged again at once.
+    auto* pass = qobject_cast<runtime::NumericField*>(
+        runtime::controlWidget(ui::panelHandle, PANEL_NUMERIC_25));
+    pass->setFocus();
+    pass->selectAll();
+    QTest::keyClicks(pass, "0.05");
+    QTest::keyClick(pass, Qt::Key_Return);
+    EXPECT_EQ(color::Ctrl.dEPass, 0.05);
+    EXPECT_EQ(text(PANEL_TEXTMSG_11), "偏色");
 }
 
 // Differences written straight into project lines, judged with the default tolerances.
