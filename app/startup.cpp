@@ -1,18 +1,37 @@
 #include "app/startup.h"
 
+#include <QFileInfo>
+#include <QWidget>
 #include <cstdio>
 
 #include "commands/project_commands.h"
 #include "commands/settings.h"
 #include "runtime/dialogs.h"
 #include "runtime/errors.h"
+#include "runtime/text.h"
 #include "runtime/user_interface.h"
+#include "store/sample_table.h"
 #include "ui/handles.h"
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
 #include "views/view_area.h"
 
 namespace app {
+
+namespace {
+
+// The window's title names the open project and marks unsaved changes; it follows every
+// operator action.
+void updateTitle(const QString& programTitle) {
+    QString title = programTitle;
+    if (!store::FileName.empty()) {
+        const QString name = QFileInfo(runtime::fromPath(store::FileName)).fileName();
+        title = name + (store::Edit == 1 ? " *" : "") + " - " + programTitle;
+    }
+    runtime::SetPanelTitle(ui::panelHandle, title);
+}
+
+}  // namespace
 
 int startUp(const QString& definitionFile) {
     using ui::panelHandle;
@@ -25,6 +44,9 @@ int startUp(const QString& definitionFile) {
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
     runtime::setDialogParent(runtime::panelWindow(panelHandle));
     views::chooseSample(0);  // no sample yet: no verdict words that would read as a result
+    runtime::SetAfterEventHook([programTitle = runtime::panelWindow(panelHandle)->windowTitle()] {
+        updateTitle(programTitle);
+    });
     // A project file dropped on the window opens as 打开工程 would open it.
     runtime::SetPanelFileDropHandler(panelHandle, "*.col", commands::openProject);
     return 0;

@@ -2,7 +2,9 @@
 
 #include "runtime/dialogs.h"
 #include "runtime/text.h"
+#include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "ui/handles.h"
 
 namespace commands {
 
@@ -36,6 +38,7 @@ bool saveProject() {
     }
     store::Edit = 0;
     unread.clear();  // the file now holds what the program holds
+    runtime::ShowStatusMessage(ui::panelHandle, "已保存 " + runtime::fromPath(store::FileName));
     return true;
 }
 

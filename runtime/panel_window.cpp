@@ -5,8 +5,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace runtime {
@@ -19,6 +21,33 @@ PanelWindow::PanelWindow(int handle, int width, int height) : handle_(handle) {
     content_->setFixedSize(width, height);
     layout_->addWidget(content_);
     layout_->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PanelWindow::showStatus(const QString& text, int milliseconds) {
+    if (!status_) {
+        status_ = new QLabel(this);
+        status_->setObjectName("status");
+        status_->setAccessibleName("状态");
+        status_->setStyleSheet(
+            "QLabel#status { background: palette(tooltip-base); color: palette(tooltip-text);"
+            " border: 1px solid palette(mid); border-radius: 3px; padding: 2px 8px; }");
+        statusTimer_ = new QTimer(this);
+        statusTimer_->setSingleShot(true);
+        connect(statusTimer_, &QTimer::timeout, this, [this] {
+            status_->hide();
+            status_->clear();
+        });
+    }
+    status_->setText(text);
+    status_->adjustSize();
+    status_->move(8, height() - status_->height() - 6);
+    status_->raise();
+    status_->show();
+    statusTimer_->start(milliseconds);
+}
+
+QString PanelWindow::status() const {
+    return status_ ? status_->text() : QString();
 }
 
 void PanelWindow::showMenuBar(QMenuBar* bar) {

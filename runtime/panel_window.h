@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+class QLabel;
 class QMenuBar;
+class QTimer;
 class QVBoxLayout;
 
 namespace runtime {
@@ -19,6 +21,10 @@ class PanelWindow : public QWidget {
 
     // Files of this pattern dropped on the window are announced; empty: drops are refused.
     void acceptFileDrops(const QString& pattern);
+
+    // A short word in the window's lower left corner, over the content, for a few seconds.
+    void showStatus(const QString& text, int milliseconds);
+    QString status() const;
 
   signals:
     void closeRequested(int handle);
@@ -35,6 +41,8 @@ class PanelWindow : public QWidget {
     QVBoxLayout* layout_;
     QMenuBar* shownBar_ = nullptr;
     QString dropPattern_;
+    QLabel* status_ = nullptr;
+    QTimer* statusTimer_ = nullptr;
 };
 
 }  // namespace runtime

@@ -76,11 +76,17 @@ ControlState* findControl(int panel, int control) {
     return it == p->controls.end() ? nullptr : &it->second;
 }
 
+std::function<void()>& afterEventHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void fireControlEvent(int panel, int control, int event, int data1, int data2) {
     ControlState* c = findControl(panel, control);
     if (!c || !c->callback) return;
     const ControlCallback callback = c->callback;  // the callback may discard the panel
     callback(panel, control, event, nullptr, data1, data2);
+    runAfterEventHook();
 }
 
 const UiDefinition* definitionFile(const QString& file) {
@@ -157,6 +163,7 @@ int LoadPanel(int parent, const QString& file, int resourceId) {
                          if (p->callback) {
                              const PanelCallback callback = p->callback;
                              callback(closing, EVENT_CLOSE, nullptr, 0, 0);
+                             runAfterEventHook();
                          } else {
                              p->window->hide();  // a panel without a callback just goes away
                          }
@@ -200,6 +207,7 @@ int LoadMenuBar(int panel, const QString& file, int resourceId) {
                 MenuBarState& b = uiState().menuBars[handle];
                 const MenuCallback callback = b.items[itemId].callback;
                 if (callback) callback(handle, itemId, nullptr, b.panel);
+                runAfterEventHook();
             });
         }
     }
@@ -276,10 +284,39 @@ int SetPanelFileDropHandler(int panel, const QString& pattern,
     QObject::disconnect(window, &PanelWindow::fileDropped, nullptr, nullptr);
     window->acceptFileDrops(handler ? pattern : QString());
     if (handler) {
-        QObject::connect(window, &PanelWindow::fileDropped, window,
-                         [handler](const QString& path) { handler(path.toStdString()); });
+        QObject::connect(window, &PanelWindow::fileDropped, window, [handler](const QString& path) {
+            handler(path.toStdString());
+            runAfterEventHook();
+        });
     }
     return 0;
+}
+
+void SetAfterEventHook(std::function<void()> hook) {
+    afterEventHook() = std::move(hook);
+}
+
+void runAfterEventHook() {
+    if (afterEventHook()) afterEventHook()();
+}
+
+int SetPanelTitle(int panel, const QString& title) {
+    PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
+    p->window->setWindowTitle(title);
+    return 0;
+}
+
+int ShowStatusMessage(int panel, const QString& text, int milliseconds) {
+    PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
+    p->window->showStatus(text, milliseconds);
+    return 0;
+}
+
+QString statusMessage(int panel) {
+    PanelState* p = findPanel(panel);
+    return p ? p->window->status() : QString();
 }
 
 int RunPopupMenu(int menuBar, int menuId, int panel, int top, int left) {

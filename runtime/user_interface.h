@@ -45,6 +45,17 @@ void resetQuitRequest();
 // Runs the events that are pending, once.
 void ProcessSystemEvents();
 
+// Called after every callback the run-time delivers (controls, menus, panels, dropped files):
+// where the program keeps things that follow its state, such as the window's title.
+void SetAfterEventHook(std::function<void()> hook);
+void runAfterEventHook();
+
+// Sets a panel's window title.
+int SetPanelTitle(int panel, const QString& title);
+// A short word at the foot of the panel's window, gone after `milliseconds`.
+int ShowStatusMessage(int panel, const QString& text, int milliseconds = 4000);
+QString statusMessage(int panel);  // what the foot shows now (tests)
+
 int SetCtrlVal(int panel, int control, double value);
 int SetCtrlVal(int panel, int control, int value);
 int SetCtrlVal(int panel, int control, const QString& text);

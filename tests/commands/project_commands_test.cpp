@@ -269,6 +269,22 @@ TEST_F(ProjectCommandsTest, FilesThatAreNotReadWholeOrAreNoProject) {
     }
 }
 
+// The title names the project and marks unsaved changes; 保存 says it wrote the file.
+TEST_F(ProjectCommandsTest, TitleAndStatusFollowTheProject) {
+    QWidget* window = runtime::panelWindow(ui::panelHandle);
+    const QString program = "VEXA-60系列色彩管理-L*a*b*";
+    EXPECT_EQ(window->windowTitle(), program);
+    const std::string path = openCopy("ten_samples.col");
+    EXPECT_EQ(window->windowTitle(), "ten_samples.col - " + program);
+    check(3);
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    EXPECT_EQ(window->windowTitle(), "ten_samples.col * - " + program);
+    menu(MAINBAR_MENU1_SAVE);
+    EXPECT_EQ(window->windowTitle(), "ten_samples.col - " + program);
+    EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "已保存 " + runtime::fromPath(path));
+}
+
 TEST_F(ProjectCommandsTest, OpeningWithUnsavedChangesAsksFirst) {
     const std::string first = openCopy("ten_samples.col");
     check(1);
