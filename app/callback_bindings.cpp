@@ -5,6 +5,7 @@
 #include "commands/report_commands.h"
 #include "commands/settings.h"
 #include "commands/standard_commands.h"
+#include "commands/unsaved_changes.h"
 #include "runtime/callbacks.h"
 #include "views/detail_view.h"
 #include "views/graph_view.h"
@@ -22,6 +23,7 @@ void registerCallbacks() {
     registry.add("PANEL_Ctrl", PanelCallback(PANEL_Ctrl));
     registry.add("QUIT", MenuCallback(QUIT));
     registry.add("ctrolde", ControlCallback(commands::ctrolde));
+    registry.add("NotesChanged", ControlCallback(commands::NotesChanged));
 
     registry.add("tree", ControlCallback(views::tree));
     registry.add("CheckNormol", ControlCallback(views::CheckNormol));

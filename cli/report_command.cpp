@@ -6,6 +6,7 @@
 #include "report/report_content.h"
 #include "runtime/text.h"
 #include "store/file_write.h"
+#include "store/project_notes.h"
 #include "store/sample_table.h"
 
 namespace cli {
@@ -31,7 +32,8 @@ int reportCommand(const Words& words) {
                     2);
     }
     const auto document =
-        report::buildReport(store::Lsample[*k - 1], color::Ctrl, report::makerWebAddress());
+        report::buildReport(store::Lsample[*k - 1], color::Ctrl, report::makerWebAddress(),
+                            QString::fromStdString(store::loadNotes(args.positional()[0])));
     if (!document) return fail("cannot make the report");
 
     // Made in memory and saved as a project is saved: a failed write never leaves half a PDF,

@@ -11,6 +11,7 @@
 #include "runtime/tree_operations.h"
 #include "store/file_write.h"
 #include "store/project_file.h"
+#include "store/project_notes.h"
 #include "store/project_survey.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
@@ -86,6 +87,7 @@ void openProject(const std::string& path) {
     store::FileName = path;
     store::Edit = 0;
     views::refreshViews(views::TableChange::Replaced);
+    showNotes(QString::fromStdString(store::loadNotes(path)));
     setUnreadLines(unreadLinesText(*survey));
     if (!unreadLines().isEmpty()) {
         runtime::MessagePopup("打开工程", unreadLines() + "，保存将不包含这些内容");

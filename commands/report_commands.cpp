@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 
+#include "commands/unsaved_changes.h"
 #include "report/report_content.h"
 #include "runtime/dialogs.h"
 #include "runtime/text.h"
@@ -22,7 +23,8 @@ bool anySampleChosen() {
 }  // namespace
 
 int ReportSample(const store::Sample& sample) {
-    const auto document = report::buildReport(sample, color::Ctrl, report::makerWebAddress());
+    const auto document =
+        report::buildReport(sample, color::Ctrl, report::makerWebAddress(), shownNotes());
     if (!document) {
         runtime::MessagePopup("ERROR", "Could not initialize NI Reports...");
         return -1;
@@ -44,7 +46,7 @@ void Report(int, int, void*, int) {
 void View(int, int, void*, int) {
     if (!anySampleChosen()) return;
     const auto document = report::buildReport(store::Lsample[views::currentSample() - 1],
-                                              color::Ctrl, report::makerWebAddress());
+                                              color::Ctrl, report::makerWebAddress(), shownNotes());
     if (!document) return;
     runtime::dialogService().printPreview(
         [&document](QPrinter& printer) { document->print(printer); });

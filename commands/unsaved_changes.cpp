@@ -1,10 +1,13 @@
 #include "commands/unsaved_changes.h"
 
+#include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/text.h"
 #include "runtime/user_interface.h"
+#include "store/project_notes.h"
 #include "store/sample_table.h"
 #include "ui/handles.h"
+#include "ui/ui_constants.h"
 
 namespace commands {
 
@@ -26,6 +29,21 @@ const QString& unreadLines() {
     return unread;
 }
 
+QString shownNotes() {
+    QString notes;
+    runtime::GetCtrlVal(ui::panelHandle, PANEL_TEXTBOX, notes);
+    return notes;
+}
+
+void showNotes(const QString& notes) {
+    runtime::SetCtrlVal(ui::panelHandle, PANEL_TEXTBOX, notes);
+}
+
+int NotesChanged(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_VAL_CHANGED && store::Lsample) store::Edit = 1;
+    return 0;
+}
+
 bool saveProject() {
     if (!store::Lsample || store::FileName.empty()) return true;
     if (!unread.isEmpty() &&
@@ -34,6 +52,10 @@ bool saveProject() {
     }
     if (store::SaveCacheToFile(store::FileName) != 0) {
         runtime::MessagePopup("保存", saveFailedText(store::FileName));
+        return false;
+    }
+    if (!store::saveNotes(store::FileName, shownNotes().toStdString())) {
+        runtime::MessagePopup("保存", saveFailedText(store::notesPath(store::FileName)));
         return false;
     }
     store::Edit = 0;

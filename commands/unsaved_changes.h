@@ -15,7 +15,15 @@ QString saveFailedText(const std::string& path);
 void setUnreadLines(const QString& text);
 const QString& unreadLines();
 
-// Writes the table to FileName; clears the modified flag when that worked, tells the operator
+// The notes (备注) of the open project: shown in the 备注 box, kept beside the project file.
+QString shownNotes();
+void showNotes(const QString& notes);
+// Callback of the 备注 box: a typed change is a change of the project.
+int NotesChanged(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+
+// Writes the table to FileName, and the notes beside it; clears the modified flag when that worked,
+// tells the operator
 // ("保存") when it did not. When the file holds lines that were not read, the operator is asked
 // first, and a no writes nothing. Without an open project nothing is written and nothing is
 // said. True when the project is saved (or there is none).

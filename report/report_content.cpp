@@ -58,7 +58,8 @@ QString makerWebAddress() {
 
 std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
                                                      const color::CtrlRecord& ctrl,
-                                                     const QString& webAddress) {
+                                                     const QString& webAddress,
+                                                     const QString& notes) {
     std::unique_ptr<runtime::ReportDocument> document(new (std::nothrow) runtime::ReportDocument);
     if (!document) return nullptr;
     runtime::ReportDocument& d = *document;
@@ -132,8 +133,20 @@ std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
     newLines(d, 3);                                         // 37
     d.setSize(16);
     d.setBold(true);
-    d.appendLine("备注:");                                   // 38
-    newLines(d, 7);                                          // 39
+    d.appendLine("备注:");  // 38
+    // The project's notes in the seven lines kept for them, in the body's face.
+    constexpr int kNoteLines = 7;
+    int noteLines = 0;
+    d.setSize(12);
+    d.setBold(false);
+    for (const QString& line : notes.split('\n')) {
+        if (noteLines == kNoteLines || (notes.isEmpty())) break;
+        d.appendLine("    " + line.trimmed());
+        ++noteLines;
+    }
+    d.setSize(16);
+    d.setBold(true);
+    newLines(d, kNoteLines - noteLines);                     // 39
     d.appendLine("测试环境:           温度:        湿度:");  // 40
     d.newLine();                                             // 41
     d.appendLine("测试人: ");                                // 42

@@ -17,10 +17,11 @@ QString makerWebAddress();
 // The web address a report.ini holding `text` gives: its first line, trimmed.
 QString webAddressFromText(std::string_view text);
 
-// The report document of `sample` judged by `ctrl`, ready to print; null when no document can
-// be made.
+// The report document of `sample` judged by `ctrl`, ready to print, with the project's notes
+// under 备注; null when no document can be made.
 std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& sample,
                                                      const color::CtrlRecord& ctrl,
-                                                     const QString& webAddress);
+                                                     const QString& webAddress,
+                                                     const QString& notes = {});
 
 }  // namespace report

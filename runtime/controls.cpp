@@ -141,6 +141,9 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
         case ControlKind::TextBox: {
             auto* box = new QPlainTextEdit();
             box->setPlainText(d.text);
+            // What the operator types (text set by code raises nothing).
+            QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                             [handle, id] { fireControlEvent(handle, id, EVENT_VAL_CHANGED); });
             field = box;
             frame = withCaption(content, box, d.caption, true);
             break;

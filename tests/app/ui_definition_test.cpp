@@ -58,7 +58,7 @@ const ControlRow kPanel[] = {
     {"PANEL_TEXTMSG_3", PANEL_TEXTMSG_3, K::TextMessage, "色度空间选择", "", 0},
     {"PANEL_DECORATION_4", PANEL_DECORATION_4, K::Decoration, "", "", 0},
     {"PANEL_DECORATION_5", PANEL_DECORATION_5, K::Decoration, "", "", 0},
-    {"PANEL_TEXTBOX", PANEL_TEXTBOX, K::TextBox, "备注", "", 0},
+    {"PANEL_TEXTBOX", PANEL_TEXTBOX, K::TextBox, "备注", "NotesChanged", 0},
     {"PANEL_TEXTMSG_6", PANEL_TEXTMSG_6, K::TextMessage, "偏暗", "", 0},
     {"PANEL_GRAPH", PANEL_GRAPH, K::Graph, "", "", 0},
     {"PANEL_TEXTMSG_7", PANEL_TEXTMSG_7, K::TextMessage, "偏黄", "", 0},

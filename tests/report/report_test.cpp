@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <cstring>
 
@@ -12,6 +14,8 @@
 namespace {
 
 using Document = runtime::ReportDocument;
+using testsupport::dataFile;
+using testsupport::readBytes;
 using testsupport::writeBytes;
 
 color::CtrlRecord defaultTolerances() {
@@ -183,6 +187,48 @@ TEST_F(ReportCommandTest, WithoutAChosenSampleItAsksAndPrintsNothing) {
     EXPECT_EQ(dialogs.shown[3].text, "请选择样品");
     for (const auto& shown : dialogs.shown)
         EXPECT_NE(shown.kind, "print");
+}
+
+// The 备注 text belongs to the project: typed, it is a change; saved beside the project file,
+// it comes back when the project opens, never carries over to another one, and is printed on the
+// report under 备注.
+TEST_F(ReportCommandTest, NotesBelongToTheProjectAndGoOnTheReport) {
+    const std::string path = openCopy("ten_samples.col");
+    auto* box = runtime::controlWidget(ui::panelHandle, PANEL_TEXTBOX);
+    box->setFocus();
+    // Typed as key presses carrying their text (QTest types ASCII keys only).
+    for (const QChar c : QString("批号 B-17")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "second line");
+    EXPECT_EQ(store::Edit, 1) << "typed notes are a change";
+    menu(MAINBAR_MENU1_SAVE);
+    EXPECT_EQ(store::Edit, 0);
+    EXPECT_EQ(readBytes(dir.file("ten_samples.备注.txt")),
+              "\xEF\xBB\xBF批号 B-17\r\nsecond line\r\n");
+    EXPECT_EQ(readBytes(path), readBytes(dataFile("ten_samples.col")))
+        << "the project file's format is untouched";
+
+    openCopy("worked_example.col");
+    QString shown;
+    runtime::GetCtrlVal(ui::panelHandle, PANEL_TEXTBOX, shown);
+    EXPECT_EQ(shown, "") << "no notes carried over";
+    open(path);
+    runtime::GetCtrlVal(ui::panelHandle, PANEL_TEXTBOX, shown);
+    EXPECT_EQ(shown, "批号 B-17\nsecond line");
+    EXPECT_EQ(store::Edit, 0) << "notes shown by the program are no change";
+
+    showSample(2);
+    const QString pdf = QString::fromStdString(dir.file("notes.pdf"));
+    dialogs.printAnswers = {pdf};
+    menu(MAINBAR_REPORT_PRINT);
+    const QString text = pdfText(pdf, {"-layout"});
+    const auto notesAt = text.indexOf("批号 B-17");
+    EXPECT_GT(notesAt, text.indexOf("备注:")) << text.toStdString();
+    EXPECT_LT(notesAt, text.indexOf("测试环境:"));
+    EXPECT_TRUE(text.contains("second line"));
 }
 
 TEST_F(ReportCommandTest, PrintsTheCurrentSampleToPdf) {
