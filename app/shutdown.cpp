@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/window_state.h"
 #include "color/settings_record.h"
 #include "commands/unsaved_changes.h"
 #include "runtime/callbacks.h"
@@ -14,6 +15,7 @@ void allexit() {
         if (!commands::offerToSaveChanges()) return;
         store::releaseTable();
     }
+    keepWindowState();
     runtime::QuitUserInterface(0);
 }
 

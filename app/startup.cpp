@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/window_state.h"
+
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
@@ -43,6 +45,9 @@ int startUp(const QString& definitionFile) {
     ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
     runtime::setDialogParent(runtime::panelWindow(panelHandle));
+    // The graph's choice and the reading progress stay above the main window, centred on it.
+    runtime::SetPanelOwner(ui::panel2Handle, panelHandle);
+    runtime::SetPanelOwner(ui::panel3Handle, panelHandle);
     views::chooseSample(0);  // no sample yet: no verdict words that would read as a result
     runtime::SetAfterEventHook([programTitle = runtime::panelWindow(panelHandle)->windowTitle()] {
         updateTitle(programTitle);
@@ -64,6 +69,7 @@ int runProgram(int argc, char** argv) {
                      runtime::lastLoadProblem().toLocal8Bit().constData());
         return -1;
     }
+    restoreWindowState();
     runtime::DisplayPanel(ui::panelHandle);
     runtime::RunUserInterface();
     runtime::DiscardPanel(ui::panelHandle);

@@ -14,6 +14,7 @@
 
 #include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
+#include "runtime/panel_window.h"
 #include "runtime/table_model.h"
 #include "runtime/tree_control.h"
 #include "runtime/ui_state.h"
@@ -141,6 +142,7 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
         case ControlKind::TextBox: {
             auto* box = new QPlainTextEdit();
             box->setPlainText(d.text);
+            box->setTabChangesFocus(true);  // Tab leaves the box, as in every other field
             // What the operator types (text set by code raises nothing).
             QObject::connect(box, &QPlainTextEdit::textChanged, box,
                              [handle, id] { fireControlEvent(handle, id, EVENT_VAL_CHANGED); });
@@ -189,6 +191,17 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
     }
     frame->setGeometry(d.left, d.top, d.width, d.height);
     frame->setVisible(!d.hidden);
+    // Screen readers (and the tests) find a field by its name: its caption, or a fuller name
+    // where the caption alone is shared ("L*" of the standard and of the sample).
+    const QString name = d.accessibleName.isEmpty() ? d.caption : d.accessibleName;
+    if (!name.isEmpty()) field->setAccessibleName(name);
+    Qt::Orientations grow;
+    if (d.grow == "width" || d.grow == "both") grow |= Qt::Horizontal;
+    if (d.grow == "height" || d.grow == "both") grow |= Qt::Vertical;
+    Qt::Edges anchor;
+    if (d.anchor.contains("right")) anchor |= Qt::RightEdge;
+    if (d.anchor.contains("bottom")) anchor |= Qt::BottomEdge;
+    if (grow || anchor) panel.window->followGrowth(frame, grow, anchor);
     if (d.kind == ControlKind::Decoration) frame->lower();  // frames stand behind what they group
     frame->setObjectName(frame->objectName().isEmpty() ? d.constant : frame->objectName());
     field->setProperty("vexaConstant", d.constant);

@@ -13,14 +13,46 @@
 
 namespace runtime {
 
-PanelWindow::PanelWindow(int handle, int width, int height) : handle_(handle) {
+PanelWindow::PanelWindow(int handle, int width, int height, bool resizable) : handle_(handle) {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     content_ = new QWidget(this);
-    content_->setFixedSize(width, height);
+    contentSize_ = QSize(width, height);
+    if (resizable) {
+        content_->setMinimumSize(width, height);
+        content_->resize(width, height);
+        content_->installEventFilter(this);
+    } else {
+        content_->setFixedSize(width, height);
+        layout_->setSizeConstraint(QLayout::SetFixedSize);
+    }
     layout_->addWidget(content_);
-    layout_->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PanelWindow::followGrowth(QWidget* frame, Qt::Orientations grow, Qt::Edges anchor) {
+    followers_.push_back({frame, grow, anchor});
+}
+
+bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) {
+        // Each follower takes the change of size since the last resize, so a control that the
+        // program placed meanwhile (the table on the view area) keeps its place and grows on.
+        const QSize size = content_->size();
+        const int dw = size.width() - contentSize_.width();
+        const int dh = size.height() - contentSize_.height();
+        contentSize_ = size;
+        for (const Follower& f : followers_) {
+            if (!f.frame) continue;
+            QRect r = f.frame->geometry();
+            if (f.anchor & Qt::RightEdge) r.translate(dw, 0);
+            if (f.anchor & Qt::BottomEdge) r.translate(0, dh);
+            if (f.grow & Qt::Horizontal) r.setWidth(r.width() + dw);
+            if (f.grow & Qt::Vertical) r.setHeight(r.height() + dh);
+            f.frame->setGeometry(r);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PanelWindow::showStatus(const QString& text, int milliseconds) {

@@ -2,7 +2,9 @@
 // controls stand at the places the definition gives.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QMenuBar;
@@ -14,7 +16,12 @@ namespace runtime {
 class PanelWindow : public QWidget {
     Q_OBJECT
   public:
-    PanelWindow(int handle, int width, int height);
+    // A resizable window opens at width × height and grows from there; a fixed one keeps it.
+    PanelWindow(int handle, int width, int height, bool resizable = false);
+
+    // A control that follows the growth of the content: it takes the growth in `grow` and
+    // moves with the edges in `anchor` (Qt::RightEdge, Qt::BottomEdge).
+    void followGrowth(QWidget* frame, Qt::Orientations grow, Qt::Edges anchor);
 
     QWidget* content() const { return content_; }
     void showMenuBar(QMenuBar* bar);
@@ -31,6 +38,7 @@ class PanelWindow : public QWidget {
     void fileDropped(const QString& path);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -42,6 +50,13 @@ class PanelWindow : public QWidget {
     QMenuBar* shownBar_ = nullptr;
     QString dropPattern_;
     QLabel* status_ = nullptr;
+    struct Follower {
+        QPointer<QWidget> frame;
+        Qt::Orientations grow;
+        Qt::Edges anchor;
+    };
+    std::vector<Follower> followers_;
+    QSize contentSize_;
     QTimer* statusTimer_ = nullptr;
 };
 

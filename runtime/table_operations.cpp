@@ -1,9 +1,9 @@
 #include "runtime/table_operations.h"
-#include "runtime/errors.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
+#include "runtime/errors.h"
 #include "runtime/table_model.h"
 #include "runtime/ui_state.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/tree_operations.h"
-#include "runtime/errors.h"
 
+#include "runtime/errors.h"
 #include "runtime/tree_control.h"
 #include "runtime/ui_state.h"
 

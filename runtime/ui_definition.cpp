@@ -64,6 +64,9 @@ std::optional<ControlDefinition> readControl(const QJsonObject& o, QString* erro
     c.yMaximum = o["ymax"].toDouble(100);
     c.autoScale = o["autoscale"].toBool();
     c.plotBackground = o["plotBackground"].toString();
+    c.grow = o["grow"].toString();
+    c.anchor = o["anchor"].toString();
+    c.accessibleName = o["accessibleName"].toString();
     return c;
 }
 
@@ -77,6 +80,7 @@ std::optional<PanelDefinition> readPanel(const QJsonObject& o, QString* error) {
     p.height = o["height"].toInt();
     p.top = o["top"].toInt();
     p.left = o["left"].toInt();
+    p.resizable = o["resizable"].toBool();
     for (const QJsonValue control : o["controls"].toArray()) {
         auto c = readControl(control.toObject(), error);
         if (!c) return std::nullopt;

@@ -48,6 +48,11 @@ struct ControlDefinition {
     double xMinimum = 0, xMaximum = 100, yMinimum = 0, yMaximum = 100;  // graphs
     bool autoScale = false;  // graphs: the axes follow the lines
     QString plotBackground;  // graphs: "#rrggbb", white when empty
+    // How the control follows a growing panel: "grow" is "width", "height" or "both" (it takes
+    // the growth), "anchor" is "right", "bottom" or "bottom right" (it moves with that edge).
+    QString grow;
+    QString anchor;
+    QString accessibleName;  // for screen readers where the caption alone is not enough
 };
 
 struct PanelDefinition {
@@ -56,6 +61,7 @@ struct PanelDefinition {
     QString title;
     QString callback;
     int width = 0, height = 0, top = 0, left = 0;
+    bool resizable = false;  // the window grows from its size; the controls follow their rules
     std::vector<ControlDefinition> controls;
 };
 

@@ -1,7 +1,8 @@
 #include "runtime/user_interface.h"
-#include "runtime/errors.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,9 +17,13 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QTranslator>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <optional>
 
 #include "runtime/dialogs.h"
+#include "runtime/errors.h"
 #include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
 #include "runtime/panel_window.h"
@@ -38,6 +43,50 @@ QLabel#verdict { font-weight: bold; border: 1px solid palette(mid); border-radiu
 
 bool callbackMissing(const QString& name) {
     return !name.isEmpty() && !CallbackRegistry::instance().find(name);
+}
+
+// Tab goes through the fields as they are read: group by group (a framed group, or a field on
+// its own), the groups from the top row to the bottom and left to right, and within a group row
+// by row.
+void setReadingOrder(PanelState& panel) {
+    std::vector<QRect> groups;
+    for (const auto& [id, c] : panel.controls) {
+        const ControlDefinition& d = c.definition;
+        if (d.kind == ControlKind::Decoration && d.width > 1 && d.height > 1) {
+            groups.emplace_back(d.left, d.top, d.width, d.height);
+        }
+    }
+    struct Field {
+        std::array<int, 4> key;  // group row, group left, top, left
+        QWidget* widget;
+    };
+    std::vector<Field> fields;
+    for (auto& [id, c] : panel.controls) {
+        if (!c.widget || !(c.widget->focusPolicy() & Qt::TabFocus)) continue;
+        const QPoint at(c.definition.left, c.definition.top);
+        QRect group(at, QSize(1, 1));
+        for (const QRect& g : groups) {
+            if (g.contains(at) &&
+                (group.width() == 1 || g.width() * g.height() < group.width() * group.height())) {
+                group = g;
+            }
+        }
+        constexpr int kRow = 16;  // groups whose tops differ by less stand on one row
+        fields.push_back({{group.top() / kRow, group.left(), at.y(), at.x()}, c.widget});
+    }
+    std::sort(fields.begin(), fields.end(),
+              [](const Field& a, const Field& b) { return a.key < b.key; });
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        QWidget::setTabOrder(fields[i - 1].widget, fields[i].widget);
+    }
+}
+
+// A panel's window is a window to accessibility tools, not a plain "filler".
+QAccessibleInterface* panelAccessibility(const QString& className, QObject* object) {
+    if (className == "runtime::PanelWindow" && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
 }
 
 // A failure of LoadPanel or LoadMenuBar, with the file and the reason kept for the caller.
@@ -142,12 +191,17 @@ int LoadPanel(int parent, const QString& file, int resourceId) {
     }
     (void)parent;  // every panel of this system is a top-level panel
 
+    static const bool accessibilityInstalled = [] {
+        QAccessible::installFactory(panelAccessibility);
+        return true;
+    }();
+    (void)accessibilityInstalled;
     const int handle = uiState().nextPanel++;
     PanelState& panel = uiState().panels[handle];
     panel.handle = handle;
     panel.definition = *panelDefinition;
-    panel.window =
-        std::make_unique<PanelWindow>(handle, panelDefinition->width, panelDefinition->height);
+    panel.window = std::make_unique<PanelWindow>(
+        handle, panelDefinition->width, panelDefinition->height, panelDefinition->resizable);
     panel.window->setWindowTitle(panelDefinition->title.isEmpty() ? QString(" ")
                                                                   : panelDefinition->title);
     panel.window->move(panelDefinition->left, panelDefinition->top);
@@ -156,6 +210,7 @@ int LoadPanel(int parent, const QString& file, int resourceId) {
         createControl(panel, panel.window->content(), c);
         panel.controls[c.id].callback = callbackOf<ControlCallback>(c.callback);
     }
+    setReadingOrder(panel);
     QObject::connect(panel.window.get(), &PanelWindow::closeRequested, panel.window.get(),
                      [](int closing) {
                          PanelState* p = findPanel(closing);
@@ -224,10 +279,26 @@ int LoadMenuBar(int panel, const QString& file, int resourceId) {
     return handle;
 }
 
+int SetPanelOwner(int panel, int owner) {
+    PanelState* p = findPanel(panel);
+    PanelState* o = findPanel(owner);
+    if (!p || !o) return kBadHandle;
+    // A dialog window of the owner: it stays above it and is centred on it when shown.
+    p->window->setParent(o->window.get(), Qt::Dialog);
+    return 0;
+}
+
 int DisplayPanel(int panel) {
     PanelState* p = findPanel(panel);
     if (!p) return kBadHandle;
+    QWidget* owner = p->window->parentWidget();
+    const bool centre = owner && !p->window->isVisible();
     p->window->show();
+    if (centre) {
+        const QSize size = p->window->frameGeometry().size();
+        p->window->move(owner->frameGeometry().center() -
+                        QPoint(size.width() / 2, size.height() / 2));
+    }
     p->window->raise();
     p->window->activateWindow();
     return 0;
@@ -245,6 +316,13 @@ int DiscardPanel(int panel) {
     if (!p) return kBadHandle;
     for (auto it = uiState().menuBars.begin(); it != uiState().menuBars.end();) {
         it = it->second.panel == panel ? uiState().menuBars.erase(it) : std::next(it);
+    }
+    // Panels this one owns are windows of their own again: each is discarded by its handle.
+    for (auto& [handle, other] : uiState().panels) {
+        if (other.window && other.window->parentWidget() == p->window.get()) {
+            other.window->hide();
+            other.window->setParent(nullptr);
+        }
     }
     uiState().panels.erase(panel);
     return 0;

@@ -31,6 +31,8 @@ int LoadPanel(int parent, const QString& file, int resourceId);
 // Loads menu bar `resourceId` onto a panel, which shows the bar loaded last. Returns the
 // menu-bar handle (> 0) or a negative value.
 int LoadMenuBar(int panel, const QString& file, int resourceId);
+// Makes `panel` a dialog of `owner`: above it, and centred on it when displayed.
+int SetPanelOwner(int panel, int owner);
 int DisplayPanel(int panel);
 int HidePanel(int panel);
 int DiscardPanel(int panel);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/window_state.h"
 #include "color/settings_file.h"
 #include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
@@ -249,6 +252,100 @@ TEST_F(StartupTest, QuitMenuItemAndClosingTheWindowBothShutDown) {
         EXPECT_EQ(store::Edit, 1);
     }
     EXPECT_EQ(dialogs_.shown.back().kind, "choice");
+}
+
+// The main window opens at the definition's size and grows: the tree in height, the view area
+// in both directions, the notes in width; the boxes at the top keep their size.
+TEST_F(StartupTest, TheMainWindowGrowsAndKeepsItsSizeForTheNextStart) {
+    start();
+    runtime::DisplayPanel(panelHandle);
+    QWidget* window = runtime::panelWindow(panelHandle);
+    QWidget* content = runtime::controlFrame(panelHandle, PANEL_TREE)->parentWidget();
+    EXPECT_EQ(content->size(), QSize(1001, 600)) << "the definition's size";
+    const auto rect = [](int control) {
+        return runtime::controlFrame(panelHandle, control)->geometry();
+    };
+    const QRect tree = rect(PANEL_TREE), notes = rect(PANEL_TEXTBOX),
+                area = rect(PANEL_DECORATION_5), standard = rect(PANEL_DECORATION),
+                table = rect(PANEL_TABLE);
+    window->resize(window->width() + 599, window->height() + 400);
+    QApplication::processEvents();
+    ASSERT_EQ(content->size(), QSize(1600, 1000));
+    EXPECT_EQ(rect(PANEL_TREE), tree.adjusted(0, 0, 0, 400));
+    EXPECT_EQ(rect(PANEL_TEXTBOX), notes.translated(0, 400).adjusted(0, 0, 599, 0));
+    EXPECT_EQ(rect(PANEL_DECORATION_5), area.adjusted(0, 0, 599, 400));
+    EXPECT_EQ(rect(PANEL_TABLE), table.adjusted(0, 0, 599, 400));
+    EXPECT_EQ(rect(PANEL_DECORATION), standard) << "the top boxes keep their size";
+    // The table shown on the grown window fills the grown view area.
+    QTest::mouseClick(runtime::controlWidget(panelHandle, PANEL_CHECKBOX_4), Qt::LeftButton, {},
+                      QPoint(8, 10));
+    dialogs_.shown.clear();
+    EXPECT_EQ(rect(PANEL_TABLE).size(), QSize(755 + 599, 284 + 400));
+
+    const QSize grown = window->size();
+    keepWindowState();
+    TearDown();
+    SetUp();
+    start();
+    restoreWindowState();
+    EXPECT_EQ(runtime::panelWindow(panelHandle)->size(), grown) << "kept for the next start";
+}
+
+// The reading panel and the graph's choice are dialogs of the main window: above it, centred on
+// it. The window is a window to screen readers, every field has a name, and Tab goes through the
+// fields in reading order and out of the notes.
+TEST_F(StartupTest, PanelsFieldsAndTabOrderForEveryOperator) {
+    start();
+    runtime::DisplayPanel(panelHandle);
+    QWidget* window = runtime::panelWindow(panelHandle);
+    for (const int owned : {panel2Handle, panel3Handle}) {
+        QWidget* dialog = runtime::panelWindow(owned);
+        EXPECT_EQ(dialog->parentWidget(), window);
+        EXPECT_TRUE(dialog->isWindow());
+        runtime::DisplayPanel(owned);
+        const QPoint off = dialog->frameGeometry().center() - window->frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 4) << "centred";
+        runtime::HidePanel(owned);
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+
+    QStringList names;
+    for (int control = 2; control <= PANEL_TEXTMSG_13; ++control) {
+        QWidget* field = runtime::controlWidget(panelHandle, control);
+        if (!field || !qobject_cast<runtime::NumericField*>(field)) continue;
+        EXPECT_FALSE(field->accessibleName().isEmpty()) << control;
+        names << field->accessibleName();
+    }
+    EXPECT_EQ(names.size(), 18);
+    EXPECT_EQ(names.removeDuplicates(), 0) << "each field its own name";
+
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    const auto focusIsOn = [](int control) {
+        QWidget* field = runtime::controlWidget(panelHandle, control);
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == field || field->isAncestorOf(focus));
+    };
+    QWidget* standardL = runtime::controlWidget(panelHandle, PANEL_NUMERIC_7);
+    standardL->setFocus();
+    ASSERT_TRUE(focusIsOn(PANEL_NUMERIC_7));
+    // Through the standard's group, then on to the tolerances beside it.
+    for (const int next : {PANEL_NUMERIC_8, PANEL_NUMERIC_9, PANEL_COMMANDBUTTON, PANEL_NUMERIC_25,
+                           PANEL_NUMERIC_24, PANEL_NUMERIC_12}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(focusIsOn(next))
+            << "expected " << next << ", not "
+            << QApplication::focusWidget()->property("vexaConstant").toString().toStdString();
+    }
+    QWidget* notes = runtime::controlWidget(panelHandle, PANEL_TEXTBOX);
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Tab);
+    QString typed;
+    runtime::GetCtrlVal(panelHandle, PANEL_TEXTBOX, typed);
+    EXPECT_EQ(typed, "") << "no tab typed into the notes";
+    EXPECT_FALSE(notes->hasFocus()) << "Tab leaves the notes";
 }
 
 // A program that cannot load its definition shows no window: it says on one line of standard
