@@ -3,6 +3,7 @@
 #include "commands/project_commands.h"
 #include "commands/reading_commands.h"
 #include "commands/report_commands.h"
+#include "commands/selection_commands.h"
 #include "commands/settings.h"
 #include "commands/standard_commands.h"
 #include "commands/unsaved_changes.h"
@@ -47,6 +48,10 @@ void registerCallbacks() {
     registry.add("Deletes", MenuCallback(commands::Deletes));
     registry.add("Sample_Add", MenuCallback(commands::Sample_Add));
     registry.add("serch", MenuCallback(commands::serch));
+    registry.add("FindNext", MenuCallback(commands::FindNext));
+    registry.add("SelectAll", MenuCallback(commands::SelectAll));
+    registry.add("SelectNone", MenuCallback(commands::SelectNone));
+    registry.add("InvertSelection", MenuCallback(commands::InvertSelection));
     registry.add("View", MenuCallback(commands::View));
     registry.add("Report", MenuCallback(commands::Report));
 

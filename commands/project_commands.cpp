@@ -205,6 +205,5 @@ void Deletes(int, int, void*, int) {
     DeleteSample();
 }
 void Sample_Add(int, int, void*, int) {}
-void serch(int, int, void*, int) {}
 
 }  // namespace commands

@@ -13,9 +13,8 @@ void Export(int menuBar, int menuItem, void* callbackData, int panel);
 void Rename(int menuBar, int menuItem, void* callbackData, int panel);
 void Delete(int menuBar, int menuItem, void* callbackData, int panel);
 void Deletes(int menuBar, int menuItem, void* callbackData, int panel);
-// Bound to their menu items; they do nothing.
+// Bound to its menu item; it does nothing.
 void Sample_Add(int menuBar, int menuItem, void* callbackData, int panel);
-void serch(int menuBar, int menuItem, void* callbackData, int panel);
 
 // Clears the names of the checked samples after asking, compacts the table and refreshes.
 void DeleteSample();

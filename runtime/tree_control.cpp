@@ -14,13 +14,67 @@ TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(1);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* item, int) { markChanged(item); });
 }
 
 QTreeWidgetItem* TreeControl::makeItem(const QString& label) const {
     auto* item = new QTreeWidgetItem(QStringList{label});
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
+    item->setToolTip(0, label);  // a name cut off by the tree's width shows whole
     return item;
+}
+
+// The root's mark checks or clears every item; an item's mark sets the root's.
+void TreeControl::markChanged(QTreeWidgetItem* item) {
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (syncing_ || !root) return;
+    if (item == root) {
+        setAllMarks(root->checkState(0) != Qt::Unchecked);
+    } else {
+        updateRootMark();
+    }
+}
+
+void TreeControl::updateRootMark() {
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (!root) return;
+    int checked = 0;
+    const int children = root->childCount();
+    for (int i = 0; i < children; ++i)
+        checked += root->child(i)->checkState(0) == Qt::Checked ? 1 : 0;
+    const Qt::CheckState state = checked == 0          ? Qt::Unchecked
+                                 : checked == children ? Qt::Checked
+                                                       : Qt::PartiallyChecked;
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    if (root->checkState(0) != state) root->setCheckState(0, state);
+    syncing_ = wasSyncing;
+}
+
+void TreeControl::setAllMarks(bool marked) {
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (!root) return;
+    syncing_ = true;
+    const Qt::CheckState state = marked ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->checkState(0) != state) root->child(i)->setCheckState(0, state);
+    }
+    syncing_ = false;
+    updateRootMark();
+}
+
+void TreeControl::invertMarks() {
+    QTreeWidgetItem* root = topLevelItem(0);
+    if (!root) return;
+    syncing_ = true;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QTreeWidgetItem* item = root->child(i);
+        item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+    syncing_ = false;
+    updateRootMark();
 }
 
 int TreeControl::itemCount() const {
@@ -47,6 +101,7 @@ int TreeControl::indexOfItem(const QTreeWidgetItem* item) const {
 }
 
 void TreeControl::removeAllItems() {
+    lastMarkClicked_ = -1;
     for (QTreeWidgetItem* item : pending_)
         delete item;
     pending_.clear();
@@ -124,10 +179,34 @@ int TreeControl::zoneAt(const QPoint& viewportPoint, int& index) const {
     return VAL_ITEM_AREA;
 }
 
+void TreeControl::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);  // a click on a mark has toggled it here
+    int index = -1;
+    if (event->button() != Qt::LeftButton ||
+        zoneAt(event->position().toPoint(), index) != VAL_MARK_AREA || index != pressedMark_ ||
+        index < 1) {
+        return;
+    }
+    // Shift+click: every mark from the one clicked before takes this one's new state.
+    if ((event->modifiers() & Qt::ShiftModifier) && lastMarkClicked_ >= 1 &&
+        lastMarkClicked_ != index) {
+        const Qt::CheckState state = itemAtIndex(index)->checkState(0);
+        syncing_ = true;
+        for (int i = std::min(index, lastMarkClicked_); i <= std::max(index, lastMarkClicked_);
+             ++i) {
+            if (QTreeWidgetItem* item = itemAtIndex(i)) item->setCheckState(0, state);
+        }
+        syncing_ = false;
+        updateRootMark();
+    }
+    lastMarkClicked_ = index;
+}
+
 void TreeControl::mousePressEvent(QMouseEvent* event) {
     QTreeWidgetItem* before = currentItem();
     int index = -1;
     const bool onMark = zoneAt(event->position().toPoint(), index) == VAL_MARK_AREA;
+    pressedMark_ = onMark ? index : -1;
     QTreeWidget::mousePressEvent(event);
     if (currentItem() != before) {
         if (onMark && before) {

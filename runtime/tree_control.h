@@ -22,6 +22,10 @@ class TreeControl : public QTreeWidget {
     int insertItem(int parentIndex, int position, const QString& label);
     void beginBatch();
     void endBatch();
+    // The marks of every item below the root: all set, all cleared, or each turned over. The
+    // root's mark follows: checked when all are, partly when some are.
+    void setAllMarks(bool marked);
+    void invertMarks();
     // The zone of the item under a point of the viewport (see tree_operations.h).
     int zoneAt(const QPoint& viewportPoint, int& index) const;
     QRect zoneRect(int index, int zone) const;
@@ -35,12 +39,19 @@ class TreeControl : public QTreeWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QTreeWidgetItem* makeItem(const QString& label) const;
     void flush();
 
+    void markChanged(QTreeWidgetItem* item);
+    void updateRootMark();
+
+    bool syncing_ = false;  // marks being set by the tree itself
+    int lastMarkClicked_ = -1;
+    int pressedMark_ = -1;  // the mark under the last press, for Shift+click ranges
     int batchDepth_ = 0;
     std::vector<QTreeWidgetItem*> pending_;
 };

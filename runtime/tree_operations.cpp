@@ -83,6 +83,20 @@ int SetTreeItemMark(int panel, int control, int index, int marked) {
     return 0;
 }
 
+int SetAllTreeItemMarks(int panel, int control, int marked) {
+    TreeControl* tree = treeOf(panel, control);
+    if (!tree) return kNotATree;
+    tree->setAllMarks(marked != 0);
+    return 0;
+}
+
+int InvertTreeItemMarks(int panel, int control) {
+    TreeControl* tree = treeOf(panel, control);
+    if (!tree) return kNotATree;
+    tree->invertMarks();
+    return 0;
+}
+
 int GetTreeItemLabel(int panel, int control, int index, QString& label) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;
@@ -105,6 +119,7 @@ int SetCtrlIndex(int panel, int control, int index) {
     QTreeWidgetItem* item = tree->itemAtIndex(index);
     if (!item) return kNoSuchItem;
     tree->setCurrentItem(item);
+    tree->scrollToItem(item);
     return 0;
 }
 

@@ -30,6 +30,9 @@ int InsertTreeItem(int panel, int control, int relation, int relativeIndex, int 
 int GetNumCheckedItems(int panel, int control, int& count);
 int GetTreeItemMark(int panel, int control, int index, int& marked);
 int SetTreeItemMark(int panel, int control, int index, int marked);
+// The marks of every item below the root set (1) or cleared (0), or each turned over.
+int SetAllTreeItemMarks(int panel, int control, int marked);
+int InvertTreeItemMarks(int panel, int control);
 int GetTreeItemLabel(int panel, int control, int index, QString& label);
 // The highlighted item, -1 when there is none.
 int GetCtrlIndex(int panel, int control, int& index);

@@ -2,7 +2,7 @@
 // clicks through it, and saves a picture of the main window: for the README and for looking at
 // the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
-//              [--table] [--graph] [--reading-panel]
+//              [--table] [--graph] [--reading-panel] [--size 1600x1000]
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QStringList>
@@ -62,6 +62,14 @@ int main(int argc, char** argv) {
     }
     runtime::DisplayPanel(ui::panelHandle);
     settle();
+    if (!option("--size").isEmpty()) {  // the window's content, WxH
+        const QStringList size = option("--size").split('x');
+        QWidget* window = runtime::panelWindow(ui::panelHandle);
+        QWidget* content = runtime::controlFrame(ui::panelHandle, PANEL_TREE)->parentWidget();
+        window->resize(window->size() + QSize(size.value(0).toInt() - content->width(),
+                                              size.value(1).toInt() - content->height()));
+        settle();
+    }
     if (!option("--open").isEmpty()) commands::openProject(option("--open").toStdString());
     settle();
     for (const QString& k : option("--check").split(',', Qt::SkipEmptyParts)) {

@@ -60,8 +60,8 @@ TEST_F(GraphViewTest, AllSamplesInTheQuantitysColours) {
 
 TEST_F(GraphViewTest, CheckedSamplesAllInRed) {
     openCopy("ten_samples.col");
-    for (int k : {0, 2, 5, 9})
-        check(k);  // the root adds no point
+    for (int k : {2, 5, 9})
+        check(k);
     draw({PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_4}, true);
     ASSERT_EQ(plots().size(), 3u);
     double store::Sample::*const fields[] = {&store::Sample::astar, &store::Sample::dastar,

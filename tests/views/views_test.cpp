@@ -1,6 +1,7 @@
 // The tree, the detail view and the table view, driven through the real widgets.
 #include <gtest/gtest.h>
 
+#include <QTreeWidget>
 #include <QVariant>
 
 #include "runtime/numeric_field.h"
@@ -89,6 +90,62 @@ TEST_F(ViewsTest, OneCurrentSampleWhateverChoseIt) {
     EXPECT_EQ(views::currentSample(), 7);
     EXPECT_EQ(color::Ctrl.standardL, seventhL);
     EXPECT_EQ(highlighted(), 7);
+}
+
+// Choosing many: 全选, 全不选, 反选, the root's mark for all (partly checked when some are), and
+// Shift+click for a range; 查找 (F3 for the next) shows a sample by part of its name.
+TEST_F(ViewsTest, ChoosingManySamplesAndFindingOne) {
+    openCopy("ten_samples.col");
+    const auto checkedSamples = [] {
+        std::vector<int> checked;
+        for (int k = 1; k <= store::AllSample; ++k) {
+            if (views::sampleChecked(k)) checked.push_back(k);
+        }
+        return checked;
+    };
+    const auto rootMark = [] {
+        auto* tree =
+            qobject_cast<QTreeWidget*>(runtime::controlWidget(ui::panelHandle, PANEL_TREE));
+        return tree->topLevelItem(0)->checkState(0);
+    };
+    menu(MAINBAR_MEDIT_SELECTALL);
+    EXPECT_EQ(checkedSamples().size(), 10u);
+    EXPECT_EQ(rootMark(), Qt::Checked);
+    check(4);
+    EXPECT_EQ(rootMark(), Qt::PartiallyChecked) << "some are checked";
+    menu(MAINBAR_MEDIT_INVERT);
+    EXPECT_EQ(checkedSamples(), std::vector<int>{4});
+    menu(MAINBAR_MEDIT_SELECTNONE);
+    EXPECT_TRUE(checkedSamples().empty());
+    EXPECT_EQ(rootMark(), Qt::Unchecked);
+    check(0);  // the root's mark: all
+    EXPECT_EQ(checkedSamples().size(), 10u);
+    check(0);
+    EXPECT_TRUE(checkedSamples().empty());
+
+    // Shift+click: from the mark clicked before to this one.
+    check(3);
+    auto* tree =
+        qobject_cast<QAbstractScrollArea*>(runtime::controlWidget(ui::panelHandle, PANEL_TREE));
+    const QPoint seventh =
+        runtime::treeItemPoint(ui::panelHandle, PANEL_TREE, 7, runtime::VAL_MARK_AREA);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      tree->viewport()->mapFrom(tree->parentWidget(), seventh));
+    EXPECT_EQ(checkedSamples(), (std::vector<int>{3, 4, 5, 6, 7}));
+
+    // 查找 "b0" finds B001 (sample 6), F3 the next, B002; a name not there is said.
+    dialogs.promptAnswers = {"b0"};
+    menu(MAINBAR_MEDIT_SEACH);
+    EXPECT_EQ(views::currentSample(), 6);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "B001");
+    menu(MAINBAR_MEDIT_FINDNEXT);
+    EXPECT_EQ(views::currentSample(), 7);
+    dialogs.promptAnswers = {"ZZ"};
+    menu(MAINBAR_MEDIT_SEACH);
+    EXPECT_EQ(dialogs.shown.back().text, "找不到名称含“ZZ”的样品");
+    EXPECT_EQ(views::currentSample(), 7);
+    auto* widget = qobject_cast<QTreeWidget*>(runtime::controlWidget(ui::panelHandle, PANEL_TREE));
+    EXPECT_EQ(widget->topLevelItem(0)->child(6)->toolTip(0), "B002") << "names show whole";
 }
 
 // Nothing of another project or of a deleted sample stays on show to be acted on.
@@ -262,12 +319,12 @@ TEST_F(ViewsTest, TableMessages) {
 
     openCopy("ten_samples.col");
     dialogs.shown.clear();
-    check(0);  // the root alone: no rows and no message
+    check(0);  // the root's mark checks every sample
     clickBox(PANEL_CHECKBOX_4);
     EXPECT_TRUE(dialogs.shown.empty());
     int rows = -1;
     runtime::GetNumTableRows(ui::panelHandle, PANEL_TABLE, rows);
-    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(rows, 10);
 }
 
 TEST_F(ViewsTest, OpeningAProjectEmptiesTheTable) {

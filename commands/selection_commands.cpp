@@ -1,0 +1,70 @@
+#include "commands/selection_commands.h"
+
+#include "runtime/dialogs.h"
+#include "runtime/text.h"
+#include "runtime/tree_operations.h"
+#include "store/project_file.h"
+#include "store/sample_table.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
+#include "views/view_area.h"
+
+namespace commands {
+namespace {
+
+QString lastSearch;  // what 查找 looked for last, for F3
+
+void findAndShow(const QString& text) {
+    const int found = findSample(text, views::currentSample());
+    if (found == 0) {
+        runtime::MessagePopup("查找", QString("找不到名称含“%1”的样品").arg(text));
+        return;
+    }
+    views::chooseSample(found);  // shown, highlighted and scrolled to
+}
+
+}  // namespace
+
+void SelectAll(int, int, void*, int) {
+    runtime::SetAllTreeItemMarks(ui::panelHandle, PANEL_TREE, 1);
+}
+
+void SelectNone(int, int, void*, int) {
+    runtime::SetAllTreeItemMarks(ui::panelHandle, PANEL_TREE, 0);
+}
+
+void InvertSelection(int, int, void*, int) {
+    runtime::InvertTreeItemMarks(ui::panelHandle, PANEL_TREE);
+}
+
+int findSample(const QString& text, int from) {
+    if (!store::Lsample || text.isEmpty() || store::AllSample == 0) return 0;
+    const int n = store::AllSample;
+    const int start = from >= 0 && from <= n ? from : 0;
+    for (int step = 1; step <= n; ++step) {
+        const int k = (start + step - 1) % n + 1;
+        if (runtime::fromGbk(store::Lsample[k - 1].name).contains(text, Qt::CaseInsensitive)) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+void serch(int, int, void*, int) {
+    if (!store::Lsample) return;
+    const auto text = runtime::dialogService().prompt("查找", "样品名称（部分即可）:", lastSearch,
+                                                      store::kNameMaxBytes);
+    if (!text || text->isEmpty()) return;
+    lastSearch = *text;
+    findAndShow(lastSearch);
+}
+
+void FindNext(int menuBar, int menuItem, void* callbackData, int panel) {
+    if (lastSearch.isEmpty()) {
+        serch(menuBar, menuItem, callbackData, panel);
+        return;
+    }
+    findAndShow(lastSearch);
+}
+
+}  // namespace commands
