@@ -1,5 +1,6 @@
 #include "commands/reading_commands.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <ctime>
 
@@ -27,6 +28,8 @@ void showProgressText(const QString& text) {
 
 // One transfer at a time: a second press while one runs is ignored.
 bool transferRunning = false;
+// 取消读数 pressed while a transfer runs: it stops before the next record.
+bool cancelRequested = false;
 
 }  // namespace
 
@@ -35,7 +38,13 @@ void Rs232c(int, int, void*, int) {
 }
 
 int quxiaochushu(int, int, int event, void*, int, int) {
-    if (event == runtime::EVENT_COMMIT) runtime::HidePanel(ui::panel3Handle);
+    if (event != runtime::EVENT_COMMIT) return 0;
+    if (transferRunning) {
+        cancelRequested = true;  // what was received is kept and offered for saving
+        showProgressText("正在取消…");
+        return 0;
+    }
+    runtime::HidePanel(ui::panel3Handle);
     return 0;
 }
 
@@ -43,6 +52,13 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
     std::string projectPath;
     if (runtime::FileSelectPopup("", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON,
                                  projectPath) == 0) {
+        // Nothing is lost: the operator is told where the capture is and how to convert it.
+        if (announced >= 0) {
+            runtime::MessagePopup("保存数据文件",
+                                  "采集文件保存在 " +
+                                      QFileInfo(runtime::fromPath(capturePath)).absoluteFilePath() +
+                                      "\n可用 接口 > 导入采集文件 转换为工程");
+        }
         return;
     }
     instrument::CaptureConversion conversion;
@@ -67,15 +83,19 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
 int readformvexa(int panel, int, int event, void*, int, int) {
     if (event != runtime::EVENT_COMMIT || transferRunning) return 0;
     transferRunning = true;
+    cancelRequested = false;
     struct Done {
         ~Done() { transferRunning = false; }
     } done;
 
     int port = 1;
     runtime::GetCtrlVal(panel, PANEL_3_COMPORT, port);
+    const std::string device = instrument::portDevice(port);
+    // Every message names the port and its device, so the operator knows which line to check.
+    const QString where = QString("COM%1（%2）").arg(port).arg(runtime::fromPath(device));
     runtime::QtSerialLine line;
-    if (!line.open(QString::fromStdString(instrument::portDevice(port)))) {
-        runtime::MessagePopup("读数", "串口无法打开");
+    if (!line.open(QString::fromStdString(device))) {
+        runtime::MessagePopup("读数", "串口 " + where + " 无法打开");
         return 0;
     }
     showProgressText("正在连接仪器…");
@@ -87,26 +107,38 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     observer.recordDone = [](int j, int n) {
         runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, j * 100 / n);
     };
+    observer.cancelled = [] { return cancelRequested; };
     const instrument::TransferResult result =
         instrument::runTransfer(line, "", instrument::localNow, observer);
     line.close();
     runtime::HidePanel(ui::panel3Handle);
-    showProgressText(QString("已读取 %1 条，共 %2 条").arg(result.received).arg(result.count));
+    const QString received =
+        QString("已读取 %1 条，共 %2 条").arg(result.received).arg(result.count);
+    showProgressText(received);
 
     switch (result.status) {
-        case Status::NoAnswer: runtime::MessagePopup("读数", "仪器无应答"); return 0;
+        case Status::NoAnswer: runtime::MessagePopup("读数", "仪器无应答：" + where); return 0;
         case Status::CaptureFailed:
             // Not made at all, or a line that could not be written (a full disk).
-            runtime::MessagePopup(
-                "读数", result.capturePath.empty() ? "采集文件无法创建" : "采集文件写入失败");
-            if (result.capturePath.empty()) return 0;
+            if (result.capturePath.empty()) {
+                runtime::MessagePopup("读数", "采集文件无法创建");
+                return 0;
+            }
+            runtime::MessagePopup("读数", "采集文件写入失败，" + received);
             break;
-        case Status::Silent: runtime::MessagePopup("读数", "仪器无应答"); break;
-        case Status::HungUp: runtime::MessagePopup("读数", "仪器连接已断开"); break;
-        case Status::Flooded: runtime::MessagePopup("读数", "仪器数据异常"); break;
+        case Status::Silent:
+            runtime::MessagePopup("读数", "仪器无应答：" + where + "，" + received);
+            break;
+        case Status::HungUp:
+            runtime::MessagePopup("读数", "仪器连接已断开：" + where + "，" + received);
+            break;
+        case Status::Flooded:
+            runtime::MessagePopup("读数", "仪器数据异常：" + where + "，" + received);
+            break;
+        case Status::Cancelled:
         case Status::Completed: break;
     }
-    // A transfer that broke off still offers what it read.
+    // A transfer that broke off (or was stopped) still offers what it read.
     if (result.status == Status::Completed || result.received > 0) {
         saveCaptureAsProject(result.capturePath, result.count);
     }

@@ -88,6 +88,10 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
     bool replyMayBeLate = false;
     for (int j = 0; j < n; ++j) {
         processEvents();
+        if (observer.cancelled && observer.cancelled()) {
+            result.status = TransferStatus::Cancelled;
+            break;
+        }
         if (observer.recordStarts) observer.recordStarts(j, n);
         // A reply that timed out may still be on its way: whatever comes of it belongs to no
         // request, and read as the next reply it would pair every later record with the wrong

@@ -28,12 +28,14 @@ enum class TransferStatus {
     HungUp,         // the line went away during the records: stopped, what came is kept
     Flooded,        // a reply ran on without end: stopped, what came is kept
     CaptureFailed,  // the capture file could not be created
+    Cancelled,      // the operator stopped it: what came is kept
 };
 
 struct TransferObserver {
     std::function<void()> processEvents;             // pending user-interface events
     std::function<void(int j, int n)> recordStarts;  // record j (from 0) of n is requested
     std::function<void(int j, int n)> recordDone;    // its reply is in the capture file
+    std::function<bool()> cancelled;                 // the operator asked to stop
 };
 
 struct TransferResult {

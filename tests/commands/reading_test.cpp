@@ -139,7 +139,24 @@ TEST_F(ReadingTest, FaultsOfTheMeter) {
         for (const auto& shown : dialogs.shown) {
             if (shown.kind == "message") messages << shown.title + "/" + shown.text;
         }
-        EXPECT_EQ(messages, c.message ? QStringList{QString("读数/") + c.message} : QStringList{});
+        // The trouble named with the port and its device; a cancelled save says where the
+        // capture is kept.
+        int at = 0;
+        if (c.message) {
+            ASSERT_GE(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(QString("读数/") + c.message))
+                << messages[0].toStdString();
+            EXPECT_TRUE(
+                messages[0].contains("COM1（" + QString::fromStdString(meter.device()) + "）"));
+            ++at;
+        }
+        if (c.saveOffered) {
+            ASSERT_EQ(messages.size(), at + 1);
+            EXPECT_TRUE(messages[at].startsWith("保存数据文件/采集文件保存在 "));
+            EXPECT_TRUE(messages[at].contains("导入采集文件"));
+        } else {
+            EXPECT_EQ(messages.size(), at);
+        }
         EXPECT_EQ(dialogs.fileRequests.size(), c.saveOffered ? 1u : 0u);
         if (c.captureLines < 0) {
             EXPECT_TRUE(captures().empty());
@@ -214,29 +231,39 @@ TEST_F(ReadingTest, PortThatCannotBeOpened) {
     press(PANEL_3_COMMANDBUTTON);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "读数");
-    EXPECT_EQ(dialogs.shown[0].text, "串口无法打开");
+    EXPECT_EQ(dialogs.shown[0].text, "串口 COM1（/dev/no-such-port） 无法打开");
     EXPECT_TRUE(captures().empty());
 }
 
-TEST_F(ReadingTest, SecondPressIsIgnoredAndCancelOnlyHidesThePanel) {
-    Emulator meter(QStringList{"--records", "3"} + logArguments());
-    // Pressed again, and 取消读数, while the transfer runs: both land at an event point.
-    QTimer::singleShot(0, [this] {
-        press(PANEL_3_COMMANDBUTTON);
-        press(PANEL_3_COMMANDBUTTON_2);
-    });
+// 读仪器内数据 pressed again while a transfer runs is ignored; 取消读数 stops it before the next
+// record, and what came is offered for saving like after any other stop. A cancelled save says
+// where the capture is, and 接口 > 导入采集文件 converts it later.
+TEST_F(ReadingTest, SecondPressIsIgnoredAndCancelStopsTheTransfer) {
+    Emulator meter(QStringList{"--records", "40", "--byte-us", "500"} + logArguments());
+    QTimer::singleShot(0, [this] { press(PANEL_3_COMMANDBUTTON); });
+    QTimer::singleShot(400, [this] { press(PANEL_3_COMMANDBUTTON_2); });
     dialogs.fileAnswers = {QString()};  // and the save cancelled
     read(meter);
-    EXPECT_EQ(log(), "?l\n?d0001\n?d0002\n?d0003\n") << "one transfer, to its end";
-    EXPECT_EQ(dialogs.fileRequests.size(), 1u) << "the save dialog still follows";
+    const QStringList requests = QString::fromStdString(log()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(requests.size(), 2);
+    EXPECT_EQ(requests.count("?l"), 1) << "one transfer";
+    EXPECT_LT(requests.size(), 41) << "stopped before the end";
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u) << "what came is offered for saving";
     ASSERT_EQ(captures().size(), 1u) << "a cancelled save keeps the capture";
-    EXPECT_EQ(readBytes(captures()[0]), readBytes(dataFile("capture_three.dat")));
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "采集文件保存在 " + QString::fromStdString(captures()[0]) +
+                                             "\n可用 接口 > 导入采集文件 转换为工程");
+    const std::string capture = readBytes(captures()[0]);
+    const auto lines = std::count(capture.begin(), capture.end(), '\n');
+    EXPECT_EQ(lines, requests.size() - 1) << "every reply that came is kept";
 
     // The kept capture converts later through 接口 > 导入采集文件.
     const std::string project = dir.file("imported.col");
     dialogs.fileAnswers = {QString::fromStdString(captures()[0]), QString::fromStdString(project)};
     menu(MAINBAR_CONECT_IMPORT);
-    EXPECT_EQ(readBytes(project), readBytes(dataFile("capture_three.col")));
+    int count = 0;
+    ASSERT_EQ(store::ChekSampleNumber(project, count), 0);
+    EXPECT_EQ(count, lines);
 }
 
 }  // namespace

@@ -294,6 +294,21 @@ TEST_F(TransferTest, LateReplyIsDroppedNotPairedWithTheNextRequest) {
         << "once, before record 3, for the record timeout";
 }
 
+// The operator's stop is heeded before the next request; what came is kept.
+TEST_F(TransferTest, CancelStopsBeforeTheNextRecord) {
+    ScriptedLine line({list(4), std::string("##0001 a \r"), std::string("##0002 b \r"),
+                       std::string("##0003 c \r"), std::string("##0004 d \r")});
+    TransferObserver observer;
+    int done = 0;
+    observer.recordDone = [&done](int, int) { ++done; };
+    observer.cancelled = [&done] { return done == 2; };
+    const TransferResult r = runTransfer(line, dir.path().string(), fixedTime, observer);
+    EXPECT_EQ(r.status, TransferStatus::Cancelled);
+    EXPECT_EQ(r.received, 2);
+    EXPECT_EQ(line.written.size(), 3u) << "the list and records 1 and 2 only";
+    EXPECT_EQ(capture(r), "##0001 a\r\n##0002 b\r\n");
+}
+
 TEST_F(TransferTest, CountsAboveTheOldListBufferAreRead) {
     std::vector<Event> events{list(900)};
     for (int j = 1; j <= 900; ++j)
