@@ -1,6 +1,8 @@
 #include "commands/report_commands.h"
 
+#include <QDir>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "commands/unsaved_changes.h"
 #include "report/report_content.h"
@@ -31,6 +33,10 @@ int ReportSample(const store::Sample& sample) {
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString("测试报告 ") + runtime::fromGbk(sample.name));
+    // Printed to a file, the report is named after its sample, in the working folder.
+    QString fileName = runtime::fromGbk(sample.name);
+    fileName.replace(QRegularExpression(R"([\\/:*?"<>|])"), "_");
+    printer.setOutputFileName(QDir::current().absoluteFilePath(fileName + ".pdf"));
     // A print dialog the operator cancels prints nothing and says nothing.
     if (!runtime::dialogService().printDialog(printer)) return 0;
     const bool printed = document->print(printer);

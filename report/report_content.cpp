@@ -112,8 +112,10 @@ std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
     d.setSize(14);
     d.setBold(false);
     d.appendText("\t\t");  // 26
-    d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", ctrl.standardL, ctrl.standardA,
-                                   ctrl.standardB));  // 27
+    // The standard the sample's differences were computed against (the meter's, or the one of
+    // the last recalculation), not whatever stands in the standard fields now.
+    d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar - s.dLstar,
+                                   s.astar - s.dastar, s.bstar - s.dbstar));  // 27
     newLines(d, 2);                                   // 28
     d.setBold(true);
     d.appendText("判断条件:");  // 29

@@ -151,6 +151,12 @@ bool ReportDocument::print(QPagedPaintDevice& printer, const QDateTime& time) co
             x = std::max(0.0, (page.width() - width) / 2);
         }
         const double baseline = y + laid[i].ascent;
+        // A line wider than the page (long tolerances, long names) is drawn smaller, on its own
+        // baseline, so it stays inside the margins whole.
+        if (width > page.width()) {
+            const double s = page.width() / width;
+            painter.setWorldTransform(QTransform(s, 0, 0, s, 0, baseline * (1 - s)));
+        }
         for (const Run& run : line.runs) {
             painter.setFont(fontOf(run.state, &printer));
             painter.setPen(run.state.colour);
@@ -172,6 +178,7 @@ bool ReportDocument::print(QPagedPaintDevice& printer, const QDateTime& time) co
             }
             flush();
         }
+        painter.resetTransform();
         y += laid[i].height;
     }
     drawFooter(current);

@@ -85,7 +85,7 @@ QAction* ScriptedDialogs::popupMenu(QMenu& menu, const QPoint&) {
 }
 
 bool ScriptedDialogs::printDialog(QPrinter& printer) {
-    shown.push_back({"print", QString(), QString()});
+    shown.push_back({"print", QString(), printer.outputFileName()});
     if (printAnswers.empty()) {
         ++unexpected;
         return false;

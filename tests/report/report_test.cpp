@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 
 #include "tests/support/app_fixture.h"
@@ -101,7 +104,7 @@ TEST(TestReport, RowsInOrderWithTheirTextState) {
         "[16bC]dE*=0.24 [16bC]偏色\t\t[16bC]偏暗\t\t[16bC]偏黄\t\t",
         "",
         "",
-        "[16bL]标准对比数据:[14nL]\t\t[14nL]L*=95.00   a*=-0.50   b*=2.00",
+        "[16bL]标准对比数据:[14nL]\t\t[14nL]L*=93.22   a*=-0.84   b*=0.11",
         "",
         "[14bL]判断条件:[14nL]\t\t\t\t[14nL]合格(dE*<0.15)   偏色(0.15<dE*<0.30)   超差(dE*>0.30)",
         "",
@@ -229,6 +232,39 @@ TEST_F(ReportCommandTest, NotesBelongToTheProjectAndGoOnTheReport) {
     EXPECT_GT(notesAt, text.indexOf("备注:")) << text.toStdString();
     EXPECT_LT(notesAt, text.indexOf("测试环境:"));
     EXPECT_TRUE(text.contains("second line"));
+}
+
+// Every line of the report stays inside the page's margins, whatever the tolerances; printed to
+// a file, it is named after its sample in the working folder; 标准对比数据 is the standard the
+// differences were computed against.
+TEST_F(ReportCommandTest, TheReportStaysInsideItsMarginsAndIsNamedAfterItsSample) {
+    openCopy("ten_samples.col");
+    color::Ctrl.dEPass = 10.0;
+    color::Ctrl.dECast = 20.0;
+    color::Ctrl.standardL = 50;  // typed but not recalculated: not what the report compares to
+    showSample(3);
+    const QString pdf = QString::fromStdString(dir.file("margins.pdf"));
+    dialogs.printAnswers = {pdf};
+    menu(MAINBAR_REPORT_PRINT);
+    const auto print = std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
+                                    [](const auto& shown) { return shown.kind == "print"; });
+    ASSERT_NE(print, dialogs.shown.end());
+    EXPECT_EQ(print->text, QDir::current().absoluteFilePath("A003.pdf")) << "the default file";
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("超差(dE*>20.00)")) << "the closing parenthesis is there";
+    EXPECT_TRUE(text.contains("L*=93.10")) << "A003's L* 93.32 less its dL* 0.22";
+
+    // Word boxes in points: A4 is 595.3 wide, the margins 20 mm (56.7) each side.
+    const QString boxes = pdfText(pdf, {"-bbox"});
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re");
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto match = it.next();
+        EXPECT_GE(match.captured(1).toDouble(), 56.0);
+        EXPECT_LE(match.captured(2).toDouble(), 595.3 - 56.0) << "a word past the right margin";
+        ++words;
+    }
+    EXPECT_GT(words, 40);
 }
 
 TEST_F(ReportCommandTest, PrintsTheCurrentSampleToPdf) {
