@@ -126,9 +126,9 @@ QPointF GraphWidget::toPixel(const QRect& area, const QRectF& range, QPointF val
 }
 
 void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& range,
-                           const Plot& plot) const {
+                           const Plot& plot, const QColor& colour) const {
     if (plot.y.empty()) return;
-    painter.setPen(QPen(plot.colour, 1.5));
+    painter.setPen(QPen(colour, 1.5));
     const std::size_t n = plot.y.size();
     if (n == 1) {
         painter.drawEllipse(toPixel(area, range, {0, plot.y[0]}), 2.0, 2.0);
@@ -165,7 +165,17 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
     painter.drawPolyline(line);
 }
 
-void GraphWidget::drawLegend(QPainter& painter, const QRect& area) const {
+namespace {
+
+// A line's colour on white paper: white, yellow and cyan lines would vanish, so light colours
+// are drawn darker.
+QColor paperColour(const QColor& colour) {
+    return qGray(colour.rgb()) > 150 ? colour.darker(220) : colour;
+}
+
+}  // namespace
+
+void GraphWidget::drawLegend(QPainter& painter, const QRect& area, bool onPaper) const {
     std::vector<const Plot*> named;
     for (const auto& [handle, plot] : plots_) {
         if (!plot.label.isEmpty()) named.push_back(&plot);
@@ -179,25 +189,25 @@ void GraphWidget::drawLegend(QPainter& painter, const QRect& area) const {
     const QRect box(area.right() - width - 40, area.top() + 6, width + 34,
                     row * static_cast<int>(named.size()) + 6);
     painter.setPen(QColor(0x70, 0x70, 0x70));
-    painter.setBrush(QColor(0x20, 0x20, 0x20, 200));
+    painter.setBrush(onPaper ? QColor(Qt::white) : QColor(0x20, 0x20, 0x20, 200));
     painter.drawRect(box);
     painter.setBrush(Qt::NoBrush);
     int y = box.top() + 3;
     for (const Plot* plot : named) {
-        painter.setPen(QPen(plot->colour, 2.5));
+        painter.setPen(QPen(onPaper ? paperColour(plot->colour) : plot->colour, 2.5));
         painter.drawLine(box.left() + 6, y + row / 2, box.left() + 24, y + row / 2);
-        painter.setPen(Qt::white);
+        painter.setPen(onPaper ? Qt::black : Qt::white);
         painter.drawText(QRect(box.left() + 28, y, width + 4, row), Qt::AlignVCenter, plot->label);
         y += row;
     }
 }
 
-void GraphWidget::render(QPainter& painter, const QRect& target) const {
+void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) const {
     painter.save();
-    painter.fillRect(target, palette().window());
+    painter.fillRect(target, onPaper ? QBrush(Qt::white) : palette().window());
     const QRect area = plotArea(target);
     const QRectF shown = range();
-    painter.fillRect(area, plotBackground_);
+    painter.fillRect(area, onPaper ? QColor(Qt::white) : plotBackground_);
     painter.setClipRect(area);
     if (!picture_.isNull()) {
         const QPointF topLeft =
@@ -209,7 +219,7 @@ void GraphWidget::render(QPainter& painter, const QRect& target) const {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto& [handle, plot] : plots_)
-        drawPlot(painter, area, shown, plot);
+        drawPlot(painter, area, shown, plot, onPaper ? paperColour(plot.colour) : plot.colour);
     // Cursors: a cross-hair with a ring, visible on the bright and the dark parts of a picture.
     for (const auto& [number, position] : cursors_) {
         const QPointF p = toPixel(area, shown, position);
@@ -221,14 +231,14 @@ void GraphWidget::render(QPainter& painter, const QRect& target) const {
             painter.drawEllipse(p, 5.0, 5.0);
         }
     }
-    drawLegend(painter, area);
+    drawLegend(painter, area, onPaper);
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
 
     // Axes: ticks and labels at round values.
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(onPaper ? QColor(Qt::black) : palette().color(QPalette::WindowText));
     QFont font = painter.font();
     font.setPointSizeF(7.5);
     painter.setFont(font);

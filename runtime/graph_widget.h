@@ -46,8 +46,9 @@ class GraphWidget : public QWidget {
     void deletePlots();
     const std::map<int, Plot>& plots() const { return plots_; }
 
-    // Draws the whole graph into `target` (widget, printer page, image).
-    void render(QPainter& painter, const QRect& target) const;
+    // Draws the whole graph into `target` (widget, printer page, image). On paper the
+    // backgrounds are white and lines too light for white paper are drawn darker.
+    void render(QPainter& painter, const QRect& target, bool onPaper = false) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,9 +56,9 @@ class GraphWidget : public QWidget {
   private:
     QRect plotArea(const QRect& target) const;
     QPointF toPixel(const QRect& area, const QRectF& range, QPointF value) const;
-    void drawPlot(QPainter& painter, const QRect& area, const QRectF& range,
-                  const Plot& plot) const;
-    void drawLegend(QPainter& painter, const QRect& area) const;
+    void drawPlot(QPainter& painter, const QRect& area, const QRectF& range, const Plot& plot,
+                  const QColor& colour) const;
+    void drawLegend(QPainter& painter, const QRect& area, bool onPaper) const;
 
     QRectF range_{0, 0, 100, 100};  // x, y of the lower-left corner, width, height
     bool autoScale_ = false;

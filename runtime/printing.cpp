@@ -47,6 +47,8 @@ bool beginJob() {
     printer.setPageOrientation(settings.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setColorMode(settings.colour ? QPrinter::Color : QPrinter::GrayScale);
     printer.setDocName("VEXA-cm");
+    // Every page keeps a margin, whatever the printer's own edge.
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (settings.dialog && !dialogService().printDialog(printer)) return false;
     if (!next->painter.begin(&printer)) return false;
     next->y = settings.yOffsetMm * pixelsPerMm(printer);
@@ -109,7 +111,7 @@ int PrintCtrl(int panel, int control, int) {
         picture.setDevicePixelRatio(kSharpness);
         picture.fill(Qt::white);
         QPainter onPicture(&picture);
-        graph->render(onPicture, QRect(QPoint(0, 0), size));
+        graph->render(onPicture, QRect(QPoint(0, 0), size), /*onPaper=*/true);
         onPicture.end();
         painter.drawImage(QRectF(target), picture);
     } else {

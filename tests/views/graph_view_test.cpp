@@ -1,6 +1,7 @@
 // The statistics graph: which lines, how many points, which colours; and its print.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -104,6 +105,34 @@ TEST_F(GraphViewTest, PrintsTheGraphAndItsCaptionOnOnePage) {
     info.waitForFinished(20000);
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression("Pages:\\s+1\\n")));
+
+    // On paper: a white page with margins, no dark screen background. The page drawn at 20
+    // pixels a centimetre (about 51 dpi): nothing within 10 mm of the top or left edge, and
+    // the graph's middle is light.
+    QProcess render;
+    const QString png = QString::fromStdString(dir.file("graph"));
+    render.start("pdftoppm", {"-r", "51", "-png", "-singlefile", pdf, png});
+    ASSERT_TRUE(render.waitForFinished(20000));
+    const QImage page(png + ".png");
+    ASSERT_FALSE(page.isNull());
+    const int tenMm = page.width() * 10 / 210;
+    int firstInk = page.height();
+    for (int y = 0; y < page.height() && firstInk == page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 200) {
+                firstInk = y;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(firstInk, tenMm) << "a top margin";
+    long dark = 0;
+    for (int y = tenMm; y < page.height() / 2; ++y) {
+        for (int x = tenMm; x < page.width() - tenMm; ++x)
+            dark += qGray(page.pixel(x, y)) < 80 ? 1 : 0;
+    }
+    const long area = static_cast<long>(page.height() / 2 - tenMm) * (page.width() - 2 * tenMm);
+    EXPECT_LT(dark * 10, area) << "no dark background: lines and lettering only";
 
     // A cancelled print dialog prints nothing, the caption included.
     dialogs.shown.clear();
