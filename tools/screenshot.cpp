@@ -5,6 +5,8 @@
 //              [--table] [--graph] [--reading-panel] [--size 1600x1000]
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -110,6 +112,16 @@ int main(int argc, char** argv) {
                           0);
     }
     QWidget* window = runtime::panelWindow(ui::panelHandle);
+    if (!option("--question").isEmpty()) {  // the append question of 另存为, grabbed, then closed
+        const QString file = option("--question");
+        QTimer::singleShot(500, [file] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->window()->grab().save(file);
+                box->close();
+            }
+        });
+        runtime::ConfirmPopup("另存为", "追加到已有的工程？\n" + QDir::current().absoluteFilePath("批次.col"));
+    }
     if (args.contains("--reading-panel")) {
         runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, 33);
         runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_TEXTMSG, QString("正在读取第 2 条，共 3 条"));
