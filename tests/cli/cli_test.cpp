@@ -39,6 +39,16 @@ QString data(const std::string& name) {
     return QString::fromStdString(dataFile(name));
 }
 
+// The golden project of ten samples: the whole file, its header line, its sample lines.
+struct ProjectParts {
+    std::string whole, header, lines;
+};
+ProjectParts tenSamples() {
+    const std::string whole = readBytes(dataFile("ten_samples.col"));
+    const std::size_t headerEnd = whole.find("\r\n") + 2;
+    return {whole, whole.substr(0, headerEnd), whole.substr(headerEnd)};
+}
+
 // A failure is exactly one line on standard error, and nothing on standard output.
 void expectOneLineFailure(const CliRun& run, int status, const std::string& containing) {
     EXPECT_EQ(run.status, status);
@@ -252,9 +262,7 @@ TEST(Cli, OutsideInputIsHandledSafely) {
 // is no project is not taken for one.
 TEST(Cli, RecalcNeverDropsUnreadLinesSilently) {
     testsupport::TempDir dir;
-    const std::string samples = readBytes(dataFile("ten_samples.col"));
-    const std::string header = samples.substr(0, samples.find("\r\n") + 2);
-    const std::string lines = samples.substr(header.size());
+    const auto [samples, header, lines] = tenSamples();
     const std::string third = lines.substr(0, 3 * (lines.find("\r\n") + 2));
     const struct {
         const char* what;
@@ -296,9 +304,7 @@ TEST(Cli, RecalcNeverDropsUnreadLinesSilently) {
 // a killed save may leave beside it goes with the next save of the same project.
 TEST(Cli, KilledDuringASaveLeavesTheOldOrTheNewFile) {
     testsupport::TempDir dir;
-    const std::string samples = readBytes(dataFile("ten_samples.col"));
-    const std::string header = samples.substr(0, samples.find("\r\n") + 2);
-    const std::string lines = samples.substr(header.size());
+    const auto [samples, header, lines] = tenSamples();
     std::string big = header;
     for (int i = 0; i < 3000; ++i)  // 30,000 samples, about 8 MB
         big += lines;
