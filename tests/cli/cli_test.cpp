@@ -39,6 +39,29 @@ QString data(const std::string& name) {
     return QString::fromStdString(dataFile(name));
 }
 
+// `vexa-cli read` of the meter emulator started with `switches`, into `project` with its capture
+// in `dir`; with `fileSizeLimit`, the tool's writes stop there (a full disk).
+CliRun readEmulator(const QStringList& switches, const testsupport::TempDir& dir,
+                    const QString& project, rlim_t fileSizeLimit = 0) {
+    QProcess meter;
+    meter.start(VEXA_METER_EMULATOR, switches);
+    if (!meter.waitForReadyRead(5000)) return {};
+    const QString device = QString::fromLocal8Bit(meter.readLine()).trimmed();
+    const QStringList arguments = {
+        "read", "--port", device, "--capture-dir", QString::fromStdString(dir.path().string()),
+        project};
+    CliRun run;
+    if (fileSizeLimit > 0) {
+        testsupport::FileSizeLimit limit(fileSizeLimit);
+        run = cli(arguments);
+    } else {
+        run = cli(arguments);
+    }
+    meter.kill();
+    meter.waitForFinished();
+    return run;
+}
+
 // The golden project of ten samples: the whole file, its header line, its sample lines.
 struct ProjectParts {
     std::string whole, header, lines;
@@ -117,15 +140,8 @@ TEST(Cli, ReportWritesThePdfOfOneSample) {
 
 TEST(Cli, ReadPullsTheMeterIntoAProject) {
     testsupport::TempDir dir;
-    QProcess meter;
-    meter.start(VEXA_METER_EMULATOR, {"--records", "12", "--byte-us", "100"});
-    ASSERT_TRUE(meter.waitForReadyRead(5000));
-    const QString device = QString::fromLocal8Bit(meter.readLine()).trimmed();
     const QString project = QString::fromStdString(dir.file("meter.col"));
-    const CliRun run = cli({"read", "--port", device, "--capture-dir",
-                            QString::fromStdString(dir.path().string()), project});
-    meter.kill();
-    meter.waitForFinished();
+    const CliRun run = readEmulator({"--records", "12", "--byte-us", "100"}, dir, project);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("reading record 12 of 12"), std::string::npos) << "progress";
     const CliRun shown = cli({"show", project});
@@ -158,16 +174,9 @@ TEST(Cli, ReadFailsWhenRecordsAreMissing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::TempDir dir;
-        QProcess meter;
-        meter.start(VEXA_METER_EMULATOR,
-                    QStringList{"--records", "3", "--byte-us", "100"} + c.switches);
-        ASSERT_TRUE(meter.waitForReadyRead(5000));
-        const QString device = QString::fromLocal8Bit(meter.readLine()).trimmed();
         const QString project = QString::fromStdString(dir.file("meter.col"));
-        const CliRun run = cli({"read", "--port", device, "--capture-dir",
-                                QString::fromStdString(dir.path().string()), project});
-        meter.kill();
-        meter.waitForFinished();
+        const CliRun run = readEmulator(
+            QStringList{"--records", "3", "--byte-us", "100"} + c.switches, dir, project);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         const CliRun shown = cli({"show", project});
@@ -179,21 +188,11 @@ TEST(Cli, ReadFailsWhenRecordsAreMissing) {
 // A capture file that fills the disk part-way is named, and what reached it becomes the project.
 TEST(Cli, ReadIntoAFullDiskConvertsWhatTheCaptureHolds) {
     testsupport::TempDir dir;
-    QProcess meter;
-    meter.start(VEXA_METER_EMULATOR, {"--records", "5", "--byte-us", "100", "--long", "3"});
-    ASSERT_TRUE(meter.waitForReadyRead(5000));
-    const QString device = QString::fromLocal8Bit(meter.readLine()).trimmed();
     const QString project = QString::fromStdString(dir.file("meter.col"));
-    CliRun run;
-    {
-        // Records 1 and 2 fit; record 3 (over 1,024 bytes) does not. The project's three lines
-        // still fit.
-        testsupport::FileSizeLimit limit(1000);
-        run = cli({"read", "--port", device, "--capture-dir",
-                   QString::fromStdString(dir.path().string()), project});
-    }
-    meter.kill();
-    meter.waitForFinished();
+    // Records 1 and 2 fit; record 3 (over 1,024 bytes) does not. The project's three lines
+    // still fit.
+    const CliRun run =
+        readEmulator({"--records", "5", "--byte-us", "100", "--long", "3"}, dir, project, 1000);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cannot write the capture file " + dir.path().string()),
               std::string::npos)
