@@ -1,7 +1,10 @@
 // Building the widgets of the controls a definition describes.
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include "runtime/numeric_field.h"
 #include "runtime/panel_window.h"
 #include "runtime/table_model.h"
+#include "runtime/table_operations.h"
 #include "runtime/tree_control.h"
 #include "runtime/ui_state.h"
 
@@ -184,6 +188,14 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
             // Nine columns of the default width fit the view area without scrolling.
             table->horizontalHeader()->setDefaultSectionSize(80);
             table->horizontalHeader()->setStretchLastSection(true);
+            // Ctrl+C copies the selected cells, with their titles, for a spreadsheet.
+            auto* copy = new QAction(table);
+            copy->setShortcut(QKeySequence::Copy);
+            copy->setShortcutContext(Qt::WidgetShortcut);
+            table->addAction(copy);
+            QObject::connect(copy, &QAction::triggered, table, [handle, id] {
+                QGuiApplication::clipboard()->setText(selectedCellsText(handle, id));
+            });
             field = frame = table;
             break;
         }

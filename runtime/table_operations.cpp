@@ -1,7 +1,9 @@
 #include "runtime/table_operations.h"
 
 #include <QHeaderView>
+#include <QStringList>
 #include <QTableView>
+#include <algorithm>
 
 #include "runtime/errors.h"
 #include "runtime/table_model.h"
@@ -37,6 +39,65 @@ void applyWidths(QTableView* view, const TableModel& model) {
 }
 
 }  // namespace
+
+int SetTableModel(int panel, int control, QAbstractItemModel* model, bool sortable) {
+    QTableView* view = viewOf(panel, control);
+    if (!view || !model) return kNotATable;
+    QAbstractItemModel* old = view->model();
+    model->setParent(view);
+    view->setModel(model);
+    if (old && old != model) old->deleteLater();
+    view->setSortingEnabled(sortable);
+    if (sortable) view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    return 0;
+}
+
+int SetTableColumnWidth(int panel, int control, int column, int width) {
+    QTableView* view = viewOf(panel, control);
+    if (!view) return kNotATable;
+    view->setColumnWidth(column - 1, width);
+    return 0;
+}
+
+QAbstractItemModel* tableModel(int panel, int control) {
+    QTableView* view = viewOf(panel, control);
+    return view ? view->model() : nullptr;
+}
+
+QString selectedCellsText(int panel, int control) {
+    QTableView* view = viewOf(panel, control);
+    if (!view || !view->selectionModel()) return {};
+    QModelIndexList cells = view->selectionModel()->selectedIndexes();
+    if (cells.isEmpty()) return {};
+    std::sort(cells.begin(), cells.end(), [](const QModelIndex& a, const QModelIndex& b) {
+        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    });
+    int firstColumn = cells.front().column(), lastColumn = firstColumn;
+    for (const QModelIndex& cell : cells) {
+        firstColumn = std::min(firstColumn, cell.column());
+        lastColumn = std::max(lastColumn, cell.column());
+    }
+    const QAbstractItemModel* model = view->model();
+    QStringList lines;
+    QStringList titles;
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        titles << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    lines << titles.join('\t');
+    int row = -1;
+    QStringList fields;
+    for (const QModelIndex& cell : cells) {
+        if (cell.row() != row) {
+            if (row >= 0) lines << fields.join('\t');
+            row = cell.row();
+            fields = QStringList();
+            for (int c = firstColumn; c <= lastColumn; ++c)
+                fields << QString();
+        }
+        fields[cell.column() - firstColumn] = cell.data(Qt::DisplayRole).toString();
+    }
+    lines << fields.join('\t');
+    return lines.join("\r\n") + "\r\n";
+}
 
 int GetNumTableColumns(int panel, int control, int& count) {
     TableModel* model = modelOf(panel, control);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+class QAbstractItemModel;
+
 namespace runtime {
 
 enum class ColumnAttribute { Title, Width, TextCells };
@@ -22,6 +24,15 @@ int SetTableColumnAttribute(int panel, int control, int column, ColumnAttribute 
 int SetTableCellVal(int panel, int control, int column, int row, const QVariant& value);
 int GetTableCellVal(int panel, int control, int column, int row, QVariant& value);
 int GetTableColumnTitle(int panel, int control, int column, QString& title);
+
+// Puts a model of the program's own behind a table control (the view takes it); the table
+// operations above then no longer apply to it. The view sorts by a click on a column title
+// (the model's sort) when `sortable`.
+int SetTableModel(int panel, int control, QAbstractItemModel* model, bool sortable);
+QAbstractItemModel* tableModel(int panel, int control);
+int SetTableColumnWidth(int panel, int control, int column, int width);
+// The selected cells as tab-separated text, titles first, as a spreadsheet pastes it.
+QString selectedCellsText(int panel, int control);
 
 // Changes made while an update is open reach the screen in one step when it closes.
 class TableUpdate {

@@ -14,19 +14,10 @@
 namespace views {
 namespace {
 
-// Pass in green, out of tolerance in red, a cast or a direction in amber: read at a glance.
-int wordColour(color::Verdict verdict) {
-    switch (verdict) {
-        case color::Verdict::Pass: return 0x1B7F3A;
-        case color::Verdict::OutOfTolerance: return 0xC62828;
-        default: return 0xB26A00;
-    }
-}
-
 void showVerdict(int control, color::Verdict verdict) {
     runtime::SetCtrlVal(ui::panelHandle, control, runtime::fromUtf8(color::verdictUtf8(verdict)));
     runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::TextColor,
-                              wordColour(verdict));
+                              verdictColour(verdict));
 }
 
 // One of four boxes is on: the one clicked.
@@ -38,6 +29,14 @@ void chooseColourSpace(int chosen) {
 }
 
 }  // namespace
+
+int verdictColour(color::Verdict verdict) {
+    switch (verdict) {
+        case color::Verdict::Pass: return 0x1B7F3A;
+        case color::Verdict::OutOfTolerance: return 0xC62828;
+        default: return 0xB26A00;
+    }
+}
 
 const int kDetailViewControls[kDetailViewControlCount] = {
     PANEL_GRAPH,      PANEL_TEXTMSG_4,  PANEL_TEXTMSG_5,  PANEL_TEXTMSG_6,

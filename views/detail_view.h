@@ -3,7 +3,13 @@
 // colour-space boxes.
 #pragma once
 
+#include "color/verdicts.h"
+
 namespace views {
+
+// Pass in green, out of tolerance in red, a cast or a direction in amber (0xRRGGBB): read at a
+// glance, the same in the detail view and the table.
+int verdictColour(color::Verdict verdict);
 
 // Shows sample `index` (1-based); nothing changes without a table or for an index outside it.
 int MapLAB(int index);

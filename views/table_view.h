@@ -1,18 +1,19 @@
-// The table view: the samples checked in the tree as rows of name, date and the seven CIE values.
-// A snapshot, filled when the operator clicks 统计表格.
+// The table view (统计表格): the samples checked in the tree as rows of name, date, the seven CIE
+// values and the verdict, with statistics rows under them. A snapshot, made when the operator
+// clicks 统计表格; a click on a column title sorts it, Ctrl+C copies the selected cells.
 #pragma once
-
-#include "store/sample.h"
 
 namespace views {
 
+class SampleTableModel;
+
 int CheckTABLE(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
-// Rebuilds the table as nine titled columns and no rows.
+// Empties the table: its titles, no rows.
 int MapTableLAB();
 // Fills the table with the checked samples, in table order.
 void ViewTable();
-// Appends one row for `record`.
-int InstTableLAB(const store::Sample& record);
+// The rows the table shows now (for the commands and tests).
+SampleTableModel* shownTable();
 
 }  // namespace views

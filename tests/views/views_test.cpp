@@ -1,6 +1,12 @@
 // The tree, the detail view and the table view, driven through the real widgets.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBrush>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QVariant>
 
@@ -9,6 +15,8 @@
 #include "store/project_file.h"
 #include "tests/support/app_fixture.h"
 #include "views/detail_view.h"
+#include "views/sample_table_model.h"
+#include "views/table_view.h"
 
 namespace {
 
@@ -269,36 +277,32 @@ TEST_F(ViewsTest, TableShowsTheCheckedSamplesInTableOrder) {
     EXPECT_EQ(number(PANEL_CHECKBOX_4), 1);
     EXPECT_EQ(number(PANEL_CHECKBOX_7), 0);
 
-    const int panel = ui::panelHandle;
-    const char* titles[] = {"样品名称", "采集时间", "L*", "a*", "b*", "dL*", "da*", "db*", "de*"};
-    for (int column = 1; column <= 9; ++column) {
-        QString title;
-        runtime::GetTableColumnTitle(panel, PANEL_TABLE, column, title);
-        EXPECT_EQ(title, titles[column - 1]);
-    }
-    int rows = 0;
-    runtime::GetNumTableRows(panel, PANEL_TABLE, rows);
-    ASSERT_EQ(rows, 3);
+    const QAbstractItemModel* table = runtime::tableModel(ui::panelHandle, PANEL_TABLE);
+    ASSERT_TRUE(table);
+    const char* titles[] = {"样品名称", "采集时间", "L*",  "a*",  "b*",
+                            "dL*",      "da*",      "db*", "de*", "判定"};
+    ASSERT_EQ(table->columnCount(), 10);
+    for (int column = 0; column < 10; ++column)
+        EXPECT_EQ(table->headerData(column, Qt::Horizontal).toString(), titles[column]);
     const int samples[] = {2, 6, 10};
-    for (int row = 1; row <= 3; ++row) {
-        const store::Sample& s = store::Lsample[samples[row - 1] - 1];
+    ASSERT_EQ(table->rowCount(), 3 + views::SampleTableModel::kStatisticsRows);
+    for (int row = 0; row < 3; ++row) {
+        const store::Sample& s = store::Lsample[samples[row] - 1];
         SCOPED_TRACE(s.name);
-        QVariant name, date;
-        runtime::GetTableCellVal(panel, PANEL_TABLE, 1, row, name);
-        runtime::GetTableCellVal(panel, PANEL_TABLE, 2, row, date);
-        EXPECT_EQ(name.toString(), s.name);
-        EXPECT_EQ(date.toString(), QString::asprintf("2006-08-%02d", s.day));
-        // Each number cell holds its own column's full value.
+        EXPECT_EQ(table->index(row, 0).data().toString(), s.name);
+        EXPECT_EQ(table->index(row, 1).data().toString(), QString::asprintf("2006-08-%02d", s.day));
+        // Each number cell holds its own column's full value, shown with two decimals.
         const double values[] = {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar};
-        for (int column = 3; column <= 9; ++column) {
-            QVariant cell;
-            runtime::GetTableCellVal(panel, PANEL_TABLE, column, row, cell);
-            EXPECT_EQ(cell.toDouble(), values[column - 3]) << titles[column - 1];
+        for (int column = 2; column <= 8; ++column) {
+            EXPECT_EQ(table->index(row, column).data(Qt::UserRole).toDouble(), values[column - 2])
+                << titles[column];
+            EXPECT_EQ(table->index(row, column).data().toString(),
+                      QString::number(values[column - 2], 'f', 2));
         }
     }
     clickBox(PANEL_CHECKBOX_4);  // again: rebuilt, not doubled
-    runtime::GetNumTableRows(panel, PANEL_TABLE, rows);
-    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(runtime::tableModel(ui::panelHandle, PANEL_TABLE)->rowCount(),
+              3 + views::SampleTableModel::kStatisticsRows);
 
     clickBox(PANEL_CHECKBOX_7);  // back to the detail view
     EXPECT_FALSE(visible(PANEL_TABLE));
@@ -322,9 +326,7 @@ TEST_F(ViewsTest, TableMessages) {
     check(0);  // the root's mark checks every sample
     clickBox(PANEL_CHECKBOX_4);
     EXPECT_TRUE(dialogs.shown.empty());
-    int rows = -1;
-    runtime::GetNumTableRows(ui::panelHandle, PANEL_TABLE, rows);
-    EXPECT_EQ(rows, 10);
+    EXPECT_EQ(views::shownTable()->sampleRows(), 10);
 }
 
 TEST_F(ViewsTest, OpeningAProjectEmptiesTheTable) {
@@ -332,11 +334,73 @@ TEST_F(ViewsTest, OpeningAProjectEmptiesTheTable) {
     check(1);
     clickBox(PANEL_CHECKBOX_4);
     openCopy("empty_line_ends_samples.col");
-    int rows = -1, columns = -1;
-    runtime::GetNumTableRows(ui::panelHandle, PANEL_TABLE, rows);
-    runtime::GetNumTableColumns(ui::panelHandle, PANEL_TABLE, columns);
-    EXPECT_EQ(rows, 0);
-    EXPECT_EQ(columns, 9);
+    EXPECT_EQ(views::shownTable()->rowCount(), 0);
+    EXPECT_EQ(views::shownTable()->columnCount(), 10);
+}
+
+// Under the samples: the statistics of every value column, the verdict counts and the pass
+// rate; they stay at the bottom when a column title sorts the samples. Ctrl+C copies the
+// selected cells with their titles as tab-separated text.
+TEST_F(ViewsTest, TableStatisticsSortingAndCopy) {
+    openCopy("ten_samples.col");
+    for (int k : {1, 2, 6, 7})  // dE* 0.00, 0.10, 0.50, 0.60: 合格, 合格, 超差, 超差
+        check(k);
+    clickBox(PANEL_CHECKBOX_4);
+    views::SampleTableModel* table = views::shownTable();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->sampleRows(), 4);
+    const auto cell = [table](int row, int column) {
+        return table->index(row, column).data().toString();
+    };
+    const struct {
+        int row;
+        const char* label;
+        const char* dE;  // the de* column
+    } statistics[] = {{4, "平均", "0.30"},
+                      {5, "标准差", "0.294"},
+                      {6, "最小", "0.00"},
+                      {7, "最大", "0.60"},
+                      {8, "极差", "0.60"}};
+    for (const auto& s : statistics) {
+        SCOPED_TRACE(s.label);
+        EXPECT_EQ(cell(s.row, 0), s.label);
+        EXPECT_EQ(cell(s.row, 8), s.dE);
+    }
+    EXPECT_EQ(cell(9, 0), "合格");
+    EXPECT_EQ(cell(9, 9), "2");
+    EXPECT_EQ(cell(10, 9), "0") << "偏色";
+    EXPECT_EQ(cell(11, 9), "2") << "超差";
+    EXPECT_EQ(cell(12, 0), "合格率");
+    EXPECT_EQ(cell(12, 9), "50.0%");
+    EXPECT_EQ(cell(2, 9), "超差");
+    EXPECT_EQ(table->index(2, 9).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor::fromRgb(views::verdictColour(color::Verdict::OutOfTolerance)));
+
+    // A click on de*'s title sorts by it, twice the other way; the statistics stay below.
+    auto* view = qobject_cast<QTableView*>(runtime::controlWidget(ui::panelHandle, PANEL_TABLE));
+    ASSERT_TRUE(view);
+    const auto clickTitle = [view](int column) {
+        QHeaderView* header = view->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 10, 5));
+    };
+    clickTitle(8);
+    clickTitle(8);
+    QStringList names;
+    for (int row = 0; row < 4; ++row)
+        names << cell(row, 0);
+    EXPECT_EQ(names, (QStringList{"B002", "B001", "A002", "A001"})) << "descending dE*";
+    EXPECT_EQ(cell(4, 0), "平均");
+    EXPECT_EQ(cell(8, 8), "0.60");
+
+    // The names of the first two rows and their dE*, copied for a spreadsheet.
+    view->selectionModel()->select(QItemSelection(table->index(0, 0), table->index(1, 1)),
+                                   QItemSelectionModel::Select);
+    QApplication::setActiveWindow(runtime::panelWindow(ui::panelHandle));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "样品名称\t采集时间\r\nB002\t2006-08-13\r\nB001\t2006-08-12\r\n");
 }
 
 TEST_F(ViewsTest, ColourSpaceBoxesActAsOneChoice) {

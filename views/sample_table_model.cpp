@@ -1,0 +1,146 @@
+#include "views/sample_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <algorithm>
+
+#include "color/settings_record.h"
+#include "runtime/text.h"
+#include "store/sample_table.h"
+#include "views/detail_view.h"
+
+namespace views {
+namespace {
+
+constexpr const char* kTitles[SampleTableModel::kColumns] = {
+    "样品名称", "采集时间", "L*", "a*", "b*", "dL*", "da*", "db*", "de*", "判定"};
+constexpr const char* kStatisticsLabels[SampleTableModel::kStatisticsRows] = {
+    "平均", "标准差", "最小", "最大", "极差", "合格", "偏色", "超差", "合格率"};
+constexpr double store::Sample::*kValues[SampleTableModel::kValueColumns] = {
+    &store::Sample::Lstar,  &store::Sample::astar,  &store::Sample::bstar, &store::Sample::dLstar,
+    &store::Sample::dastar, &store::Sample::dbstar, &store::Sample::dEstar};
+
+const store::Sample& record(int index) {
+    return store::Lsample[index];
+}
+
+color::Verdict verdictOf(const store::Sample& s) {
+    return color::colourDifferenceVerdict(s.dEstar, color::Ctrl);
+}
+
+QString date(const store::Sample& s) {
+    return QString::asprintf("%d-%02d-%02d", s.year, s.month, s.day);
+}
+
+}  // namespace
+
+SampleTableModel::SampleTableModel(std::vector<int> records, QObject* parent)
+    : QAbstractTableModel(parent), records_(std::move(records)) {
+    std::vector<double> column(records_.size());
+    for (int c = 0; c < kValueColumns; ++c) {
+        for (std::size_t i = 0; i < records_.size(); ++i)
+            column[i] = record(records_[i]).*kValues[c];
+        statistics_[static_cast<std::size_t>(c)] = color::statistics(column);
+    }
+    for (const int r : records_) {
+        switch (verdictOf(record(r))) {
+            case color::Verdict::Pass: ++passed_; break;
+            case color::Verdict::OutOfTolerance: ++outOfTolerance_; break;
+            default: ++cast_; break;
+        }
+    }
+}
+
+int SampleTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || records_.empty()) return 0;
+    return sampleRows() + kStatisticsRows;
+}
+
+int SampleTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant SampleTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole) {
+        // Numbers right-aligned with fixed decimals, so signs and points line up.
+        const bool number = index.column() >= 2 && index.column() < 2 + kValueColumns;
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    return index.row() < sampleRows()
+               ? sampleData(index.row(), index.column(), role)
+               : statisticsData(index.row() - sampleRows(), index.column(), role);
+}
+
+QVariant SampleTableModel::sampleData(int row, int column, int role) const {
+    const store::Sample& s = record(records_[static_cast<std::size_t>(row)]);
+    if (column == kColumns - 1) {
+        const color::Verdict verdict = verdictOf(s);
+        if (role == Qt::DisplayRole) return runtime::fromUtf8(color::verdictUtf8(verdict));
+        if (role == Qt::ForegroundRole) return QBrush(QColor::fromRgb(verdictColour(verdict)));
+        return {};
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole) return {};
+    if (column == 0) return runtime::fromGbk(s.name);
+    if (column == 1) return date(s);
+    const double value = s.*kValues[column - 2];
+    if (role == Qt::UserRole) return value;  // the full value
+    if (role == Qt::ToolTipRole) return QString::number(value, 'g', 10);
+    return QString::number(value, 'f', 2);
+}
+
+QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
+    if (role == Qt::FontRole) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role == Qt::BackgroundRole) return QBrush(QColor(0xEE, 0xF2, 0xF6));
+    if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
+    if (column == 0) return QString(kStatisticsLabels[row]);
+    constexpr int kFirstCount = 5;  // 合格, 偏色, 超差, 合格率 stand in the verdict column
+    if (row >= kFirstCount) {
+        if (column != kColumns - 1) return {};
+        const int counts[] = {passed_, cast_, outOfTolerance_};
+        if (row < kFirstCount + 3) return counts[row - kFirstCount];
+        return QString::number(100.0 * passed_ / sampleRows(), 'f', 1) + "%";
+    }
+    if (column < 2 || column >= 2 + kValueColumns) return {};
+    const color::Statistics& s = statistics(column - 2);
+    const double values[] = {s.mean, s.standardDeviation, s.minimum, s.maximum, s.range()};
+    if (role == Qt::UserRole) return values[row];
+    return QString::number(values[row], 'f', row == 1 ? 3 : 2);
+}
+
+QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+            return section >= 0 && section < kColumns ? QString(kTitles[section]) : QString();
+        }
+        return {};
+    }
+    if (role == Qt::DisplayRole) return section < sampleRows() ? QVariant(section + 1) : QVariant();
+    return {};
+}
+
+void SampleTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kColumns) return;
+    emit layoutAboutToBeChanged();
+    const auto key = [column](int r) -> QVariant {
+        const store::Sample& s = record(r);
+        if (column == 0) return runtime::fromGbk(s.name);
+        if (column == 1) return date(s);
+        if (column == kColumns - 1) return static_cast<int>(verdictOf(s));
+        return s.*kValues[column - 2];
+    };
+    std::stable_sort(records_.begin(), records_.end(), [&](int a, int b) {
+        const QVariant ka = key(a), kb = key(b);
+        const bool less = QVariant::compare(ka, kb) == QPartialOrdering::Less;
+        const bool greater = QVariant::compare(ka, kb) == QPartialOrdering::Greater;
+        return order == Qt::AscendingOrder ? less : greater;
+    });
+    emit layoutChanged();
+}
+
+}  // namespace views
