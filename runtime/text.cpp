@@ -6,7 +6,18 @@
 namespace runtime {
 
 QString fromGbk(std::string_view bytes) {
-    QStringDecoder decoder("GBK");
+    // Most sample names are plain ASCII: they need no decoder at all.
+    bool ascii = true;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // One decoder for all names (opening one costs about a microsecond); stateless, so a name
+    // cut inside a character never spills into the next one.
+    thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 

@@ -62,6 +62,29 @@ class UserInterfaceTest : public testing::Test {
     int panel = 0;
 };
 
+// Names come as GBK bytes: plain ASCII takes the short way, the rest one shared decoder, and a
+// name cut inside a character never changes the next one.
+TEST(Text, GbkNamesDecodeTheSameEveryWay) {
+    const struct {
+        std::string bytes;
+        QString text;
+    } cases[] = {
+        {"A001", "A001"},
+        {"", ""},
+        {"\xD1\xF9\xC6\xB7", "样品"},
+        {"B-\xB1\xEA\xD7\xBC 7", "B-标准 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(fromGbk(c.bytes), c.text);
+        EXPECT_EQ(toGbk(c.text).value_or("?"), c.bytes);
+    }
+    const QString cut = fromGbk("AB\xD1");  // the first byte of a character, alone
+    EXPECT_TRUE(cut.startsWith("AB"));
+    EXPECT_EQ(fromGbk("\xF9\xC6\xB7"), fromGbk("\xF9\xC6\xB7")) << "nothing carried over";
+    EXPECT_EQ(fromGbk("\xD1\xF9"), "样");
+}
+
 TEST_F(UserInterfaceTest, ClickedCheckBoxChangesItsStateBeforeItsCallbackRuns) {
     DisplayPanel(panel);
     const QPoint onIndicator(8, 12);
