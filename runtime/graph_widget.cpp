@@ -128,7 +128,11 @@ QPointF GraphWidget::toPixel(const QRect& area, const QRectF& range, QPointF val
 void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& range,
                            const Plot& plot, const QColor& colour) const {
     if (plot.y.empty()) return;
-    painter.setPen(QPen(colour, 1.5));
+    // A 1-px cosmetic pen: the cost follows the pixels, not a stroker's outline of every segment
+    // (100,000 points: a few milliseconds instead of seconds).
+    QPen pen(colour, 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     const std::size_t n = plot.y.size();
     if (n == 1) {
         painter.drawEllipse(toPixel(area, range, {0, plot.y[0]}), 2.0, 2.0);

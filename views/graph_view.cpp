@@ -26,14 +26,13 @@ struct Quantity {
 };
 constexpr Quantity kQuantities[] = {
     {PANEL_2_CHECKBOX, &store::Sample::Lstar, 0xFF0000, "L*"},
-    {PANEL_2_CHECKBOX_2, &store::Sample::astar, 0x0000FF, "a*"},
+    {PANEL_2_CHECKBOX_2, &store::Sample::astar, 0x5B9BFF, "a*"},  // a blue the dark plot shows
     {PANEL_2_CHECKBOX_3, &store::Sample::bstar, 0xFFFF00, "b*"},
     {PANEL_2_CHECKBOX_6, &store::Sample::dLstar, 0x00FF00, "dL*"},
     {PANEL_2_CHECKBOX_5, &store::Sample::dastar, 0x00FFFF, "da*"},
     {PANEL_2_CHECKBOX_4, &store::Sample::dbstar, 0xA0A0A0, "db*"},
     {PANEL_2_CHECKBOX_7, &store::Sample::dEstar, 0xFFFFFF, "dE*"},
 };
-constexpr int kCheckedSamplesColour = 0xFF0000;
 
 }  // namespace
 
@@ -88,8 +87,8 @@ void Display_Graph2(int allSamples) {
                 values.push_back(store::Lsample[k - 1].*quantity.field);
             }
         }
-        const int plot = runtime::PlotY(panel, PANEL_GRAPH_2, values,
-                                        allSamples == 1 ? quantity.colour : kCheckedSamplesColour);
+        // Each quantity keeps its colour whichever samples are plotted.
+        const int plot = runtime::PlotY(panel, PANEL_GRAPH_2, values, quantity.colour);
         runtime::SetPlotLabel(panel, PANEL_GRAPH_2, plot, quantity.label);
     }
 }

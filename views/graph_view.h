@@ -1,5 +1,6 @@
 // The statistics graph (统计曲线): chosen CIE quantities over all samples or the checked ones,
-// one line each, chosen on the small panel PANEL_2; 打印曲线 prints it.
+// one line each in the quantity's own colour, chosen on the small panel PANEL_2; 打印曲线
+// prints it.
 #pragma once
 
 namespace views {

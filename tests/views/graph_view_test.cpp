@@ -59,7 +59,7 @@ TEST_F(GraphViewTest, AllSamplesInTheQuantitysColours) {
     EXPECT_EQ(dE.y.size(), 10u);
 }
 
-TEST_F(GraphViewTest, CheckedSamplesAllInRed) {
+TEST_F(GraphViewTest, CheckedSamplesKeepTheirQuantitysColours) {
     openCopy("ten_samples.col");
     for (int k : {2, 5, 9})
         check(k);
@@ -67,9 +67,11 @@ TEST_F(GraphViewTest, CheckedSamplesAllInRed) {
     ASSERT_EQ(plots().size(), 3u);
     double store::Sample::*const fields[] = {&store::Sample::astar, &store::Sample::dastar,
                                              &store::Sample::dbstar};
+    const QColor colours[] = {QColor(0x5B, 0x9B, 0xFF), QColor(0x00, 0xFF, 0xFF),
+                              QColor(0xA0, 0xA0, 0xA0)};
     int i = 0;
     for (const auto& [handle, plot] : plots()) {
-        EXPECT_EQ(plot.colour, QColor(0xFF, 0x00, 0x00));
+        EXPECT_EQ(plot.colour, colours[i]) << "as with all samples";
         EXPECT_EQ(plot.y, field(fields[i++], {2, 5, 9}));
     }
     // Nothing ticked: an empty graph and no message.
