@@ -9,6 +9,23 @@
 
 namespace runtime {
 
+// An item that tells its tree when its mark changes, so the tree knows how many are checked
+// without counting (counting on every change made checking 100,000 items quadratic).
+class MarkItem final : public QTreeWidgetItem {
+  public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    void setData(int column, int role, const QVariant& value) override {
+        if (role == Qt::CheckStateRole && column == 0 && parent()) {
+            if (auto* tree = qobject_cast<TreeControl*>(treeWidget())) {
+                const bool was = checkState(0) == Qt::Checked;
+                const bool now = static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked;
+                if (was != now) tree->checkedChildren_ += now ? 1 : -1;
+            }
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+};
+
 TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
@@ -19,7 +36,7 @@ TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent) {
 }
 
 QTreeWidgetItem* TreeControl::makeItem(const QString& label) const {
-    auto* item = new QTreeWidgetItem(QStringList{label});
+    auto* item = new MarkItem(QStringList{label});
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
     item->setToolTip(0, label);  // a name cut off by the tree's width shows whole
@@ -40,10 +57,8 @@ void TreeControl::markChanged(QTreeWidgetItem* item) {
 void TreeControl::updateRootMark() {
     QTreeWidgetItem* root = topLevelItem(0);
     if (!root) return;
-    int checked = 0;
+    const int checked = checkedChildren_;
     const int children = root->childCount();
-    for (int i = 0; i < children; ++i)
-        checked += root->child(i)->checkState(0) == Qt::Checked ? 1 : 0;
     const Qt::CheckState state = checked == 0          ? Qt::Unchecked
                                  : checked == children ? Qt::Checked
                                                        : Qt::PartiallyChecked;
@@ -51,6 +66,15 @@ void TreeControl::updateRootMark() {
     syncing_ = true;
     if (root->checkState(0) != state) root->setCheckState(0, state);
     syncing_ = wasSyncing;
+}
+
+void TreeControl::recountMarks() {
+    checkedChildren_ = 0;
+    if (QTreeWidgetItem* root = topLevelItem(0)) {
+        for (int i = 0; i < root->childCount(); ++i)
+            checkedChildren_ += root->child(i)->checkState(0) == Qt::Checked ? 1 : 0;
+    }
+    updateRootMark();
 }
 
 void TreeControl::setAllMarks(bool marked) {
@@ -102,6 +126,7 @@ int TreeControl::indexOfItem(const QTreeWidgetItem* item) const {
 
 void TreeControl::removeAllItems() {
     lastMarkClicked_ = -1;
+    checkedChildren_ = 0;
     for (QTreeWidgetItem* item : pending_)
         delete item;
     pending_.clear();

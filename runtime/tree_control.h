@@ -26,6 +26,8 @@ class TreeControl : public QTreeWidget {
     // root's mark follows: checked when all are, partly when some are.
     void setAllMarks(bool marked);
     void invertMarks();
+    // Counts the checked items below the root anew (after items were removed one by one).
+    void recountMarks();
     // The zone of the item under a point of the viewport (see tree_operations.h).
     int zoneAt(const QPoint& viewportPoint, int& index) const;
     QRect zoneRect(int index, int zone) const;
@@ -49,7 +51,9 @@ class TreeControl : public QTreeWidget {
     void markChanged(QTreeWidgetItem* item);
     void updateRootMark();
 
-    bool syncing_ = false;  // marks being set by the tree itself
+    friend class MarkItem;
+    bool syncing_ = false;     // marks being set by the tree itself
+    int checkedChildren_ = 0;  // kept as marks change, so the root's mark costs nothing
     int lastMarkClicked_ = -1;
     int pressedMark_ = -1;  // the mark under the last press, for Shift+click ranges
     int batchDepth_ = 0;

@@ -34,6 +34,7 @@ int DeleteListItem(int panel, int control, int index, int count) {
         if (!item || index == 0) break;
         delete item;
     }
+    tree->recountMarks();
     return 0;
 }
 
