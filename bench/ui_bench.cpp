@@ -11,6 +11,7 @@
 
 #include "app/startup.h"
 #include "commands/project_commands.h"
+#include "commands/selection_commands.h"
 #include "commands/standard_commands.h"
 #include "instrument/record_parser.h"
 #include "runtime/callbacks.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     const double table = milliseconds([] {
         views::CheckTABLE(ui::panelHandle, PANEL_CHECKBOX_4, runtime::EVENT_COMMIT, nullptr, 0, 0);
     });
+    const double selectNone = milliseconds([] { commands::SelectNone(0, 0, nullptr, 0); });
+    const double selectAll = milliseconds([] { commands::SelectAll(0, 0, nullptr, 0); });
     views::chooseSample(1);
     const double recalculate = milliseconds([] {
         commands::RECACLE(ui::panelHandle, PANEL_COMMANDBUTTON, runtime::EVENT_COMMIT, nullptr, 0,
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
     std::printf("open project + tree + empty table %8.1f ms (target 500)\n", open);
     std::printf("table view of all samples checked %8.1f ms (target 500)\n", table);
     std::printf("RECACLE + detail view             %8.1f ms (target 200)\n", recalculate);
+    std::printf("全不选 / 全选 of every sample       %8.1f / %.1f ms (target 50)\n", selectNone,
+                selectAll);
     runtime::DiscardPanel(ui::panelHandle);
     std::filesystem::remove(project);
     return 0;
