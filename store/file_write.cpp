@@ -71,20 +71,22 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
-// The temporary names of a save of `target`: ".NAME.XXXXXX" beside it, or where that would pass
-// the longest name a folder entry may have, ".vexa-HASH.XXXXXX" (HASH of the file name, so each
-// project still knows its own leftovers). Without the six X.
+// The temporary names of a save of `target`: ".NAME.saving-XXXXXX" beside it, or where that
+// would pass the longest name a folder entry may have, ".vexa-HASH.saving-XXXXXX" (HASH of the
+// file name, so each project still knows its own leftovers). Without the six X. The "saving-"
+// keeps them apart from the operator's own files (".batch.col.backup" is never taken for one).
 std::string temporaryPrefix(const fs::path& target) {
     constexpr std::size_t kNameMax = 255;
+    constexpr std::string_view kMark = ".saving-";
     const std::string name = target.filename().string();
-    if (name.size() + 8 <= kNameMax) return "." + name + ".";
+    if (1 + name.size() + kMark.size() + 6 <= kNameMax) return "." + name + std::string(kMark);
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
     for (const unsigned char c : name) {
         hash = (hash ^ c) * 1099511628211ull;
     }
     char text[32];
-    std::snprintf(text, sizeof text, ".vexa-%016llx.", static_cast<unsigned long long>(hash));
-    return text;
+    std::snprintf(text, sizeof text, ".vexa-%016llx", static_cast<unsigned long long>(hash));
+    return text + std::string(kMark);
 }
 
 // Removes what interrupted saves of this target left behind: its temporary names with six

@@ -118,8 +118,9 @@ TEST(ReplaceFile, NextSaveRemovesItsOwnLeftoversOnly) {
     const std::string longName = std::string(251, 'q') + ".col";
     writeBytes(dir.file("p.col"), "old");
     writeBytes(dir.file(longName), "old");
-    const char* theirs[] = {".p.col.a1B2c3", ".p.col.zzzzzz"};
-    const char* others[] = {".p.col.backup-1", ".q.col.a1b2c3", "p.col.a1b2c3", ".p.col.x"};
+    const char* theirs[] = {".p.col.saving-a1B2c3", ".p.col.saving-zzzzzz"};
+    const char* others[] = {".p.col.backup", ".p.col.saving-1", ".q.col.saving-a1b2c3",
+                            "p.col.saving-a1b2c3", ".p.col.x"};
     for (const char* name : theirs)
         writeBytes(dir.file(name), std::string(5000, 'x'));
     for (const char* name : others)
