@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTableView>
 
+#include "runtime/footer_table_view.h"
 #include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
 #include "runtime/panel_window.h"
@@ -180,7 +181,7 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
             break;
         }
         case ControlKind::Table: {
-            auto* table = new QTableView(content);
+            auto* table = new FooterTableView(content);
             table->setModel(new TableModel(table));
             table->verticalHeader()->setDefaultSectionSize(22);
             table->setEditTriggers(QAbstractItemView::NoEditTriggers);  // nothing reads cells back

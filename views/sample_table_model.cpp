@@ -37,6 +37,8 @@ QString date(const store::Sample& s) {
 
 SampleTableModel::SampleTableModel(std::vector<int> records, QObject* parent)
     : QAbstractTableModel(parent), records_(std::move(records)) {
+    // The statistics rows stay in view below the samples (the table keeps them as a footer).
+    setProperty("footerRows", records_.empty() ? 0 : kStatisticsRows);
     std::vector<double> column(records_.size());
     for (int c = 0; c < kValueColumns; ++c) {
         for (std::size_t i = 0; i < records_.size(); ++i)

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVariant>
 
+#include "runtime/footer_table_view.h"
 #include "runtime/numeric_field.h"
 #include "runtime/table_operations.h"
 #include "store/project_file.h"
@@ -392,6 +393,16 @@ TEST_F(ViewsTest, TableStatisticsSortingAndCopy) {
     EXPECT_EQ(names, (QStringList{"B002", "B001", "A002", "A001"})) << "descending dE*";
     EXPECT_EQ(cell(4, 0), "平均");
     EXPECT_EQ(cell(8, 8), "0.60");
+    // The statistics stay in view below the scrolling samples, in a footer of their own.
+    auto* withFooter = qobject_cast<runtime::FooterTableView*>(view);
+    ASSERT_TRUE(withFooter);
+    const QAbstractItemModel* footer = withFooter->footer()->model();
+    ASSERT_EQ(footer->rowCount(), views::SampleTableModel::kStatisticsRows);
+    EXPECT_EQ(footer->index(0, 0).data().toString(), "平均");
+    EXPECT_EQ(footer->index(8, 9).data().toString(), "50.0%");
+    EXPECT_TRUE(withFooter->footer()->isVisible());
+    EXPECT_TRUE(view->isRowHidden(4)) << "not twice";
+    EXPECT_FALSE(view->isRowHidden(3));
 
     // The names of the first two rows and their dE*, copied for a spreadsheet.
     view->selectionModel()->select(QItemSelection(table->index(0, 0), table->index(1, 1)),
