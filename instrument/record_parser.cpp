@@ -41,6 +41,7 @@ int strtodec(std::string_view text, std::string_view key, double& value) {
 
 bool hasSampleKeys(std::string_view text) {
     text = text.substr(0, text.find('\0'));
+    if (text.size() < kDayAt + 2) return false;  // not even a whole date
     const auto digits = [&](std::size_t at, std::size_t count) {
         if (at + count > text.size()) return false;
         for (std::size_t i = at; i < at + count; ++i) {
