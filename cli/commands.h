@@ -32,7 +32,7 @@ bool sameFile(const std::string& a, const std::string& b);
 // Loads the project at `path` into the sample table, and says what the file holds beyond what
 // was read (`survey`, when given); false with a failure said when it cannot, or when the file
 // is no project.
-bool loadProject(const std::string& path, std::optional<store::ProjectSurvey>* survey = nullptr);
+bool loadProject(const std::string& path, store::ProjectSurvey* survey = nullptr);
 
 // Loads the settings file named on the command line, or else vexa60.ini of the working folder
 // (the program's missing-file values when that is not there; when it cannot be read, the same

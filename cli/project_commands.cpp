@@ -75,11 +75,7 @@ std::string recordsText(const std::vector<int>& records) {
 
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
-    const auto path = [](const std::string& utf8) {
-        return std::filesystem::path(
-            std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-    };
-    return std::filesystem::equivalent(path(a), path(b), ec) && !ec;
+    return std::filesystem::equivalent(store::utf8Path(a), store::utf8Path(b), ec) && !ec;
 }
 
 int fail(const std::string& message, int status) {
@@ -87,19 +83,13 @@ int fail(const std::string& message, int status) {
     return status;
 }
 
-bool loadProject(const std::string& path, std::optional<store::ProjectSurvey>* survey) {
-    const auto surveyed = store::surveyProjectFile(path);
-    if (surveyed && !surveyed->isProject) {
-        fail("not a project file: " + path);
-        return false;
+bool loadProject(const std::string& path, store::ProjectSurvey* survey) {
+    store::ProjectSurvey surveyed;
+    switch (store::loadProjectFile(path, surveyed)) {
+        case store::ProjectLoad::NotAProject: fail("not a project file: " + path); return false;
+        case store::ProjectLoad::Unreadable: fail("cannot read project file " + path); return false;
+        case store::ProjectLoad::Loaded: break;
     }
-    int count = 0;
-    if (!surveyed || store::ChekSampleNumber(path, count) != 0 ||
-        store::MapCache(path, count) != 0) {
-        fail("cannot read project file " + path);
-        return false;
-    }
-    store::FileName = path;
     if (survey) *survey = surveyed;
     return true;
 }
@@ -186,16 +176,16 @@ int recalcCommand(const Words& words) {
         if (!v) return fail("bad number for --std: \"" + standard[i] + "\"", 2);
         values[i] = *v;
     }
-    std::optional<store::ProjectSurvey> survey;
+    store::ProjectSurvey survey;
     if (!loadProject(args.positional()[0], &survey)) return 1;
     const std::string out = args.value("-o").value_or(args.positional()[0]);
     // Rewritten in place, a file keeps only what the reader took: lines after its stop would be
     // gone for good.
-    if (survey->unreadLines > 0 && sameFile(args.positional()[0], out) && !args.has("--force")) {
-        return fail(out + ": " + std::to_string(survey->unreadLines) +
-                        (survey->carriageReturnsOnly
+    if (survey.unreadLines > 0 && sameFile(args.positional()[0], out) && !args.has("--force")) {
+        return fail(out + ": " + std::to_string(survey.unreadLines) +
+                        (survey.carriageReturnsOnly
                              ? " lines run together by CR-only line ends"
-                             : " lines after line " + std::to_string(survey->stopLine)) +
+                             : " lines after line " + std::to_string(survey.stopLine)) +
                         " are not read and would be lost: use --force or -o",
                     1);
     }

@@ -74,21 +74,20 @@ QString unreadLinesText(const store::ProjectSurvey& survey) {
 void openProject(const std::string& path) {
     if (!offerToSaveChanges()) return;
     // The project that was open stays open and shown when this file cannot be.
-    const auto survey = store::surveyProjectFile(path);
-    if (survey && !survey->isProject) {
-        runtime::MessagePopup("打开工程", "不是工程文件\n" + runtime::fromPath(path));
-        return;
+    store::ProjectSurvey survey;
+    switch (store::loadProjectFile(path, survey)) {
+        case store::ProjectLoad::NotAProject:
+            runtime::MessagePopup("打开工程", "不是工程文件\n" + runtime::fromPath(path));
+            return;
+        case store::ProjectLoad::Unreadable:
+            runtime::MessagePopup("打开工程", "文件打开失败\n" + runtime::fromPath(path));
+            return;
+        case store::ProjectLoad::Loaded: break;
     }
-    int count = 0;
-    if (!survey || store::ChekSampleNumber(path, count) != 0 || store::MapCache(path, count) != 0) {
-        runtime::MessagePopup("打开工程", "文件打开失败\n" + runtime::fromPath(path));
-        return;
-    }
-    store::FileName = path;
     store::Edit = 0;
     views::refreshViews(views::TableChange::Replaced);
     showNotes(QString::fromStdString(store::loadNotes(path)));
-    setUnreadLines(unreadLinesText(*survey));
+    setUnreadLines(unreadLinesText(survey));
     if (!unreadLines().isEmpty()) {
         runtime::MessagePopup("打开工程", unreadLines() + "，保存将不包含这些内容");
     }
@@ -168,7 +167,6 @@ void Rename(int, int, void*, int) {
 
 void DeleteSample() {
     if (!store::Lsample) return;
-    if (views::checkedItemCount() < 1) return;
     int checked = 0;
     for (int k = 1; k <= store::AllSample; ++k)
         checked += views::sampleChecked(k) ? 1 : 0;

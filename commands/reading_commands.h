@@ -1,6 +1,7 @@
 // The reading panel: 接口 > 读数 shows it, 读仪器内数据 reads the meter into a capture file and
-// converts it into a project file the operator names, 取消读数 hides the panel. 接口 >
-// 导入采集文件 converts a capture file kept from an earlier transfer.
+// converts it into a project file the operator names, 取消读数 stops a running transfer (and
+// otherwise hides the panel). 接口 > 导入采集文件 converts a capture file kept from an earlier
+// transfer.
 #pragma once
 
 #include <string>
@@ -16,7 +17,8 @@ void ImportCapture(int menuBar, int menuItem, void* callbackData, int panel);
 
 // Asks where to save the project ("保存数据文件") and converts the capture into it; says which
 // records did not become samples (of `announced`, when the meter said how many it holds).
-// Nothing happens on cancel; the capture file stays either way.
+// On cancel nothing is converted, and after a transfer the operator is told where the capture
+// file is kept; the capture file stays either way.
 void saveCaptureAsProject(const std::string& capturePath, int announced = -1);
 
 }  // namespace commands

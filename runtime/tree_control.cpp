@@ -77,28 +77,28 @@ void TreeControl::recountMarks() {
     updateRootMark();
 }
 
-void TreeControl::setAllMarks(bool marked) {
-    QTreeWidgetItem* root = topLevelItem(0);
-    if (!root) return;
+template <typename Next>
+void TreeControl::setMarks(int first, int last, Next next) {
     syncing_ = true;
-    const Qt::CheckState state = marked ? Qt::Checked : Qt::Unchecked;
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (root->child(i)->checkState(0) != state) root->child(i)->setCheckState(0, state);
+    for (int i = first; i <= last; ++i) {
+        QTreeWidgetItem* item = itemAtIndex(i);
+        if (!item) break;
+        const Qt::CheckState state = next(item->checkState(0));
+        if (item->checkState(0) != state) item->setCheckState(0, state);
     }
     syncing_ = false;
     updateRootMark();
 }
 
+void TreeControl::setAllMarks(bool marked) {
+    const Qt::CheckState state = marked ? Qt::Checked : Qt::Unchecked;
+    setMarks(1, itemCount() - 1, [state](Qt::CheckState) { return state; });
+}
+
 void TreeControl::invertMarks() {
-    QTreeWidgetItem* root = topLevelItem(0);
-    if (!root) return;
-    syncing_ = true;
-    for (int i = 0; i < root->childCount(); ++i) {
-        QTreeWidgetItem* item = root->child(i);
-        item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
-    syncing_ = false;
-    updateRootMark();
+    setMarks(1, itemCount() - 1, [](Qt::CheckState state) {
+        return state == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    });
 }
 
 int TreeControl::itemCount() const {
@@ -216,13 +216,8 @@ void TreeControl::mouseReleaseEvent(QMouseEvent* event) {
     if ((event->modifiers() & Qt::ShiftModifier) && lastMarkClicked_ >= 1 &&
         lastMarkClicked_ != index) {
         const Qt::CheckState state = itemAtIndex(index)->checkState(0);
-        syncing_ = true;
-        for (int i = std::min(index, lastMarkClicked_); i <= std::max(index, lastMarkClicked_);
-             ++i) {
-            if (QTreeWidgetItem* item = itemAtIndex(i)) item->setCheckState(0, state);
-        }
-        syncing_ = false;
-        updateRootMark();
+        setMarks(std::min(index, lastMarkClicked_), std::max(index, lastMarkClicked_),
+                 [state](Qt::CheckState) { return state; });
     }
     lastMarkClicked_ = index;
 }

@@ -49,6 +49,10 @@ class TreeControl : public QTreeWidget {
     void flush();
 
     void markChanged(QTreeWidgetItem* item);
+    // Items first to last (indices) take the mark `next` gives for their own; the root's mark
+    // follows once at the end. Used in tree_control.cpp only.
+    template <typename Next>
+    void setMarks(int first, int last, Next next);
     void updateRootMark();
 
     friend class MarkItem;

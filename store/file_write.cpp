@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "store/text_file.h"
+
 #ifdef _WIN32
 #include <cstdio>
-
-#include "store/text_file.h"
 #else
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 namespace store {
 namespace {
-
-fs::path utf8Path(const std::string& path) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
-}
 
 // The file a save really writes: a chain of symbolic links is followed to its end, so the link
 // stays a link and the file it names gets the new contents.

@@ -2,20 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "store/file_write.h"
+#include "store/text_file.h"
 
 namespace store {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kNotesLimit = 1 << 20;  // notes, not a book
-
-std::filesystem::path fsPath(const std::string& utf8) {
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
 
 bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -24,14 +19,14 @@ bool blank(std::string_view text) {
 }  // namespace
 
 std::string notesPath(const std::string& projectPath) {
-    std::filesystem::path path = fsPath(projectPath);
+    std::filesystem::path path = utf8Path(projectPath);
     path.replace_extension(u8".备注.txt");
     const std::u8string text = path.u8string();
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
 std::string loadNotes(const std::string& projectPath) {
-    std::ifstream file(fsPath(notesPath(projectPath)), std::ios::binary);
+    std::ifstream file(utf8Path(notesPath(projectPath)), std::ios::binary);
     if (!file) return {};
     std::string bytes;
     bytes.resize(kNotesLimit);
@@ -50,7 +45,7 @@ std::string loadNotes(const std::string& projectPath) {
 }
 
 bool saveNotes(const std::string& projectPath, std::string_view notes) {
-    const std::filesystem::path path = fsPath(notesPath(projectPath));
+    const std::filesystem::path path = utf8Path(notesPath(projectPath));
     std::error_code ec;
     if (blank(notes)) {
         std::filesystem::remove(path, ec);

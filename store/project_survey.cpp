@@ -1,8 +1,10 @@
 #include "store/project_survey.h"
 
+#include <climits>
 #include <string_view>
 
 #include "store/project_file.h"
+#include "store/sample_table.h"
 #include "store/text_file.h"
 
 namespace store {
@@ -62,6 +64,17 @@ bool looksLikeSampleLine(std::string_view line) {
     return at < line.size() && line[at] == ' ';
 }
 
+ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey) {
+    const auto surveyed = surveyProjectFile(path);
+    if (!surveyed) return ProjectLoad::Unreadable;
+    if (!surveyed->isProject) return ProjectLoad::NotAProject;
+    // The survey has counted the samples already: the file is read once more, not twice.
+    if (MapCache(path, surveyed->samples) != 0) return ProjectLoad::Unreadable;
+    FileName = path;
+    survey = *surveyed;
+    return ProjectLoad::Loaded;
+}
+
 std::optional<ProjectSurvey> surveyProjectFile(const std::string& path) {
     LineReader reader;
     if (!reader.open(path)) return std::nullopt;
@@ -103,7 +116,11 @@ std::optional<ProjectSurvey> surveyLines(LineReader& reader) {
             survey.carriageReturnsOnly = true;
             survey.unreadLines += inner;
         }
-        if (survey.stopLine != 0) ++survey.unreadLines;
+        if (survey.stopLine != 0) {
+            ++survey.unreadLines;
+        } else if (survey.samples < INT_MAX - 1) {
+            ++survey.samples;
+        }
         if (judged < kLinesToJudge) {
             ++judged;
             allSampleLines = allSampleLines && looksLikeSampleLine(line);

@@ -15,6 +15,7 @@ struct ProjectSurvey {
     int stopLine = 0;       // the line (from 1) where reading stops: an empty line; 0 none
     int unreadLines = 0;    // non-empty lines the reader does not take
     bool carriageReturnsOnly = false;  // lines separated by CR alone run together
+    int samples = 0;  // the sample lines the reader takes, counted as ChekSampleNumber counts
 };
 
 // Surveys the file at `path`; nothing when it cannot be read. An empty file is a project of no
@@ -24,6 +25,12 @@ std::optional<ProjectSurvey> surveyProjectFile(const std::string& path);
 
 // The same for a project file's bytes in memory.
 ProjectSurvey surveyProjectBytes(std::string_view bytes);
+
+// Opening a project: its file surveyed whole, then the sample lines the reader takes loaded
+// into the open table, and FileName set. With any other result the open project stays as it
+// was.
+enum class ProjectLoad { Loaded, NotAProject, Unreadable };
+ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey);
 
 // Whether a line has the shape of a sample line: a number, a name, a date "Y-M-D", a value.
 bool looksLikeSampleLine(std::string_view line);

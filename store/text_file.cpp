@@ -5,12 +5,15 @@
 
 namespace store {
 
+std::filesystem::path utf8Path(const std::string& path) {
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+}
+
 std::FILE* openFile(const std::string& path, const char* mode) {
 #ifdef _WIN32
-    const std::filesystem::path native(
-        std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
     const std::wstring wideMode(mode, mode + std::strlen(mode));
-    return _wfopen(native.c_str(), wideMode.c_str());
+    return _wfopen(utf8Path(path).c_str(), wideMode.c_str());
 #else
     return std::fopen(path.c_str(), mode);
 #endif

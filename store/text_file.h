@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,10 @@ namespace store {
 inline constexpr int kEndOfFile = -2;
 inline constexpr int kReadError = -1;
 
-// Opens a file named by a UTF-8 path (wide on Windows, so Chinese paths work there too).
+// The file system's path for a UTF-8 path (wide on Windows, so Chinese paths work there too).
+std::filesystem::path utf8Path(const std::string& path);
+
+// Opens a file named by a UTF-8 path.
 std::FILE* openFile(const std::string& path, const char* mode);
 
 class LineReader {
