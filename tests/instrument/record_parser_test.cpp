@@ -150,5 +150,16 @@ TEST(RecordParser, StrtodecReportsAMissingKeyAndLeavesTheValue) {
     EXPECT_EQ(value, 25.0);
 }
 
+// A record cut anywhere before its X, Y and Z is no sample; the checks never read past its end.
+TEST(RecordParser, HasSampleKeysOnlyForAWholeHead) {
+    const std::string whole = "##0001 2026-01-31 X=1 Y=2 Z=3";
+    for (std::size_t length = 0; length < whole.find("Z=") + 2; ++length) {
+        SCOPED_TRACE(length);
+        const std::string cut = whole.substr(0, length);  // its own buffer, exactly this long
+        EXPECT_FALSE(hasSampleKeys(std::string_view(cut.data(), cut.size())));
+    }
+    EXPECT_TRUE(hasSampleKeys(whole));
+}
+
 }  // namespace
 }  // namespace instrument
