@@ -162,7 +162,7 @@ void Rename(int, int, void*, int) {
     std::memcpy(sample.name, bytes.data(), bytes.size());
     store::RemapCache();
     store::Edit = 1;
-    views::refreshViews(views::TableChange::Samples);  // the renamed sample stays the current one
+    views::refreshViews(views::TableChange::Names);  // the checked samples stay checked
 }
 
 void DeleteSample() {

@@ -29,12 +29,9 @@ int DeleteListItem(int panel, int control, int index, int count) {
         return 0;
     }
     // Single items below the root.
-    for (int n = 0; n < count || count < 0; ++n) {
-        QTreeWidgetItem* item = tree->itemAtIndex(index);
-        if (!item || index == 0) break;
-        delete item;
+    for (int n = 0; (n < count || count < 0) && index > 0; ++n) {
+        if (!tree->items().removeItem(index)) break;
     }
-    tree->recountMarks();
     return 0;
 }
 
@@ -55,32 +52,42 @@ int InsertTreeItem(int panel, int control, int relation, int relativeIndex, int 
     return kNoSuchItem;
 }
 
+int SetTreeItems(int panel, int control, const QString& rootLabel, int count,
+                 std::function<QString(int item)> labelOf) {
+    TreeControl* tree = treeOf(panel, control);
+    if (!tree) return kNotATree;
+    tree->resetItems(rootLabel, count, std::move(labelOf));
+    return 0;
+}
+
+int RefreshTreeLabels(int panel, int control) {
+    TreeControl* tree = treeOf(panel, control);
+    if (!tree) return kNotATree;
+    tree->items().labelsChanged();
+    return 0;
+}
+
 int GetNumCheckedItems(int panel, int control, int& count) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;
-    count = 0;
-    const int items = tree->itemCount();
-    for (int i = 0; i < items; ++i) {
-        if (tree->itemAtIndex(i)->checkState(0) == Qt::Checked) ++count;
-    }
+    const TreeItemModel& items = tree->items();
+    count = items.checkedCount() + (items.itemCount() > 0 && items.markOf(0) == Qt::Checked);
     return 0;
 }
 
 int GetTreeItemMark(int panel, int control, int index, int& marked) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;
-    QTreeWidgetItem* item = tree->itemAtIndex(index);
-    if (!item) return kNoSuchItem;
-    marked = item->checkState(0) == Qt::Checked ? 1 : 0;
+    if (index < 0 || index >= tree->items().itemCount()) return kNoSuchItem;
+    marked = tree->items().markOf(index) == Qt::Checked ? 1 : 0;
     return 0;
 }
 
 int SetTreeItemMark(int panel, int control, int index, int marked) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;
-    QTreeWidgetItem* item = tree->itemAtIndex(index);
-    if (!item) return kNoSuchItem;
-    item->setCheckState(0, marked ? Qt::Checked : Qt::Unchecked);
+    if (index < 0 || index >= tree->items().itemCount()) return kNoSuchItem;
+    tree->items().setMark(index, marked != 0);
     return 0;
 }
 
@@ -101,27 +108,22 @@ int InvertTreeItemMarks(int panel, int control) {
 int GetTreeItemLabel(int panel, int control, int index, QString& label) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;
-    QTreeWidgetItem* item = tree->itemAtIndex(index);
-    if (!item) return kNoSuchItem;
-    label = item->text(0);
+    if (index < 0 || index >= tree->items().itemCount()) return kNoSuchItem;
+    label = tree->items().label(index);
     return 0;
 }
 
 int GetCtrlIndex(int panel, int control, int& index) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;
-    index = tree->indexOfItem(tree->currentItem());
+    index = tree->highlighted();
     return 0;
 }
 
 int SetCtrlIndex(int panel, int control, int index) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;
-    QTreeWidgetItem* item = tree->itemAtIndex(index);
-    if (!item) return kNoSuchItem;
-    tree->setCurrentItem(item);
-    tree->scrollToItem(item);
-    return 0;
+    return tree->highlight(index) ? 0 : kNoSuchItem;
 }
 
 int GetIndexFromPoint(int panel, int control, QPoint panelPoint, int& index, int& area) {

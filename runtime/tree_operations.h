@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 namespace runtime {
 
@@ -27,6 +28,12 @@ int DeleteListItem(int panel, int control, int index, int count);
 // or as its next sibling. Returns the new item's index, or a negative value.
 int InsertTreeItem(int panel, int control, int relation, int relativeIndex, int position,
                    const QString& label);
+// Every item anew: the root labelled `rootLabel` and `count` items below it, item k labelled
+// labelOf(k) when it is shown. No object per item: a tree of 100,000 is built at once.
+int SetTreeItems(int panel, int control, const QString& rootLabel, int count,
+                 std::function<QString(int item)> labelOf);
+// The labels read again from their source (names changed; items and marks stay).
+int RefreshTreeLabels(int panel, int control);
 int GetNumCheckedItems(int panel, int control, int& count);
 int GetTreeItemMark(int panel, int control, int index, int& marked);
 int SetTreeItemMark(int panel, int control, int index, int marked);

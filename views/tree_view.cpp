@@ -1,5 +1,7 @@
 #include "views/tree_view.h"
 
+#include <algorithm>
+
 #include "runtime/callbacks.h"
 #include "runtime/text.h"
 #include "runtime/tree_operations.h"
@@ -11,31 +13,22 @@
 
 namespace views {
 
-int MapTree(const std::string& path) {
-    using namespace runtime;
-    int items = 0;
-    GetNumTreeItems(ui::panelHandle, PANEL_TREE, items);
-    if (items > 0) DeleteListItem(ui::panelHandle, PANEL_TREE, 0, -1);
-    InsertTreeItem(ui::panelHandle, PANEL_TREE, VAL_SIBLING, 0, VAL_FIRST, fromPath(path));
-    const TreeBatch batch(ui::panelHandle, PANEL_TREE);
-    int count = 0;
-    for (int i = 0; i < store::AllSample && count < store::AllSample; ++i) {
-        InsertSample(store::Lsample[i], count);
-    }
-    return 0;
+namespace {
+
+// Item k's label, read from the table when the tree shows it. A repaint between a change of the
+// table and the refill that follows reads nothing outside the table.
+QString sampleLabel(int k) {
+    if (!store::Lsample || k < 1 || k > store::AllSample) return {};
+    const char* name = store::Lsample[k - 1].name;
+    return name[0] == '\0' ? QStringLiteral("（无名称）") : runtime::fromGbk(name);
 }
 
-int InsertSample(const store::Sample& record, int& count) {
-    using namespace runtime;
-    if (record.name[0] == '\0') return -1;
-    const QString label = fromGbk(record.name);
-    if (count == 0) {
-        InsertTreeItem(ui::panelHandle, PANEL_TREE, VAL_CHILD, 0, VAL_FIRST, label);
-    } else {
-        InsertTreeItem(ui::panelHandle, PANEL_TREE, VAL_SIBLING, count, VAL_NEXT, label);
-    }
-    ++count;
-    return 0;
+}  // namespace
+
+int MapTree(const std::string& path) {
+    // Every sample has its item, a nameless one too, so item k is always sample k.
+    return runtime::SetTreeItems(ui::panelHandle, PANEL_TREE, runtime::fromPath(path),
+                                 std::max(0, store::AllSample), sampleLabel);
 }
 
 int tree(int panel, int control, int event, void*, int eventData1, int eventData2) {

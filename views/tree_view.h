@@ -4,15 +4,11 @@
 
 #include <string>
 
-#include "store/sample.h"
-
 namespace views {
 
-// Refills the tree from the sample table, the root labelled with `path`.
+// Refills the tree from the sample table, the root labelled with `path`. Labels are read from
+// the table as items are shown.
 int MapTree(const std::string& path);
-
-// Inserts one record below the items inserted so far in this refill; -1 when its name is empty.
-int InsertSample(const store::Sample& record, int& count);
 
 // Callback of the tree: a click anywhere on a row, or moving the highlight with the keyboard,
 // shows that sample and makes it the current one; a right click does the same and opens the

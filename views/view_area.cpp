@@ -1,5 +1,6 @@
 #include "views/view_area.h"
 
+#include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "ui/handles.h"
@@ -41,6 +42,10 @@ void refreshViews(TableChange change) {
         case TableChange::Samples:
             MapTree(store::FileName);
             chooseSample(current > store::AllSample ? 0 : current);
+            break;
+        case TableChange::Names:
+            runtime::RefreshTreeLabels(ui::panelHandle, PANEL_TREE);
+            MapLAB(current);
             break;
         case TableChange::Values: MapLAB(current); break;
     }

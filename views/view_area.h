@@ -16,7 +16,8 @@ void showView(View view);
 // How the sample table changed.
 enum class TableChange {
     Replaced,  // another project was loaded: no current sample, tree refilled, table emptied
-    Samples,   // samples were renamed or removed: tree refilled, current sample kept within
+    Samples,   // samples were removed: tree refilled, current sample kept within
+    Names,     // a sample was renamed: the tree's labels and the shown sample again, marks kept
     Values,    // the values were recalculated: the current sample shown again
 };
 void refreshViews(TableChange change);

@@ -1,13 +1,13 @@
 // The tree, the detail view and the table view, driven through the real widgets.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBrush>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
-#include <QTreeWidget>
 #include <QVariant>
 
 #include "runtime/footer_table_view.h"
@@ -93,6 +93,8 @@ TEST_F(ViewsTest, OneCurrentSampleWhateverChoseIt) {
     menu(MAINBAR_MEDIT_RENAME);
     EXPECT_STREQ(store::Lsample[4].name, "B-5");
     EXPECT_EQ(highlighted(), 5);
+    EXPECT_EQ(treeLabels().at(5), "B-5");
+    EXPECT_TRUE(views::sampleChecked(8)) << "renaming keeps the operator's marks";
     // A right click chooses its row before the menu acts.
     const double seventhL = store::Lsample[6].Lstar;
     popup(7, "设为标准");
@@ -114,8 +116,8 @@ TEST_F(ViewsTest, ChoosingManySamplesAndFindingOne) {
     };
     const auto rootMark = [] {
         auto* tree =
-            qobject_cast<QTreeWidget*>(runtime::controlWidget(ui::panelHandle, PANEL_TREE));
-        return tree->topLevelItem(0)->checkState(0);
+            qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panelHandle, PANEL_TREE));
+        return tree->model()->index(0, 0).data(Qt::CheckStateRole).value<Qt::CheckState>();
     };
     menu(MAINBAR_MEDIT_SELECTALL);
     EXPECT_EQ(checkedSamples().size(), 10u);
@@ -153,8 +155,24 @@ TEST_F(ViewsTest, ChoosingManySamplesAndFindingOne) {
     menu(MAINBAR_MEDIT_SEACH);
     EXPECT_EQ(dialogs.shown.back().text, "找不到名称含“ZZ”的样品");
     EXPECT_EQ(views::currentSample(), 7);
-    auto* widget = qobject_cast<QTreeWidget*>(runtime::controlWidget(ui::panelHandle, PANEL_TREE));
-    EXPECT_EQ(widget->topLevelItem(0)->child(6)->toolTip(0), "B002") << "names show whole";
+    auto* view =
+        qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panelHandle, PANEL_TREE));
+    const QModelIndex root = view->model()->index(0, 0);
+    EXPECT_EQ(view->model()->index(6, 0, root).data(Qt::ToolTipRole).toString(), "B002")
+        << "names show whole";
+}
+
+// A sample without a name has its own item, so item k is sample k for every k after it too.
+TEST_F(ViewsTest, ANamelessSampleKeepsTreeAndTableInStep) {
+    openCopy("ten_samples.col");
+    store::Lsample[2].name[0] = '\0';
+    views::refreshViews(views::TableChange::Samples);
+    EXPECT_EQ(treeLabels().size(), 11);
+    EXPECT_EQ(treeLabels().at(3), "（无名称）");
+    EXPECT_EQ(treeLabels().at(4), "A004");
+    showSample(4);
+    EXPECT_EQ(views::currentSample(), 4);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "A004");
 }
 
 // Nothing of another project or of a deleted sample stays on show to be acted on.
