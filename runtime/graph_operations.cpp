@@ -30,6 +30,32 @@ int PlotY(int panel, int control, std::span<const double> y, int colour) {
         {std::vector<double>(y.begin(), y.end()), QColor::fromRgb(static_cast<QRgb>(colour)), {}});
 }
 
+int PlotYInPane(int panel, int control, std::span<const double> y, int colour, int pane,
+                double firstX) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph || pane < 0 || pane > 1) return -1;
+    return graph->addPlot({std::vector<double>(y.begin(), y.end()),
+                           QColor::fromRgb(static_cast<QRgb>(colour)),
+                           {},
+                           pane,
+                           firstX});
+}
+
+int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph || pane < 0 || pane > 1) return -1;
+    graph->addLevel({y, QColor::fromRgb(static_cast<QRgb>(colour)), pane,
+                     longDashes ? Qt::DashDotLine : Qt::DashLine});
+    return 0;
+}
+
+int SetGraphPointNames(int panel, int control, std::function<QString(std::size_t index)> nameOf) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph) return -1;
+    graph->setPointNames(std::move(nameOf));
+    return 0;
+}
+
 int SetPlotLabel(int panel, int control, int plot, const QString& label) {
     GraphWidget* graph = graphOf(panel, control);
     if (!graph) return -1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <span>
 
 namespace runtime {
@@ -13,6 +14,13 @@ int DeleteGraphPlot(int panel, int control, int plot);
 // A thin solid line through y[0], y[1], ... at x = 0, 1, ... in colour 0xRRGGBB. Returns the
 // plot's handle (> 0), or a negative value.
 int PlotY(int panel, int control, std::span<const double> y, int colour);
+// The same in one of two panes (0 above, 1 below) sharing the x axis, y[0] at x = firstX.
+int PlotYInPane(int panel, int control, std::span<const double> y, int colour, int pane,
+                double firstX);
+// A dashed horizontal line across a pane at y (a limit); `longDashes` for the second kind.
+int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes);
+// What hovering point `index` of a plot names.
+int SetGraphPointNames(int panel, int control, std::function<QString(std::size_t index)> nameOf);
 // The name the legend gives a plot.
 int SetPlotLabel(int panel, int control, int plot, const QString& label);
 

@@ -1,7 +1,9 @@
 #include "runtime/graph_widget.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,7 @@ constexpr int kLeftMargin = 44;
 constexpr int kBottomMargin = 22;
 constexpr int kTopMargin = 8;
 constexpr int kRightMargin = 10;
+constexpr int kPaneGap = 10;  // between the upper and the lower pane
 
 // About five round steps across a range: 1, 2 or 5 times a power of ten.
 double tickStep(double span) {
@@ -41,11 +44,25 @@ void GraphWidget::setAutoScale(bool autoScale) {
 }
 
 QRectF GraphWidget::range() const {
+    return paneRange(0);
+}
+
+bool GraphWidget::paneUsed(int pane) const {
+    for (const auto& [handle, plot] : plots_)
+        if (plot.pane == pane) return true;
+    return false;
+}
+
+// The x range is shared by the panes; y fits the pane's own lines and limits, with a margin.
+QRectF GraphWidget::paneRange(int pane) const {
     if (!autoScale_ || plots_.empty()) return range_;
-    std::size_t points = 0;
+    double xLow = HUGE_VAL, xHigh = -HUGE_VAL;
     double low = HUGE_VAL, high = -HUGE_VAL;
     for (const auto& [handle, plot] : plots_) {
-        points = std::max(points, plot.y.size());
+        if (plot.y.empty()) continue;
+        xLow = std::min(xLow, plot.firstX);
+        xHigh = std::max(xHigh, plot.firstX + static_cast<double>(plot.y.size() - 1));
+        if (plot.pane != pane) continue;
         for (double v : plot.y) {
             if (!std::isfinite(v)) continue;
             low = std::min(low, v);
@@ -53,13 +70,18 @@ QRectF GraphWidget::range() const {
         }
     }
     if (low > high) return range_;
+    for (const Level& level : levels_) {
+        if (level.pane != pane || !std::isfinite(level.y)) continue;
+        low = std::min(low, level.y);
+        high = std::max(high, level.y);
+    }
     if (high - low < 1e-9) {  // a flat line sits in the middle
         low -= 1;
         high += 1;
     }
+    if (xHigh - xLow < 1) xHigh = xLow + 1;
     const double margin = (high - low) * 0.08;
-    const double xMaximum = points > 1 ? static_cast<double>(points - 1) : 1.0;
-    return QRectF(0, low - margin, xMaximum, high - low + 2 * margin);
+    return QRectF(xLow, low - margin, xHigh - xLow, high - low + 2 * margin);
 }
 
 void GraphWidget::setPlotBackground(const QColor& colour) {
@@ -110,13 +132,105 @@ void GraphWidget::setPlotLabel(int handle, const QString& label) {
     update();
 }
 
+void GraphWidget::addLevel(Level level) {
+    levels_.push_back(level);
+    update();
+}
+
 void GraphWidget::deletePlots() {
     plots_.clear();
+    levels_.clear();
     update();
+}
+
+void GraphWidget::setPointNames(std::function<QString(std::size_t index)> nameOf) {
+    pointName_ = std::move(nameOf);
 }
 
 QRect GraphWidget::plotArea(const QRect& target) const {
     return target.adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
+}
+
+// With lines in both panes the upper one takes the top half and the lower one the bottom half;
+// otherwise the pane in use takes the whole area.
+QRect GraphWidget::paneArea(const QRect& target, int pane) const {
+    const QRect area = plotArea(target);
+    const bool upper = paneUsed(0) || !paneUsed(1);
+    const bool lower = paneUsed(1);
+    if (pane == 0 && !upper) return {};
+    if (pane == 1 && !lower) return {};
+    if (!(upper && lower)) return area;
+    const int half = (area.height() - kPaneGap) / 2;
+    return pane == 0 ? QRect(area.left(), area.top(), area.width(), half)
+                     : QRect(area.left(), area.bottom() - half + 1, area.width(), half);
+}
+
+QPointF GraphWidget::pixelOf(const QRect& target, int plot, std::size_t index) const {
+    const auto it = plots_.find(plot);
+    if (it == plots_.end() || index >= it->second.y.size()) return {};
+    const Plot& p = it->second;
+    return toPixel(paneArea(target, p.pane), paneRange(p.pane),
+                   {p.firstX + static_cast<double>(index), p.y[index]});
+}
+
+GraphWidget::Hit GraphWidget::pointAt(const QRect& target, QPointF position) const {
+    constexpr double kReach = 6;  // pixels
+    Hit best;
+    double bestDistance = kReach;
+    for (int pane = 0; pane < 2; ++pane) {
+        const QRect area = paneArea(target, pane);
+        if (area.isEmpty() ||
+            !QRectF(area).adjusted(-kReach, -kReach, kReach, kReach).contains(position)) {
+            continue;
+        }
+        const QRectF shown = paneRange(pane);
+        const double perPixel = shown.width() / std::max(1, area.width());
+        const double x = shown.left() + (position.x() - area.left()) * perPixel;
+        for (const auto& [handle, plot] : plots_) {
+            if (plot.pane != pane || plot.y.empty()) continue;
+            // Only the points within reach along x are looked at.
+            const double centre = x - plot.firstX;
+            const double spread = std::ceil(kReach * perPixel) + 1;
+            const double last = static_cast<double>(plot.y.size() - 1);
+            const double from = std::clamp(std::floor(centre - spread), 0.0, last);
+            const double to = std::clamp(std::ceil(centre + spread), 0.0, last);
+            for (auto i = static_cast<std::size_t>(from); i <= static_cast<std::size_t>(to); ++i) {
+                const QPointF p =
+                    toPixel(area, shown, {plot.firstX + static_cast<double>(i), plot.y[i]});
+                const double distance = std::hypot(p.x() - position.x(), p.y() - position.y());
+                if (distance <= bestDistance) {
+                    bestDistance = distance;
+                    best = {handle, i};
+                }
+            }
+        }
+    }
+    return best;
+}
+
+QString GraphWidget::pointText(Hit hit) const {
+    const auto it = plots_.find(hit.plot);
+    if (it == plots_.end() || hit.index >= it->second.y.size()) return {};
+    const Plot& plot = it->second;
+    const QString name =
+        pointName_ ? pointName_(hit.index)
+                   : QString::number(plot.firstX + static_cast<double>(hit.index), 'g', 10);
+    return QString("%1\n%2 = %3")
+        .arg(name, plot.label.isEmpty() ? QStringLiteral("y") : plot.label,
+             QString::number(plot.y[hit.index], 'f', 2));
+}
+
+bool GraphWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const Hit hit = pointAt(rect(), help->pos());
+    if (hit.plot == 0) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), pointText(hit), this);
+    }
+    return true;
 }
 
 QPointF GraphWidget::toPixel(const QRect& area, const QRectF& range, QPointF value) const {
@@ -135,7 +249,7 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
     painter.setPen(pen);
     const std::size_t n = plot.y.size();
     if (n == 1) {
-        painter.drawEllipse(toPixel(area, range, {0, plot.y[0]}), 2.0, 2.0);
+        painter.drawEllipse(toPixel(area, range, {plot.firstX, plot.y[0]}), 2.0, 2.0);
         return;
     }
     // Far more points than pixels: one vertical stroke per pixel column from its lowest to its
@@ -144,7 +258,8 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
         const int columns = std::max(1, area.width());
         std::vector<double> low(columns, HUGE_VAL), high(columns, -HUGE_VAL);
         for (std::size_t i = 0; i < n; ++i) {
-            const int c = std::min(columns - 1, static_cast<int>(i * columns / n));
+            const double x = toPixel(area, range, {plot.firstX + static_cast<double>(i), 0}).x();
+            const int c = std::clamp(static_cast<int>(x) - area.left(), 0, columns - 1);
             low[c] = std::min(low[c], plot.y[i]);
             high[c] = std::max(high[c], plot.y[i]);
         }
@@ -164,7 +279,7 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(n));
     for (std::size_t i = 0; i < n; ++i) {
-        line << toPixel(area, range, {static_cast<double>(i), plot.y[i]});
+        line << toPixel(area, range, {plot.firstX + static_cast<double>(i), plot.y[i]});
     }
     painter.drawPolyline(line);
 }
@@ -179,10 +294,10 @@ QColor paperColour(const QColor& colour) {
 
 }  // namespace
 
-void GraphWidget::drawLegend(QPainter& painter, const QRect& area, bool onPaper) const {
+void GraphWidget::drawLegend(QPainter& painter, const QRect& area, int pane, bool onPaper) const {
     std::vector<const Plot*> named;
     for (const auto& [handle, plot] : plots_) {
-        if (!plot.label.isEmpty()) named.push_back(&plot);
+        if (!plot.label.isEmpty() && plot.pane == pane) named.push_back(&plot);
     }
     if (named.empty()) return;
     const QFontMetrics metrics(painter.font());
@@ -206,61 +321,88 @@ void GraphWidget::drawLegend(QPainter& painter, const QRect& area, bool onPaper)
     }
 }
 
+void GraphWidget::drawYAxis(QPainter& painter, const QRect& target, const QRect& area,
+                            const QRectF& range) const {
+    const double step = tickStep(range.height());
+    for (double y = std::ceil(range.top() / step) * step; y <= range.bottom() + 1e-9; y += step) {
+        const QPointF p = toPixel(area, range, {range.left(), y});
+        painter.drawLine(QPointF(area.left() - 3, p.y()), QPointF(area.left(), p.y()));
+        painter.drawText(QRectF(target.left(), p.y() - 7, kLeftMargin - 5, 14),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(std::abs(y) < step * 1e-9 ? 0.0 : y, 'g', 6));
+    }
+}
+
 void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) const {
     painter.save();
     painter.fillRect(target, onPaper ? QBrush(Qt::white) : palette().window());
-    const QRect area = plotArea(target);
-    const QRectF shown = range();
-    painter.fillRect(area, onPaper ? QColor(Qt::white) : plotBackground_);
-    painter.setClipRect(area);
-    if (!picture_.isNull()) {
-        const QPointF topLeft =
-            toPixel(area, shown, {pictureArea_.left(), pictureArea_.top() + pictureArea_.height()});
-        const QPointF bottomRight =
-            toPixel(area, shown, {pictureArea_.left() + pictureArea_.width(), pictureArea_.top()});
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(topLeft, bottomRight), picture_);
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const auto& [handle, plot] : plots_)
-        drawPlot(painter, area, shown, plot, onPaper ? paperColour(plot.colour) : plot.colour);
-    // Cursors: a cross-hair with a ring, visible on the bright and the dark parts of a picture.
-    for (const auto& [number, position] : cursors_) {
-        const QPointF p = toPixel(area, shown, position);
-        for (const auto& [colour, width] :
-             {std::pair{QColor(Qt::white), 3.0}, std::pair{QColor(Qt::black), 1.2}}) {
-            painter.setPen(QPen(colour, width));
-            painter.drawLine(QPointF(area.left(), p.y()), QPointF(area.right(), p.y()));
-            painter.drawLine(QPointF(p.x(), area.top()), QPointF(p.x(), area.bottom()));
-            painter.drawEllipse(p, 5.0, 5.0);
-        }
-    }
-    drawLegend(painter, area, onPaper);
-    painter.setClipping(false);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-
-    // Axes: ticks and labels at round values.
-    painter.setPen(onPaper ? QColor(Qt::black) : palette().color(QPalette::WindowText));
     QFont font = painter.font();
     font.setPointSizeF(7.5);
-    painter.setFont(font);
-    const double xStep = std::max(tickStep(shown.width()), autoScale_ ? 1.0 : 0.0);
-    for (double x = std::ceil(shown.left() / xStep) * xStep; x <= shown.right() + 1e-9;
-         x += xStep) {
-        const QPointF p = toPixel(area, shown, {x, shown.top()});
-        painter.drawLine(QPointF(p.x(), area.bottom()), QPointF(p.x(), area.bottom() + 3));
-        painter.drawText(QRectF(p.x() - 25, area.bottom() + 4, 50, 14), Qt::AlignCenter,
-                         QString::number(x, 'g', 6));
+    QRect lowest;
+    QRectF lowestRange;
+    for (int pane = 0; pane < 2; ++pane) {
+        const QRect area = paneArea(target, pane);
+        if (area.isEmpty()) continue;
+        const QRectF shown = paneRange(pane);
+        lowest = area;
+        lowestRange = shown;
+        painter.fillRect(area, onPaper ? QColor(Qt::white) : plotBackground_);
+        painter.setClipRect(area);
+        if (pane == 0 && !picture_.isNull()) {
+            const QPointF topLeft = toPixel(
+                area, shown, {pictureArea_.left(), pictureArea_.top() + pictureArea_.height()});
+            const QPointF bottomRight = toPixel(
+                area, shown, {pictureArea_.left() + pictureArea_.width(), pictureArea_.top()});
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(topLeft, bottomRight), picture_);
+        }
+        // Limits under the lines, so a line on its limit stays whole.
+        for (const Level& level : levels_) {
+            if (level.pane != pane) continue;
+            QPen pen(onPaper ? paperColour(level.colour) : level.colour, 1, level.style);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            const double y = toPixel(area, shown, {0, level.y}).y();
+            painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const auto& [handle, plot] : plots_) {
+            if (plot.pane != pane) continue;
+            drawPlot(painter, area, shown, plot, onPaper ? paperColour(plot.colour) : plot.colour);
+        }
+        // Cursors: a cross-hair with a ring, visible on the bright and the dark parts of a
+        // picture.
+        for (const auto& [number, position] : pane == 0 ? cursors_ : std::map<int, QPointF>{}) {
+            const QPointF p = toPixel(area, shown, position);
+            for (const auto& [colour, width] :
+                 {std::pair{QColor(Qt::white), 3.0}, std::pair{QColor(Qt::black), 1.2}}) {
+                painter.setPen(QPen(colour, width));
+                painter.drawLine(QPointF(area.left(), p.y()), QPointF(area.right(), p.y()));
+                painter.drawLine(QPointF(p.x(), area.top()), QPointF(p.x(), area.bottom()));
+                painter.drawEllipse(p, 5.0, 5.0);
+            }
+        }
+        drawLegend(painter, area, pane, onPaper);
+        painter.setClipping(false);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        painter.setPen(onPaper ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+        painter.setFont(font);
+        drawYAxis(painter, target, area, shown);
     }
-    const double yStep = tickStep(shown.height());
-    for (double y = std::ceil(shown.top() / yStep) * yStep; y <= shown.bottom() + 1e-9;
-         y += yStep) {
-        const QPointF p = toPixel(area, shown, {shown.left(), y});
-        painter.drawLine(QPointF(area.left() - 3, p.y()), QPointF(area.left(), p.y()));
-        painter.drawText(QRectF(target.left(), p.y() - 7, kLeftMargin - 5, 14),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'g', 6));
+
+    // The x axis under the lowest pane: ticks and labels at round values.
+    const double xStep = std::max(tickStep(lowestRange.width()), autoScale_ ? 1.0 : 0.0);
+    for (double x = std::ceil(lowestRange.left() / xStep) * xStep; x <= lowestRange.right() + 1e-9;
+         x += xStep) {
+        const QPointF p = toPixel(lowest, lowestRange, {x, lowestRange.top()});
+        painter.drawLine(QPointF(p.x(), lowest.bottom()), QPointF(p.x(), lowest.bottom() + 3));
+        // A label at the right end stays whole inside the control.
+        const double left = std::min(p.x() - 25, target.right() - 50.0);
+        painter.drawText(QRectF(left, lowest.bottom() + 4, 50, 14),
+                         left < p.x() - 25 ? Qt::AlignRight : Qt::AlignCenter,
+                         QString::number(x, 'g', 6));
     }
     painter.restore();
 }

@@ -1,6 +1,7 @@
 // A graph control: a plot area with axes, a picture placed in graph coordinates, cursors and
-// lines (y values at x = 0, 1, 2, ...). It draws onto any QPainter, so the screen, a printer and
-// a test image share one drawing.
+// lines (y values at x = 0, 1, 2, ... or from another first x). Lines may sit in two panes, one
+// above the other, sharing the x axis; each pane is scaled to its own lines and limits. It draws
+// onto any QPainter, so the screen, a printer and a test image share one drawing.
 #pragma once
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -20,7 +22,21 @@ class GraphWidget : public QWidget {
     struct Plot {
         std::vector<double> y;
         QColor colour;
-        QString label;  // named in the legend
+        QString label;      // named in the legend
+        int pane = 0;       // 0 the upper pane, 1 the lower; both share the x axis
+        double firstX = 0;  // the x of y[0]; the next ones follow one apart
+    };
+    // A horizontal dashed line across a pane at `y` (a limit), kept in view by the scale.
+    struct Level {
+        double y;
+        QColor colour;
+        int pane = 0;
+        Qt::PenStyle style = Qt::DashLine;
+    };
+    // A point of a plot under the mouse.
+    struct Hit {
+        int plot = 0;  // handle; 0 for none
+        std::size_t index = 0;
     };
 
     explicit GraphWidget(QWidget* parent = nullptr);
@@ -43,8 +59,20 @@ class GraphWidget : public QWidget {
 
     int addPlot(Plot plot);  // returns the plot's handle (> 0)
     void setPlotLabel(int handle, const QString& label);
-    void deletePlots();
+    void addLevel(Level level);
+    void deletePlots();  // the levels too
     const std::map<int, Plot>& plots() const { return plots_; }
+    const std::vector<Level>& levels() const { return levels_; }
+    // What a hover over point `index` of a plot names (the sample); without it, its number.
+    void setPointNames(std::function<QString(std::size_t index)> nameOf);
+
+    // Where things are when the graph is drawn into `target` (the widget: rect()).
+    QRect paneArea(const QRect& target, int pane) const;  // empty when the pane is not shown
+    QRectF paneRange(int pane) const;
+    QPointF pixelOf(const QRect& target, int plot, std::size_t index) const;
+    // The plotted point nearest to `position` within a few pixels, and the text a hover shows.
+    Hit pointAt(const QRect& target, QPointF position) const;
+    QString pointText(Hit hit) const;
 
     // Draws the whole graph into `target` (widget, printer page, image). On paper the
     // backgrounds are white and lines too light for white paper are drawn darker.
@@ -52,13 +80,17 @@ class GraphWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;  // tooltips
 
   private:
     QRect plotArea(const QRect& target) const;
+    bool paneUsed(int pane) const;
     QPointF toPixel(const QRect& area, const QRectF& range, QPointF value) const;
     void drawPlot(QPainter& painter, const QRect& area, const QRectF& range, const Plot& plot,
                   const QColor& colour) const;
-    void drawLegend(QPainter& painter, const QRect& area, bool onPaper) const;
+    void drawLegend(QPainter& painter, const QRect& area, int pane, bool onPaper) const;
+    void drawYAxis(QPainter& painter, const QRect& target, const QRect& area,
+                   const QRectF& range) const;
 
     QRectF range_{0, 0, 100, 100};  // x, y of the lower-left corner, width, height
     bool autoScale_ = false;
@@ -67,6 +99,8 @@ class GraphWidget : public QWidget {
     QRectF pictureArea_;
     std::map<int, QPointF> cursors_;
     std::map<int, Plot> plots_;
+    std::vector<Level> levels_;
+    std::function<QString(std::size_t)> pointName_;
     int nextPlot_ = 1;
 };
 

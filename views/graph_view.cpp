@@ -1,11 +1,15 @@
 #include "views/graph_view.h"
 
+#include <cmath>
 #include <vector>
+
+#include "color/settings_record.h"
 
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
 #include "runtime/printing.h"
+#include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "ui/handles.h"
@@ -16,23 +20,59 @@
 namespace views {
 namespace {
 
-// The quantities in the order they are plotted, with their box on PANEL_2 and the colour of
-// their line when all samples are plotted.
+// The quantities in the order they are plotted, with their box on PANEL_2, the colour of their
+// line, their pane (the values above, the differences below) and their limits.
 struct Quantity {
     int box;
     double store::Sample::*field;
     int colour;
     const char* label;
+    int pane;
+    double color::CtrlRecord::*passLimit;  // null: no limits
+    double color::CtrlRecord::*castLimit;
+    bool signedLimits;  // ± the limit, or the limit alone (dE* is never negative)
 };
 constexpr Quantity kQuantities[] = {
-    {PANEL_2_CHECKBOX, &store::Sample::Lstar, 0xFF0000, "L*"},
-    {PANEL_2_CHECKBOX_2, &store::Sample::astar, 0x5B9BFF, "a*"},  // a blue the dark plot shows
-    {PANEL_2_CHECKBOX_3, &store::Sample::bstar, 0xFFFF00, "b*"},
-    {PANEL_2_CHECKBOX_6, &store::Sample::dLstar, 0x00FF00, "dL*"},
-    {PANEL_2_CHECKBOX_5, &store::Sample::dastar, 0x00FFFF, "da*"},
-    {PANEL_2_CHECKBOX_4, &store::Sample::dbstar, 0xA0A0A0, "db*"},
-    {PANEL_2_CHECKBOX_7, &store::Sample::dEstar, 0xFFFFFF, "dE*"},
+    {PANEL_2_CHECKBOX, &store::Sample::Lstar, 0xFF0000, "L*", 0, nullptr, nullptr, false},
+    // a blue the dark plot shows
+    {PANEL_2_CHECKBOX_2, &store::Sample::astar, 0x5B9BFF, "a*", 0, nullptr, nullptr, false},
+    {PANEL_2_CHECKBOX_3, &store::Sample::bstar, 0xFFFF00, "b*", 0, nullptr, nullptr, false},
+    {PANEL_2_CHECKBOX_6, &store::Sample::dLstar, 0x00FF00, "dL*", 1, &color::CtrlRecord::dLTol,
+     &color::CtrlRecord::dLCast, true},
+    {PANEL_2_CHECKBOX_5, &store::Sample::dastar, 0x00FFFF, "da*", 1, &color::CtrlRecord::daTol,
+     &color::CtrlRecord::daCast, true},
+    {PANEL_2_CHECKBOX_4, &store::Sample::dbstar, 0xA0A0A0, "db*", 1, &color::CtrlRecord::dbTol,
+     &color::CtrlRecord::dbCast, true},
+    {PANEL_2_CHECKBOX_7, &store::Sample::dEstar, 0xFFFFFF, "dE*", 1, &color::CtrlRecord::dEPass,
+     &color::CtrlRecord::dECast, false},
 };
+
+// The samples plotted, in order: what a hover over point i names.
+std::vector<int> plottedSamples;
+
+QString plottedName(std::size_t i) {
+    if (i >= plottedSamples.size()) return {};
+    const int k = plottedSamples[i];
+    if (!store::Lsample || k < 1 || k > store::AllSample) return {};  // the table changed since
+    return QString("%1 (%2)").arg(runtime::fromGbk(store::Lsample[k - 1].name)).arg(k);
+}
+
+// A quantity's pass limit dashed and its cast limit dash-dotted, in its colour; limits that are
+// not positive mean nothing and are left out.
+void plotLimits(const Quantity& quantity) {
+    if (!quantity.passLimit) return;
+    const int panel = ui::panelHandle;
+    const bool cast[] = {false, true};
+    for (const bool isCast : cast) {
+        const double limit = color::Ctrl.*(isCast ? quantity.castLimit : quantity.passLimit);
+        if (!(limit > 0) || !std::isfinite(limit)) continue;
+        runtime::PlotLevel(panel, PANEL_GRAPH_2, limit, quantity.colour, quantity.pane, isCast);
+        if (quantity.signedLimits) {
+            runtime::PlotLevel(panel, PANEL_GRAPH_2, -limit, quantity.colour, quantity.pane,
+                               isCast);
+        }
+    }
+}
 
 }  // namespace
 
@@ -77,19 +117,22 @@ void Display_Graph2(int allSamples) {
         runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
         return;
     }
+    plottedSamples.clear();
+    for (int k = 1; k <= store::AllSample; ++k) {
+        if (allSamples == 1 || sampleChecked(k)) plottedSamples.push_back(k);
+    }
+    runtime::SetGraphPointNames(panel, PANEL_GRAPH_2, plottedName);
+    std::vector<double> values(plottedSamples.size());
     for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
         if (!ticked[q]) continue;
         const Quantity& quantity = kQuantities[q];
-        std::vector<double> values;
-        values.reserve(static_cast<std::size_t>(store::AllSample));
-        for (int k = 1; k <= store::AllSample; ++k) {
-            if (allSamples == 1 || sampleChecked(k)) {
-                values.push_back(store::Lsample[k - 1].*quantity.field);
-            }
-        }
-        // Each quantity keeps its colour whichever samples are plotted.
-        const int plot = runtime::PlotY(panel, PANEL_GRAPH_2, values, quantity.colour);
+        for (std::size_t i = 0; i < plottedSamples.size(); ++i)
+            values[i] = store::Lsample[plottedSamples[i] - 1].*quantity.field;
+        // Each quantity keeps its colour whichever samples are plotted; samples count from 1.
+        const int plot =
+            runtime::PlotYInPane(panel, PANEL_GRAPH_2, values, quantity.colour, quantity.pane, 1.0);
         runtime::SetPlotLabel(panel, PANEL_GRAPH_2, plot, quantity.label);
+        plotLimits(quantity);
     }
 }
 

@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
+#include <map>
 
+#include "color/settings_record.h"
 #include "runtime/graph_widget.h"
 #include "tests/support/app_fixture.h"
 #include "views/detail_view.h"
+#include "views/graph_view.h"
 
 namespace {
 
@@ -32,6 +37,10 @@ class GraphViewTest : public testsupport::AppTest {
         return qobject_cast<runtime::GraphWidget*>(
                    runtime::controlWidget(ui::panelHandle, PANEL_GRAPH_2))
             ->plots();
+    }
+    runtime::GraphWidget* graphWidget() {
+        return qobject_cast<runtime::GraphWidget*>(
+            runtime::controlWidget(ui::panelHandle, PANEL_GRAPH_2));
     }
     std::vector<double> field(double store::Sample::*member, std::vector<int> samples) {
         std::vector<double> values;
@@ -82,6 +91,130 @@ TEST_F(GraphViewTest, CheckedSamplesKeepTheirQuantitysColours) {
     draw({}, true);
     EXPECT_TRUE(plots().empty());
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The values above, the differences below, each pane scaled to its own; the x axis counts the
+// plotted samples from 1, and a hover names the sample under the mouse.
+TEST_F(GraphViewTest, ValuesAboveDifferencesBelowEachOnItsOwnScale) {
+    openCopy("ten_samples.col");
+    for (int k : {2, 5, 9})
+        check(k);
+    draw({PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_6, PANEL_2_CHECKBOX_7}, true);  // L*, dL*, dE*
+    auto* graph = graphWidget();
+    ASSERT_EQ(plots().size(), 3u);
+    std::map<QString, int> handles;
+    for (const auto& [handle, plot] : plots()) {
+        handles[plot.label] = handle;
+        EXPECT_EQ(plot.firstX, 1.0) << "samples count from 1";
+    }
+    EXPECT_EQ(plots().at(handles["L*"]).pane, 0);
+    EXPECT_EQ(plots().at(handles["dL*"]).pane, 1);
+    EXPECT_EQ(plots().at(handles["dE*"]).pane, 1);
+
+    const QRect target = graph->rect();
+    const QRect upper = graph->paneArea(target, 0), lower = graph->paneArea(target, 1);
+    ASSERT_FALSE(upper.isEmpty());
+    ASSERT_FALSE(lower.isEmpty());
+    EXPECT_LT(upper.bottom(), lower.top()) << "one above the other";
+    EXPECT_EQ(upper.left(), lower.left());
+    EXPECT_EQ(upper.width(), lower.width()) << "one x axis";
+    // Each pane spans its own values: L* (about 93) never squeezes the differences flat.
+    const QRectF valueRange = graph->paneRange(0), differenceRange = graph->paneRange(1);
+    for (int k : {2, 5, 9}) {
+        const store::Sample& s = store::Lsample[k - 1];
+        EXPECT_TRUE(valueRange.top() <= s.Lstar && s.Lstar <= valueRange.bottom());
+        EXPECT_TRUE(differenceRange.top() <= s.dLstar && s.dLstar <= differenceRange.bottom());
+    }
+    EXPECT_LT(differenceRange.bottom(), 10) << "the differences' own scale";
+    EXPECT_EQ(differenceRange.left(), 1.0);
+    EXPECT_EQ(differenceRange.right(), 3.0) << "three samples plotted";
+
+    // The third point of dE* is sample 9, named with its value.
+    const QPointF third = graph->pixelOf(target, handles["dE*"], 2);
+    EXPECT_TRUE(QRectF(lower).adjusted(-1, -1, 1, 1).contains(third));
+    const runtime::GraphWidget::Hit hit = graph->pointAt(target, third + QPointF(2, -2));
+    EXPECT_EQ(hit.plot, handles["dE*"]);
+    EXPECT_EQ(hit.index, 2u);
+    EXPECT_EQ(graph->pointText(hit), QString("%1 (9)\ndE* = %2")
+                                         .arg(QString::fromLatin1(store::Lsample[8].name))
+                                         .arg(store::Lsample[8].dEstar, 0, 'f', 2));
+    EXPECT_EQ(graph->pointAt(target, QPointF(lower.center().x(), lower.top() - 40)).plot, 0)
+        << "nothing under the mouse between the lines";
+}
+
+// The differences pane draws the pass (dashed) and cast (dash-dotted) limits of the shown
+// quantities, ± for dL*, da*, db* and above zero for dE*; the values pane has none.
+TEST_F(GraphViewTest, LimitsOfTheShownDifferences) {
+    openCopy("ten_samples.col");
+    color::Ctrl.dEPass = 0.5;
+    color::Ctrl.dECast = 1.0;
+    color::Ctrl.daTol = 0.2;
+    color::Ctrl.daCast = 0.4;
+    color::Ctrl.dLTol = 0.3;
+    struct Case {
+        std::vector<int> boxes;
+        std::vector<std::pair<double, Qt::PenStyle>> levels;
+    };
+    const std::vector<Case> cases = {
+        {{PANEL_2_CHECKBOX}, {}},
+        {{PANEL_2_CHECKBOX_7}, {{0.5, Qt::DashLine}, {1.0, Qt::DashDotLine}}},
+        {{PANEL_2_CHECKBOX_5},
+         {{0.2, Qt::DashLine},
+          {-0.2, Qt::DashLine},
+          {0.4, Qt::DashDotLine},
+          {-0.4, Qt::DashDotLine}}},
+    };
+    for (const Case& c : cases) {
+        for (int box :
+             {PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_3, PANEL_2_CHECKBOX_4,
+              PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_6, PANEL_2_CHECKBOX_7})
+            runtime::SetCtrlVal(ui::panel2Handle, box, 0);
+        draw(std::initializer_list<int>{}, false);
+        for (int box : c.boxes)
+            runtime::SetCtrlVal(ui::panel2Handle, box, 1);
+        views::Display_Graph2(1);
+        std::vector<std::pair<double, Qt::PenStyle>> drawn;
+        for (const runtime::GraphWidget::Level& level : graphWidget()->levels()) {
+            EXPECT_EQ(level.pane, 1);
+            drawn.emplace_back(level.y, level.style);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        std::vector<std::pair<double, Qt::PenStyle>> expected = c.levels;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(drawn, expected);
+    }
+    // The limits stay in view even when every difference lies well inside them.
+    EXPECT_GE(graphWidget()->paneRange(1).bottom(), 0.4);
+    EXPECT_LE(graphWidget()->paneRange(1).top(), -0.4);
+}
+
+// More samples than pixel columns: one min-max stroke per column, so a single sample far out
+// among 100,000 still shows.
+TEST(GraphDrawing, ASingleOutlierAmongManyStillShows) {
+    runtime::GraphWidget graph;
+    graph.resize(400, 200);
+    graph.setAutoScale(true);
+    graph.setPlotBackground(Qt::black);
+    std::vector<double> y(100000, 0.0);
+    y[61234] = 10.0;
+    const int handle = graph.addPlot({y, QColor(Qt::red), {}, 0, 1.0});
+    QImage image(graph.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    graph.render(painter, image.rect());
+    painter.end();
+    const QRect area = graph.paneArea(image.rect(), 0);
+    const QPointF spike = graph.pixelOf(image.rect(), handle, 61234);
+    const QPointF base = graph.pixelOf(image.rect(), handle, 0);
+    const auto redIn = [&](int x) {
+        int rows = 0;
+        for (int py = area.top() + 1; py < base.y() - 3; ++py)
+            rows += qRed(image.pixel(x, py)) > 120 && qGreen(image.pixel(x, py)) < 100 ? 1 : 0;
+        return rows;
+    };
+    const int column = static_cast<int>(spike.x());
+    EXPECT_GT(redIn(column) + redIn(column + 1) + redIn(column - 1), (base.y() - spike.y()) / 2)
+        << "the outlier's column is drawn up to it";
+    EXPECT_EQ(redIn(area.left() + area.width() / 4), 0) << "columns of zeros stay at zero";
 }
 
 TEST_F(GraphViewTest, WithoutAProjectTheGraphIsClearedAndSaysSo) {
