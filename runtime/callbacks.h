@@ -14,6 +14,8 @@ inline constexpr int EVENT_VAL_CHANGED = 2;
 inline constexpr int EVENT_LEFT_CLICK = 3;
 inline constexpr int EVENT_RIGHT_CLICK = 5;
 inline constexpr int EVENT_CLOSE = 11;
+// A tree's check marks changed (one event for any number of marks changed at once).
+inline constexpr int EVENT_MARK_STATE_CHANGE = 20;
 
 // (panel, control, event, callback data, event data 1, event data 2) -> 0
 using ControlCallback = std::function<int(int, int, int, void*, int, int)>;

@@ -169,6 +169,9 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
             QObject::connect(tree, &TreeControl::highlightMoved, tree, [handle, id](int index) {
                 fireControlEvent(handle, id, EVENT_VAL_CHANGED, index, 0);
             });
+            QObject::connect(tree, &TreeControl::marksChanged, tree, [handle, id] {
+                fireControlEvent(handle, id, EVENT_MARK_STATE_CHANGE);
+            });
             field = frame = tree;
             break;
         }

@@ -49,6 +49,47 @@ int PlotLevel(int panel, int control, double y, int colour, int pane, bool longD
     return 0;
 }
 
+namespace {
+
+int plotShape(int panel, int control, QRectF area, int colour, bool dashed, bool oval) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph) return -1;
+    graph->addShape({area.normalized(), QColor::fromRgb(static_cast<QRgb>(colour)),
+                     dashed ? Qt::DashLine : Qt::SolidLine, oval});
+    return 0;
+}
+
+}  // namespace
+
+int PlotRectangle(int panel, int control, double x1, double y1, double x2, double y2, int colour,
+                  bool dashed) {
+    return plotShape(panel, control, QRectF(QPointF(x1, y1), QPointF(x2, y2)), colour, dashed,
+                     false);
+}
+
+int PlotOval(int panel, int control, double x1, double y1, double x2, double y2, int colour,
+             bool dashed) {
+    return plotShape(panel, control, QRectF(QPointF(x1, y1), QPointF(x2, y2)), colour, dashed,
+                     true);
+}
+
+int PlotPoints(int panel, int control, std::span<const QPointF> points, int colour, double radius,
+               bool marked) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph) return -1;
+    graph->addPoints({std::vector<QPointF>(points.begin(), points.end()),
+                      QColor::fromRgb(static_cast<QRgb>(colour)), radius, marked});
+    return 0;
+}
+
+int SetAxisRanges(int panel, int control, double xMinimum, double xMaximum, double yMinimum,
+                  double yMaximum) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph || !(xMaximum > xMinimum) || !(yMaximum > yMinimum)) return -1;
+    graph->setRange(xMinimum, xMaximum, yMinimum, yMaximum);
+    return 0;
+}
+
 int SetGraphPointNames(int panel, int control, std::function<QString(std::size_t index)> nameOf) {
     GraphWidget* graph = graphOf(panel, control);
     if (!graph) return -1;

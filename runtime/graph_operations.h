@@ -1,6 +1,7 @@
 // Lines on a graph control.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <functional>
 #include <span>
@@ -19,6 +20,17 @@ int PlotYInPane(int panel, int control, std::span<const double> y, int colour, i
                 double firstX);
 // A dashed horizontal line across a pane at y (a limit); `longDashes` for the second kind.
 int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes);
+// Outlines in graph units: a rectangle, or the ellipse inside it; `dashed` for a second kind.
+int PlotRectangle(int panel, int control, double x1, double y1, double x2, double y2, int colour,
+                  bool dashed);
+int PlotOval(int panel, int control, double x1, double y1, double x2, double y2, int colour,
+             bool dashed);
+// Points as dots of `radius` pixels, or as one ring with a cross each (`marked`).
+int PlotPoints(int panel, int control, std::span<const QPointF> points, int colour, double radius,
+               bool marked);
+// The axes' ranges, for graphs that do not follow their lines.
+int SetAxisRanges(int panel, int control, double xMinimum, double xMaximum, double yMinimum,
+                  double yMaximum);
 // What hovering point `index` of a plot names.
 int SetGraphPointNames(int panel, int control, std::function<QString(std::size_t index)> nameOf);
 // The name the legend gives a plot.

@@ -137,9 +137,21 @@ void GraphWidget::addLevel(Level level) {
     update();
 }
 
+void GraphWidget::addShape(Shape shape) {
+    shapes_.push_back(shape);
+    update();
+}
+
+void GraphWidget::addPoints(PointSet points) {
+    pointSets_.push_back(std::move(points));
+    update();
+}
+
 void GraphWidget::deletePlots() {
     plots_.clear();
     levels_.clear();
+    shapes_.clear();
+    pointSets_.clear();
     update();
 }
 
@@ -294,6 +306,49 @@ QColor paperColour(const QColor& colour) {
 
 }  // namespace
 
+void GraphWidget::drawShapesAndPoints(QPainter& painter, const QRect& area, const QRectF& range,
+                                      bool onPaper) const {
+    for (const Shape& shape : shapes_) {
+        QPen pen(onPaper ? paperColour(shape.colour) : shape.colour, 1.5, shape.style);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QPointF topLeft =
+            toPixel(area, range, {shape.area.left(), shape.area.top() + shape.area.height()});
+        const QPointF bottomRight =
+            toPixel(area, range, {shape.area.left() + shape.area.width(), shape.area.top()});
+        const QRectF pixels(topLeft, bottomRight);
+        if (shape.oval) {
+            painter.drawEllipse(pixels);
+        } else {
+            painter.drawRect(pixels);
+        }
+    }
+    for (const PointSet& set : pointSets_) {
+        const QColor colour = onPaper ? paperColour(set.colour) : set.colour;
+        if (set.marked) {
+            for (const QPointF& point : set.points) {
+                const QPointF p = toPixel(area, range, point);
+                painter.setPen(QPen(colour, 2));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(p, set.radius, set.radius);
+                painter.drawLine(p - QPointF(set.radius + 3, 0), p + QPointF(set.radius + 3, 0));
+                painter.drawLine(p - QPointF(0, set.radius + 3), p + QPointF(0, set.radius + 3));
+            }
+            continue;
+        }
+        // Dots as wide points of one cosmetic pen: thousands cost little.
+        QPen pen(colour, 2 * set.radius, Qt::SolidLine, Qt::RoundCap);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        QPolygonF pixels;
+        pixels.reserve(static_cast<qsizetype>(set.points.size()));
+        for (const QPointF& point : set.points)
+            pixels << toPixel(area, range, point);
+        painter.drawPoints(pixels);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
 void GraphWidget::drawLegend(QPainter& painter, const QRect& area, int pane, bool onPaper) const {
     std::vector<const Plot*> named;
     for (const auto& [handle, plot] : plots_) {
@@ -370,6 +425,7 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
             if (plot.pane != pane) continue;
             drawPlot(painter, area, shown, plot, onPaper ? paperColour(plot.colour) : plot.colour);
         }
+        if (pane == 0) drawShapesAndPoints(painter, area, shown, onPaper);
         // Cursors: a cross-hair with a ring, visible on the bright and the dark parts of a
         // picture.
         for (const auto& [number, position] : pane == 0 ? cursors_ : std::map<int, QPointF>{}) {

@@ -33,6 +33,21 @@ class GraphWidget : public QWidget {
         int pane = 0;
         Qt::PenStyle style = Qt::DashLine;
     };
+    // A rectangle or an ellipse outlined in graph units (limits drawn as boxes or circles).
+    struct Shape {
+        QRectF area;  // x, y of the lower-left corner, width, height
+        QColor colour;
+        Qt::PenStyle style = Qt::SolidLine;
+        bool oval = false;
+    };
+    // Single points in graph units, each a dot of `radius` pixels; `marked` draws a ring and a
+    // cross instead, for the one point that matters.
+    struct PointSet {
+        std::vector<QPointF> points;
+        QColor colour;
+        double radius = 2;
+        bool marked = false;
+    };
     // A point of a plot under the mouse.
     struct Hit {
         int plot = 0;  // handle; 0 for none
@@ -60,7 +75,11 @@ class GraphWidget : public QWidget {
     int addPlot(Plot plot);  // returns the plot's handle (> 0)
     void setPlotLabel(int handle, const QString& label);
     void addLevel(Level level);
-    void deletePlots();  // the levels too
+    void addShape(Shape shape);
+    void addPoints(PointSet points);
+    void deletePlots();  // the levels, shapes and points too
+    const std::vector<Shape>& shapes() const { return shapes_; }
+    const std::vector<PointSet>& pointSets() const { return pointSets_; }
     const std::map<int, Plot>& plots() const { return plots_; }
     const std::vector<Level>& levels() const { return levels_; }
     // What a hover over point `index` of a plot names (the sample); without it, its number.
@@ -88,6 +107,8 @@ class GraphWidget : public QWidget {
     QPointF toPixel(const QRect& area, const QRectF& range, QPointF value) const;
     void drawPlot(QPainter& painter, const QRect& area, const QRectF& range, const Plot& plot,
                   const QColor& colour) const;
+    void drawShapesAndPoints(QPainter& painter, const QRect& area, const QRectF& range,
+                             bool onPaper) const;
     void drawLegend(QPainter& painter, const QRect& area, int pane, bool onPaper) const;
     void drawYAxis(QPainter& painter, const QRect& target, const QRect& area,
                    const QRectF& range) const;
@@ -100,6 +121,8 @@ class GraphWidget : public QWidget {
     std::map<int, QPointF> cursors_;
     std::map<int, Plot> plots_;
     std::vector<Level> levels_;
+    std::vector<Shape> shapes_;
+    std::vector<PointSet> pointSets_;
     std::function<QString(std::size_t)> pointName_;
     int nextPlot_ = 1;
 };

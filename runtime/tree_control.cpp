@@ -17,6 +17,12 @@ TreeControl::TreeControl(QWidget* parent) : QTreeView(parent) {
     // The root stays open: its items are the project's samples.
     connect(&model_, &QAbstractItemModel::modelReset, this,
             [this] { expand(model_.modelIndex(0)); });
+    // Every change of marks ends with the root's mark told again: one signal per change.
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex&, const QList<int>& roles) {
+                if (model_.itemOf(first) == 0 && roles.contains(Qt::CheckStateRole))
+                    emit marksChanged();
+            });
     connect(&model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
         if (!parent.isValid()) expand(model_.modelIndex(0));
     });

@@ -41,6 +41,8 @@ class TreeControl : public QTreeView {
     // The operator moved the highlight (a click on a row, the keyboard) to item `index`. A
     // click on a check mark toggles the mark and leaves the highlight where it was.
     void highlightMoved(int index);
+    // Check marks changed: one signal for any number changed at once.
+    void marksChanged();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

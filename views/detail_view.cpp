@@ -9,6 +9,7 @@
 #include "store/sample_table.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/tolerance_plot.h"
 #include "views/view_area.h"
 
 namespace views {
@@ -39,10 +40,11 @@ int verdictColour(color::Verdict verdict) {
 }
 
 const int kDetailViewControls[kDetailViewControlCount] = {
-    PANEL_GRAPH,      PANEL_TEXTMSG_4,  PANEL_TEXTMSG_5,  PANEL_TEXTMSG_6,
-    PANEL_TEXTMSG_7,  PANEL_TEXTMSG_8,  PANEL_TEXTMSG_9,  PANEL_TEXTMSG_10,
-    PANEL_TEXTMSG_11, PANEL_NUMERIC_13, PANEL_NUMERIC_14, PANEL_NUMERIC_15,
-    PANEL_NUMERIC_16, PANEL_NUMERIC_18, PANEL_NUMERIC_19, PANEL_NUMERIC_20,
+    PANEL_GRAPH,      PANEL_TOLERANCE_PLOT, PANEL_TOLERANCE_CAPTION, PANEL_TEXTMSG_4,
+    PANEL_TEXTMSG_5,  PANEL_TEXTMSG_6,      PANEL_TEXTMSG_7,         PANEL_TEXTMSG_8,
+    PANEL_TEXTMSG_9,  PANEL_TEXTMSG_10,     PANEL_TEXTMSG_11,        PANEL_NUMERIC_13,
+    PANEL_NUMERIC_14, PANEL_NUMERIC_15,     PANEL_NUMERIC_16,        PANEL_NUMERIC_18,
+    PANEL_NUMERIC_19, PANEL_NUMERIC_20,
 };
 
 void setDetailViewVisible(bool visible) {
@@ -74,6 +76,7 @@ int MapLAB(int index) {
     showVerdict(PANEL_TEXTMSG_11, color::colourDifferenceVerdict(s.dEstar, ctrl));
     // The picture drawn at start-up stays in place; only the cursor moves.
     runtime::SetGraphCursor(panel, PANEL_GRAPH, 1, s.astar, s.bstar);
+    drawTolerancePlot(index);
     return 0;
 }
 
@@ -91,6 +94,7 @@ void clearDetailView() {
         SetCtrlVal(panel, word, QString());
     }
     runtime::HideGraphCursor(panel, PANEL_GRAPH, 1);
+    drawTolerancePlot(0);
 }
 
 int CheckNormol(int, int, int event, void*, int, int) {

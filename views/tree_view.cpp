@@ -9,6 +9,7 @@
 #include "store/sample_table.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/tolerance_plot.h"
 #include "views/view_area.h"
 
 namespace views {
@@ -33,7 +34,9 @@ int MapTree(const std::string& path) {
 
 int tree(int panel, int control, int event, void*, int eventData1, int eventData2) {
     using namespace runtime;
-    if (event == EVENT_VAL_CHANGED) {
+    if (event == EVENT_MARK_STATE_CHANGE) {
+        drawTolerancePlot(currentSample());  // its small points are the checked samples
+    } else if (event == EVENT_VAL_CHANGED) {
         // The highlight moved (a click on a row, the arrow keys): that sample is the one shown
         // and the one the commands act on.
         if (eventData1 >= 0 && eventData1 <= store::AllSample) chooseSample(eventData1);

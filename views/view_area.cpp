@@ -8,6 +8,7 @@
 #include "views/detail_view.h"
 #include "views/graph_view.h"
 #include "views/table_view.h"
+#include "views/tolerance_plot.h"
 #include "views/tree_view.h"
 
 namespace views {
@@ -47,7 +48,10 @@ void refreshViews(TableChange change) {
             runtime::RefreshTreeLabels(ui::panelHandle, PANEL_TREE);
             MapLAB(current);
             break;
-        case TableChange::Values: MapLAB(current); break;
+        case TableChange::Values:
+            MapLAB(current);                         // with the tolerance plot
+            if (current == 0) drawTolerancePlot(0);  // the limits may have changed
+            break;
     }
 }
 

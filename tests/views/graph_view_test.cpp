@@ -9,6 +9,7 @@
 #include <map>
 
 #include "color/settings_record.h"
+#include "color/verdicts.h"
 #include "runtime/graph_widget.h"
 #include "tests/support/app_fixture.h"
 #include "views/detail_view.h"
@@ -215,6 +216,76 @@ TEST(GraphDrawing, ASingleOutlierAmongManyStillShows) {
     EXPECT_GT(redIn(column) + redIn(column + 1) + redIn(column - 1), (base.y() - spike.y()) / 2)
         << "the outlier's column is drawn up to it";
     EXPECT_EQ(redIn(area.left() + area.width() / 4), 0) << "columns of zeros stay at zero";
+}
+
+// The tolerance plot: da*, db* around the standard at the centre, the limits as boxes and
+// circles, the current sample marked in its verdict's colour, the other checked ones as points,
+// kept up to date as marks change.
+TEST_F(GraphViewTest, TolerancePlotAroundTheStandard) {
+    openCopy("ten_samples.col");
+    color::CtrlRecord& c = color::Ctrl;
+    c.daTol = 0.2, c.dbTol = 0.3, c.daCast = 0.5, c.dbCast = 0.6, c.dEPass = 0.4, c.dECast = 0.8;
+    check(2);
+    check(5);
+    showSample(3);
+    auto* plot = qobject_cast<runtime::GraphWidget*>(
+        runtime::controlWidget(ui::panelHandle, PANEL_TOLERANCE_PLOT));
+    ASSERT_TRUE(plot);
+    EXPECT_TRUE(visible(PANEL_TOLERANCE_PLOT));
+    const store::Sample& shown = store::Lsample[2];
+    const double half = std::max(0.8, std::max(std::abs(shown.dastar), std::abs(shown.dbstar)));
+    EXPECT_EQ(plot->range(), QRectF(-half * 1.15, -half * 1.15, half * 2.3, half * 2.3))
+        << "centred on the standard, one scale for da* and db*";
+
+    struct Outline {
+        QRectF area;
+        bool oval;
+        Qt::PenStyle style;
+        bool operator==(const Outline&) const = default;
+    };
+    std::vector<Outline> outlines;
+    for (const auto& shape : plot->shapes()) {
+        if (shape.area.width() > 0 && shape.area.height() > 0)  // the axes are lines
+            outlines.push_back({shape.area, shape.oval, shape.style});
+    }
+    const std::vector<Outline> expected = {
+        {QRectF(-0.2, -0.3, 0.4, 0.6), false, Qt::SolidLine},  // pass: da*, db*
+        {QRectF(-0.4, -0.4, 0.8, 0.8), true, Qt::SolidLine},   // pass: dE*
+        {QRectF(-0.5, -0.6, 1.0, 1.2), false, Qt::DashLine},   // cast
+        {QRectF(-0.8, -0.8, 1.6, 1.6), true, Qt::DashLine},
+    };
+    EXPECT_EQ(outlines, expected);
+
+    const auto points = [&](bool marked) {
+        std::vector<QPointF> all;
+        for (const auto& set : plot->pointSets()) {
+            if (set.marked == marked) all.insert(all.end(), set.points.begin(), set.points.end());
+        }
+        return all;
+    };
+    const auto at = [](int k) {
+        return QPointF(store::Lsample[k - 1].dastar, store::Lsample[k - 1].dbstar);
+    };
+    EXPECT_EQ(points(true), std::vector<QPointF>{at(3)});
+    EXPECT_EQ(points(false), (std::vector<QPointF>{at(2), at(5)}));
+    for (const auto& set : plot->pointSets()) {
+        if (set.marked) {
+            EXPECT_EQ(set.colour.rgb() & 0xFFFFFF,
+                      static_cast<QRgb>(views::verdictColour(
+                          color::colourDifferenceVerdict(shown.dEstar, color::Ctrl))));
+        }
+    }
+
+    check(5);  // unchecked: its point goes at once
+    EXPECT_EQ(points(false), std::vector<QPointF>{at(2)});
+    menu(MAINBAR_MEDIT_SELECTALL);
+    EXPECT_EQ(points(false).size(), 9u) << "every checked sample but the current one";
+
+    // A sample far outside its limits still shows: the plot widens to hold it.
+    store::Lsample[3].dastar = -3.0;
+    showSample(4);
+    EXPECT_LE(plot->range().left(), -3.0);
+    EXPECT_EQ(points(true), std::vector<QPointF>{at(4)});
 }
 
 TEST_F(GraphViewTest, WithoutAProjectTheGraphIsClearedAndSaysSo) {
