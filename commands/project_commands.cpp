@@ -123,11 +123,7 @@ void Export(int, int, void*, int) {
         runtime::MessagePopup("数据导出", "请打开文件，并选择要导出的数据");
         return;
     }
-    std::vector<int> samples;
-    for (int k = 1; k <= store::AllSample; ++k) {
-        if (views::sampleChecked(k)) samples.push_back(k);
-    }
-    appendToChosenFile(samples, "数据导出");
+    appendToChosenFile(views::checkedSamples(), "数据导出");
 }
 
 QString nameProblem(const QString& name) {

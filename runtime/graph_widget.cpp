@@ -269,23 +269,31 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
     if (n > static_cast<std::size_t>(area.width()) * 2) {
         const int columns = std::max(1, area.width());
         std::vector<double> low(columns, HUGE_VAL), high(columns, -HUGE_VAL);
+        // The column of point i is (x_i - left) * pixels per unit, x_i = firstX + i.
+        const double perUnit = area.width() / range.width();
+        const double offset = (plot.firstX - range.left()) * perUnit;
+        const double* y = plot.y.data();
         for (std::size_t i = 0; i < n; ++i) {
-            const double x = toPixel(area, range, {plot.firstX + static_cast<double>(i), 0}).x();
-            const int c = std::clamp(static_cast<int>(x) - area.left(), 0, columns - 1);
-            low[c] = std::min(low[c], plot.y[i]);
-            high[c] = std::max(high[c], plot.y[i]);
+            const double x = offset + static_cast<double>(i) * perUnit;
+            const int c = x <= 0 ? 0 : std::min(static_cast<int>(x), columns - 1);
+            low[c] = std::min(low[c], y[i]);
+            high[c] = std::max(high[c], y[i]);
         }
-        QPainterPath path;
+        // One line on from column to column: down to each column's lowest, up to its highest.
+        QPolygonF line;
+        line.reserve(2 * columns);
         for (int c = 0; c < columns; ++c) {
             if (low[c] > high[c]) continue;
             const double x = area.left() + c + 0.5;
-            const double yLow = toPixel(area, range, {0, low[c]}).y();
-            const double yHigh = toPixel(area, range, {0, high[c]}).y();
-            if (path.elementCount() == 0) path.moveTo(x, yLow);
-            path.lineTo(x, yLow);
-            path.lineTo(x, yHigh);
+            line << QPointF(x, toPixel(area, range, {0, low[c]}).y())
+                 << QPointF(x, toPixel(area, range, {0, high[c]}).y());
         }
-        painter.drawPath(path);
+        // Strokes along pixel columns gain nothing from antialiasing, which would cost most of
+        // the time here.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.drawPolyline(line);
+        painter.restore();
         return;
     }
     QPolygonF line;
@@ -336,14 +344,27 @@ void GraphWidget::drawShapesAndPoints(QPainter& painter, const QRect& area, cons
             }
             continue;
         }
-        // Dots as wide points of one cosmetic pen: thousands cost little.
+        // Dots as wide points of one cosmetic pen, one per pixel however many samples fall on
+        // it: 100,000 points cost what the plot's pixels cost.
         QPen pen(colour, 2 * set.radius, Qt::SolidLine, Qt::RoundCap);
         pen.setCosmetic(true);
         painter.setPen(pen);
+        const QRect outer = area.adjusted(-4, -4, 4, 4);
+        std::vector<bool> taken(static_cast<std::size_t>(outer.width()) * outer.height());
         QPolygonF pixels;
-        pixels.reserve(static_cast<qsizetype>(set.points.size()));
-        for (const QPointF& point : set.points)
-            pixels << toPixel(area, range, point);
+        for (const QPointF& point : set.points) {
+            const QPointF p = toPixel(area, range, point);
+            if (!(outer.left() <= p.x() && p.x() < outer.right() + 1 && outer.top() <= p.y() &&
+                  p.y() < outer.bottom() + 1)) {
+                continue;  // outside the plot (clipped anyway)
+            }
+            const auto cell =
+                static_cast<std::size_t>(static_cast<int>(p.y()) - outer.top()) * outer.width() +
+                static_cast<std::size_t>(static_cast<int>(p.x()) - outer.left());
+            if (taken[cell]) continue;
+            taken[cell] = true;
+            pixels << p;
+        }
         painter.drawPoints(pixels);
     }
     painter.setBrush(Qt::NoBrush);

@@ -117,6 +117,15 @@ Qt::CheckState TreeItemModel::markOf(int item) const {
     return marks_[static_cast<std::size_t>(item - 1)] ? Qt::Checked : Qt::Unchecked;
 }
 
+std::vector<int> TreeItemModel::checkedItems() const {
+    std::vector<int> items;
+    items.reserve(static_cast<std::size_t>(checked_));
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        if (marks_[i]) items.push_back(static_cast<int>(i) + 1);
+    }
+    return items;
+}
+
 void TreeItemModel::labelsChanged() {
     if (!hasRoot_) return;
     const QList<int> roles{Qt::DisplayRole, Qt::ToolTipRole};

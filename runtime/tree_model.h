@@ -34,6 +34,7 @@ class TreeItemModel final : public QAbstractItemModel {
     QString label(int item) const;
     Qt::CheckState markOf(int item) const;         // the root: checked, partly or not by its items
     int checkedCount() const { return checked_; }  // items below the root
+    std::vector<int> checkedItems() const;         // their numbers, in order
 
     // Views show the labels anew (the source's names changed).
     void labelsChanged();

@@ -75,6 +75,13 @@ int GetNumCheckedItems(int panel, int control, int& count) {
     return 0;
 }
 
+int GetCheckedTreeItems(int panel, int control, std::vector<int>& items) {
+    TreeControl* tree = treeOf(panel, control);
+    if (!tree) return kNotATree;
+    items = tree->items().checkedItems();
+    return 0;
+}
+
 int GetTreeItemMark(int panel, int control, int index, int& marked) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;

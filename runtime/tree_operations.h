@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace runtime {
 
@@ -35,6 +36,8 @@ int SetTreeItems(int panel, int control, const QString& rootLabel, int count,
 // The labels read again from their source (names changed; items and marks stay).
 int RefreshTreeLabels(int panel, int control);
 int GetNumCheckedItems(int panel, int control, int& count);
+// The checked items below the root, in order (one pass over the marks).
+int GetCheckedTreeItems(int panel, int control, std::vector<int>& items);
 int GetTreeItemMark(int panel, int control, int index, int& marked);
 int SetTreeItemMark(int panel, int control, int index, int marked);
 // The marks of every item below the root set (1) or cleared (0), or each turned over.

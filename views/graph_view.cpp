@@ -117,9 +117,12 @@ void Display_Graph2(int allSamples) {
         runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
         return;
     }
-    plottedSamples.clear();
-    for (int k = 1; k <= store::AllSample; ++k) {
-        if (allSamples == 1 || sampleChecked(k)) plottedSamples.push_back(k);
+    if (allSamples == 1) {
+        plottedSamples.resize(static_cast<std::size_t>(store::AllSample));
+        for (int k = 1; k <= store::AllSample; ++k)
+            plottedSamples[static_cast<std::size_t>(k - 1)] = k;
+    } else {
+        plottedSamples = checkedSamples();
     }
     runtime::SetGraphPointNames(panel, PANEL_GRAPH_2, plottedName);
     std::vector<double> values(plottedSamples.size());

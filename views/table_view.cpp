@@ -47,10 +47,9 @@ void ViewTable() {
         runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
         return;
     }
-    std::vector<int> records;
-    for (int k = 1; k <= store::AllSample; ++k) {
-        if (sampleChecked(k)) records.push_back(k - 1);
-    }
+    std::vector<int> records = checkedSamples();
+    for (int& k : records)
+        --k;  // records count from 0
     showRecords(std::move(records));
 }
 

@@ -66,9 +66,11 @@ void drawTolerancePlot(int current) {
     }
 
     std::vector<QPointF> checked;
-    for (int k = 1; store::Lsample && k <= store::AllSample; ++k) {
-        if (k != current && sampleChecked(k))
-            checked.emplace_back(store::Lsample[k - 1].dastar, store::Lsample[k - 1].dbstar);
+    if (store::Lsample) {
+        for (const int k : checkedSamples()) {
+            if (k != current)
+                checked.emplace_back(store::Lsample[k - 1].dastar, store::Lsample[k - 1].dbstar);
+        }
     }
     if (!checked.empty()) PlotPoints(panel, plot, checked, kCheckedColour, 1.5, false);
     if (shown) {

@@ -68,6 +68,14 @@ int checkedItemCount() {
     return count;
 }
 
+std::vector<int> checkedSamples() {
+    std::vector<int> items;
+    runtime::GetCheckedTreeItems(ui::panelHandle, PANEL_TREE, items);
+    while (!items.empty() && items.back() > store::AllSample)
+        items.pop_back();  // a tree not yet refilled after the table shrank
+    return items;
+}
+
 bool sampleChecked(int k) {
     int marked = 0;
     return runtime::GetTreeItemMark(ui::panelHandle, PANEL_TREE, k, marked) == 0 && marked == 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace views {
 
@@ -21,6 +22,8 @@ void highlightItem(int index);
 // The operator's choice, for the commands and views.
 int checkedItemCount();     // the root included when it is checked
 bool sampleChecked(int k);  // sample k (1-based)
-int highlightedItem();      // -1 none, 0 the root, k sample k
+// The checked samples (1-based), in table order, of which there are at most AllSample.
+std::vector<int> checkedSamples();
+int highlightedItem();  // -1 none, 0 the root, k sample k
 
 }  // namespace views
