@@ -27,6 +27,12 @@ double tickStep(double span) {
     return 10 * power;
 }
 
+// A cosmetic pen's width is in device pixels: on a sharper picture (the printed graph) a line
+// one screen pixel wide takes this many.
+double devicePixel(const QPainter& painter) {
+    return painter.device() ? std::max(1.0, painter.device()->devicePixelRatioF()) : 1.0;
+}
+
 }  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent) {
@@ -256,7 +262,7 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
     if (plot.y.empty()) return;
     // A 1-px cosmetic pen: the cost follows the pixels, not a stroker's outline of every segment
     // (100,000 points: a few milliseconds instead of seconds).
-    QPen pen(colour, 1);
+    QPen pen(colour, devicePixel(painter));
     pen.setCosmetic(true);
     painter.setPen(pen);
     const std::size_t n = plot.y.size();
@@ -346,7 +352,7 @@ void GraphWidget::drawShapesAndPoints(QPainter& painter, const QRect& area, cons
         }
         // Dots as wide points of one cosmetic pen, one per pixel however many samples fall on
         // it: 100,000 points cost what the plot's pixels cost.
-        QPen pen(colour, 2 * set.radius, Qt::SolidLine, Qt::RoundCap);
+        QPen pen(colour, 2 * set.radius * devicePixel(painter), Qt::SolidLine, Qt::RoundCap);
         pen.setCosmetic(true);
         painter.setPen(pen);
         const QRect outer = area.adjusted(-4, -4, 4, 4);
@@ -435,7 +441,8 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
         // Limits under the lines, so a line on its limit stays whole.
         for (const Level& level : levels_) {
             if (level.pane != pane) continue;
-            QPen pen(onPaper ? paperColour(level.colour) : level.colour, 1, level.style);
+            QPen pen(onPaper ? paperColour(level.colour) : level.colour, devicePixel(painter),
+                     level.style);
             pen.setCosmetic(true);
             painter.setPen(pen);
             const double y = toPixel(area, shown, {0, level.y}).y();

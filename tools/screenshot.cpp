@@ -2,7 +2,7 @@
 // clicks through it, and saves a picture of the main window: for the README and for looking at
 // the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
-//              [--table] [--graph] [--reading-panel] [--size 1600x1000]
+//              [--check-all] [--table] [--graph] [--reading-panel] [--size 1600x1000]
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "commands/project_commands.h"
 #include "commands/report_commands.h"
+#include "commands/selection_commands.h"
 #include "runtime/callbacks.h"
 #include "runtime/scripted_dialogs.h"
 #include "runtime/tree_operations.h"
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
         runtime::ScriptedDialogs answers;
         answers.printAnswers = {option("--report")};
         commands::Report(0, 0, nullptr, ui::panelHandle);
+    }
+    if (args.contains("--check-all")) {
+        commands::SelectAll(0, 0, nullptr, 0);
+        settle();
     }
     if (args.contains("--table")) click(PANEL_CHECKBOX_4);
     if (args.contains("--graph")) {

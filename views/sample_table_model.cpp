@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kTitles[SampleTableModel::kColumns] = {
     "样品名称", "采集时间", "L*", "a*", "b*", "dL*", "da*", "db*", "de*", "判定"};
 constexpr const char* kStatisticsLabels[SampleTableModel::kStatisticsRows] = {
-    "平均", "标准差", "最小", "最大", "极差", "合格", "偏色", "超差", "合格率"};
+    "平均", "标准差", "最小", "最大", "极差"};
 constexpr double store::Sample::*kValues[SampleTableModel::kValueColumns] = {
     &store::Sample::Lstar,  &store::Sample::astar,  &store::Sample::bstar, &store::Sample::dLstar,
     &store::Sample::dastar, &store::Sample::dbstar, &store::Sample::dEstar};
@@ -101,12 +101,13 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
     if (role == Qt::BackgroundRole) return QBrush(QColor(0xEE, 0xF2, 0xF6));
     if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
     if (column == 0) return QString(kStatisticsLabels[row]);
-    constexpr int kFirstCount = 5;  // 合格, 偏色, 超差, 合格率 stand in the verdict column
-    if (row >= kFirstCount) {
-        if (column != kColumns - 1) return {};
+    if (column == kColumns - 1) {  // the verdicts counted
         const int counts[] = {passed_, cast_, outOfTolerance_};
-        if (row < kFirstCount + 3) return counts[row - kFirstCount];
-        return QString::number(100.0 * passed_ / sampleRows(), 'f', 1) + "%";
+        const char* words[] = {"合格", "偏色", "超差"};
+        if (row < 3) return QString("%1 %2").arg(words[row]).arg(counts[row]);
+        if (row == 3)
+            return QString("合格率 %1%").arg(100.0 * passed_ / sampleRows(), 0, 'f', 1);
+        return {};
     }
     if (column < 2 || column >= 2 + kValueColumns) return {};
     const color::Statistics& s = statistics(column - 2);

@@ -17,7 +17,9 @@ class SampleTableModel : public QAbstractTableModel {
   public:
     static constexpr int kColumns = 10;      // name, date, seven values, verdict
     static constexpr int kValueColumns = 7;  // L*, a*, b*, dL*, da*, db*, dE*
-    static constexpr int kStatisticsRows = 9;  // 平均 标准差 最小 最大 极差 合格 偏色 超差 合格率
+    // 平均 标准差 最小 最大 极差; the verdict column of the first four holds the counts of
+    // 合格, 偏色 and 超差 and the pass rate, so the rows that stay in view take little room.
+    static constexpr int kStatisticsRows = 5;
 
     // `records`: indices of the open table's records, in the order shown. The verdicts are
     // those of the tolerances in force now.

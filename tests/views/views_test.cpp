@@ -385,12 +385,12 @@ TEST_F(ViewsTest, TableStatisticsSortingAndCopy) {
         EXPECT_EQ(cell(s.row, 0), s.label);
         EXPECT_EQ(cell(s.row, 8), s.dE);
     }
-    EXPECT_EQ(cell(9, 0), "合格");
-    EXPECT_EQ(cell(9, 9), "2");
-    EXPECT_EQ(cell(10, 9), "0") << "偏色";
-    EXPECT_EQ(cell(11, 9), "2") << "超差";
-    EXPECT_EQ(cell(12, 0), "合格率");
-    EXPECT_EQ(cell(12, 9), "50.0%");
+    // The verdicts counted in the verdict column of the statistics rows.
+    EXPECT_EQ(cell(4, 9), "合格 2");
+    EXPECT_EQ(cell(5, 9), "偏色 0");
+    EXPECT_EQ(cell(6, 9), "超差 2");
+    EXPECT_EQ(cell(7, 9), "合格率 50.0%");
+    EXPECT_EQ(cell(8, 9), "");
     EXPECT_EQ(cell(2, 9), "超差");
     EXPECT_EQ(table->index(2, 9).data(Qt::ForegroundRole).value<QBrush>().color(),
               QColor::fromRgb(views::verdictColour(color::Verdict::OutOfTolerance)));
@@ -417,7 +417,7 @@ TEST_F(ViewsTest, TableStatisticsSortingAndCopy) {
     const QAbstractItemModel* footer = withFooter->footer()->model();
     ASSERT_EQ(footer->rowCount(), views::SampleTableModel::kStatisticsRows);
     EXPECT_EQ(footer->index(0, 0).data().toString(), "平均");
-    EXPECT_EQ(footer->index(8, 9).data().toString(), "50.0%");
+    EXPECT_EQ(footer->index(3, 9).data().toString(), "合格率 50.0%");
     EXPECT_TRUE(withFooter->footer()->isVisible());
     EXPECT_TRUE(view->isRowHidden(4)) << "not twice";
     EXPECT_FALSE(view->isRowHidden(3));
