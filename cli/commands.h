@@ -17,6 +17,7 @@ int readCommand(const Words& words);
 int showCommand(const Words& words);
 int recalcCommand(const Words& words);
 int calcCommand(const Words& words);
+int diffCommand(const Words& words);
 int exportCommand(const Words& words);
 int reportCommand(const Words& words);
 

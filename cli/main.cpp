@@ -19,6 +19,7 @@ const char* const kUsage =
     "  vexa-cli show PROJECT.col [--settings vexa60.ini]\n"
     "  vexa-cli recalc PROJECT.col --std L A B [-o OUT.col] [--force]\n"
     "  vexa-cli calc X Y Z --std L A B --hunter-std l a b\n"
+    "  vexa-cli diff L A B --std L A B [--cmc L:C] [--kl K --kc K --kh K] [--cie94 textiles]\n"
     "  vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5]\n"
     "  vexa-cli report PROJECT.col --sample K --pdf OUT.pdf [--settings vexa60.ini]\n"
     "\n"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, int (*)(const cli::Words&)> commands = {
         {"convert", cli::convertCommand}, {"read", cli::readCommand},
         {"show", cli::showCommand},       {"recalc", cli::recalcCommand},
-        {"calc", cli::calcCommand},       {"export", cli::exportCommand},
+        {"calc", cli::calcCommand},       {"diff", cli::diffCommand},       {"export", cli::exportCommand},
         {"report", cli::reportCommand},
     };
     const auto found = commands.find(command);

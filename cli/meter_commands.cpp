@@ -1,10 +1,14 @@
 // read and calc: the meter and the colour maths from the command line.
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <tuple>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "color/calculation.h"
+#include "color/differences.h"
 #include "color/settings_record.h"
 #include "color/standard.h"
 #include "instrument/capture_conversion.h"
@@ -119,6 +123,81 @@ int calcCommand(const Words& words) {
         {"gw", s.gw},         {"ws", s.ws},         {"wb", s.wb},         {"wy", s.wy}};
     for (const auto& f : fields)
         std::printf("%s=%.17g\n", f.name, f.value);
+    // The other formulas with their default factors, against the same standard.
+    const color::Lab standard{cie[0], cie[1], cie[2]}, sample{s.Lstar, s.astar, s.bstar};
+    std::printf("de76=%.17g\n", color::cie76(standard, sample).total);
+    std::printf("de00=%.17g\n", color::ciede2000(standard, sample).total);
+    std::printf("decmc=%.17g\n", color::cmc(standard, sample).total);
+    std::printf("de94=%.17g\n", color::cie94(standard, sample).total);
+    const std::optional<double> yellowness = color::yellownessE313(s.X, s.Y, s.Z);
+    std::printf("yi=%.17g\n", yellowness.value_or(std::nan("")));
+    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+}
+
+namespace {
+
+// "2:1" as two positive numbers.
+std::optional<std::pair<double, double>> ratio(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::optional<double> first = number(text.substr(0, colon));
+    const std::optional<double> second = number(text.substr(colon + 1));
+    if (!first || !second || !(*first > 0) || !(*second > 0)) return std::nullopt;
+    return std::pair{*first, *second};
+}
+
+}  // namespace
+
+int diffCommand(const Words& words) {
+    const char* usage =
+        "usage: vexa-cli diff L A B --std L A B [--cmc L:C] [--kl K --kc K --kh K] "
+        "[--cie94 graphic|textiles]";
+    const Arguments args(words, {"--std", "--cmc", "--kl", "--kc", "--kh", "--cie94"});
+    if (!args.problem().empty()) return fail(args.problem(), 2);
+    if (args.positional().size() != 3 || args.values("--std").empty()) return fail(usage, 2);
+    double lab[3], cie[3];
+    if (!readThree(args.positional(), "L A B", lab) ||
+        !readThree(args.values("--std"), "--std", cie)) {
+        return 2;
+    }
+    double l = 2, c = 1;
+    if (const auto text = args.value("--cmc")) {
+        const auto factors = ratio(*text);
+        if (!factors) return fail("--cmc takes l:c, two numbers above 0 (2:1)", 2);
+        std::tie(l, c) = *factors;
+    }
+    double k[3] = {1, 1, 1};
+    const char* kOptions[3] = {"--kl", "--kc", "--kh"};
+    for (int i = 0; i < 3; ++i) {
+        if (const auto text = args.value(kOptions[i])) {
+            const std::optional<double> value = number(*text);
+            if (!value || !(*value > 0))
+                return fail(std::string(kOptions[i]) + " takes a number above 0", 2);
+            k[i] = *value;
+        }
+    }
+    color::Cie94Application application = color::Cie94Application::GraphicArts;
+    if (const auto text = args.value("--cie94")) {
+        if (*text == "textiles") {
+            application = color::Cie94Application::Textiles;
+        } else if (*text != "graphic") {
+            return fail("--cie94 takes graphic or textiles", 2);
+        }
+    }
+    const color::Lab standard{cie[0], cie[1], cie[2]}, sample{lab[0], lab[1], lab[2]};
+    const struct {
+        const char* suffix;
+        color::Difference difference;
+    } formulas[] = {{"76", color::cie76(standard, sample)},
+                    {"00", color::ciede2000(standard, sample, k[0], k[1], k[2])},
+                    {"cmc", color::cmc(standard, sample, l, c)},
+                    {"94", color::cie94(standard, sample, application)}};
+    for (const auto& f : formulas) {
+        std::printf("de%s=%.17g\n", f.suffix, f.difference.total);
+        std::printf("dL%s=%.17g\n", f.suffix, f.difference.lightness);
+        std::printf("dC%s=%.17g\n", f.suffix, f.difference.chroma);
+        std::printf("dH%s=%.17g\n", f.suffix, f.difference.hue);
+    }
     return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
 }
 

@@ -153,7 +153,7 @@ int showCommand(const Words& words) {
         for (const color::Verdict v :
              {color::lightnessVerdict(s.dLstar, ctrl), color::redGreenVerdict(s.dastar, ctrl),
               color::yellowBlueVerdict(s.dbstar, ctrl),
-              color::colourDifferenceVerdict(s.dEstar, ctrl)}) {
+              color::totalVerdict(s, ctrl)}) {
             out += '\t';
             out += color::verdictUtf8(v);
         }

@@ -1,5 +1,7 @@
 #include "color/verdicts.h"
 
+#include "color/formula.h"
+
 namespace color {
 namespace {
 
@@ -39,6 +41,10 @@ std::string_view verdictUtf8(Verdict verdict) {
         case Verdict::Yellow: return "偏黄";
     }
     return {};
+}
+
+Verdict totalVerdict(const store::Sample& sample, const CtrlRecord& ctrl) {
+    return colourDifferenceVerdict(totalDifference(sample, formulaChoice(ctrl)), ctrl);
 }
 
 Verdict colourDifferenceVerdict(double dEstar, const CtrlRecord& ctrl) {

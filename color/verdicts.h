@@ -28,6 +28,9 @@ std::string_view verdictGbk(Verdict verdict);
 // The same word in UTF-8, for texts made outside the GBK world (the command-line tool).
 std::string_view verdictUtf8(Verdict verdict);
 
+// The total verdict of a sample: the difference of the formula chosen in `ctrl` (the meter's
+// dE* unless another is chosen) against dEPass and dECast.
+Verdict totalVerdict(const store::Sample& sample, const CtrlRecord& ctrl);
 // dE* against dEPass and dECast; a value equal to a limit falls into the better class.
 Verdict colourDifferenceVerdict(double dEstar, const CtrlRecord& ctrl);
 // dL* against dLTol: 合格, 偏暗 or 偏亮.

@@ -24,7 +24,7 @@ void newLines(runtime::ReportDocument& d, int count) {
 // two tabs; every piece its own run.
 void appendVerdict(runtime::ReportDocument& d, const store::Sample& s,
                    const color::CtrlRecord& ctrl) {
-    const color::Verdict verdict = color::colourDifferenceVerdict(s.dEstar, ctrl);
+    const color::Verdict verdict = color::totalVerdict(s, ctrl);
     if (verdict == color::Verdict::Pass) {
         d.appendText(word(verdict));
         return;

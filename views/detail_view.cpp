@@ -73,7 +73,7 @@ int MapLAB(int index) {
     showVerdict(PANEL_TEXTMSG_6, color::lightnessVerdict(s.dLstar, ctrl));
     showVerdict(PANEL_TEXTMSG_8, color::redGreenVerdict(s.dastar, ctrl));
     showVerdict(PANEL_TEXTMSG_7, color::yellowBlueVerdict(s.dbstar, ctrl));
-    showVerdict(PANEL_TEXTMSG_11, color::colourDifferenceVerdict(s.dEstar, ctrl));
+    showVerdict(PANEL_TEXTMSG_11, color::totalVerdict(s, ctrl));
     // The picture drawn at start-up stays in place; only the cursor moves.
     runtime::SetGraphCursor(panel, PANEL_GRAPH, 1, s.astar, s.bstar);
     drawTolerancePlot(index);

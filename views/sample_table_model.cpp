@@ -26,7 +26,7 @@ const store::Sample& record(int index) {
 }
 
 color::Verdict verdictOf(const store::Sample& s) {
-    return color::colourDifferenceVerdict(s.dEstar, color::Ctrl);
+    return color::totalVerdict(s, color::Ctrl);
 }
 
 QString date(const store::Sample& s) {

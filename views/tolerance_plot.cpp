@@ -75,7 +75,7 @@ void drawTolerancePlot(int current) {
     if (!checked.empty()) PlotPoints(panel, plot, checked, kCheckedColour, 1.5, false);
     if (shown) {
         const QPointF point(shown->dastar, shown->dbstar);
-        const int colour = verdictColour(color::colourDifferenceVerdict(shown->dEstar, c));
+        const int colour = verdictColour(color::totalVerdict(*shown, c));
         PlotPoints(panel, plot, std::span(&point, 1), colour, 4, true);
     }
 }

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "tests/support/file_size_limit.h"
@@ -95,8 +96,72 @@ TEST(Cli, CalcPrintsEveryDerivedFieldAtFullPrecision) {
     const CliRun run = cli({"calc", "78.5", "83.2", "88.9", "--std", "93", "-0.5", "2",
                             "--hunter-std", "91", "-1", "1.5"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, readBytes(dataFile("cli/calc_worked_example.txt")));
+    // Every line printed before, unchanged, then the other formulas and the yellowness.
+    const std::string before = readBytes(dataFile("cli/calc_worked_example.txt"));
+    EXPECT_EQ(run.out.substr(0, before.size()), before);
     EXPECT_NE(run.out.find("dEstar=1.71888"), std::string::npos) << "the computed dE*";
+    const QStringList added =
+        QString::fromStdString(run.out.substr(before.size())).split('\n', Qt::SkipEmptyParts);
+    QStringList names;
+    for (const QString& line : added)
+        names << line.section('=', 0, 0);
+    EXPECT_EQ(names, (QStringList{"de76", "de00", "decmc", "de94", "yi"}));
+    const auto value = [&](const char* name) {
+        for (const QString& line : added)
+            if (line.section('=', 0, 0) == name) return line.section('=', 1).toDouble();
+        return -1.0;
+    };
+    const std::size_t dE = run.out.find("dEstar=");
+    EXPECT_EQ(value("de76"), std::stod(run.out.substr(dE + 7))) << "CIE 1976 is the meter's dE*";
+    EXPECT_NEAR(value("yi"), 100 * (1.3013 * 78.5 - 1.1498 * 88.9) / 83.2, 1e-12);
+    for (const char* name : {"de00", "decmc", "de94"})
+        EXPECT_GT(value(name), 0) << name;
+}
+
+// diff: every formula between a sample and a standard given in L*a*b*, with its parts.
+TEST(Cli, DiffPrintsEveryFormulaAndChecksItsFactors) {
+    const auto lines = [](const CliRun& run) {
+        std::map<std::string, double> values;
+        for (const QString& line : QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts))
+            values[line.section('=', 0, 0).toStdString()] = line.section('=', 1).toDouble();
+        return values;
+    };
+    // A published CIEDE2000 pair: 4.3065.
+    const CliRun run = cli({"diff", "50", "2.5", "0", "--std", "50", "0", "-2.5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto values = lines(run);
+    EXPECT_EQ(values.size(), 16u);
+    EXPECT_NEAR(values["de00"], 4.3065, 5e-5);
+    EXPECT_NEAR(values["de76"], std::sqrt(12.5), 1e-12);
+    EXPECT_EQ(values["dL76"], 0);
+    EXPECT_GT(values["dH00"], 0) << "a turn from blue towards red is counter-clockwise";
+
+    // Factors weigh the lightness difference: with one, each option changes its formula only.
+    const auto lighter = [&](QStringList options) {
+        return lines(
+            cli(QStringList{"diff", "53", "2.5", "0", "--std", "50", "0", "-2.5"} + options));
+    };
+    const auto plain = lighter({});
+    const auto weighted = lighter({"--cmc", "1:1", "--cie94", "textiles", "--kl", "2"});
+    EXPECT_GT(weighted.at("decmc"), plain.at("decmc")) << "l = 1 weighs lightness more";
+    EXPECT_LT(weighted.at("de94"), plain.at("de94")) << "textiles: kL = 2";
+    EXPECT_LT(weighted.at("de00"), plain.at("de00")) << "kL = 2";
+    EXPECT_EQ(weighted.at("de76"), plain.at("de76"));
+
+    const struct {
+        QStringList extra;
+        const char* message;
+    } bad[] = {{{"--cmc", "2"}, "--cmc takes l:c"},
+               {{"--cmc", "0:1"}, "--cmc takes l:c"},
+               {{"--kl", "0"}, "--kl takes a number above 0"},
+               {{"--cie94", "paint"}, "--cie94 takes graphic or textiles"}};
+    for (const auto& b : bad) {
+        const CliRun failed =
+            cli(QStringList{"diff", "50", "2.5", "0", "--std", "50", "0", "-2.5"} + b.extra);
+        EXPECT_EQ(failed.status, 2);
+        EXPECT_NE(failed.err.find(b.message), std::string::npos) << failed.err;
+    }
+    EXPECT_EQ(cli({"diff", "50", "2.5", "--std", "50", "0", "-2.5"}).status, 2) << "usage";
 }
 
 TEST(Cli, ConvertRecalcAndExportWriteTheGoldenFiles) {

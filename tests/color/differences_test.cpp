@@ -1,5 +1,9 @@
 #include "color/differences.h"
 
+#include "color/formula.h"
+#include "color/settings_file.h"
+#include "color/verdicts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,6 +143,69 @@ TEST(Differences, YellownessE313) {
     EXPECT_NEAR(*yellownessE313(94.811, 100, 107.304), 0, 0.01) << "the D65/10° white: no yellow";
     EXPECT_FALSE(yellownessE313(10, 0, 10));
     EXPECT_FALSE(yellownessE313(10, -1, 10));
+}
+
+}  // namespace
+}  // namespace color
+
+namespace color {
+namespace {
+
+// The formula rides in the settings line's extra values: it survives the file, and a line
+// written before (extras all 0, or a stray value) judges by the meter's dE* as it always did.
+TEST(FormulaChoice, StoredInTheSettingsLineAndDefaultingToTheMetersDE) {
+    const FormulaChoice choices[] = {
+        {},
+        {Formula::Ciede2000, 2, 1, 1, 2, 1, Cie94Application::GraphicArts},
+        {Formula::Cmc, 1, 1, 1, 1, 1, Cie94Application::GraphicArts},
+        {Formula::Cie94, 1, 1, 1, 2, 1, Cie94Application::Textiles},
+    };
+    for (const FormulaChoice& choice : choices) {
+        CtrlRecord ctrl{};
+        setFormulaChoice(ctrl, choice);
+        CtrlRecord read{};
+        ASSERT_EQ(readSettingsText(formatSettingsLine(ctrl), read), kSettingsValueCount);
+        EXPECT_EQ(formulaChoice(read), choice) << formulaName(choice);
+    }
+    CtrlRecord old{};
+    readSettingsText("0 0.15 0.3 0.1 0.2 0.1 0.3 0.1 0.3 0 0 0 0 0 93 -0.5 2\r\n", old);
+    EXPECT_EQ(formulaChoice(old).formula, Formula::MeterDE);
+    old.extra1 = 1;  // a leftover value is no choice
+    EXPECT_EQ(formulaChoice(old).formula, Formula::MeterDE);
+    CtrlRecord none{};
+    setFormulaChoice(none, {});
+    EXPECT_EQ(formatSettingsLine(none), formatSettingsLine(CtrlRecord{})) << "the same bytes";
+}
+
+// The total verdict uses the chosen formula against the same limits; the default is the
+// stored dE*, whatever the sample's L*a*b* would give.
+TEST(FormulaChoice, TheTotalVerdictFollowsTheChosenFormula) {
+    store::Sample s{};
+    s.Lstar = 50, s.astar = 2.5, s.bstar = 0;
+    s.dLstar = 0, s.dastar = 2.5, s.dbstar = 2.5;  // the standard: 50, 0, -2.5
+    s.dEstar = 0.2;                                // the meter's value, as stored
+    CtrlRecord ctrl{};
+    ctrl.dEPass = 3.6;
+    ctrl.dECast = 4.5;
+    const struct {
+        FormulaChoice choice;
+        double total;
+        Verdict verdict;
+    } cases[] = {
+        {{}, 0.2, Verdict::Pass},
+        {{Formula::Ciede2000}, 4.3065, Verdict::Cast},  // a published pair
+        {{Formula::Cmc}, cmc({50, 0, -2.5}, {50, 2.5, 0}).total, Verdict::OutOfTolerance},
+        {{Formula::Cie94}, cie94({50, 0, -2.5}, {50, 2.5, 0}).total, Verdict::Pass},
+    };
+    for (const auto& c : cases) {
+        setFormulaChoice(ctrl, c.choice);
+        SCOPED_TRACE(formulaName(c.choice));
+        EXPECT_NEAR(totalDifference(s, formulaChoice(ctrl)), c.total, 5e-5);
+        EXPECT_EQ(totalVerdict(s, ctrl), c.verdict);
+    }
+    const SampleDifferences all = sampleDifferences(s, FormulaChoice{});
+    EXPECT_NEAR(all.de76, std::sqrt(12.5), 1e-12) << "from L*a*b*, not the stored dE*";
+    EXPECT_NEAR(all.de00, 4.3065, 5e-5);
 }
 
 }  // namespace

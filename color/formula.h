@@ -1,0 +1,51 @@
+// Which colour difference judges a sample's total verdict (合格 / 偏色 / 超差), and the
+// differences of a sample from the standard its own dL*, da*, db* refer to.
+// The choice lives in the settings record's extra values, which the settings file reads and
+// writes but nothing else assigns: extra1 names the formula by a code no leftover value is
+// likely to hold (2000, 1984 for CMC, 1994), extra2 to extra4 its factors (0: the formula's
+// defaults), extra5 1 for CIE94's textile factors. Any other extra1 means the meter's dE*, so an
+// older file judges exactly as before.
+#pragma once
+
+#include <string>
+
+#include "color/differences.h"
+#include "color/settings_record.h"
+#include "store/sample.h"
+
+namespace color {
+
+enum class Formula { MeterDE, Ciede2000, Cmc, Cie94 };
+
+struct FormulaChoice {
+    Formula formula = Formula::MeterDE;
+    double kL = 1, kC = 1, kH = 1;  // CIEDE2000
+    double l = 2, c = 1;            // CMC(l:c)
+    Cie94Application cie94 = Cie94Application::GraphicArts;
+    bool operator==(const FormulaChoice&) const = default;
+};
+
+FormulaChoice formulaChoice(const CtrlRecord& ctrl);
+void setFormulaChoice(CtrlRecord& ctrl, const FormulaChoice& choice);
+
+// How people read the formula: "dE*", "ΔE00", "CMC(2:1)", "ΔE94" (UTF-8); with factors where
+// they are not the defaults ("ΔE00(2:1:1)", "ΔE94(纺织)").
+std::string formulaName(const FormulaChoice& choice);
+// The factors in words, for the report's conditions ("kL:kC:kH = 1:1:1").
+std::string formulaFactors(const FormulaChoice& choice);
+
+// The sample's L*, a*, b*, and its standard's: the sample's values minus its differences, so
+// this holds for every project file whatever standard the meter measured against.
+Lab sampleLab(const store::Sample& sample);
+Lab standardLab(const store::Sample& sample);
+
+// Every formula's difference of one sample from its standard.
+struct SampleDifferences {
+    double de76, de00, decmc, de94;
+};
+SampleDifferences sampleDifferences(const store::Sample& sample, const FormulaChoice& factors);
+
+// The difference the total verdict uses: the stored dE* for the meter's, or the chosen formula's.
+double totalDifference(const store::Sample& sample, const FormulaChoice& choice);
+
+}  // namespace color
