@@ -24,6 +24,7 @@ void registerCallbacks() {
     registry.add("PANEL_Ctrl", PanelCallback(PANEL_Ctrl));
     registry.add("QUIT", MenuCallback(QUIT));
     registry.add("ctrolde", ControlCallback(commands::ctrolde));
+    registry.add("chooseFormula", ControlCallback(commands::chooseFormula));
     registry.add("NotesChanged", ControlCallback(commands::NotesChanged));
 
     registry.add("tree", ControlCallback(views::tree));

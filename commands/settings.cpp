@@ -1,5 +1,8 @@
 #include "commands/settings.h"
 
+#include <iterator>
+
+#include "color/formula.h"
 #include "color/settings_file.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
@@ -35,6 +38,35 @@ constexpr SettingsField kFields[] = {
     {PANEL_NUMERIC_9, &color::CtrlRecord::standardB},
 };
 
+// The choices of the 判定公式 ring, by its values 0 to 5.
+const color::FormulaChoice kFormulaChoices[] = {
+    {},
+    {color::Formula::Ciede2000},
+    {color::Formula::Cmc, 1, 1, 1, 2, 1},
+    {color::Formula::Cmc, 1, 1, 1, 1, 1},
+    {color::Formula::Cie94},
+    {color::Formula::Cie94, 1, 1, 1, 2, 1, color::Cie94Application::Textiles},
+};
+
+// The ring on the choice in force (the nearest of its entries for factors set elsewhere), and
+// the total's pass and cast fields named after the formula.
+void showFormula() {
+    const color::FormulaChoice choice = color::formulaChoice(Ctrl);
+    int shown = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kFormulaChoices)); ++i) {
+        const color::FormulaChoice& entry = kFormulaChoices[i];
+        if (entry == choice) {
+            shown = i;
+            break;
+        }
+        if (entry.formula == choice.formula && shown == 0) shown = i;
+    }
+    runtime::SetCtrlVal(ui::panelHandle, PANEL_FORMULA, shown);
+    const QString name = QString::fromStdString(color::formulaName(choice));
+    runtime::SetCtrlLabel(ui::panelHandle, PANEL_NUMERIC_25, name);
+    runtime::SetCtrlLabel(ui::panelHandle, PANEL_NUMERIC_24, name);
+}
+
 }  // namespace
 
 void ReadCtrl() {
@@ -58,6 +90,7 @@ void ReadCtrl() {
     for (const SettingsField& field : kFields) {
         runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
     }
+    showFormula();
     // A missing picture leaves the graph empty; nothing is reported.
     runtime::PlotBitmap(ui::panelHandle, PANEL_GRAPH, -98.5, -99.5, 200, 200,
                         ui::dataFilePath(ui::kChromaticityPictureName));
@@ -110,6 +143,18 @@ int ctrolde(int, int control, int event, void*, int, int) {
     }
     WriteCtrl();
     views::refreshViews(views::TableChange::Values);  // the shown sample judged anew at once
+    return 0;
+}
+
+int chooseFormula(int panel, int control, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT) return 0;
+    int chosen = 0;
+    runtime::GetCtrlVal(panel, control, chosen);
+    if (chosen < 0 || chosen >= static_cast<int>(std::size(kFormulaChoices))) return 0;
+    color::setFormulaChoice(Ctrl, kFormulaChoices[chosen]);
+    showFormula();
+    WriteCtrl();
+    views::refreshViews(views::TableChange::Values);  // every verdict by the new formula
     return 0;
 }
 

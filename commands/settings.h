@@ -23,5 +23,8 @@ QString toleranceProblem(const color::CtrlRecord& ctrl);
 // message and the field goes back; otherwise the file is written and the shown sample judged
 // again.
 int ctrolde(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
+// 判定公式: the formula the total verdict uses, saved with the tolerances.
+int chooseFormula(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
 
 }  // namespace commands

@@ -105,6 +105,16 @@ int GetCtrlVal(int panel, int control, QString& text) {
     return 0;
 }
 
+int SetCtrlLabel(int panel, int control, const QString& caption) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->frame) return kBadHandle;
+    auto* label = c->frame->findChild<QLabel*>("caption");
+    if (!label) return kBadHandle;  // a control drawn without a caption
+    label->setText(caption);
+    c->widget->setAccessibleName(caption);
+    return 0;
+}
+
 int SetCtrlAttribute(int panel, int control, Attribute attribute, int value) {
     ControlState* c = findControl(panel, control);
     if (!c || !c->frame) return kBadHandle;

@@ -66,6 +66,8 @@ int GetCtrlVal(int panel, int control, int& value);
 int GetCtrlVal(int panel, int control, QString& text);
 
 int SetCtrlAttribute(int panel, int control, Attribute attribute, int value);
+// The caption beside a field (its accessible name follows).
+int SetCtrlLabel(int panel, int control, const QString& caption);
 int GetCtrlAttribute(int panel, int control, Attribute attribute, int& value);
 int GetCtrlBoundingRect(int panel, int control, int& top, int& left, int& height, int& width);
 

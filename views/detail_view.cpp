@@ -1,5 +1,6 @@
 #include "views/detail_view.h"
 
+#include "color/formula.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
 #include "runtime/callbacks.h"
@@ -40,11 +41,11 @@ int verdictColour(color::Verdict verdict) {
 }
 
 const int kDetailViewControls[kDetailViewControlCount] = {
-    PANEL_GRAPH,      PANEL_TOLERANCE_PLOT, PANEL_TOLERANCE_CAPTION, PANEL_TEXTMSG_4,
-    PANEL_TEXTMSG_5,  PANEL_TEXTMSG_6,      PANEL_TEXTMSG_7,         PANEL_TEXTMSG_8,
-    PANEL_TEXTMSG_9,  PANEL_TEXTMSG_10,     PANEL_TEXTMSG_11,        PANEL_NUMERIC_13,
-    PANEL_NUMERIC_14, PANEL_NUMERIC_15,     PANEL_NUMERIC_16,        PANEL_NUMERIC_18,
-    PANEL_NUMERIC_19, PANEL_NUMERIC_20,
+    PANEL_GRAPH,      PANEL_TOLERANCE_PLOT, PANEL_TOLERANCE_CAPTION, PANEL_DIFFERENCES,
+    PANEL_TEXTMSG_4,  PANEL_TEXTMSG_5,      PANEL_TEXTMSG_6,         PANEL_TEXTMSG_7,
+    PANEL_TEXTMSG_8,  PANEL_TEXTMSG_9,      PANEL_TEXTMSG_10,        PANEL_TEXTMSG_11,
+    PANEL_NUMERIC_13, PANEL_NUMERIC_14,     PANEL_NUMERIC_15,        PANEL_NUMERIC_16,
+    PANEL_NUMERIC_18, PANEL_NUMERIC_19,     PANEL_NUMERIC_20,
 };
 
 void setDetailViewVisible(bool visible) {
@@ -75,6 +76,14 @@ int MapLAB(int index) {
     showVerdict(PANEL_TEXTMSG_7, color::yellowBlueVerdict(s.dbstar, ctrl));
     showVerdict(PANEL_TEXTMSG_11, color::totalVerdict(s, ctrl));
     // The picture drawn at start-up stays in place; only the cursor moves.
+    // Every formula's difference in one row, with the factors of the one chosen.
+    const color::SampleDifferences d = color::sampleDifferences(s, color::formulaChoice(ctrl));
+    SetCtrlVal(panel, PANEL_DIFFERENCES,
+               QString("ΔE*ab %1   ΔE00 %2   CMC %3   ΔE94 %4")
+                   .arg(d.de76, 0, 'f', 2)
+                   .arg(d.de00, 0, 'f', 2)
+                   .arg(d.decmc, 0, 'f', 2)
+                   .arg(d.de94, 0, 'f', 2));
     runtime::SetGraphCursor(panel, PANEL_GRAPH, 1, s.astar, s.bstar);
     drawTolerancePlot(index);
     return 0;
@@ -85,6 +94,7 @@ void clearDetailView() {
     const int panel = ui::panelHandle;
     SetCtrlVal(panel, PANEL_TEXTMSG_5, QString("未选择"));
     SetCtrlVal(panel, PANEL_TEXTMSG_10, QString(" "));
+    SetCtrlVal(panel, PANEL_DIFFERENCES, QString(" "));
     for (const int field : {PANEL_NUMERIC_19, PANEL_NUMERIC_20, PANEL_NUMERIC_18, PANEL_NUMERIC_15,
                             PANEL_NUMERIC_16, PANEL_NUMERIC_14, PANEL_NUMERIC_13}) {
         SetCtrlVal(panel, field, 0.0);

@@ -105,8 +105,7 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
         const int counts[] = {passed_, cast_, outOfTolerance_};
         const char* words[] = {"合格", "偏色", "超差"};
         if (row < 3) return QString("%1 %2").arg(words[row]).arg(counts[row]);
-        if (row == 3)
-            return QString("合格率 %1%").arg(100.0 * passed_ / sampleRows(), 0, 'f', 1);
+        if (row == 3) return QString("合格率 %1%").arg(100.0 * passed_ / sampleRows(), 0, 'f', 1);
         return {};
     }
     if (column < 2 || column >= 2 + kValueColumns) return {};

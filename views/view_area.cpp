@@ -18,6 +18,16 @@ int current = 0;
 
 }  // namespace
 
+namespace {
+
+bool tableShown() {
+    int shown = 0;
+    runtime::GetCtrlVal(ui::panelHandle, PANEL_CHECKBOX_4, shown);
+    return shown == 1;
+}
+
+}  // namespace
+
 void showView(View view) {
     using runtime::Attribute;
     const int panel = ui::panelHandle;
@@ -51,6 +61,7 @@ void refreshViews(TableChange change) {
         case TableChange::Values:
             MapLAB(current);                         // with the tolerance plot
             if (current == 0) drawTolerancePlot(0);  // the limits may have changed
+            if (tableShown()) ViewTable();           // judged anew
             break;
     }
 }

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QBrush>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVariant>
 
+#include "color/formula.h"
+#include "color/settings_file.h"
 #include "runtime/footer_table_view.h"
 #include "runtime/numeric_field.h"
 #include "runtime/table_operations.h"
@@ -236,6 +239,51 @@ TEST_F(ViewsTest, VerdictsFollowTheTolerancesAsTheyAreEntered) {
     QTest::keyClick(pass, Qt::Key_Return);
     EXPECT_EQ(color::Ctrl.dEPass, 0.05);
     EXPECT_EQ(text(PANEL_TEXTMSG_11), "偏色");
+}
+
+// 判定公式: the total verdict, the limits' labels, the table and the settings file follow the
+// formula chosen; dE* again gives back exactly the old file.
+TEST_F(ViewsTest, TheChosenFormulaJudgesTheTotal) {
+    openCopy("ten_samples.col");
+    showSample(2);
+    const store::Sample& s = store::Lsample[1];
+    EXPECT_EQ(text(PANEL_TEXTMSG_11), "合格");
+    const color::SampleDifferences d = color::sampleDifferences(s, {});
+    EXPECT_EQ(text(PANEL_DIFFERENCES), QString("ΔE*ab %1   ΔE00 %2   CMC %3   ΔE94 %4")
+                                           .arg(d.de76, 0, 'f', 2)
+                                           .arg(d.de00, 0, 'f', 2)
+                                           .arg(d.decmc, 0, 'f', 2)
+                                           .arg(d.de94, 0, 'f', 2));
+    const std::string before = testsupport::readBytes("vexa60.ini");
+
+    auto* ring = qobject_cast<QComboBox*>(runtime::controlWidget(ui::panelHandle, PANEL_FORMULA));
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->accessibleName(), "判定公式");
+    const auto choose = [ring](int index) {
+        ring->setCurrentIndex(index);
+        emit ring->activated(index);
+    };
+    color::Ctrl.dEPass = 0.5 * d.decmc;  // CMC(1:1) makes this sample 超差, dE* passes it
+    color::Ctrl.dECast = 0.8 * d.decmc;
+    choose(3);  // CMC(1:1)
+    EXPECT_EQ(color::formulaChoice(color::Ctrl).formula, color::Formula::Cmc);
+    EXPECT_EQ(color::formulaChoice(color::Ctrl).l, 1.0);
+    auto* passField = runtime::controlWidget(ui::panelHandle, PANEL_NUMERIC_25);
+    EXPECT_EQ(passField->accessibleName(), "CMC(1:1)") << "the limits name the formula";
+    const double cmc11 = color::totalDifference(s, color::formulaChoice(color::Ctrl));
+    EXPECT_EQ(text(PANEL_TEXTMSG_11), cmc11 > color::Ctrl.dECast ? "超差" : "偏色");
+    EXPECT_NE(testsupport::readBytes("vexa60.ini"), before) << "saved with the tolerances";
+    color::CtrlRecord saved{};
+    color::readSettingsText(testsupport::readBytes("vexa60.ini"), saved);
+    EXPECT_EQ(color::formulaChoice(saved), color::formulaChoice(color::Ctrl));
+
+    choose(0);  // back to dE*
+    EXPECT_EQ(passField->accessibleName(), "dE*");
+    EXPECT_EQ(text(PANEL_TEXTMSG_11), "合格");
+    color::CtrlRecord back{};
+    color::readSettingsText(testsupport::readBytes("vexa60.ini"), back);
+    EXPECT_EQ(back.extra1, 0.0);
+    EXPECT_EQ(back.extra2, 0.0);
 }
 
 // Differences written straight into project lines, judged with the default tolerances.
