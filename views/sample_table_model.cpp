@@ -13,19 +13,13 @@
 namespace views {
 namespace {
 
-constexpr const char* kTitles[SampleTableModel::kColumns] = {
-    "样品名称", "采集时间", "L*", "a*", "b*", "dL*", "da*", "db*", "de*", "判定"};
-constexpr const char* kStatisticsLabels[SampleTableModel::kStatisticsRows] = {
-    "平均", "标准差", "最小", "最大", "极差"};
-constexpr double store::Sample::*kValues[SampleTableModel::kValueColumns] = {
-    &store::Sample::Lstar,  &store::Sample::astar,  &store::Sample::bstar, &store::Sample::dLstar,
-    &store::Sample::dastar, &store::Sample::dbstar, &store::Sample::dEstar};
+constexpr const char* kValueTitles[] = {"L*", "a*", "b*", "dL*", "da*", "db*", "de*"};
 
 const store::Sample& record(int index) {
     return store::Lsample[index];
 }
 
-color::Verdict verdictOf(const store::Sample& s) {
+[[maybe_unused]] color::Verdict verdictOf(const store::Sample& s) {
     return color::totalVerdict(s, color::Ctrl);
 }
 
@@ -36,22 +30,20 @@ QString date(const store::Sample& s) {
 }  // namespace
 
 SampleTableModel::SampleTableModel(std::vector<int> records, QObject* parent)
-    : QAbstractTableModel(parent), records_(std::move(records)) {
+    : QAbstractTableModel(parent),
+      records_(std::move(records)),
+      formula_(color::formulaChoice(color::Ctrl)) {
+    if (formula_.formula != color::Formula::MeterDE) valueColumns_ = 8;
     // The statistics rows stay in view below the samples (the table keeps them as a footer).
     setProperty("footerRows", records_.empty() ? 0 : kStatisticsRows);
-    std::vector<double> column(records_.size());
-    for (int c = 0; c < kValueColumns; ++c) {
-        for (std::size_t i = 0; i < records_.size(); ++i)
-            column[i] = record(records_[i]).*kValues[c];
-        statistics_[static_cast<std::size_t>(c)] = color::statistics(column);
-    }
-    for (const int r : records_) {
-        switch (verdictOf(record(r))) {
-            case color::Verdict::Pass: ++passed_; break;
-            case color::Verdict::OutOfTolerance: ++outOfTolerance_; break;
-            default: ++cast_; break;
-        }
-    }
+    batch_ = color::batchStatistics(
+        std::span<const store::Sample>(store::Lsample.get(),
+                                       static_cast<std::size_t>(std::max(0, store::AllSample))),
+        records_, color::Ctrl);
+}
+
+double SampleTableModel::value(int record, int valueColumn) const {
+    return color::batchQuantity(store::Lsample[record], valueColumn, formula_);
 }
 
 int SampleTableModel::rowCount(const QModelIndex& parent) const {
@@ -60,14 +52,14 @@ int SampleTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SampleTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() ? 0 : verdictColumn() + 1;
 }
 
 QVariant SampleTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::TextAlignmentRole) {
         // Numbers right-aligned with fixed decimals, so signs and points line up.
-        const bool number = index.column() >= 2 && index.column() < 2 + kValueColumns;
+        const bool number = index.column() >= 2 && index.column() < verdictColumn();
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     return index.row() < sampleRows()
@@ -77,7 +69,7 @@ QVariant SampleTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant SampleTableModel::sampleData(int row, int column, int role) const {
     const store::Sample& s = record(records_[static_cast<std::size_t>(row)]);
-    if (column == kColumns - 1) {
+    if (column == verdictColumn()) {
         const color::Verdict verdict = verdictOf(s);
         if (role == Qt::DisplayRole) return runtime::fromUtf8(color::verdictUtf8(verdict));
         if (role == Qt::ForegroundRole) return QBrush(QColor::fromRgb(verdictColour(verdict)));
@@ -86,7 +78,7 @@ QVariant SampleTableModel::sampleData(int row, int column, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole) return {};
     if (column == 0) return runtime::fromGbk(s.name);
     if (column == 1) return date(s);
-    const double value = s.*kValues[column - 2];
+    const double value = this->value(records_[static_cast<std::size_t>(row)], column - 2);
     if (role == Qt::UserRole) return value;  // the full value
     if (role == Qt::ToolTipRole) return QString::number(value, 'g', 10);
     return QString::number(value, 'f', 2);
@@ -100,17 +92,16 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
     }
     if (role == Qt::BackgroundRole) return QBrush(QColor(0xEE, 0xF2, 0xF6));
     if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
-    if (column == 0) return QString(kStatisticsLabels[row]);
-    if (column == kColumns - 1) {  // the verdicts counted
-        const int counts[] = {passed_, cast_, outOfTolerance_};
+    if (column == 0) return QString(color::kStatisticTitles[row]);
+    if (column == verdictColumn()) {  // the verdicts counted
+        const std::size_t counts[] = {batch_.passed, batch_.cast, batch_.outOfTolerance};
         const char* words[] = {"合格", "偏色", "超差"};
         if (row < 3) return QString("%1 %2").arg(words[row]).arg(counts[row]);
-        if (row == 3) return QString("合格率 %1%").arg(100.0 * passed_ / sampleRows(), 0, 'f', 1);
+        if (row == 3) return QString("合格率 %1%").arg(batch_.passRate(), 0, 'f', 1);
         return {};
     }
-    if (column < 2 || column >= 2 + kValueColumns) return {};
-    const color::Statistics& s = statistics(column - 2);
-    const double values[] = {s.mean, s.standardDeviation, s.minimum, s.maximum, s.range()};
+    if (column < 2 || column >= verdictColumn()) return {};
+    const std::array<double, 5> values = batch_.row(column - 2);
     if (role == Qt::UserRole) return values[row];
     return QString::number(values[row], 'f', row == 1 ? 3 : 2);
 }
@@ -118,7 +109,11 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
 QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal) {
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-            return section >= 0 && section < kColumns ? QString(kTitles[section]) : QString();
+            if (section == 0) return QString("样品名称");
+            if (section == 1) return QString("采集时间");
+            if (section == verdictColumn()) return QString("判定");
+            if (section == 2 + 7) return QString::fromStdString(color::formulaName(formula_));
+            return section > 1 && section < 2 + 7 ? QString(kValueTitles[section - 2]) : QString();
         }
         return {};
     }
@@ -127,14 +122,14 @@ QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 void SampleTableModel::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= kColumns) return;
+    if (column < 0 || column > verdictColumn()) return;
     emit layoutAboutToBeChanged();
-    const auto key = [column](int r) -> QVariant {
+    const auto key = [this, column](int r) -> QVariant {
         const store::Sample& s = record(r);
         if (column == 0) return runtime::fromGbk(s.name);
         if (column == 1) return date(s);
-        if (column == kColumns - 1) return static_cast<int>(verdictOf(s));
-        return s.*kValues[column - 2];
+        if (column == verdictColumn()) return static_cast<int>(verdictOf(s));
+        return value(r, column - 2);
     };
     std::stable_sort(records_.begin(), records_.end(), [&](int a, int b) {
         const QVariant ka = key(a), kb = key(b);

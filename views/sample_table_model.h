@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "color/batch_statistics.h"
 #include "color/statistics.h"
 #include "color/verdicts.h"
 
@@ -15,8 +16,11 @@ namespace views {
 class SampleTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    static constexpr int kColumns = 10;      // name, date, seven values, verdict
-    static constexpr int kValueColumns = 7;  // L*, a*, b*, dL*, da*, db*, dE*
+    // Name, date, the values, verdict. The values are L*, a*, b*, dL*, da*, db*, dE* and, when
+    // the verdict is by another formula than the meter's dE*, that formula's difference.
+    static constexpr int kColumns = 10;  // with the seven values of the meter
+    int valueColumns() const { return valueColumns_; }
+    int verdictColumn() const { return 2 + valueColumns_; }
     // 平均 标准差 最小 最大 极差; the verdict column of the first four holds the counts of
     // 合格, 偏色 and 超差 and the pass rate, so the rows that stay in view take little room.
     static constexpr int kStatisticsRows = 5;
@@ -34,16 +38,20 @@ class SampleTableModel : public QAbstractTableModel {
 
     int sampleRows() const { return static_cast<int>(records_.size()); }
     const color::Statistics& statistics(int valueColumn) const {
-        return statistics_[static_cast<std::size_t>(valueColumn)];
+        return batch_.quantities[static_cast<std::size_t>(valueColumn)];
     }
+    const color::BatchStatistics& batch() const { return batch_; }
 
   private:
     QVariant sampleData(int row, int column, int role) const;
     QVariant statisticsData(int row, int column, int role) const;
 
+    double value(int record, int valueColumn) const;
+
     std::vector<int> records_;
-    std::array<color::Statistics, kValueColumns> statistics_;
-    int passed_ = 0, cast_ = 0, outOfTolerance_ = 0;
+    color::FormulaChoice formula_;
+    int valueColumns_ = 7;
+    color::BatchStatistics batch_;
 };
 
 }  // namespace views

@@ -15,14 +15,20 @@
 namespace views {
 namespace {
 
-// The ten columns fit the view area at the definition's size without scrolling.
+// The ten columns fit the view area at the definition's size without scrolling; a formula's
+// column after de* takes the width of a value.
 constexpr int kWidths[SampleTableModel::kColumns] = {96, 84, 62, 62, 62, 62, 62, 62, 62, 56};
+constexpr int kValueWidth = 62;
 
 void showRecords(std::vector<int> records) {
-    runtime::SetTableModel(ui::panelHandle, PANEL_TABLE, new SampleTableModel(std::move(records)),
-                           /*sortable=*/true);
-    for (int column = 0; column < SampleTableModel::kColumns; ++column) {
-        runtime::SetTableColumnWidth(ui::panelHandle, PANEL_TABLE, column + 1, kWidths[column]);
+    auto* model = new SampleTableModel(std::move(records));
+    const int verdict = model->verdictColumn();
+    runtime::SetTableModel(ui::panelHandle, PANEL_TABLE, model, /*sortable=*/true);
+    for (int column = 0; column <= verdict; ++column) {
+        const int width = column == verdict ? kWidths[SampleTableModel::kColumns - 1]
+                          : column < SampleTableModel::kColumns - 1 ? kWidths[column]
+                                                                    : kValueWidth;
+        runtime::SetTableColumnWidth(ui::panelHandle, PANEL_TABLE, column + 1, width);
     }
 }
 

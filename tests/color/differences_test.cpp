@@ -1,5 +1,6 @@
 #include "color/differences.h"
 
+#include "color/batch_statistics.h"
 #include "color/formula.h"
 #include "color/settings_file.h"
 #include "color/verdicts.h"
@@ -206,6 +207,51 @@ TEST(FormulaChoice, TheTotalVerdictFollowsTheChosenFormula) {
     const SampleDifferences all = sampleDifferences(s, FormulaChoice{});
     EXPECT_NEAR(all.de76, std::sqrt(12.5), 1e-12) << "from L*a*b*, not the stored dE*";
     EXPECT_NEAR(all.de00, 4.3065, 5e-5);
+}
+
+}  // namespace
+}  // namespace color
+
+namespace color {
+namespace {
+
+// One function gives every statistic of a batch: the seven stored values, the chosen formula's
+// difference and the verdict counts, over the records asked for only.
+TEST(BatchStatistics, ValuesCountsAndTheChosenFormula) {
+    std::vector<store::Sample> table(4);
+    const double dE[] = {0.1, 0.2, 0.5, 9.0};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i].Lstar = 90 + static_cast<double>(i);
+        table[i].dLstar = static_cast<double>(i);
+        table[i].dEstar = dE[i];
+    }
+    CtrlRecord ctrl{};
+    ctrl.dEPass = 0.15;
+    ctrl.dECast = 0.3;
+    const std::vector<int> records = {0, 1, 2, 7};  // 7 is no record: left out
+    BatchStatistics batch = batchStatistics(table, records, ctrl);
+    EXPECT_EQ(batch.count, 3u);
+    EXPECT_EQ(batch.quantities[0].mean, 91.0);
+    EXPECT_EQ(batch.quantities[0].minimum, 90.0);
+    EXPECT_EQ(batch.row(0)[4], 2.0) << "range";
+    EXPECT_EQ(batch.quantities[6].maximum, 0.5);
+    EXPECT_EQ(batch.quantities[7].maximum, 0.5) << "the meter's dE* by default";
+    EXPECT_EQ(batch.passed, 1u);
+    EXPECT_EQ(batch.cast, 1u);
+    EXPECT_EQ(batch.outOfTolerance, 1u);
+    EXPECT_NEAR(batch.passRate(), 100.0 / 3, 1e-12);
+    EXPECT_EQ(batchQuantityName(7, formulaChoice(ctrl)), "dE*");
+
+    // By CIEDE2000 the differences come from L*a*b*: sample 0 (no difference at all) passes,
+    // the others are a lightness step of 1 and 2 (ΔE00 about 0.7 and 1.4 at L* 90).
+    setFormulaChoice(ctrl, {Formula::Ciede2000});
+    batch = batchStatistics(table, records, ctrl);
+    EXPECT_EQ(batch.quantities[7].minimum, 0.0);
+    EXPECT_NEAR(batch.quantities[7].maximum, ciede2000({90, 0, 0}, {92, 0, 0}).total, 1e-12);
+    EXPECT_EQ(batch.passed, 1u);
+    EXPECT_EQ(batch.outOfTolerance, 2u);
+    EXPECT_EQ(batchQuantityName(7, formulaChoice(ctrl)), "ΔE00");
+    EXPECT_EQ(batchStatistics(table, {}, ctrl).passRate(), 0.0) << "no samples";
 }
 
 }  // namespace

@@ -277,7 +277,20 @@ TEST_F(ViewsTest, TheChosenFormulaJudgesTheTotal) {
     color::readSettingsText(testsupport::readBytes("vexa60.ini"), saved);
     EXPECT_EQ(color::formulaChoice(saved), color::formulaChoice(color::Ctrl));
 
+    // The table shows the formula's column after de*, with its statistics, and is judged by it.
+    check(2);
+    check(5);
+    clickBox(PANEL_CHECKBOX_4);
+    views::SampleTableModel* table = views::shownTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->columnCount(), 11);
+    EXPECT_EQ(table->headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(), "CMC(1:1)");
+    EXPECT_EQ(table->index(0, 9).data().toString(), QString::number(cmc11, 'f', 2));
+    EXPECT_EQ(table->index(0, 10).data().toString(), text(PANEL_TEXTMSG_11)) << "one verdict";
+    EXPECT_EQ(table->statistics(7).count, 2u);
+
     choose(0);  // back to dE*
+    EXPECT_EQ(views::shownTable()->columnCount(), 10) << "the shown table follows at once";
     EXPECT_EQ(passField->accessibleName(), "dE*");
     EXPECT_EQ(text(PANEL_TEXTMSG_11), "合格");
     color::CtrlRecord back{};
