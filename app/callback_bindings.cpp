@@ -55,6 +55,8 @@ void registerCallbacks() {
     registry.add("InvertSelection", MenuCallback(commands::InvertSelection));
     registry.add("View", MenuCallback(commands::View));
     registry.add("Report", MenuCallback(commands::Report));
+    registry.add("BatchReport", MenuCallback(commands::BatchReport));
+    registry.add("BatchPreview", MenuCallback(commands::BatchPreview));
 
     registry.add("Rs232c", MenuCallback(commands::Rs232c));
     registry.add("readformvexa", ControlCallback(commands::readformvexa));

@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 std::size_t valueCount(const std::string& option) {
-    if (option == "--force") return 0;  // a switch
+    if (option == "--force" || option == "--batch" || option == "--header") return 0;  // switches
     return option == "--std" || option == "--hunter-std" ? 3 : 1;
 }
 

@@ -22,6 +22,8 @@ const char* const kUsage =
     "  vexa-cli diff L A B --std L A B [--cmc L:C] [--kl K --kc K --kh K] [--cie94 textiles]\n"
     "  vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5]\n"
     "  vexa-cli report PROJECT.col --sample K --pdf OUT.pdf [--settings vexa60.ini]\n"
+    "  vexa-cli report PROJECT.col --batch [--samples 1,3-5] --pdf OUT.pdf [--settings "
+    "vexa60.ini]\n"
     "\n"
     "DEVICE is a device path or COMn (mapped as the program maps it, see comports.ini).\n";
 
@@ -43,8 +45,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, int (*)(const cli::Words&)> commands = {
         {"convert", cli::convertCommand}, {"read", cli::readCommand},
         {"show", cli::showCommand},       {"recalc", cli::recalcCommand},
-        {"calc", cli::calcCommand},       {"diff", cli::diffCommand},       {"export", cli::exportCommand},
-        {"report", cli::reportCommand},
+        {"calc", cli::calcCommand},       {"diff", cli::diffCommand},
+        {"export", cli::exportCommand},   {"report", cli::reportCommand},
     };
     const auto found = commands.find(command);
     if (found == commands.end())

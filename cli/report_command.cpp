@@ -1,8 +1,12 @@
-// report: the test report of one sample as a PDF file.
+// report: the test report of one sample, or the batch report, as a PDF file.
+#include <algorithm>
+#include <span>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "color/settings_file.h"
+#include "report/batch_report.h"
 #include "report/report_content.h"
 #include "runtime/text.h"
 #include "store/file_write.h"
@@ -10,12 +14,62 @@
 #include "store/sample_table.h"
 
 namespace cli {
+namespace {
+
+// Made in memory and saved as a project is saved: a failed write never leaves half a PDF,
+// nor damages an older one, and no fixed temporary name can be planted beforehand.
+int savePdf(const std::optional<QByteArray>& pdf, const std::string& target) {
+    if (!pdf) return fail("cannot make the report");
+    if (!store::replaceFile(
+            target, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
+        return fail("cannot write " + target);
+    }
+    return 0;
+}
+
+// report --batch: the batch report of the samples listed (all without a list).
+int batchReport(const Arguments& args) {
+    const std::string target = *args.value("--pdf");
+    if (sameFile(args.positional()[0], target)) {
+        return fail("the report would replace its project " + target, 2);
+    }
+    if (!loadSettings(args.value("--settings"))) return 2;
+    if (!loadProject(args.positional()[0])) return 1;
+    std::vector<int> records;
+    if (const auto list = args.value("--samples")) {
+        std::string problem;
+        const auto positions = samplePositions(*list, store::AllSample, problem);
+        if (!positions) return fail(problem, 2);
+        records = *positions;
+    } else {
+        for (int k = 1; k <= store::AllSample; ++k)
+            records.push_back(k);
+    }
+    for (int& k : records)
+        --k;  // records count from 0
+    const report::BatchReport document(
+        QString::fromStdString(args.positional()[0]),
+        std::span<const store::Sample>(store::Lsample.get(),
+                                       static_cast<std::size_t>(std::max(0, store::AllSample))),
+        records, color::Ctrl);
+    return savePdf(document.pdf(), target);
+}
+
+}  // namespace
+
 int reportCommand(const Words& words) {
-    const Arguments args(words, {"--sample", "--pdf", "--settings"});
+    const Arguments args(words, {"--sample", "--pdf", "--settings", "--batch", "--samples"});
     if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() != 1 || !args.value("--sample") || !args.value("--pdf")) {
+    if (args.positional().size() == 1 && args.has("--batch") && args.value("--pdf") &&
+        !args.value("--sample")) {
+        return batchReport(args);
+    }
+    if (args.positional().size() != 1 || !args.value("--sample") || !args.value("--pdf") ||
+        args.has("--batch") || args.value("--samples")) {
         return fail(
             "usage: vexa-cli report PROJECT.col --sample K --pdf OUT.pdf "
+            "[--settings vexa60.ini]\n"
+            "       vexa-cli report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf "
             "[--settings vexa60.ini]",
             2);
     }
@@ -36,17 +90,9 @@ int reportCommand(const Words& words) {
                             QString::fromStdString(store::loadNotes(args.positional()[0])));
     if (!document) return fail("cannot make the report");
 
-    // Made in memory and saved as a project is saved: a failed write never leaves half a PDF,
-    // nor damages an older one, and no fixed temporary name can be planted beforehand.
-    const std::string target = *args.value("--pdf");
-    const auto pdf =
-        document->pdf(QString("测试报告 ") + runtime::fromGbk(store::Lsample[*k - 1].name));
-    if (!pdf) return fail("cannot make the report");
-    if (!store::replaceFile(
-            target, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
-        return fail("cannot write " + target);
-    }
-    return 0;
+    return savePdf(
+        document->pdf(QString("测试报告 ") + runtime::fromGbk(store::Lsample[*k - 1].name)),
+        *args.value("--pdf"));
 }
 
 }  // namespace cli

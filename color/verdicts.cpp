@@ -43,6 +43,14 @@ std::string_view verdictUtf8(Verdict verdict) {
     return {};
 }
 
+int verdictRgb(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Pass: return 0x1B7F3A;
+        case Verdict::OutOfTolerance: return 0xC62828;
+        default: return 0xB26A00;
+    }
+}
+
 Verdict totalVerdict(const store::Sample& sample, const CtrlRecord& ctrl) {
     return colourDifferenceVerdict(totalDifference(sample, formulaChoice(ctrl)), ctrl);
 }

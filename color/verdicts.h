@@ -23,6 +23,9 @@ enum class Verdict {
     Yellow,          // 偏黄
 };
 
+// The colour a verdict is shown in (0xRRGGBB), the same on screen and on paper: pass in green,
+// out of tolerance in red, a cast or a direction in amber.
+int verdictRgb(Verdict verdict);
 // The word as the screen and the files carry it, in GBK.
 std::string_view verdictGbk(Verdict verdict);
 // The same word in UTF-8, for texts made outside the GBK world (the command-line tool).

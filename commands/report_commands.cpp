@@ -1,14 +1,20 @@
 #include "commands/report_commands.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "commands/unsaved_changes.h"
+#include "report/batch_report.h"
 #include "report/report_content.h"
 #include "runtime/dialogs.h"
 #include "runtime/text.h"
 #include "store/sample_table.h"
+#include "views/tree_view.h"
 #include "views/view_area.h"
 
 namespace commands {
@@ -22,7 +28,47 @@ bool anySampleChosen() {
     return false;
 }
 
+// The batch of the checked samples, all when none is checked; null without samples (said).
+std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
+    if (!store::Lsample || store::AllSample < 1) {
+        runtime::MessagePopup("批量报告", "请打开文件");
+        return nullptr;
+    }
+    std::vector<int> records = views::checkedSamples();
+    if (records.empty()) {
+        records.resize(static_cast<std::size_t>(store::AllSample));
+        for (int k = 1; k <= store::AllSample; ++k)
+            records[static_cast<std::size_t>(k - 1)] = k;
+    }
+    for (int& k : records)
+        --k;  // records count from 0
+    return std::make_unique<report::BatchReport>(
+        runtime::fromPath(store::FileName),
+        std::span<const store::Sample>(store::Lsample.get(),
+                                       static_cast<std::size_t>(store::AllSample)),
+        records, color::Ctrl);
+}
+
 }  // namespace
+
+void BatchReport(int, int, void*, int) {
+    const auto document = batchOfChosenSamples();
+    if (!document) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("批量检测报告");
+    // Printed to a file, the report is named after its project, in the working folder.
+    const QString stem = QFileInfo(runtime::fromPath(store::FileName)).completeBaseName();
+    printer.setOutputFileName(QDir::current().absoluteFilePath(stem + "-批量报告.pdf"));
+    if (!runtime::dialogService().printDialog(printer)) return;
+    runtime::MessagePopup("批量报告", document->print(printer) ? "打印完成" : "打印失败");
+}
+
+void BatchPreview(int, int, void*, int) {
+    const auto document = batchOfChosenSamples();
+    if (!document) return;
+    runtime::dialogService().printPreview(
+        [&document](QPrinter& printer) { document->print(printer); });
+}
 
 int ReportSample(const store::Sample& sample) {
     const auto document =

@@ -10,6 +10,11 @@ void Report(int menuBar, int menuItem, void* callbackData, int panel);
 // 报表 > 预览: a print preview of the same report; it changes nothing.
 void View(int menuBar, int menuItem, void* callbackData, int panel);
 
+// 报表 > 批量报告 and 批量预览: the batch report of the checked samples (all when none is
+// checked), printed after the print dialog (a PDF file too) or previewed.
+void BatchReport(int menuBar, int menuItem, void* callbackData, int panel);
+void BatchPreview(int menuBar, int menuItem, void* callbackData, int panel);
+
 // Builds the report of `sample` and prints it after the print dialog; says whether it printed.
 // Returns 0 once printing was attempted (or cancelled), -1 when no document could be made.
 int ReportSample(const store::Sample& sample);

@@ -33,11 +33,7 @@ void chooseColourSpace(int chosen) {
 }  // namespace
 
 int verdictColour(color::Verdict verdict) {
-    switch (verdict) {
-        case color::Verdict::Pass: return 0x1B7F3A;
-        case color::Verdict::OutOfTolerance: return 0xC62828;
-        default: return 0xB26A00;
-    }
+    return color::verdictRgb(verdict);
 }
 
 const int kDetailViewControls[kDetailViewControlCount] = {

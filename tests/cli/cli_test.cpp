@@ -203,6 +203,37 @@ TEST(Cli, ReportWritesThePdfOfOneSample) {
     EXPECT_FALSE(std::filesystem::exists(pdf.toStdString() + ".partial"));
 }
 
+// report --batch: the samples listed (all without a list), judged by the settings given.
+TEST(Cli, ReportBatchWritesTheBatchReport) {
+    testsupport::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("批量.pdf"));
+    const auto text = [&pdf] {
+        QProcess process;
+        process.start("pdftotext", {"-layout", pdf, "-"});
+        process.waitForFinished(20000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    CliRun run = cli({"report", data("ten_samples.col"), "--batch", "--samples", "2-3", "--pdf",
+                      pdf, "--settings", data("cli/strict.ini")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QString content = text();
+    EXPECT_TRUE(content.contains("批量检测报告"));
+    EXPECT_TRUE(content.contains("A002"));
+    EXPECT_TRUE(content.contains("A003"));
+    EXPECT_FALSE(content.contains("A004"));
+    EXPECT_TRUE(content.contains("样品数: 2"));
+    EXPECT_TRUE(QString(content).remove(' ').contains("第1页/共1页"));
+    ASSERT_EQ(cli({"report", data("ten_samples.col"), "--batch", "--pdf", pdf}).status, 0);
+    EXPECT_TRUE(text().contains("样品数: 10"));
+    EXPECT_EQ(
+        cli({"report", data("ten_samples.col"), "--batch", "--sample", "2", "--pdf", pdf}).status,
+        2)
+        << "one sample or a batch, not both";
+    run = cli({"report", data("ten_samples.col"), "--batch", "--samples", "9-12", "--pdf", pdf});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("sample 11 is out of range"), std::string::npos) << run.err;
+}
+
 TEST(Cli, ReadPullsTheMeterIntoAProject) {
     testsupport::TempDir dir;
     const QString project = QString::fromStdString(dir.file("meter.col"));

@@ -1,5 +1,6 @@
 // The test report row by row, and printed to PDF through the real menu items.
 #include "commands/report_commands.h"
+#include "report/batch_report.h"
 #include "report/report_content.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +320,107 @@ TEST_F(ReportCommandTest, CancelledPrintSaysNothingAndPreviewDrawsTheReport) {
     EXPECT_EQ(dialogs.shown.back().kind, "preview");
     EXPECT_TRUE(pdfText(dialogs.previewFile).contains("A002"));
     EXPECT_EQ(store::projectFileBytes(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A batch of `count` samples around a near-white standard, each third one far out.
+std::vector<store::Sample> batchOf(int count) {
+    std::vector<store::Sample> table(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        store::Sample& s = table[static_cast<std::size_t>(i)];
+        std::snprintf(s.name, sizeof s.name, "B%04d", i + 1);
+        s.year = 2026, s.month = 12, s.day = 1 + i % 28;
+        s.dLstar = 0.01 * (i % 7) - 0.03;
+        s.dastar = 0.02 * (i % 5) - 0.04;
+        s.dbstar = i % 3 == 0 ? 0.9 : 0.02;
+        s.Lstar = 93 + s.dLstar, s.astar = -0.8 + s.dastar, s.bstar = 0.3 + s.dbstar;
+        s.dEstar = std::sqrt(s.dLstar * s.dLstar + s.dastar * s.dastar + s.dbstar * s.dbstar);
+    }
+    return table;
+}
+
+// 1,000 samples: the header and the page numbers on every page, every sample once, the
+// statistics block after the last one, verdicts in their colours; the text reads back.
+TEST(BatchReport, ThousandSamplesWithRepeatedHeadersPageNumbersAndStatistics) {
+    const std::vector<store::Sample> table = batchOf(1000);
+    std::vector<int> records(table.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i] = static_cast<int>(i);
+    color::CtrlRecord ctrl{};
+    ctrl.dEPass = 0.15, ctrl.dECast = 0.3, ctrl.dLTol = 0.1, ctrl.daTol = 0.1, ctrl.dbTol = 0.1;
+    const report::BatchReport document("/lab/批次.col", table, records, ctrl);
+    const auto pdf = document.pdf(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    ASSERT_TRUE(pdf);
+    testsupport::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("batch.pdf"));
+    testsupport::writeBytes(path.toStdString(), std::string(pdf->constData(), pdf->size()));
+    const int pages = pdfPages(path);
+    EXPECT_GT(pages, 10);
+    EXPECT_EQ(pages, document.pageCount());
+    const QString text = pdfText(path, {"-layout"});
+    EXPECT_EQ(text.count("批量检测报告"), pages) << "the header on every page";
+    EXPECT_EQ(text.count("工程: /lab/批次.col"), pages);
+    const QString unspaced = QString(text).remove(' ');  // pdftotext spaces CJK as it likes
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(unspaced.contains(QString("第%1页/共%2页").arg(page).arg(pages))) << page;
+    for (const char* name : {"B0001", "B0500", "B1000"})
+        EXPECT_EQ(text.count(name), 1) << name;
+    const QString lastPage = text.section('\f', pages - 1, pages - 1);
+    for (const char* title : {"平均", "标准差", "最小", "最大", "极差"})
+        EXPECT_TRUE(lastPage.contains(title)) << title;
+    const color::BatchStatistics& s = document.statistics();
+    EXPECT_EQ(s.count, 1000u);
+    EXPECT_TRUE(lastPage.contains(QString("超差 %1").arg(s.outOfTolerance)));
+    EXPECT_GT(lastPage.indexOf("平均"), lastPage.indexOf("B1000")) << "after the last sample";
+
+    // The verdicts in colour: the first page drawn has green (合格) and red (超差) ink.
+    QProcess render;
+    render.start("pdftoppm",
+                 {"-r", "60", "-png", "-singlefile", "-f", "1", "-l", "1", path, path + "-1"});
+    ASSERT_TRUE(render.waitForFinished(20000));
+    const QImage page(path + "-1.png");
+    ASSERT_FALSE(page.isNull());
+    int green = 0, red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            green += c.green() > c.red() + 40 && c.green() > c.blue() + 40 ? 1 : 0;
+            red += c.red() > c.green() + 60 && c.red() > c.blue() + 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 20);
+    EXPECT_GT(red, 20);
+}
+
+// 报表 > 批量报告: the checked samples (all when none is), through the print dialog to a PDF.
+TEST_F(ReportCommandTest, BatchReportOfTheCheckedSamples) {
+    openCopy("ten_samples.col");
+    const QString pdf = QString::fromStdString(dir.file("批量.pdf"));
+    dialogs.printAnswers = {pdf};
+    menu(MAINBAR_REPORT_BATCH);
+    EXPECT_EQ(dialogs.shown.back().text, "打印完成");
+    QString text = pdfText(pdf);
+    for (const char* name : {"A001", "A005", "B002"})
+        EXPECT_TRUE(text.contains(name)) << "all ten without a mark: " << name;
+    EXPECT_TRUE(text.contains("样品数: 10"));
+
+    check(2);
+    check(6);
+    dialogs.printAnswers = {pdf};
+    menu(MAINBAR_REPORT_BATCH);
+    text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("样品数: 2"));
+    EXPECT_TRUE(text.contains("A002"));
+    EXPECT_FALSE(text.contains("A003"));
+
+    dialogs.shown.clear();
+    dialogs.printAnswers = {QString()};  // cancelled: nothing printed, nothing said
+    menu(MAINBAR_REPORT_BATCH);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "print");
 }
 
 }  // namespace

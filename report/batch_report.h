@@ -1,0 +1,58 @@
+// The batch report: a header with the project, the standard, the tolerances and the formula,
+// repeated on every page; one line per sample (number, name, date, L*, a*, b*, dL*, da*, db*,
+// dE*, the chosen formula's difference where it is not dE*, the verdict in its colour); the
+// statistics block at the end; "第 n 页 / 共 N 页" at the foot of every page.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "color/batch_statistics.h"
+#include "color/settings_record.h"
+#include "color/verdicts.h"
+#include "store/sample.h"
+
+class QPagedPaintDevice;
+
+namespace report {
+
+class BatchReport {
+  public:
+    // The samples table[r] for r in `records` (0-based) of the project at `projectPath`, judged
+    // by `ctrl`. Everything is taken at once: the table may change after.
+    BatchReport(const QString& projectPath, std::span<const store::Sample> table,
+                std::span<const int> records, const color::CtrlRecord& ctrl);
+
+    int sampleCount() const { return static_cast<int>(rows_.size()); }
+    const color::BatchStatistics& statistics() const { return statistics_; }
+
+    // Lays the report out on the device's pages and draws it. False when it cannot draw.
+    bool print(QPagedPaintDevice& device,
+               const QDateTime& time = QDateTime::currentDateTime()) const;
+    // The report as the bytes of an A4 PDF file.
+    std::optional<QByteArray> pdf(const QDateTime& time = QDateTime::currentDateTime()) const;
+    // How many pages it takes on an A4 page (as pdf() lays it out).
+    int pageCount() const;
+
+  private:
+    struct Row {
+        int number;
+        QString name, date;
+        std::vector<double> values;
+        color::Verdict verdict;
+    };
+    int layOut(QPagedPaintDevice& device, bool draw, const QDateTime& time) const;
+
+    QString projectPath_;
+    color::CtrlRecord ctrl_;
+    color::FormulaChoice formula_;
+    int quantities_;  // the value columns: 7, or 8 with the chosen formula's
+    std::vector<Row> rows_;
+    color::BatchStatistics statistics_;
+};
+
+}  // namespace report
