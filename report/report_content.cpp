@@ -3,6 +3,7 @@
 #include <fstream>
 #include <new>
 
+#include "color/formula.h"
 #include "color/verdicts.h"
 #include "runtime/text.h"
 
@@ -102,11 +103,31 @@ std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
     d.newLine();                // 19
     d.setAlignment(Alignment::Centre);
     d.appendText(QString::asprintf("dL*=%3.2f   da*=%3.2f   db*=%3.2f", s.dLstar, s.dastar,
-                                   s.dbstar));                // 20
-    newLines(d, 2);                                           // 21
-    d.appendText(QString::asprintf("dE*=%3.2f ", s.dEstar));  // 22
-    appendVerdict(d, s, ctrl);                                // 23
-    newLines(d, 3);                                           // 24
+                                   s.dbstar));  // 20
+    newLines(d, 2);                             // 21
+    // Judged by another formula than the meter's dE*, the report names it and gives every
+    // formula's difference; with dE* it reads as it always has.
+    const color::FormulaChoice formula = color::formulaChoice(ctrl);
+    const bool otherFormula = formula.formula != color::Formula::MeterDE;
+    const QString formulaName = QString::fromStdString(color::formulaName(formula));
+    if (otherFormula) {
+        d.appendText(QString("%1=%2 ")
+                         .arg(formulaName)
+                         .arg(color::totalDifference(s, formula), 0, 'f', 2));  // 22
+    } else {
+        d.appendText(QString::asprintf("dE*=%3.2f ", s.dEstar));  // 22
+    }
+    appendVerdict(d, s, ctrl);  // 23
+    if (otherFormula) {
+        const color::SampleDifferences all = color::sampleDifferences(s, formula);
+        newLines(d, 2);
+        d.appendText(QString("ΔE*ab=%1   ΔE00=%2   CMC=%3   ΔE94=%4")
+                         .arg(all.de76, 0, 'f', 2)
+                         .arg(all.de00, 0, 'f', 2)
+                         .arg(all.decmc, 0, 'f', 2)
+                         .arg(all.de94, 0, 'f', 2));
+    }
+    newLines(d, 3);  // 24
     d.setAlignment(Alignment::Left);
     d.appendText("标准对比数据:");  // 25
     d.setSize(14);
@@ -116,14 +137,23 @@ std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
     // the last recalculation), not whatever stands in the standard fields now.
     d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar - s.dLstar,
                                    s.astar - s.dastar, s.bstar - s.dbstar));  // 27
-    newLines(d, 2);                                   // 28
+    newLines(d, 2);                                                           // 28
     d.setBold(true);
     d.appendText("判断条件:");  // 29
     d.setBold(false);
     d.appendText("\t\t\t\t");  // 30
-    d.appendText(QString::asprintf("合格(dE*<%3.2f)   偏色(%3.2f<dE*<%3.2f)   超差(dE*>%3.2f)",
-                                   ctrl.dEPass, ctrl.dEPass, ctrl.dECast, ctrl.dECast));  // 31
-    newLines(d, 2);                                                                       // 32
+    if (otherFormula) {
+        d.appendText(QString("合格(%1≤%2)   偏色(%2<%1≤%3)   超差(%1>%3)")
+                         .arg(formulaName)
+                         .arg(ctrl.dEPass, 0, 'f', 2)
+                         .arg(ctrl.dECast, 0, 'f', 2));  // 31
+        d.newLine();
+        d.appendText("\t\t\t\t\t\t" + QString::fromStdString(color::formulaFactors(formula)));
+    } else {
+        d.appendText(QString::asprintf("合格(dE*<%3.2f)   偏色(%3.2f<dE*<%3.2f)   超差(dE*>%3.2f)",
+                                       ctrl.dEPass, ctrl.dEPass, ctrl.dECast, ctrl.dECast));  // 31
+    }
+    newLines(d, 2);  // 32
     d.setSize(16);
     d.setBold(true);
     d.appendText("测试条件:");  // 33

@@ -1,4 +1,5 @@
 // The test report row by row, and printed to PDF through the real menu items.
+#include "color/formula.h"
 #include "commands/report_commands.h"
 #include "report/batch_report.h"
 #include "report/report_content.h"
@@ -421,6 +422,35 @@ TEST_F(ReportCommandTest, BatchReportOfTheCheckedSamples) {
     menu(MAINBAR_REPORT_BATCH);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, "print");
+}
+
+}  // namespace
+
+namespace {
+
+// Judged by another formula, the report names it with its factors, gives its difference with
+// the verdict and every formula's difference, and still fits one page.
+TEST(TestReport, AnotherFormulaIsNamedWithItsFactors) {
+    store::Sample s = batchOf(3)[0];  // a sample 0.9 out in b*
+    color::CtrlRecord ctrl{};
+    ctrl.dEPass = 0.15, ctrl.dECast = 0.3, ctrl.dLTol = 0.1, ctrl.daTol = 0.1, ctrl.dbTol = 0.1;
+    color::setFormulaChoice(ctrl, {color::Formula::Cmc});
+    const auto document = report::buildReport(s, ctrl, {});
+    ASSERT_TRUE(document);
+    testsupport::TempDir dir;
+    const std::string path = dir.file("cmc.pdf");
+    const auto pdf = document->pdf("cmc");
+    ASSERT_TRUE(pdf);
+    testsupport::writeBytes(path, std::string(pdf->constData(), pdf->size()));
+    const QString text = pdfText(QString::fromStdString(path), {"-layout"});
+    const double cmc = color::totalDifference(s, color::formulaChoice(ctrl));
+    EXPECT_TRUE(text.contains(QString("CMC(2:1)=%1").arg(cmc, 0, 'f', 2))) << text.toStdString();
+    EXPECT_TRUE(text.contains("超差"));
+    EXPECT_TRUE(text.contains("ΔE00="));
+    EXPECT_TRUE(text.contains("合格(CMC(2:1)≤0.15)"));
+    EXPECT_TRUE(text.contains("CMC l:c = 2:1"));
+    EXPECT_FALSE(text.contains("dE*=")) << "the formula in force, not the meter's";
+    EXPECT_EQ(pdfPages(QString::fromStdString(path)), 1);
 }
 
 }  // namespace
