@@ -18,6 +18,7 @@ int showCommand(const Words& words);
 int recalcCommand(const Words& words);
 int calcCommand(const Words& words);
 int diffCommand(const Words& words);
+int statsCommand(const Words& words);
 int exportCommand(const Words& words);
 int reportCommand(const Words& words);
 

@@ -16,15 +16,17 @@ const char* const kUsage =
     "\n"
     "  vexa-cli convert CAPTURE.dat PROJECT.col\n"
     "  vexa-cli read --port DEVICE [--capture-dir DIR] PROJECT.col\n"
-    "  vexa-cli show PROJECT.col [--settings vexa60.ini]\n"
+    "  vexa-cli show PROJECT.col [--settings vexa60.ini] [--formula F] [--header]\n"
+    "  vexa-cli stats PROJECT.col [--samples 1,3-5] [--settings vexa60.ini] [--formula F]\n"
     "  vexa-cli recalc PROJECT.col --std L A B [-o OUT.col] [--force]\n"
     "  vexa-cli calc X Y Z --std L A B --hunter-std l a b\n"
     "  vexa-cli diff L A B --std L A B [--cmc L:C] [--kl K --kc K --kh K] [--cie94 textiles]\n"
-    "  vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5]\n"
+    "  vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5] [--formula F]\n"
     "  vexa-cli report PROJECT.col --sample K --pdf OUT.pdf [--settings vexa60.ini]\n"
     "  vexa-cli report PROJECT.col --batch [--samples 1,3-5] --pdf OUT.pdf [--settings "
     "vexa60.ini]\n"
     "\n"
+    "F, the formula of the total verdict: de76, de00, cmc (2:1) or de94 (graphic arts).\n"
     "DEVICE is a device path or COMn (mapped as the program maps it, see comports.ini).\n";
 
 // Qt's own chatter (missing runtime folders and the like) is no business of the tool's user.
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
         {"convert", cli::convertCommand}, {"read", cli::readCommand},
         {"show", cli::showCommand},       {"recalc", cli::recalcCommand},
         {"calc", cli::calcCommand},       {"diff", cli::diffCommand},
-        {"export", cli::exportCommand},   {"report", cli::reportCommand},
+        {"stats", cli::statsCommand},     {"export", cli::exportCommand},
+        {"report", cli::reportCommand},
     };
     const auto found = commands.find(command);
     if (found == commands.end())

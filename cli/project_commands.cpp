@@ -1,10 +1,15 @@
 // convert, show, recalc, export: the commands on project files.
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <span>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "color/batch_statistics.h"
+#include "color/formula.h"
 #include "color/settings_file.h"
 #include "color/standard.h"
 #include "color/verdicts.h"
@@ -65,6 +70,40 @@ std::string csvField(std::string text) {
         quoted += c;
     }
     return quoted + "\"";
+}
+
+// --formula: the formula of the total verdict, over the one in the settings file.
+bool applyFormula(const std::optional<std::string>& named) {
+    if (!named) return true;
+    const struct {
+        const char* name;
+        color::Formula formula;
+    } formulas[] = {{"de76", color::Formula::Cie76},
+                    {"de00", color::Formula::Ciede2000},
+                    {"cmc", color::Formula::Cmc},
+                    {"de94", color::Formula::Cie94}};
+    for (const auto& f : formulas) {
+        if (*named == f.name) {
+            color::setFormulaChoice(color::Ctrl, {f.formula});
+            return true;
+        }
+    }
+    fail("--formula takes de76, de00, cmc or de94", 2);
+    return false;
+}
+
+// The samples a --samples list names, or all of them; nothing (said) on a bad list.
+std::optional<std::vector<int>> chosenSamples(const Arguments& args) {
+    if (const auto list = args.value("--samples")) {
+        std::string problem;
+        auto positions = samplePositions(*list, store::AllSample, problem);
+        if (!positions) fail(problem, 2);
+        return positions;
+    }
+    std::vector<int> all;
+    for (int k = 1; k <= store::AllSample; ++k)
+        all.push_back(k);
+    return all;
 }
 
 }  // namespace
@@ -135,14 +174,27 @@ int convertCommand(const Words& words) {
 }
 
 int showCommand(const Words& words) {
-    const Arguments args(words, {"--settings"});
+    const Arguments args(words, {"--settings", "--formula", "--header"});
     if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() != 1)
-        return fail("usage: vexa-cli show PROJECT.col [--settings vexa60.ini]", 2);
+    if (args.positional().size() != 1) {
+        return fail(
+            "usage: vexa-cli show PROJECT.col [--settings vexa60.ini] "
+            "[--formula de76|de00|cmc|de94] [--header]",
+            2);
+    }
     if (!loadSettings(args.value("--settings"))) return 2;
+    if (!applyFormula(args.value("--formula"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     const color::CtrlRecord& ctrl = color::Ctrl;
+    // A formula named on the command line adds its difference after dE*.
+    const color::FormulaChoice formula = color::formulaChoice(ctrl);
+    const bool formulaColumn = args.value("--formula").has_value();
     std::string out;
+    if (args.has("--header")) {
+        out += "序号\t样品\t时间\tL*\ta*\tb*\tdL*\tda*\tdb*\tdE*";
+        if (formulaColumn) out += "\t" + color::formulaName(formula);
+        out += "\tdL*判定\tda*判定\tdb*判定\t判定\n";
+    }
     for (int k = 1; k <= store::AllSample; ++k) {
         const store::Sample& s = store::Lsample[k - 1];
         out += std::to_string(k) + "\t" + visibleName(s) + "\t" + date(s);
@@ -150,10 +202,13 @@ int showCommand(const Words& words) {
             out += '\t';
             store::appendFixed(out, v, 2);
         }
+        if (formulaColumn) {
+            out += '\t';
+            store::appendFixed(out, color::totalDifference(s, formula), 2);
+        }
         for (const color::Verdict v :
              {color::lightnessVerdict(s.dLstar, ctrl), color::redGreenVerdict(s.dastar, ctrl),
-              color::yellowBlueVerdict(s.dbstar, ctrl),
-              color::totalVerdict(s, ctrl)}) {
+              color::yellowBlueVerdict(s.dbstar, ctrl), color::totalVerdict(s, ctrl)}) {
             out += '\t';
             out += color::verdictUtf8(v);
         }
@@ -197,26 +252,25 @@ int recalcCommand(const Words& words) {
 }
 
 int exportCommand(const Words& words) {
-    const Arguments args(words, {"--csv", "--samples"});
+    const Arguments args(words, {"--csv", "--samples", "--formula", "--settings"});
     if (!args.problem().empty()) return fail(args.problem(), 2);
     if (args.positional().size() != 1 || !args.value("--csv")) {
-        return fail("usage: vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5]", 2);
+        return fail(
+            "usage: vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5] "
+            "[--formula de76|de00|cmc|de94 [--settings vexa60.ini]]",
+            2);
     }
+    const bool formulaColumns = args.value("--formula").has_value();
+    if (formulaColumns && !loadSettings(args.value("--settings"))) return 2;
+    if (!applyFormula(args.value("--formula"))) return 2;
     const std::string out = *args.value("--csv");
     if (sameFile(args.positional()[0], out)) {
         return fail("the export would replace its project " + out, 2);
     }
     if (!loadProject(args.positional()[0])) return 1;
-    std::vector<int> chosen;
-    if (const auto list = args.value("--samples")) {
-        std::string problem;
-        const auto positions = samplePositions(*list, store::AllSample, problem);
-        if (!positions) return fail(problem, 2);
-        chosen = *positions;
-    } else {
-        for (int k = 1; k <= store::AllSample; ++k)
-            chosen.push_back(k);
-    }
+    const std::optional<std::vector<int>> samples = chosenSamples(args);
+    if (!samples) return 2;
+    const std::vector<int>& chosen = *samples;
     // UTF-8 with a byte-order mark, so spreadsheet programs read the Chinese right.
     std::string csv = "\xEF\xBB\xBF序号,样品,时间";
     // The project header's titles of the 35 values (its first two, 样品 and 时间, are above).
@@ -224,6 +278,9 @@ int exportCommand(const Words& words) {
         runtime::fromGbk(store::btstr()).split(' ', Qt::SkipEmptyParts).mid(2);
     for (const QString& title : titles)
         csv += "," + title.toStdString();
+    // A formula named on the command line: its difference and the total verdict by it.
+    const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
+    if (formulaColumns) csv += "," + color::formulaName(formula) + ",判定";
     csv += "\r\n";
     for (const int k : chosen) {
         const store::Sample& s = store::Lsample[k - 1];
@@ -232,10 +289,61 @@ int exportCommand(const Words& words) {
             csv += ',';
             store::appendFixed(csv, s.*value.field, value.decimals);
         }
+        if (formulaColumns) {
+            csv += ',';
+            store::appendFixed(csv, color::totalDifference(s, formula), 2);
+            csv += ",";
+            csv += color::verdictUtf8(color::totalVerdict(s, color::Ctrl));
+        }
         csv += "\r\n";
     }
     if (!store::replaceFile(out, csv)) return fail("cannot write " + out);
     return 0;
+}
+
+int statsCommand(const Words& words) {
+    const Arguments args(words, {"--samples", "--settings", "--formula"});
+    if (!args.problem().empty()) return fail(args.problem(), 2);
+    if (args.positional().size() != 1) {
+        return fail(
+            "usage: vexa-cli stats PROJECT.col [--samples 1,3-5] [--settings vexa60.ini] "
+            "[--formula de76|de00|cmc|de94]",
+            2);
+    }
+    if (!loadSettings(args.value("--settings"))) return 2;
+    if (!applyFormula(args.value("--formula"))) return 2;
+    if (!loadProject(args.positional()[0])) return 1;
+    const std::optional<std::vector<int>> samples = chosenSamples(args);
+    if (!samples) return 2;
+    std::vector<int> records = *samples;
+    for (int& k : records)
+        --k;  // records count from 0
+    const color::BatchStatistics batch = color::batchStatistics(
+        std::span<const store::Sample>(store::Lsample.get(),
+                                       static_cast<std::size_t>(std::max(0, store::AllSample))),
+        records, color::Ctrl);
+    const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
+    std::string out = "统计";
+    for (int q = 0; q < color::kBatchQuantities; ++q)
+        out += "\t" + color::batchQuantityName(q, formula);
+    out += '\n';
+    for (int r = 0; r < 5; ++r) {
+        out += color::kStatisticTitles[r];
+        for (int q = 0; q < color::kBatchQuantities; ++q) {
+            out += '\t';
+            store::appendFixed(out, batch.row(q)[static_cast<std::size_t>(r)], 4);
+        }
+        out += '\n';
+    }
+    out += "样品数\t" + std::to_string(batch.count) + "\n";
+    out += "合格\t" + std::to_string(batch.passed) + "\n";
+    out += "偏色\t" + std::to_string(batch.cast) + "\n";
+    out += "超差\t" + std::to_string(batch.outOfTolerance) + "\n";
+    out += "合格率\t";
+    store::appendFixed(out, batch.passRate(), 1);
+    out += "%\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
 }
 
 }  // namespace cli

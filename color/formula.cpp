@@ -5,6 +5,7 @@
 namespace color {
 namespace {
 
+constexpr double kCie76Code = 1976;
 constexpr double kCiede2000Code = 2000;
 constexpr double kCmcCode = 1984;
 constexpr double kCie94Code = 1994;
@@ -24,7 +25,9 @@ std::string number(double value) {
 
 FormulaChoice formulaChoice(const CtrlRecord& ctrl) {
     FormulaChoice choice;
-    if (ctrl.extra1 == kCiede2000Code) {
+    if (ctrl.extra1 == kCie76Code) {
+        choice.formula = Formula::Cie76;
+    } else if (ctrl.extra1 == kCiede2000Code) {
         choice.formula = Formula::Ciede2000;
         choice.kL = factor(ctrl.extra2, 1);
         choice.kC = factor(ctrl.extra3, 1);
@@ -45,6 +48,7 @@ void setFormulaChoice(CtrlRecord& ctrl, const FormulaChoice& choice) {
     ctrl.extra1 = ctrl.extra2 = ctrl.extra3 = ctrl.extra4 = ctrl.extra5 = 0;
     switch (choice.formula) {
         case Formula::MeterDE: break;
+        case Formula::Cie76: ctrl.extra1 = kCie76Code; break;
         case Formula::Ciede2000:
             ctrl.extra1 = kCiede2000Code;
             ctrl.extra2 = choice.kL;
@@ -66,6 +70,7 @@ void setFormulaChoice(CtrlRecord& ctrl, const FormulaChoice& choice) {
 std::string formulaName(const FormulaChoice& choice) {
     switch (choice.formula) {
         case Formula::MeterDE: return "dE*";
+        case Formula::Cie76: return "ΔE*ab";
         case Formula::Ciede2000:
             if (choice.kL == 1 && choice.kC == 1 && choice.kH == 1) return "ΔE00";
             return "ΔE00(" + number(choice.kL) + ":" + number(choice.kC) + ":" + number(choice.kH) +
@@ -80,6 +85,7 @@ std::string formulaName(const FormulaChoice& choice) {
 std::string formulaFactors(const FormulaChoice& choice) {
     switch (choice.formula) {
         case Formula::MeterDE: return "CIE 1976";
+        case Formula::Cie76: return "CIE 1976 (L*a*b*)";
         case Formula::Ciede2000:
             return "CIEDE2000 kL:kC:kH = " + number(choice.kL) + ":" + number(choice.kC) + ":" +
                    number(choice.kH);
@@ -112,6 +118,7 @@ double totalDifference(const store::Sample& s, const FormulaChoice& choice) {
     const Lab standard = standardLab(s), sample = sampleLab(s);
     switch (choice.formula) {
         case Formula::MeterDE: return s.dEstar;
+        case Formula::Cie76: return cie76(standard, sample).total;
         case Formula::Ciede2000:
             return ciede2000(standard, sample, choice.kL, choice.kC, choice.kH).total;
         case Formula::Cmc: return cmc(standard, sample, choice.l, choice.c).total;

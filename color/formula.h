@@ -2,7 +2,7 @@
 // differences of a sample from the standard its own dL*, da*, db* refer to.
 // The choice lives in the settings record's extra values, which the settings file reads and
 // writes but nothing else assigns: extra1 names the formula by a code no leftover value is
-// likely to hold (2000, 1984 for CMC, 1994), extra2 to extra4 its factors (0: the formula's
+// likely to hold (1976, 2000, 1984 for CMC, 1994), extra2 to extra4 its factors (0: the formula's
 // defaults), extra5 1 for CIE94's textile factors. Any other extra1 means the meter's dE*, so an
 // older file judges exactly as before.
 #pragma once
@@ -15,7 +15,9 @@
 
 namespace color {
 
-enum class Formula { MeterDE, Ciede2000, Cmc, Cie94 };
+// MeterDE: the dE* the meter stored; Cie76: ΔE*ab computed from L*a*b* (the same formula at
+// full precision).
+enum class Formula { MeterDE, Cie76, Ciede2000, Cmc, Cie94 };
 
 struct FormulaChoice {
     Formula formula = Formula::MeterDE;

@@ -203,6 +203,54 @@ TEST(Cli, ReportWritesThePdfOfOneSample) {
     EXPECT_FALSE(std::filesystem::exists(pdf.toStdString() + ".partial"));
 }
 
+// stats, and show/export by a formula: the statistics of point and column, verdicts by the
+// formula named, the old output untouched without it.
+TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
+    const auto table = [](const std::string& out) {
+        std::vector<QStringList> rows;
+        for (const QString& line : QString::fromStdString(out).split('\n', Qt::SkipEmptyParts))
+            rows.push_back(line.split('\t'));
+        return rows;
+    };
+    CliRun run = cli({"stats", data("ten_samples.col")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto rows = table(run.out);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[0], (QStringList{"统计", "L*", "a*", "b*", "dL*", "da*", "db*", "dE*", "dE*"}));
+    QStringList titles;
+    for (std::size_t r = 1; r <= 5; ++r)
+        titles << rows[r][0];
+    EXPECT_EQ(titles, (QStringList{"平均", "标准差", "最小", "最大", "极差"}));
+    EXPECT_EQ(rows[1][7], rows[1][8]) << "by default the verdict's difference is dE*";
+    EXPECT_EQ(rows[6], (QStringList{"样品数", "10"}));
+    const int counted = rows[7][1].toInt() + rows[8][1].toInt() + rows[9][1].toInt();
+    EXPECT_EQ(counted, 10);
+
+    run = cli({"stats", data("ten_samples.col"), "--samples", "1-2", "--formula", "de00"});
+    rows = table(run.out);
+    EXPECT_EQ(rows[0].back(), "ΔE00");
+    EXPECT_EQ(rows[6], (QStringList{"样品数", "2"}));
+    EXPECT_EQ(rows[3][1], "93.0800") << "the minimum L* of samples 1 and 2";
+
+    // show: without --formula byte for byte as before; with it, one more column after dE*.
+    const std::string plain = cli({"show", data("ten_samples.col")}).out;
+    run = cli({"show", data("ten_samples.col"), "--formula", "cmc", "--header"});
+    rows = table(run.out);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[0][10], "CMC(2:1)");
+    EXPECT_EQ(rows[0].size(), table(plain)[0].size() + 1);
+    EXPECT_EQ(rows[1][10], "0.00") << "sample 1 is the standard itself";
+
+    testsupport::TempDir dir;
+    const QString csv = QString::fromStdString(dir.file("x.csv"));
+    ASSERT_EQ(cli({"export", data("ten_samples.col"), "--csv", csv, "--formula", "de94"}).status,
+              0);
+    const QStringList lines = QString::fromStdString(readBytes(csv.toStdString())).split("\r\n");
+    EXPECT_TRUE(lines[0].endsWith(",ΔE94,判定"));
+    EXPECT_TRUE(lines[1].endsWith(",0.00,合格"));
+    EXPECT_EQ(cli({"show", data("ten_samples.col"), "--formula", "xyz"}).status, 2);
+}
+
 // report --batch: the samples listed (all without a list), judged by the settings given.
 TEST(Cli, ReportBatchWritesTheBatchReport) {
     testsupport::TempDir dir;
