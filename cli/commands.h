@@ -19,6 +19,10 @@ int recalcCommand(const Words& words);
 int calcCommand(const Words& words);
 int diffCommand(const Words& words);
 int statsCommand(const Words& words);
+int historyCommand(const Words& words);
+// Records the project file just written in the history (a history that cannot be reached is
+// said in one line on stderr; the command's status does not change).
+void recordInHistory(const std::string& project, const std::string& capture = {});
 int exportCommand(const Words& words);
 int reportCommand(const Words& words);
 

@@ -23,6 +23,7 @@ const char* const kUsage =
     "  vexa-cli diff L A B --std L A B [--cmc L:C] [--kl K --kc K --kh K] [--cie94 textiles]\n"
     "  vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5] [--formula F]\n"
     "  vexa-cli report PROJECT.col --sample K --pdf OUT.pdf [--settings vexa60.ini]\n"
+    "  vexa-cli history import PROJECT.col... | query [filters] | stats [filters] | sync\n"
     "  vexa-cli report PROJECT.col --batch [--samples 1,3-5] --pdf OUT.pdf [--settings "
     "vexa60.ini]\n"
     "\n"
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
         {"convert", cli::convertCommand}, {"read", cli::readCommand},
         {"show", cli::showCommand},       {"recalc", cli::recalcCommand},
         {"calc", cli::calcCommand},       {"diff", cli::diffCommand},
-        {"stats", cli::statsCommand},     {"export", cli::exportCommand},
-        {"report", cli::reportCommand},
+        {"stats", cli::statsCommand},     {"history", cli::historyCommand},
+        {"export", cli::exportCommand},   {"report", cli::reportCommand},
     };
     const auto found = commands.find(command);
     if (found == commands.end())

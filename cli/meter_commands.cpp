@@ -65,6 +65,7 @@ int readCommand(const Words& words) {
     instrument::CaptureConversion conversion;
     if (!instrument::convertCapture(result.capturePath, project, &conversion))
         return fail("cannot write " + project);
+    recordInHistory(project, result.capturePath);
     std::string problems;
     const auto add = [&problems](const std::string& problem) {
         problems += (problems.empty() ? "" : "; ") + problem;

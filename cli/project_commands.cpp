@@ -166,6 +166,7 @@ int convertCommand(const Words& words) {
     const auto conversion = instrument::projectFromCapture(capture);
     if (!conversion) return fail("cannot read capture file " + capture);
     if (!store::replaceFile(project, conversion->bytes)) return fail("cannot write " + project);
+    recordInHistory(project, capture);
     if (!conversion->skipped.empty()) {
         return fail(recordsText(conversion->skipped) + " of the capture could not be read: " +
                     std::to_string(conversion->samples) + " samples saved in " + project);
@@ -248,6 +249,7 @@ int recalcCommand(const Words& words) {
     for (int i = 0; i < store::AllSample; ++i)
         color::recalculate(store::Lsample[i], against);
     if (store::SaveCacheToFile(out) != 0) return fail("cannot write " + out);
+    recordInHistory(out);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "commands/project_commands.h"
 
+#include "commands/history_recording.h"
+
 #include <QFileInfo>
 #include <cstring>
 #include <optional>
@@ -54,7 +56,9 @@ void appendToChosenFile(const std::vector<int>& samples, const QString& failureT
     }
     if (!store::appendToFile(path, appendedBytes(path, samples))) {
         runtime::MessagePopup(failureTitle, saveFailedText(path));
+        return;
     }
+    recordInHistory(path);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "commands/reading_commands.h"
 
+#include "commands/history_recording.h"
+
 #include <QFileInfo>
 #include <QStringList>
 #include <ctime>
@@ -66,6 +68,7 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
         runtime::MessagePopup("保存数据文件", saveFailedText(projectPath));
         return;
     }
+    recordInHistory(projectPath, capturePath);
     // Every record that did not become a sample is said: the operator measures it again.
     QStringList lines;
     if (announced >= 0 && conversion.samples < announced) {

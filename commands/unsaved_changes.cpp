@@ -1,5 +1,7 @@
 #include "commands/unsaved_changes.h"
 
+#include "commands/history_recording.h"
+
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/text.h"
@@ -61,6 +63,7 @@ bool saveProject() {
     store::Edit = 0;
     unread.clear();  // the file now holds what the program holds
     runtime::ShowStatusMessage(ui::panelHandle, "已保存 " + runtime::fromPath(store::FileName));
+    recordInHistory(store::FileName);
     return true;
 }
 

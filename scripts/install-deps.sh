@@ -15,6 +15,9 @@ packages=(
     xvfb xauth
     # reading printed PDFs back in tests, pseudo-terminal plumbing for the meter emulator
     poppler-utils socat
+    # the measurement history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server
+    # the test command starts a throw-away cluster of
+    libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 run_as_root() {

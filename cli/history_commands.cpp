@@ -1,0 +1,230 @@
+// history: the lab's measurement history from the command line (import, query, stats, sync),
+// and the recording of the projects the other commands write.
+#include <QDir>
+#include <QStringList>
+#include <cstdio>
+
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "color/settings_file.h"
+#include "color/statistics.h"
+#include "history/history_database.h"
+#include "history/location.h"
+#include "history/recorder.h"
+#include "store/file_write.h"
+#include "store/number_text.h"
+
+namespace cli {
+namespace {
+
+const char* kUsage =
+    "usage: vexa-cli history import PROJECT.col...\n"
+    "       vexa-cli history query [--name PATTERN] [--from DATE] [--to DATE] "
+    "[--verdict 合格|偏色|超差] [--project PATTERN] [--csv FILE]\n"
+    "       vexa-cli history stats [the filters of query]\n"
+    "       vexa-cli history sync";
+
+QString here() {
+    return QDir::currentPath();
+}
+
+// The tolerances in force in the working folder, quietly: the history records them as they are.
+color::CtrlRecord settingsInForce() {
+    color::CtrlRecord ctrl = color::Ctrl;
+    if (color::loadSettingsFile(color::kSettingsFileName, ctrl) != color::SettingsFileState::Read)
+        color::applyMissingFileDefaults(ctrl);
+    return ctrl;
+}
+
+// A history that cannot be reached is said in one line; the command's own work stands.
+void sayOutcome(const history::RecordResult& result) {
+    using history::Outcome;
+    if (result.outcome == Outcome::Queued) {
+        std::fprintf(stderr, "vexa-cli: history not reached (%s): %d samples wait in %s\n",
+                     qPrintable(result.problem), result.waiting, history::kQueueFileName);
+    } else if (result.outcome == Outcome::Failed) {
+        std::fprintf(stderr, "vexa-cli: history not recorded: %s\n", qPrintable(result.problem));
+    }
+}
+
+std::optional<history::Filter> filterOf(const Arguments& args) {
+    history::Filter filter;
+    filter.namePattern = QString::fromStdString(args.value("--name").value_or(""));
+    filter.projectPattern = QString::fromStdString(args.value("--project").value_or(""));
+    filter.from = QString::fromStdString(args.value("--from").value_or(""));
+    filter.to = QString::fromStdString(args.value("--to").value_or(""));
+    filter.verdict = QString::fromStdString(args.value("--verdict").value_or(""));
+    for (const QString& date : {filter.from, filter.to}) {
+        if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) {
+            fail("a date is YYYY-MM-DD: " + date.toStdString(), 2);
+            return std::nullopt;
+        }
+    }
+    if (!filter.verdict.isEmpty() &&
+        !QStringList{"合格", "偏色", "超差"}.contains(filter.verdict)) {
+        fail("--verdict takes 合格, 偏色 or 超差", 2);
+        return std::nullopt;
+    }
+    return filter;
+}
+
+std::optional<std::vector<history::HistoryRow>> findRows(const history::Filter& filter) {
+    QString problem;
+    const auto location = history::locateHistory(here(), problem);
+    if (!location) {
+        fail(problem.toStdString(), 2);
+        return std::nullopt;
+    }
+    auto database = history::HistoryDatabase::open(*location, problem);
+    if (!database) {
+        fail("cannot open the history " + location->describe().toStdString() + ": " +
+             problem.toStdString());
+        return std::nullopt;
+    }
+    auto rows = database->find(filter, problem);
+    if (!rows) fail("cannot read the history: " + problem.toStdString());
+    return rows;
+}
+
+std::string number(double value, int decimals) {
+    std::string text;
+    store::appendFixed(text, value, decimals);
+    return text;
+}
+
+int query(const Arguments& args) {
+    const auto filter = filterOf(args);
+    if (!filter) return 2;
+    const auto rows = findRows(*filter);
+    if (!rows) return 1;
+    const auto csv = args.value("--csv");
+    const char separator = csv ? ',' : '\t';
+    const QStringList titles = {"工程",     "样品", "时间",   "X",        "Y",       "Z",   "L*",
+                                "a*",       "b*",   "dL*",    "da*",      "db*",     "dE*", "公式",
+                                "公式色差", "判定", "工作站", "记录时间", "采集文件"};
+    std::string out = csv ? "\xEF\xBB\xBF" : "";
+    out += titles.join(separator).toStdString() + (csv ? "\r\n" : "\n");
+    const auto field = [&](const QString& text) {
+        std::string t = text.toStdString();
+        if (csv && t.find_first_of(",\"\r\n") != std::string::npos) {
+            std::string quoted = "\"";
+            for (const char c : t) {
+                if (c == '"') quoted += '"';
+                quoted += c;
+            }
+            t = quoted + "\"";
+        }
+        return t;
+    };
+    for (const history::HistoryRow& r : *rows) {
+        std::string line =
+            field(r.project) + separator + field(r.sample) + separator + r.measured.toStdString();
+        for (const double v : {r.X, r.Y, r.Z, r.L, r.a, r.b, r.dL, r.da, r.db, r.dE})
+            line += separator + number(v, 2);
+        line += separator + field(r.formula) + separator +
+                (r.formulaDE ? number(*r.formulaDE, 4) : std::string()) + separator +
+                field(r.verdict) + separator + field(r.workstation) + separator +
+                r.recorded.toStdString() + separator + field(r.capture);
+        out += line + (csv ? "\r\n" : "\n");
+    }
+    if (csv) {
+        if (!store::replaceFile(*csv, out)) return fail("cannot write " + *csv);
+        return 0;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+}
+
+int stats(const Arguments& args) {
+    const auto filter = filterOf(args);
+    if (!filter) return 2;
+    const auto rows = findRows(*filter);
+    if (!rows) return 1;
+    double history::HistoryRow::*const fields[] = {
+        &history::HistoryRow::L,  &history::HistoryRow::a,  &history::HistoryRow::b,
+        &history::HistoryRow::dL, &history::HistoryRow::da, &history::HistoryRow::db,
+        &history::HistoryRow::dE};
+    std::string out = "统计\tL*\ta*\tb*\tdL*\tda*\tdb*\tdE*\n";
+    std::vector<color::Statistics> columns;
+    std::vector<double> values(rows->size());
+    for (const auto field : fields) {
+        for (std::size_t i = 0; i < rows->size(); ++i)
+            values[i] = (*rows)[i].*field;
+        columns.push_back(color::statistics(values));
+    }
+    const char* titles[] = {"平均", "标准差", "最小", "最大", "极差"};
+    for (int r = 0; r < 5; ++r) {
+        out += titles[r];
+        for (const color::Statistics& s : columns) {
+            const double v[] = {s.mean, s.standardDeviation, s.minimum, s.maximum, s.range()};
+            out += '\t' + number(v[r], 4);
+        }
+        out += '\n';
+    }
+    std::size_t counts[3] = {};
+    const QString words[] = {"合格", "偏色", "超差"};
+    for (const history::HistoryRow& r : *rows) {
+        for (int i = 0; i < 3; ++i)
+            counts[i] += r.verdict == words[i] ? 1 : 0;
+    }
+    out += "样品数\t" + std::to_string(rows->size()) + "\n";
+    for (int i = 0; i < 3; ++i)
+        out += words[i].toStdString() + "\t" + std::to_string(counts[i]) + "\n";
+    out += "合格率\t" +
+           number(rows->empty() ? 0.0 : 100.0 * static_cast<double>(counts[0]) / rows->size(), 1) +
+           "%\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+}
+
+int import(const Arguments& args) {
+    const std::vector<std::string> files(args.positional().begin() + 1, args.positional().end());
+    if (files.empty()) return fail(kUsage, 2);
+    const color::CtrlRecord ctrl = settingsInForce();
+    int added = 0, failed = 0;
+    for (const std::string& file : files) {
+        const history::RecordResult result = history::recordProjectFile(file, ctrl, {}, here());
+        if (result.outcome == history::Outcome::Off) return fail("the history is off");
+        if (result.outcome != history::Outcome::Recorded) {
+            ++failed;
+            std::fprintf(stderr, "vexa-cli: %s: %s\n", file.c_str(), qPrintable(result.problem));
+            continue;
+        }
+        added += result.added;
+    }
+    std::fprintf(stderr, "%d samples added from %zu files\n", added, files.size() - failed);
+    return failed == 0 ? 0 : 1;
+}
+
+int syncQueue() {
+    const history::RecordResult result = history::sync(here());
+    if (result.outcome == history::Outcome::Off) return fail("the history is off");
+    if (result.outcome != history::Outcome::Recorded) {
+        return fail("history not reached (" + result.problem.toStdString() +
+                    "): " + std::to_string(result.waiting) + " samples still wait");
+    }
+    std::fprintf(stderr, "%d samples sent\n", result.added);
+    return 0;
+}
+
+}  // namespace
+
+void recordInHistory(const std::string& project, const std::string& capture) {
+    sayOutcome(history::recordProjectFile(project, settingsInForce(),
+                                          QString::fromStdString(capture), here()));
+}
+
+int historyCommand(const Words& words) {
+    const Arguments args(words, {"--name", "--from", "--to", "--verdict", "--project", "--csv"});
+    if (!args.problem().empty()) return fail(args.problem(), 2);
+    if (args.positional().empty()) return fail(kUsage, 2);
+    const std::string& what = args.positional()[0];
+    if (what == "import") return import(args);
+    if (args.positional().size() != 1) return fail(kUsage, 2);
+    if (what == "query") return query(args);
+    if (what == "stats") return stats(args);
+    if (what == "sync") return syncQueue();
+    return fail(kUsage, 2);
+}
+
+}  // namespace cli

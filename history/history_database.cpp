@@ -1,0 +1,281 @@
+#include "history/history_database.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace history {
+namespace {
+
+// The columns in the order of every insert and select.
+constexpr const char* kColumns =
+    "project, project_name, sample, measured, x, y, z, lstar, astar, bstar, dlstar, dastar, "
+    "dbstar, destar, formula, formula_de, std_l, std_a, std_b, de_pass, de_cast, dl_tol, da_tol, "
+    "db_tol, verdict, workstation, recorded, capture";
+constexpr int kColumnCount = 28;
+
+// Plain SQL both databases run: the unique key makes recording idempotent.
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS measurements ("
+    " project TEXT NOT NULL, project_name TEXT NOT NULL, sample TEXT NOT NULL,"
+    " measured TEXT NOT NULL,"
+    " x DOUBLE PRECISION NOT NULL, y DOUBLE PRECISION NOT NULL, z DOUBLE PRECISION NOT NULL,"
+    " lstar DOUBLE PRECISION, astar DOUBLE PRECISION, bstar DOUBLE PRECISION,"
+    " dlstar DOUBLE PRECISION, dastar DOUBLE PRECISION, dbstar DOUBLE PRECISION,"
+    " destar DOUBLE PRECISION, formula TEXT, formula_de DOUBLE PRECISION,"
+    " std_l DOUBLE PRECISION, std_a DOUBLE PRECISION, std_b DOUBLE PRECISION,"
+    " de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, dl_tol DOUBLE PRECISION,"
+    " da_tol DOUBLE PRECISION, db_tol DOUBLE PRECISION,"
+    " verdict TEXT, workstation TEXT, recorded TEXT, capture TEXT,"
+    " UNIQUE (project, sample, measured, x, y, z))",
+    "CREATE INDEX IF NOT EXISTS measurements_sample ON measurements (sample)",
+    "CREATE INDEX IF NOT EXISTS measurements_measured ON measurements (measured)",
+    "CREATE INDEX IF NOT EXISTS measurements_project ON measurements (project)",
+};
+
+// Rows per INSERT: many rows a statement is what makes a remote database fast, within both
+// databases' limits on parameters.
+constexpr int kRowsPerStatement = 300;
+
+QString nextConnectionName() {
+    static QAtomicInt counter;
+    return QString("vexa-history-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString why(const QSqlError& error) {
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QString("unknown database error") : text;
+}
+
+void bindRow(QSqlQuery& query, const HistoryRow& r) {
+    const QVariant values[kColumnCount] = {
+        r.project,   r.projectName,
+        r.sample,    r.measured,
+        r.X,         r.Y,
+        r.Z,         r.L,
+        r.a,         r.b,
+        r.dL,        r.da,
+        r.db,        r.dE,
+        r.formula,   r.formulaDE ? QVariant(*r.formulaDE) : QVariant(QMetaType(QMetaType::Double)),
+        r.standardL, r.standardA,
+        r.standardB, r.dEPass,
+        r.dECast,    r.dLTol,
+        r.daTol,     r.dbTol,
+        r.verdict,   r.workstation,
+        r.recorded,  r.capture};
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+}
+
+HistoryRow rowFrom(const QSqlQuery& q) {
+    HistoryRow r;
+    r.project = q.value(0).toString();
+    r.projectName = q.value(1).toString();
+    r.sample = q.value(2).toString();
+    r.measured = q.value(3).toString();
+    double* numbers[] = {&r.X, &r.Y, &r.Z, &r.L, &r.a, &r.b, &r.dL, &r.da, &r.db, &r.dE};
+    for (int i = 0; i < 10; ++i)
+        *numbers[i] = q.value(4 + i).toDouble();
+    r.formula = q.value(14).toString();
+    if (!q.value(15).isNull()) r.formulaDE = q.value(15).toDouble();
+    double* limits[] = {&r.standardL, &r.standardA, &r.standardB, &r.dEPass,
+                        &r.dECast,    &r.dLTol,     &r.daTol,     &r.dbTol};
+    for (int i = 0; i < 8; ++i)
+        *limits[i] = q.value(16 + i).toDouble();
+    r.verdict = q.value(24).toString();
+    r.workstation = q.value(25).toString();
+    r.recorded = q.value(26).toString();
+    r.capture = q.value(27).toString();
+    return r;
+}
+
+}  // namespace
+
+std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, QString& problem) {
+    if (location.kind == Location::Kind::Off) {
+        problem = "the history is off";
+        return std::nullopt;
+    }
+    const QString name = nextConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            location.kind == Location::Kind::Sqlite ? "QSQLITE" : "QPSQL", name);
+        if (!db.isValid()) {
+            problem = "no database driver for " + location.describe();
+        } else if (location.kind == Location::Kind::Sqlite) {
+            db.setDatabaseName(location.sqlitePath);
+            // Another process writing at the same moment: wait for it rather than fail.
+            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+        } else {
+            db.setHostName(location.host);
+            db.setPort(location.port);
+            db.setUserName(location.user);
+            db.setDatabaseName(location.database);
+            db.setConnectOptions("connect_timeout=3");
+        }
+        if (db.isValid() && !db.open()) problem = why(db.lastError());
+        if (!db.isValid() || !db.isOpen()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return std::nullopt;
+        }
+    }
+    HistoryDatabase database(name);
+    if (!database.upgradeSchema(problem)) return std::nullopt;
+    return database;
+}
+
+HistoryDatabase::HistoryDatabase(HistoryDatabase&& other) noexcept
+    : connection_(std::move(other.connection_)) {
+    other.connection_.clear();
+}
+
+HistoryDatabase::~HistoryDatabase() {
+    if (connection_.isEmpty()) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+QSqlDatabase HistoryDatabase::db() const {
+    return QSqlDatabase::database(connection_, false);
+}
+
+int HistoryDatabase::schemaVersion() {
+    QSqlQuery q(db());
+    if (!q.exec("SELECT MAX(version) FROM schema_version") || !q.next()) return 0;
+    return q.value(0).toInt();
+}
+
+// The schema is made step by step from the version the database has; each step in a
+// transaction, so two programs opening a new database at once cannot half-make it.
+bool HistoryDatabase::upgradeSchema(QString& problem) {
+    QSqlDatabase d = db();
+    QSqlQuery q(d);
+    if (!q.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) {
+        problem = why(q.lastError());
+        return false;
+    }
+    if (schemaVersion() >= kSchemaVersion) return true;
+    if (!d.transaction()) {
+        problem = why(d.lastError());
+        return false;
+    }
+    for (const char* statement : kSchema) {
+        if (!q.exec(statement)) {
+            problem = why(q.lastError());
+            d.rollback();
+            return false;
+        }
+    }
+    if (schemaVersion() < kSchemaVersion &&
+        !q.exec(QString("INSERT INTO schema_version (version) VALUES (%1)").arg(kSchemaVersion))) {
+        problem = why(q.lastError());
+        d.rollback();
+        return false;
+    }
+    if (!d.commit()) {
+        problem = why(d.lastError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QString& problem) {
+    QSqlDatabase d = db();
+    if (!d.transaction()) {
+        problem = why(d.lastError());
+        return std::nullopt;
+    }
+    const QString placeholders =
+        "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
+    int added = 0;
+    QSqlQuery q(d);
+    for (std::size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
+        const std::size_t n = std::min<std::size_t>(kRowsPerStatement, rows.size() - first);
+        QStringList values(static_cast<qsizetype>(n), placeholders);
+        // Prepared once for every full batch, once more for the last.
+        const QString sql =
+            QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
+                .arg(kColumns, values.join(','));
+        if (q.lastQuery() != sql && !q.prepare(sql)) {
+            problem = why(q.lastError());
+            d.rollback();
+            return std::nullopt;
+        }
+        for (std::size_t i = first; i < first + n; ++i)
+            bindRow(q, rows[i]);
+        if (!q.exec()) {
+            problem = why(q.lastError());
+            d.rollback();
+            return std::nullopt;
+        }
+        added += std::max(0, q.numRowsAffected());
+    }
+    if (!d.commit()) {
+        problem = why(d.lastError());
+        d.rollback();
+        return std::nullopt;
+    }
+    return added;
+}
+
+std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filter,
+                                                             QString& problem) {
+    QStringList where;
+    QVariantList values;
+    const auto condition = [&](const QString& text, const QString& sql) {
+        if (text.isEmpty()) return;
+        where << sql;
+        values << text;
+    };
+    condition(filter.namePattern, "sample LIKE ?");
+    condition(filter.projectPattern, "project LIKE ?");
+    condition(filter.from, "measured >= ?");
+    condition(filter.to, "measured <= ?");
+    condition(filter.verdict, "verdict = ?");
+    QString sql = QString("SELECT %1 FROM measurements").arg(kColumns);
+    if (!where.isEmpty()) sql += " WHERE " + where.join(" AND ");
+    sql += " ORDER BY measured, recorded, sample";
+    if (filter.limit > 0) sql += QString(" LIMIT %1").arg(filter.limit);
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    std::vector<HistoryRow> rows;
+    while (q.next())
+        rows.push_back(rowFrom(q));
+    return rows;
+}
+
+std::optional<long long> HistoryDatabase::count(QString& problem) {
+    QSqlQuery q(db());
+    if (!q.exec("SELECT COUNT(*) FROM measurements") || !q.next()) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    return q.value(0).toLongLong();
+}
+
+bool HistoryDatabase::removeAll(QString& problem) {
+    QSqlQuery q(db());
+    if (!q.exec("DELETE FROM measurements")) {
+        problem = why(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace history

@@ -1,0 +1,53 @@
+// A connection to a history database (SQLite or PostgreSQL through Qt SQL): the schema made or
+// brought up to date on opening, rows added without duplicates, rows found by filters.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "history/history_row.h"
+#include "history/location.h"
+
+namespace history {
+
+struct Filter {
+    QString namePattern;     // LIKE pattern over the sample's name (% and _)
+    QString projectPattern;  // LIKE pattern over the project file's full path
+    QString from, to;        // dates YYYY-MM-DD, inclusive
+    QString verdict;         // 合格, 偏色 or 超差
+    int limit = 0;           // 0: no limit
+};
+
+inline constexpr int kSchemaVersion = 1;
+
+class HistoryDatabase {
+  public:
+    // Opens the database and makes or upgrades its schema. Nothing, with `problem` saying why,
+    // when it cannot be reached.
+    static std::optional<HistoryDatabase> open(const Location& location, QString& problem);
+    HistoryDatabase(HistoryDatabase&& other) noexcept;
+    HistoryDatabase& operator=(HistoryDatabase&&) = delete;
+    ~HistoryDatabase();
+
+    // Adds the rows in one transaction; a row already there (same project, sample name, date
+    // and X, Y, Z) is left as it is. The number of rows added, or nothing on failure (then none
+    // is added).
+    std::optional<int> add(const std::vector<HistoryRow>& rows, QString& problem);
+    // The rows the filter matches, by date then recording time.
+    std::optional<std::vector<HistoryRow>> find(const Filter& filter, QString& problem);
+    std::optional<long long> count(QString& problem);
+    int schemaVersion();
+    // Removes rows from the database (the local queue once they are sent).
+    bool removeAll(QString& problem);
+
+  private:
+    explicit HistoryDatabase(const QString& connection) : connection_(connection) {}
+    QSqlDatabase db() const;
+    bool upgradeSchema(QString& problem);
+
+    QString connection_;  // empty once moved from
+};
+
+}  // namespace history

@@ -1,0 +1,57 @@
+#include "history/history_row.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include "color/formula.h"
+#include "color/verdicts.h"
+#include "runtime/text.h"
+
+namespace history {
+
+std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store::Sample> table,
+                               std::span<const int> records, const color::CtrlRecord& ctrl,
+                               const QString& capture) {
+    const QFileInfo file(projectPath);
+    const QString project = file.absoluteFilePath();
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    const QString workstation = QSysInfo::machineHostName();
+    const color::FormulaChoice formula = color::formulaChoice(ctrl);
+    const bool other = formula.formula != color::Formula::MeterDE;
+    std::vector<HistoryRow> rows;
+    const auto add = [&](const store::Sample& s) {
+        HistoryRow row;
+        row.project = project;
+        row.projectName = file.fileName();
+        row.sample = runtime::fromGbk(s.name);
+        row.measured = QString::asprintf("%04d-%02d-%02d", s.year, s.month, s.day);
+        row.X = s.X, row.Y = s.Y, row.Z = s.Z;
+        row.L = s.Lstar, row.a = s.astar, row.b = s.bstar;
+        row.dL = s.dLstar, row.da = s.dastar, row.db = s.dbstar, row.dE = s.dEstar;
+        row.formula = QString::fromStdString(color::formulaName(formula));
+        if (other) row.formulaDE = color::totalDifference(s, formula);
+        row.standardL = ctrl.standardL, row.standardA = ctrl.standardA;
+        row.standardB = ctrl.standardB;
+        row.dEPass = ctrl.dEPass, row.dECast = ctrl.dECast;
+        row.dLTol = ctrl.dLTol, row.daTol = ctrl.daTol, row.dbTol = ctrl.dbTol;
+        row.verdict = runtime::fromUtf8(color::verdictUtf8(color::totalVerdict(s, ctrl)));
+        row.workstation = workstation;
+        row.recorded = now;
+        row.capture = capture;
+        rows.push_back(std::move(row));
+    };
+    if (records.empty()) {
+        rows.reserve(table.size());
+        for (const store::Sample& s : table)
+            add(s);
+    } else {
+        rows.reserve(records.size());
+        for (const int r : records) {
+            if (r >= 0 && static_cast<std::size_t>(r) < table.size()) add(table[r]);
+        }
+    }
+    return rows;
+}
+
+}  // namespace history

@@ -1,0 +1,38 @@
+// One recorded sample: where it was saved, what was measured, what it was judged against and
+// the verdict, by which workstation and when.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "color/settings_record.h"
+#include "store/sample.h"
+
+namespace history {
+
+struct HistoryRow {
+    QString project;      // the project file's full path
+    QString projectName;  // its file name
+    QString sample;       // the sample's name
+    QString measured;     // its date, YYYY-MM-DD
+    double X = 0, Y = 0, Z = 0;
+    double L = 0, a = 0, b = 0, dL = 0, da = 0, db = 0, dE = 0;
+    QString formula;                  // the formula of the verdict ("dE*", "ΔE00", ...)
+    std::optional<double> formulaDE;  // its difference, where it is not dE*
+    double standardL = 0, standardA = 0, standardB = 0;
+    double dEPass = 0, dECast = 0, dLTol = 0, daTol = 0, dbTol = 0;
+    QString verdict;  // 合格, 偏色 or 超差
+    QString workstation;
+    QString recorded;  // when it was recorded, ISO 8601 UTC
+    QString capture;   // the capture file it came from, if from the meter
+};
+
+// The rows of samples table[r] for r in `records` (0-based; all when empty) of the project at
+// `projectPath`, judged by `ctrl`, recorded now by this workstation.
+std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store::Sample> table,
+                               std::span<const int> records, const color::CtrlRecord& ctrl,
+                               const QString& capture = {});
+
+}  // namespace history

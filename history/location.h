@@ -1,0 +1,33 @@
+// Where the measurement history is kept: the environment variable VEXA_HISTORY, else a line
+// "history=URL" in vexa-cm.ini in the working folder, else history.sqlite there.
+//   history=off                               nothing is recorded
+//   history=sqlite:///path/file.sqlite        an SQLite file (a relative path: the working folder)
+//   history=postgresql://user@host:port/db    a PostgreSQL database shared by the lab
+// A password never stands in the URL or the settings file: PostgreSQL's own PGPASSWORD or
+// ~/.pgpass give it.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace history {
+
+struct Location {
+    enum class Kind { Off, Sqlite, Postgres };
+    Kind kind = Kind::Sqlite;
+    QString sqlitePath;  // SQLite
+    QString user, host, database;
+    int port = 5432;
+    QString describe() const;  // for messages: the file, or user@host:port/db
+};
+
+inline constexpr const char* kSettingsFileName = "vexa-cm.ini";
+inline constexpr const char* kDefaultFileName = "history.sqlite";
+
+// The location a URL names; nothing (with `problem` saying why) for a URL that names none, or
+// one carrying a password.
+std::optional<Location> parseLocation(const QString& url, QString& problem);
+// The location in force for the working folder `folder`.
+std::optional<Location> locateHistory(const QString& folder, QString& problem);
+
+}  // namespace history

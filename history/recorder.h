@@ -1,0 +1,48 @@
+// Recording samples in the history, and the local queue that holds them while the history
+// cannot be reached (server down, network gone, file locked). A save or a reading never waits
+// on the history: whatever cannot be sent now waits in the queue, an SQLite file in the working
+// folder, and goes with the next recording or `vexa-cli history sync`. The history's unique key
+// makes sending again harmless: nothing is lost and nothing is there twice.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include <string>
+
+#include "color/settings_record.h"
+#include "history/history_row.h"
+
+namespace history {
+
+inline constexpr const char* kQueueFileName = "history-queue.sqlite";
+
+enum class Outcome {
+    Off,       // the history is off: nothing recorded
+    Recorded,  // in the history (and the queue sent)
+    Queued,    // the history could not be reached: the rows wait in the queue
+    Failed,    // neither the history nor the queue could take them (`problem` says why)
+};
+
+struct RecordResult {
+    Outcome outcome = Outcome::Off;
+    int added = 0;    // rows new to the history (the queue's included)
+    int waiting = 0;  // rows in the queue afterwards
+    QString problem;  // why the history was not reached
+};
+
+// Records `rows` in the history of the working folder `folder`, sending the queue first.
+RecordResult record(const std::vector<HistoryRow>& rows, const QString& folder);
+// Sends the queue, if the history can be reached.
+RecordResult sync(const QString& folder);
+
+}  // namespace history
+
+namespace history {
+
+// Records every sample of the project file at `path` (as it is on disk now), judged by `ctrl`,
+// in the history of the working folder `folder`. Saving a project again adds nothing new.
+RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord& ctrl,
+                               const QString& capture, const QString& folder);
+
+}  // namespace history
