@@ -44,8 +44,9 @@ QString nextConnectionName() {
     return QString("vexa-history-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// The first line of the database's message: enough to say what went wrong in one line.
 QString why(const QSqlError& error) {
-    const QString text = error.text().trimmed();
+    const QString text = error.text().trimmed().section('\n', 0, 0).trimmed();
     return text.isEmpty() ? QString("unknown database error") : text;
 }
 
@@ -123,6 +124,10 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         }
     }
     HistoryDatabase database(name);
+    if (location.kind == Location::Kind::Postgres) {
+        // The server's notices ("already exists, skipping") are no news for the operator.
+        QSqlQuery(database.db()).exec("SET client_min_messages TO WARNING");
+    }
     if (!database.upgradeSchema(problem)) return std::nullopt;
     return database;
 }

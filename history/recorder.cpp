@@ -49,6 +49,14 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
     return true;
 }
 
+int queuedCount(const QString& folder) {
+    if (!QFile::exists(queueLocation(folder).sqlitePath)) return 0;
+    QString problem;
+    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
+    const auto n = queue ? queue->count(problem) : std::nullopt;
+    return n ? static_cast<int>(*n) : 0;
+}
+
 RecordResult queueRows(const std::vector<HistoryRow>& rows, const QString& folder,
                        RecordResult result) {
     QString problem;
@@ -77,11 +85,13 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
         result.problem = location->describe() + ": " + problem;
         if (rows && !rows->empty()) return queueRows(*rows, folder, result);
         result.outcome = Outcome::Queued;
+        result.waiting = queuedCount(folder);
         return result;
     }
     if (!sendQueue(*target, folder, result)) {
         if (rows && !rows->empty()) return queueRows(*rows, folder, result);
         result.outcome = Outcome::Queued;
+        result.waiting = queuedCount(folder);
         return result;
     }
     if (rows && !rows->empty()) {

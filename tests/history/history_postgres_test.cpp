@@ -1,0 +1,147 @@
+// The measurement history on a real PostgreSQL server, the throw-away cluster the test command
+// starts (the PostgresCluster fixture): recording without duplicates, the schema from an empty
+// database, the queue across a stopped and restarted server, and two processes at once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "history/history_database.h"
+#include "history/location.h"
+#include "history/recorder.h"
+#include "tests/history/history_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+QString clusterUrl() {
+    return QString::fromStdString(testsupport::readBytes(std::string(VEXA_PG_STATE) + "/url"))
+        .trimmed();
+}
+
+void cluster(const char* action) {
+    QProcess script;
+    script.start("bash", {VEXA_PG_SCRIPT, action, VEXA_PG_STATE});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+}
+
+class PostgresHistoryTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        url = clusterUrl();
+        ASSERT_FALSE(url.isEmpty()) << "the PostgresCluster fixture did not start a server";
+        qputenv("VEXA_HISTORY", url.toUtf8());
+        // Every test from an empty database: no table at all, so the schema is made anew.
+        QString problem;
+        auto location = history::parseLocation(url, problem);
+        ASSERT_TRUE(location);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "reset");
+            db.setHostName(location->host);
+            db.setPort(location->port);
+            db.setUserName(location->user);
+            db.setDatabaseName(location->database);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.exec("SET client_min_messages TO WARNING");
+            q.exec("DROP TABLE IF EXISTS measurements");
+            q.exec("DROP TABLE IF EXISTS schema_version");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("reset");
+    }
+    void TearDown() override { qunsetenv("VEXA_HISTORY"); }
+    QString folder() const { return QString::fromStdString(dir.path().string()); }
+    long long rows() {
+        QString problem;
+        auto location = history::parseLocation(url, problem);
+        auto db = history::HistoryDatabase::open(*location, problem);
+        return db ? db->count(problem).value_or(-1) : -1;
+    }
+    QString url;
+    testsupport::TempDir dir;
+};
+
+TEST_F(PostgresHistoryTest, RecordingIsIdempotentAndTheSchemaIsMade) {
+    history::RecordResult result =
+        history::record(testsupport::rowsFor("/lab/a.col", 40), folder());
+    ASSERT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
+    EXPECT_EQ(result.added, 40);
+    EXPECT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 40), folder()).added, 0);
+    EXPECT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 2, 0.25), folder()).added, 2);
+    EXPECT_EQ(rows(), 42);
+    QString problem;
+    auto location = history::parseLocation(url, problem);
+    auto db = history::HistoryDatabase::open(*location, problem);
+    EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
+    const auto found = db->find(testsupport::filterOf("S001_", "/lab/%", "", "", "超差"), problem);
+    ASSERT_TRUE(found) << problem.toStdString();
+    EXPECT_EQ(found->size(), 3u) << "S0012, S0015, S0018";
+}
+
+// The server stops: rows wait in the queue; it comes back: the queue is sent, once.
+TEST_F(PostgresHistoryTest, TheQueueSurvivesAStoppedServer) {
+    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 10), folder()).outcome,
+              history::Outcome::Recorded);
+    cluster("stop");
+    const history::RecordResult down =
+        history::record(testsupport::rowsFor("/lab/b.col", 15), folder());
+    EXPECT_EQ(down.outcome, history::Outcome::Queued);
+    EXPECT_EQ(down.waiting, 15);
+    cluster("start");
+    const history::RecordResult back =
+        history::record(testsupport::rowsFor("/lab/c.col", 5), folder());
+    EXPECT_EQ(back.outcome, history::Outcome::Recorded) << back.problem.toStdString();
+    EXPECT_EQ(back.added, 20) << "the queue's 15 and the new 5";
+    EXPECT_EQ(back.waiting, 0);
+    EXPECT_EQ(history::sync(folder()).added, 0) << "nothing twice";
+    EXPECT_EQ(rows(), 30);
+}
+
+// Two vexa-cli processes import overlapping projects at the same moment: every sample once.
+TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
+    // Two projects written by the tool itself from the same capture: 300 samples each.
+    std::string capture;
+    for (int i = 0; i < 300; ++i) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "##%04d 2026-12-17 X=%.2f Y=83.20 Z=88.90 stdL=93.10 stdA=-0.79 "
+                      "stdB=0.31 stdl=91.21 stda=-0.78 stdb=0.28 dE=0.51 dEh=0.51\r\n",
+                      i + 1, 70 + 0.01 * i);
+        capture += line;
+    }
+    testsupport::writeBytes(dir.file("c.dat"), capture);
+    const auto run = [&](QStringList arguments) {
+        auto* process = new QProcess;
+        process->setWorkingDirectory(folder());
+        process->start(VEXA_CLI, arguments);
+        return process;
+    };
+    for (const char* name : {"p1.col", "p2.col"}) {
+        QProcess* convert = run({"convert", "c.dat", name});
+        ASSERT_TRUE(convert->waitForFinished(30000));
+        delete convert;
+    }
+    EXPECT_EQ(rows(), 600) << "convert records what it writes";
+    QSqlDatabase::database();  // nothing held open across the processes
+    {
+        QString problem;
+        auto location = history::parseLocation(url, problem);
+        history::HistoryDatabase::open(*location, problem)->removeAll(problem);
+    }
+    // Both import both projects at once: each sample must be there exactly once.
+    QProcess* first = run({"history", "import", "p1.col", "p2.col"});
+    QProcess* second = run({"history", "import", "p2.col", "p1.col"});
+    ASSERT_TRUE(first->waitForFinished(60000));
+    ASSERT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(first->exitCode(), 0) << first->readAllStandardError().toStdString();
+    EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
+    delete first;
+    delete second;
+    EXPECT_EQ(rows(), 600);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The measurement history on SQLite: where it is, recording without duplicates, the schema, the
+// filters, the queue while the history cannot be reached, and a save that goes on without it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "history/history_database.h"
+#include "history/location.h"
+#include "history/recorder.h"
+#include "tests/history/history_support.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using history::Location;
+
+TEST(HistoryLocation, UrlsAndWhereTheyComeFrom) {
+    struct Case {
+        const char* url;
+        bool valid;
+        Location::Kind kind;
+        const char* describe;
+    };
+    const Case cases[] = {
+        {"off", true, Location::Kind::Off, "off"},
+        {"sqlite:///lab/history.sqlite", true, Location::Kind::Sqlite, "/lab/history.sqlite"},
+        {"postgresql://qc@db.lab:5433/colour", true, Location::Kind::Postgres,
+         "qc@db.lab:5433/colour"},
+        {"postgresql://qc@db.lab/colour", true, Location::Kind::Postgres, "qc@db.lab:5432/colour"},
+        {"postgresql://qc:secret@db.lab/colour", false, Location::Kind::Off, ""},  // no password
+        {"sqlite://", false, Location::Kind::Off, ""},
+        {"mysql://x@y/z", false, Location::Kind::Off, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        QString problem;
+        const auto location = history::parseLocation(c.url, problem);
+        ASSERT_EQ(location.has_value(), c.valid) << problem.toStdString();
+        if (!c.valid) {
+            EXPECT_FALSE(problem.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(location->kind, c.kind);
+        EXPECT_EQ(location->describe(), c.describe);
+    }
+
+    testsupport::TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    qunsetenv("VEXA_HISTORY");
+    QString problem;
+    EXPECT_EQ(history::locateHistory(folder, problem)->sqlitePath,
+              QDir(folder).filePath("history.sqlite"))
+        << "without a setting: history.sqlite in the working folder";
+    testsupport::writeBytes(dir.file("vexa-cm.ini"), "lang=zh\nhistory=sqlite://lab.sqlite\n");
+    EXPECT_EQ(history::locateHistory(folder, problem)->sqlitePath,
+              QDir(folder).filePath("lab.sqlite"));
+    qputenv("VEXA_HISTORY", "off");
+    EXPECT_EQ(history::locateHistory(folder, problem)->kind, Location::Kind::Off)
+        << "the environment wins";
+    qunsetenv("VEXA_HISTORY");
+}
+
+class HistoryTest : public testing::Test {
+  protected:
+    void SetUp() override { qunsetenv("VEXA_HISTORY"); }
+    QString folder() const { return QString::fromStdString(dir.path().string()); }
+    std::optional<history::HistoryDatabase> database() {
+        QString problem;
+        auto location = history::locateHistory(folder(), problem);
+        return history::HistoryDatabase::open(*location, problem);
+    }
+    testsupport::TempDir dir;
+};
+
+// The same project recorded twice adds nothing; a re-measured sample (other X) is a new row.
+TEST_F(HistoryTest, RecordingIsIdempotent) {
+    const QString project = QDir(folder()).filePath("batch.col");
+    history::RecordResult result = history::record(testsupport::rowsFor(project, 50), folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded);
+    EXPECT_EQ(result.added, 50);
+    result = history::record(testsupport::rowsFor(project, 50), folder());
+    EXPECT_EQ(result.added, 0) << "saved again";
+    result = history::record(testsupport::rowsFor(project, 3, 0.5), folder());
+    EXPECT_EQ(result.added, 3) << "measured again with other values";
+    result =
+        history::record(testsupport::rowsFor(QDir(folder()).filePath("other.col"), 2), folder());
+    EXPECT_EQ(result.added, 2) << "the same samples in another project";
+    QString problem;
+    EXPECT_EQ(*database()->count(problem), 55);
+}
+
+// A new database gets the schema and its version; opening it again changes nothing.
+TEST_F(HistoryTest, TheSchemaIsMadeFromAnEmptyDatabase) {
+    const QString path = QDir(folder()).filePath("history.sqlite");
+    {
+        auto db = database();
+        ASSERT_TRUE(db);
+        EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
+    }
+    {
+        auto db = database();
+        EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
+        QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().value(0)));
+    }
+    // Written by another program as an empty file: still a database to make the schema in.
+    QFile::remove(path);
+    QFile empty(path);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(database()->schemaVersion(), history::kSchemaVersion);
+}
+
+TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
+    history::record(testsupport::rowsFor("/lab/a.col", 30), folder());
+    history::record(testsupport::rowsFor("/lab/b.col", 6), folder());
+    auto db = database();
+    QString problem;
+    const auto count = [&](history::Filter filter) {
+        const auto rows = db->find(filter, problem);
+        return rows ? static_cast<int>(rows->size()) : -1;
+    };
+    EXPECT_EQ(count(testsupport::filterOf()), 36);
+    EXPECT_EQ(count(testsupport::filterOf("S000_")), 9 + 6) << "S0001..S0009 in both";
+    EXPECT_EQ(count(testsupport::filterOf("", "%b.col")), 6);
+    EXPECT_EQ(count(testsupport::filterOf("", "", "2026-03-01", "2026-04-30")), 6 + 2)
+        << "months 3 and 4: six in a, two in b";
+    EXPECT_EQ(count(testsupport::filterOf("", "/lab/a.col", "", "", "合格")), 10);
+    EXPECT_EQ(count(testsupport::filterOf("", "", "", "", "", 5)), 5) << "a limit";
+    const auto rows = db->find(testsupport::filterOf("S0002", "/lab/a.col"), problem);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ((*rows)[0].verdict, "偏色");
+    EXPECT_EQ((*rows)[0].measured, "2026-02-02");
+    EXPECT_EQ((*rows)[0].X, 78.51);
+    EXPECT_EQ((*rows)[0].projectName, "a.col");
+}
+
+// A history that cannot be reached: the rows wait in the queue, nothing is lost; once it is
+// back the queue is sent, and sending again adds nothing twice.
+TEST_F(HistoryTest, TheQueueHoldsRowsUntilTheHistoryIsBack) {
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");  // nothing listens there
+    history::RecordResult result =
+        history::record(testsupport::rowsFor("/lab/a.col", 20), folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Queued);
+    EXPECT_EQ(result.waiting, 20);
+    EXPECT_FALSE(result.problem.isEmpty());
+    result = history::record(testsupport::rowsFor("/lab/a.col", 25), folder());
+    EXPECT_EQ(result.waiting, 25) << "the first 20 again: no duplicates in the queue";
+    EXPECT_EQ(history::sync(folder()).outcome, history::Outcome::Queued);
+
+    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");  // the history is back
+    result = history::sync(folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded);
+    EXPECT_EQ(result.added, 25);
+    EXPECT_EQ(history::sync(folder()).added, 0);
+    QString problem;
+    EXPECT_EQ(*database()->count(problem), 25);
+    qunsetenv("VEXA_HISTORY");
+}
+
+// In the program: a save whose history cannot be written still writes the project file, and
+// the operator gets one line on the status bar, not a dialog.
+using HistorySaveTest = testsupport::AppTest;
+
+TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    const std::string path = openCopy("ten_samples.col");
+    std::snprintf(store::Lsample[0].name, sizeof store::Lsample[0].name, "RENAMED");
+    store::Edit = 1;
+    dialogs.shown.clear();
+    menu(MAINBAR_MENU1_SAVE);
+    EXPECT_NE(testsupport::readBytes(path).find("RENAMED"), std::string::npos) << "saved";
+    EXPECT_TRUE(dialogs.shown.empty()) << "no dialog for the history";
+    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
+    QString problem;
+    history::Location queue;
+    queue.sqlitePath = QDir::current().filePath(history::kQueueFileName);
+    EXPECT_EQ(*history::HistoryDatabase::open(queue, problem)->count(problem), 10);
+
+    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
+    store::Edit = 1;
+    menu(MAINBAR_MENU1_SAVE);  // the next save sends the queue with it
+    history::Location lab;
+    lab.sqlitePath = QDir::current().filePath("history.sqlite");
+    EXPECT_EQ(*history::HistoryDatabase::open(lab, problem)->count(problem), 10);
+    EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "历史记录已补发");
+    qunsetenv("VEXA_HISTORY");
+}
+
+}  // namespace
