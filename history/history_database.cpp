@@ -1,10 +1,13 @@
 #include "history/history_database.h"
 
 #include <QAtomicInt>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 
 namespace history {
 namespace {
@@ -35,9 +38,10 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS measurements_project ON measurements (project)",
 };
 
-// Rows per INSERT: many rows a statement is what makes a remote database fast, within both
-// databases' limits on parameters.
-constexpr int kRowsPerStatement = 300;
+// A server takes rows a thousand to a statement, as text; SQLite, in the same process, one
+// prepared row at a time (Qt's SQLite binding looks each parameter up by name, so a statement of
+// many rows costs more than it saves).
+constexpr std::size_t kRowsPerServerStatement = 5000;
 
 QString nextConnectionName() {
     static QAtomicInt counter;
@@ -68,6 +72,41 @@ void bindRow(QSqlQuery& query, const HistoryRow& r) {
         r.recorded,  r.capture};
     for (const QVariant& v : values)
         query.addBindValue(v);
+}
+
+// A row as SQL literals: numbers written out in full (17 digits), texts quoted and escaped by the
+// driver itself. For a server, a statement of many rows as text costs far less than binding every
+// value through the driver one by one.
+QString literalRow(const QSqlDriver& driver, const HistoryRow& r) {
+    QSqlField text(QString(), QMetaType(QMetaType::QString));
+    const auto quoted = [&](const QString& value) {
+        text.setValue(value);
+        return driver.formatValue(text);
+    };
+    const auto number = [](double value) {
+        return std::isfinite(value) ? QString::number(value, 'g', 17) : QStringLiteral("NULL");
+    };
+    const QString values[kColumnCount] = {
+        quoted(r.project),   quoted(r.projectName),
+        quoted(r.sample),    quoted(r.measured),
+        number(r.X),         number(r.Y),
+        number(r.Z),         number(r.L),
+        number(r.a),         number(r.b),
+        number(r.dL),        number(r.da),
+        number(r.db),        number(r.dE),
+        quoted(r.formula),   r.formulaDE ? number(*r.formulaDE) : QStringLiteral("NULL"),
+        number(r.standardL), number(r.standardA),
+        number(r.standardB), number(r.dEPass),
+        number(r.dECast),    number(r.dLTol),
+        number(r.daTol),     number(r.dbTol),
+        quoted(r.verdict),   quoted(r.workstation),
+        quoted(r.recorded),  quoted(r.capture)};
+    QString row = "(";
+    for (int i = 0; i < kColumnCount; ++i) {
+        if (i) row += ',';
+        row += values[i];
+    }
+    return row + ')';
 }
 
 HistoryRow rowFrom(const QSqlQuery& q) {
@@ -124,11 +163,22 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         }
     }
     HistoryDatabase database(name);
+    QSqlQuery settings(database.db());
     if (location.kind == Location::Kind::Postgres) {
         // The server's notices ("already exists, skipping") are no news for the operator.
-        QSqlQuery(database.db()).exec("SET client_min_messages TO WARNING");
+        settings.exec("SET client_min_messages TO WARNING");
+    } else {
+        // LIKE as PostgreSQL has it (case-sensitive), which also lets a name's prefix use the
+        // index.
+        settings.exec("PRAGMA case_sensitive_like = ON");
     }
     if (!database.upgradeSchema(problem)) return std::nullopt;
+    if (location.kind == Location::Kind::Postgres) {
+        // A prefix LIKE uses an index only with pattern operators under a server's locale.
+        settings.exec(
+            "CREATE INDEX IF NOT EXISTS measurements_sample_pattern ON measurements "
+            "(sample text_pattern_ops)");
+    }
     return database;
 }
 
@@ -200,20 +250,37 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
         "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
     int added = 0;
     QSqlQuery q(d);
-    for (std::size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
-        const std::size_t n = std::min<std::size_t>(kRowsPerStatement, rows.size() - first);
-        QStringList values(static_cast<qsizetype>(n), placeholders);
-        // Prepared once for every full batch, once more for the last.
-        const QString sql =
-            QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
-                .arg(kColumns, values.join(','));
-        if (q.lastQuery() != sql && !q.prepare(sql)) {
-            problem = why(q.lastError());
+    if (d.driverName() == "QPSQL") {
+        for (std::size_t first = 0; first < rows.size(); first += kRowsPerServerStatement) {
+            const std::size_t n = std::min(kRowsPerServerStatement, rows.size() - first);
+            QString sql = QString("INSERT INTO measurements (%1) VALUES ").arg(kColumns);
+            for (std::size_t i = first; i < first + n; ++i) {
+                if (i > first) sql += ',';
+                sql += literalRow(*d.driver(), rows[i]);
+            }
+            sql += " ON CONFLICT DO NOTHING";
+            if (!q.exec(sql)) {
+                problem = why(q.lastError());
+                d.rollback();
+                return std::nullopt;
+            }
+            added += std::max(0, q.numRowsAffected());
+        }
+        if (!d.commit()) {
+            problem = why(d.lastError());
             d.rollback();
             return std::nullopt;
         }
-        for (std::size_t i = first; i < first + n; ++i)
-            bindRow(q, rows[i]);
+        return added;
+    }
+    if (!q.prepare(QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
+                       .arg(kColumns, placeholders))) {
+        problem = why(q.lastError());
+        d.rollback();
+        return std::nullopt;
+    }
+    for (const HistoryRow& row : rows) {
+        bindRow(q, row);
         if (!q.exec()) {
             problem = why(q.lastError());
             d.rollback();

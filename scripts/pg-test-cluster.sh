@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A throw-away PostgreSQL cluster for the tests: created in STATE_DIR, listening on a free local
-# port, owned by an unprivileged user (nobody when run as root), with trust authentication for
-# 127.0.0.1 only. Writes the database's URL to STATE_DIR/url.
+# A throw-away PostgreSQL cluster for the tests, listening on a free local port, owned by an
+# unprivileged user (nobody when run as root), with trust authentication for 127.0.0.1 only. Its
+# files are in a fresh folder under /tmp (which that user can reach wherever the build is);
+# STATE_DIR keeps where they are, the port and the database's URL (STATE_DIR/url).
 #   pg-test-cluster.sh start STATE_DIR     create (first time) and start
 #   pg-test-cluster.sh stop STATE_DIR      stop, keeping the data (a test's "server down")
 #   pg-test-cluster.sh destroy STATE_DIR   stop and remove everything
@@ -33,19 +34,23 @@ free_port() {
 }
 
 start() {
-    if [ ! -d "$state/data" ]; then
+    if [ ! -f "$state/cluster" ]; then
         mkdir -p "$state"
-        chmod 755 "$state"
-        mkdir -m 700 "$state/data"
-        [ "$(id -u)" -eq 0 ] && chown nobody "$state" "$state/data"
-        as_owner "$bin/initdb" -D "$state/data" -U vexa --auth=trust -E UTF8 --locale=C.UTF-8 \
-            >"$state/initdb.log" 2>&1
+        local cluster
+        cluster="$(mktemp -d /tmp/vexa-pg.XXXXXX)"
+        chmod 755 "$cluster"
+        mkdir -m 700 "$cluster/data"
+        if [ "$(id -u)" -eq 0 ]; then chown nobody "$cluster" "$cluster/data"; fi
+        as_owner "$bin/initdb" -D "$cluster/data" -U vexa --auth=trust -E UTF8 \
+            --locale=C.UTF-8 >"$state/initdb.log" 2>&1
+        echo "$cluster" >"$state/cluster"
         free_port >"$state/port"
     fi
-    local port
+    local cluster port
+    cluster="$(cat "$state/cluster")"
     port="$(cat "$state/port")"
-    as_owner "$bin/pg_ctl" -D "$state/data" -l "$state/server.log" -w -t 30 \
-        -o "-p $port -k $state -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
+    as_owner "$bin/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 30 \
+        -o "-p $port -k $cluster -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
     if [ ! -f "$state/url" ]; then
         as_owner "$bin/createdb" -h 127.0.0.1 -p "$port" -U vexa vexa_test
         echo "postgresql://vexa@127.0.0.1:$port/vexa_test" >"$state/url"
@@ -53,8 +58,11 @@ start() {
 }
 
 stop() {
-    if [ -f "$state/data/postmaster.pid" ]; then
-        as_owner "$bin/pg_ctl" -D "$state/data" -m fast -w stop >/dev/null || true
+    [ -f "$state/cluster" ] || return 0
+    local cluster
+    cluster="$(cat "$state/cluster")"
+    if [ -f "$cluster/data/postmaster.pid" ]; then
+        as_owner "$bin/pg_ctl" -D "$cluster/data" -m fast -w stop >/dev/null || true
     fi
 }
 
@@ -63,6 +71,7 @@ case "$action" in
     stop) stop ;;
     destroy)
         stop
+        if [ -f "$state/cluster" ]; then rm -rf "$(cat "$state/cluster")"; fi
         rm -rf "$state"
         ;;
     *)

@@ -82,6 +82,27 @@ TEST_F(PostgresHistoryTest, RecordingIsIdempotentAndTheSchemaIsMade) {
     EXPECT_EQ(found->size(), 3u) << "S0012, S0015, S0018";
 }
 
+// Names are outside input: quotes, backslashes and SQL in a name are data, stored as they are.
+TEST_F(PostgresHistoryTest, NamesWithQuotesAndBackslashesAreData) {
+    std::vector<history::HistoryRow> rows = testsupport::rowsFor("/lab/O'Neil\\a.col", 3);
+    rows[0].sample = "A'B\\C";
+    rows[1].sample = "x'); DROP TABLE measurements; --";
+    rows[2].sample = "布样-1";
+    ASSERT_EQ(history::record(rows, folder()).added, 3);
+    QString problem;
+    auto location = history::parseLocation(url, problem);
+    auto db = history::HistoryDatabase::open(*location, problem);
+    const auto found = db->find(testsupport::filterOf(), problem);
+    ASSERT_TRUE(found) << problem.toStdString();
+    ASSERT_EQ(found->size(), 3u);
+    QStringList names;
+    for (const auto& row : *found)
+        names << row.sample;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"A'B\\C", "x'); DROP TABLE measurements; --", "布样-1"}));
+    EXPECT_EQ((*found)[0].project, "/lab/O'Neil\\a.col");
+}
+
 // The server stops: rows wait in the queue; it comes back: the queue is sent, once.
 TEST_F(PostgresHistoryTest, TheQueueSurvivesAStoppedServer) {
     ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 10), folder()).outcome,
