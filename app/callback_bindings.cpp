@@ -1,5 +1,6 @@
 // Every callback name the user-interface definition uses, bound to its function.
 #include "app/startup.h"
+#include "commands/history_view.h"
 #include "commands/project_commands.h"
 #include "commands/reading_commands.h"
 #include "commands/report_commands.h"
@@ -56,6 +57,10 @@ void registerCallbacks() {
     registry.add("View", MenuCallback(commands::View));
     registry.add("Report", MenuCallback(commands::Report));
     registry.add("BatchReport", MenuCallback(commands::BatchReport));
+    registry.add("ShowHistory", MenuCallback(commands::ShowHistory));
+    registry.add("historySearch", ControlCallback(commands::historySearch));
+    registry.add("historyTable", ControlCallback(commands::historyTable));
+    registry.add("historyPanel", PanelCallback(commands::historyPanel));
     registry.add("BatchPreview", MenuCallback(commands::BatchPreview));
 
     registry.add("Rs232c", MenuCallback(commands::Rs232c));

@@ -41,6 +41,7 @@ int startUp(const QString& definitionFile) {
     if ((panelHandle = runtime::LoadPanel(0, definitionFile, PANEL)) < 0) return -1;
     if ((ui::panel2Handle = runtime::LoadPanel(0, definitionFile, PANEL_2)) < 0) return -1;
     if ((ui::panel3Handle = runtime::LoadPanel(0, definitionFile, PANEL_3)) < 0) return -1;
+    if ((ui::panel4Handle = runtime::LoadPanel(0, definitionFile, PANEL_4)) < 0) return -1;
     commands::ReadCtrl();
     ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
@@ -48,6 +49,7 @@ int startUp(const QString& definitionFile) {
     // The graph's choice and the reading progress stay above the main window, centred on it.
     runtime::SetPanelOwner(ui::panel2Handle, panelHandle);
     runtime::SetPanelOwner(ui::panel3Handle, panelHandle);
+    runtime::SetPanelOwner(ui::panel4Handle, panelHandle);
     views::chooseSample(0);  // no sample yet: no verdict words that would read as a result
     runtime::SetAfterEventHook([programTitle = runtime::panelWindow(panelHandle)->windowTitle()] {
         updateTitle(programTitle);
@@ -74,6 +76,8 @@ int runProgram(int argc, char** argv) {
     runtime::RunUserInterface();
     runtime::DiscardPanel(ui::panelHandle);
     runtime::DiscardPanel(ui::panel2Handle);
+    runtime::DiscardPanel(ui::panel3Handle);
+    runtime::DiscardPanel(ui::panel4Handle);
     return 0;
 }
 

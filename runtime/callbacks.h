@@ -13,6 +13,7 @@ inline constexpr int EVENT_COMMIT = 1;
 inline constexpr int EVENT_VAL_CHANGED = 2;
 inline constexpr int EVENT_LEFT_CLICK = 3;
 inline constexpr int EVENT_RIGHT_CLICK = 5;
+inline constexpr int EVENT_LEFT_DOUBLE_CLICK = 4;
 inline constexpr int EVENT_CLOSE = 11;
 // A tree's check marks changed (one event for any number of marks changed at once).
 inline constexpr int EVENT_MARK_STATE_CHANGE = 20;

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSlider>
@@ -51,6 +52,8 @@ int SetCtrlVal(int panel, int control, const QString& text) {
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         const QSignalBlocker block(box);
         box->setPlainText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w);
                button && c->definition.kind == ControlKind::CommandButton) {
         button->setText(text);
@@ -97,6 +100,8 @@ int GetCtrlVal(int panel, int control, QString& text) {
         text = label->text();
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
         text = box->toPlainText();
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        text = line->text();
     } else if (auto* ring = qobject_cast<QComboBox*>(w)) {
         text = ring->currentText();
     } else {

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -144,6 +145,16 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
             break;
         }
         case ControlKind::TextMessage: field = frame = makeTextMessage(content, d); break;
+        case ControlKind::String: {
+            auto* line = new QLineEdit();
+            line->setText(d.text);
+            // Return in the field: the operator is done with it.
+            QObject::connect(line, &QLineEdit::returnPressed, line,
+                             [handle, id] { fireControlEvent(handle, id, EVENT_COMMIT); });
+            field = line;
+            frame = withCaption(content, line, d.caption, false);
+            break;
+        }
         case ControlKind::TextBox: {
             auto* box = new QPlainTextEdit();
             box->setPlainText(d.text);
@@ -200,6 +211,12 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
             QObject::connect(copy, &QAction::triggered, table, [handle, id] {
                 QGuiApplication::clipboard()->setText(selectedCellsText(handle, id));
             });
+            // A double click on a row: its row and column.
+            QObject::connect(table, &QAbstractItemView::doubleClicked, table,
+                             [handle, id](const QModelIndex& index) {
+                                 fireControlEvent(handle, id, EVENT_LEFT_DOUBLE_CLICK, index.row(),
+                                                  index.column());
+                             });
             field = frame = table;
             break;
         }

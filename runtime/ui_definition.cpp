@@ -19,6 +19,7 @@ const std::map<QString, ControlKind> kKinds = {
     {"button", ControlKind::CommandButton},
     {"textmsg", ControlKind::TextMessage},
     {"textbox", ControlKind::TextBox},
+    {"string", ControlKind::String},
     {"graph", ControlKind::Graph},
     {"table", ControlKind::Table},
     {"decoration", ControlKind::Decoration},

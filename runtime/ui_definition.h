@@ -18,6 +18,7 @@ enum class ControlKind {
     CommandButton,
     TextMessage,
     TextBox,
+    String,  // one line of text
     Graph,
     Table,
     Decoration,

@@ -2,17 +2,19 @@
 // clicks through it, and saves a picture of the main window: for the README and for looking at
 // the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
-//              [--check-all] [--table] [--graph] [--reading-panel] [--size 1600x1000]
+//              [--check-all] [--table] [--graph] [--history HISTORY.png] [--reading-panel] [--size
+//              1600x1000]
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
 #include "app/startup.h"
+#include "commands/history_view.h"
 #include "commands/project_commands.h"
 #include "commands/report_commands.h"
 #include "commands/selection_commands.h"
@@ -116,6 +118,11 @@ int main(int argc, char** argv) {
         views::PrintGraph(ui::panelHandle, PANEL_COMMANDBUTTON_2, runtime::EVENT_COMMIT, nullptr, 0,
                           0);
     }
+    if (!option("--history").isEmpty()) {  // 报表 > 历史记录, grabbed
+        commands::ShowHistory(0, 0, nullptr, ui::panelHandle);
+        settle();
+        runtime::panelWindow(ui::panel4Handle)->grab().save(option("--history"));
+    }
     QWidget* window = runtime::panelWindow(ui::panelHandle);
     if (!option("--question").isEmpty()) {  // the append question of 另存为, grabbed, then closed
         const QString file = option("--question");
@@ -125,7 +132,8 @@ int main(int argc, char** argv) {
                 box->close();
             }
         });
-        runtime::ConfirmPopup("另存为", "追加到已有的工程？\n" + QDir::current().absoluteFilePath("批次.col"));
+        runtime::ConfirmPopup(
+            "另存为", "追加到已有的工程？\n" + QDir::current().absoluteFilePath("批次.col"));
     }
     if (args.contains("--reading-panel")) {
         runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, 33);

@@ -2,14 +2,17 @@
 // filters, the queue while the history cannot be reached, and a save that goes on without it.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "commands/history_recording.h"
 #include "history/history_database.h"
 #include "history/location.h"
 #include "history/recorder.h"
+#include "runtime/graph_widget.h"
 #include "tests/history/history_support.h"
 #include "tests/support/app_fixture.h"
 
@@ -187,6 +190,66 @@ TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
     EXPECT_EQ(*history::HistoryDatabase::open(lab, problem)->count(problem), 10);
     EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "历史记录已补发");
     qunsetenv("VEXA_HISTORY");
+}
+
+}  // namespace
+
+namespace {
+
+// 报表 > 历史记录: what was saved is found by name, dates and verdict; the trend has one point
+// a row and the limits; a double click opens the project the row came from.
+TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
+    qunsetenv("VEXA_HISTORY");
+    const std::string first = openCopy("ten_samples.col");
+    store::Edit = 1;
+    menu(MAINBAR_MENU1_SAVE);
+    const std::string second = dir.file("second.col");
+    testsupport::writeBytes(second, testsupport::readBytes(first));
+    commands::recordInHistory(second);
+    menu(MAINBAR_REPORT_HISTORY);
+    EXPECT_TRUE(runtime::panelWindow(ui::panel4Handle)->isVisible());
+    auto* view =
+        qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panel4Handle, PANEL_4_TABLE));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->model()->rowCount(), 20) << "ten samples in each of two projects";
+
+    const auto search = [](const QString& name, int verdict) {
+        runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_NAME, name);
+        runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_VERDICT, verdict);
+        QTest::mouseClick(runtime::controlWidget(ui::panel4Handle, PANEL_4_SEARCH), Qt::LeftButton);
+    };
+    search("B00", 0);  // anywhere in the name: B001 to B005 of both projects
+    EXPECT_EQ(view->model()->rowCount(), 10);
+    EXPECT_EQ(view->model()->index(0, 1).data().toString().left(3), "B00");
+    const auto* trend = qobject_cast<runtime::GraphWidget*>(
+        runtime::controlWidget(ui::panel4Handle, PANEL_4_TREND));
+    ASSERT_EQ(trend->plots().size(), 1u);
+    EXPECT_EQ(trend->plots().begin()->second.y.size(), 10u);
+    EXPECT_EQ(trend->levels().size(), 2u) << "the pass and cast limits";
+    QString summary;
+    runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
+    EXPECT_TRUE(summary.startsWith("共 10 条")) << summary.toStdString();
+
+    search("", 3);  // 超差 only
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        EXPECT_EQ(view->model()->index(r, 8).data().toString(), "超差");
+
+    // A double click opens the project of that row.
+    search("", 0);
+    int row = -1;
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        if (view->model()->index(r, 0).data(Qt::ToolTipRole).toString() ==
+            runtime::fromPath(second)) {
+            row = r;
+            break;
+        }
+    }
+    ASSERT_GE(row, 0);
+    view->scrollTo(view->model()->index(row, 1));
+    const QRect cell = view->visualRect(view->model()->index(row, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(store::FileName, second);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class AppTest : public testing::Test {
         runtime::DisplayPanel(ui::panelHandle);
     }
     void TearDown() override {
-        for (int panel : {ui::panelHandle, ui::panel2Handle, ui::panel3Handle}) {
+        for (int panel : {ui::panelHandle, ui::panel2Handle, ui::panel3Handle, ui::panel4Handle}) {
             runtime::DiscardPanel(panel);
         }
         app::resetProgramState();

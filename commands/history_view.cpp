@@ -1,0 +1,139 @@
+#include "commands/history_view.h"
+
+#include <QDate>
+#include <QDir>
+
+#include "color/settings_record.h"
+#include "commands/project_commands.h"
+#include "history/history_database.h"
+#include "history/location.h"
+#include "runtime/callbacks.h"
+#include "runtime/dialogs.h"
+#include "runtime/graph_operations.h"
+#include "runtime/table_operations.h"
+#include "runtime/text.h"
+#include "runtime/user_interface.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
+#include "views/history_table_model.h"
+
+namespace commands {
+namespace {
+
+// More rows than anyone reads in a table; the trend shows them all the same.
+constexpr int kMostRows = 100000;
+
+views::HistoryTableModel* shownRows() {
+    return qobject_cast<views::HistoryTableModel*>(
+        runtime::tableModel(ui::panel4Handle, PANEL_4_TABLE));
+}
+
+QString text(int control) {
+    QString value;
+    runtime::GetCtrlVal(ui::panel4Handle, control, value);
+    return value.trimmed();
+}
+
+void drawTrend(const std::vector<history::HistoryRow>& rows) {
+    const int panel = ui::panel4Handle;
+    runtime::DeleteGraphPlot(panel, PANEL_4_TREND, runtime::VAL_ALL_PLOTS);
+    if (rows.empty()) return;
+    std::vector<double> values;
+    values.reserve(rows.size());
+    for (const history::HistoryRow& row : rows)
+        values.push_back(views::judgedDifference(row));
+    const int plot = runtime::PlotYInPane(panel, PANEL_4_TREND, values, 0xFFFFFF, 0, 1.0);
+    runtime::SetPlotLabel(panel, PANEL_4_TREND, plot, "色差");
+    runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dEPass, 0x5BD75B, 0, false);
+    runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dECast, 0xFFB040, 0, true);
+    runtime::SetGraphPointNames(panel, PANEL_4_TREND, [](std::size_t i) {
+        const auto* model = shownRows();
+        if (!model || i >= model->rows().size()) return QString();
+        const history::HistoryRow& row = model->rows()[i];
+        return QString("%1 %2").arg(row.sample, row.measured);
+    });
+}
+
+void search() {
+    const int panel = ui::panel4Handle;
+    history::Filter filter;
+    // A name without wildcards is looked for anywhere in the sample's name.
+    filter.namePattern = text(PANEL_4_NAME);
+    if (!filter.namePattern.isEmpty() && !filter.namePattern.contains('%') &&
+        !filter.namePattern.contains('_')) {
+        filter.namePattern = "%" + filter.namePattern + "%";
+    }
+    filter.from = text(PANEL_4_FROM);
+    filter.to = text(PANEL_4_TO);
+    for (const QString& date : {filter.from, filter.to}) {
+        if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) {
+            runtime::MessagePopup("历史记录", "日期的写法是 2026-12-17");
+            return;
+        }
+    }
+    int verdict = 0;
+    runtime::GetCtrlVal(panel, PANEL_4_VERDICT, verdict);
+    const char* verdicts[] = {"", "合格", "偏色", "超差"};
+    if (verdict > 0 && verdict < 4) filter.verdict = verdicts[verdict];
+    filter.limit = kMostRows;
+
+    QString problem;
+    std::optional<std::vector<history::HistoryRow>> rows;
+    if (const auto location = history::locateHistory(QDir::currentPath(), problem)) {
+        if (location->kind == history::Location::Kind::Off) {
+            problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
+        } else if (auto database = history::HistoryDatabase::open(*location, problem)) {
+            rows = database->find(filter, problem);
+        }
+    }
+    if (!rows) {
+        runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel({}), false);
+        drawTrend({});
+        runtime::SetCtrlVal(panel, PANEL_4_SUMMARY, "历史记录无法读取：" + problem);
+        return;
+    }
+    int counts[3] = {};
+    for (const history::HistoryRow& row : *rows) {
+        for (int i = 0; i < 3; ++i)
+            counts[i] += row.verdict == verdicts[i + 1] ? 1 : 0;
+    }
+    const int n = static_cast<int>(rows->size());
+    runtime::SetCtrlVal(panel, PANEL_4_SUMMARY,
+                        QString("共 %1 条%2   合格 %3   偏色 %4   超差 %5   合格率 %6%")
+                            .arg(n)
+                            .arg(n == kMostRows ? "（只列出前 100000 条）" : "")
+                            .arg(counts[0])
+                            .arg(counts[1])
+                            .arg(counts[2])
+                            .arg(n ? 100.0 * counts[0] / n : 0.0, 0, 'f', 1));
+    drawTrend(*rows);
+    runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel(std::move(*rows)),
+                           false);
+}
+
+}  // namespace
+
+void ShowHistory(int, int, void*, int) {
+    runtime::DisplayPanel(ui::panel4Handle);
+    search();
+}
+
+int historySearch(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) search();
+    return 0;
+}
+
+int historyTable(int, int, int event, void*, int row, int) {
+    if (event != runtime::EVENT_LEFT_DOUBLE_CLICK) return 0;
+    const views::HistoryTableModel* model = shownRows();
+    if (!model || row < 0 || row >= static_cast<int>(model->rows().size())) return 0;
+    openProject(runtime::toPath(model->rows()[static_cast<std::size_t>(row)].project));
+    return 0;
+}
+
+int historyPanel(int panel, int event, void*, int, int) {
+    if (event == runtime::EVENT_CLOSE) runtime::HidePanel(panel);
+    return 0;
+}
+
+}  // namespace commands

@@ -1,0 +1,15 @@
+// 报表 > 历史记录: the measurement history in a window of its own: filters by name, dates and
+// verdict, the matching rows, the trend of the judged difference with the tolerance limits; a
+// double click on a row opens the project file it came from.
+#pragma once
+
+namespace commands {
+
+void ShowHistory(int menuBar, int menuItem, void* callbackData, int panel);
+int historySearch(int panel, int control, int event, void* callbackData, int eventData1,
+                  int eventData2);
+int historyTable(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+int historyPanel(int panel, int event, void* callbackData, int eventData1, int eventData2);
+
+}  // namespace commands

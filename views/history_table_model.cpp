@@ -1,0 +1,72 @@
+#include "views/history_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "color/verdicts.h"
+
+namespace views {
+namespace {
+
+constexpr const char* kTitles[HistoryTableModel::kColumns] = {
+    "工程", "样品", "时间", "L*", "a*", "b*", "dE*", "判定色差", "判定", "工作站", "记录时间"};
+
+int verdictRgbOf(const QString& word) {
+    if (word == "合格") return color::verdictRgb(color::Verdict::Pass);
+    if (word == "超差") return color::verdictRgb(color::Verdict::OutOfTolerance);
+    return color::verdictRgb(color::Verdict::Cast);
+}
+
+}  // namespace
+
+double judgedDifference(const history::HistoryRow& row) {
+    return row.formulaDE.value_or(row.dE);
+}
+
+HistoryTableModel::HistoryTableModel(std::vector<history::HistoryRow> rows, QObject* parent)
+    : QAbstractTableModel(parent), rows_(std::move(rows)) {}
+
+int HistoryTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int HistoryTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const history::HistoryRow& r = rows_[static_cast<std::size_t>(index.row())];
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole) {
+        const bool number = column >= 3 && column <= 7;
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role == Qt::ForegroundRole && column == 8) {
+        return QBrush(QColor::fromRgb(static_cast<QRgb>(verdictRgbOf(r.verdict))));
+    }
+    if (role == Qt::ToolTipRole && column == 0) return r.project;  // the whole path
+    if (role != Qt::DisplayRole) return {};
+    switch (column) {
+        case 0: return r.projectName;
+        case 1: return r.sample;
+        case 2: return r.measured;
+        case 3: return QString::number(r.L, 'f', 2);
+        case 4: return QString::number(r.a, 'f', 2);
+        case 5: return QString::number(r.b, 'f', 2);
+        case 6: return QString::number(r.dE, 'f', 2);
+        case 7: return QString("%1 %2").arg(r.formula).arg(judgedDifference(r), 0, 'f', 2);
+        case 8: return r.verdict;
+        case 9: return r.workstation;
+        case 10: return r.recorded;
+        default: return {};
+    }
+}
+
+QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    return section >= 0 && section < kColumns ? QString(kTitles[section]) : QString();
+}
+
+}  // namespace views

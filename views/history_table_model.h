@@ -1,0 +1,32 @@
+// The rows of the history view: the recorded samples a query found, read on demand (no cell
+// objects), the verdict in its colour.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "history/history_row.h"
+
+namespace views {
+
+class HistoryTableModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    static constexpr int kColumns = 11;
+    explicit HistoryTableModel(std::vector<history::HistoryRow> rows, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    const std::vector<history::HistoryRow>& rows() const { return rows_; }
+
+  private:
+    std::vector<history::HistoryRow> rows_;
+};
+
+// The difference a row was judged by: its formula's, or dE*.
+double judgedDifference(const history::HistoryRow& row);
+
+}  // namespace views
