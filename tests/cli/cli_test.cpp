@@ -251,6 +251,53 @@ TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
     EXPECT_EQ(cli({"show", data("ten_samples.col"), "--formula", "xyz"}).status, 2);
 }
 
+// history: import without duplicates, query with filters (tab-separated or CSV), stats, and
+// the commands that write projects record them.
+TEST(Cli, HistoryImportQueryAndStats) {
+    testsupport::TempDir dir;
+    const std::string folder = dir.path().string();
+    writeBytes(dir.file("ten.col"), readBytes(dataFile("ten_samples.col")));
+    qputenv("VEXA_HISTORY", "sqlite://lab.sqlite");
+    CliRun run = cli({"history", "import", "ten.col"}, folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("10 samples added from 1 files"), std::string::npos) << run.err;
+    run = cli({"history", "import", "ten.col"}, folder);
+    EXPECT_NE(run.err.find("0 samples added"), std::string::npos) << "imported twice";
+    EXPECT_TRUE(std::filesystem::exists(dir.file("lab.sqlite")));
+
+    run = cli({"history", "query", "--name", "A00%", "--verdict", "合格"}, folder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    QStringList lines = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("工程\t样品\t时间"));
+    for (const QString& line : lines.mid(1)) {
+        EXPECT_TRUE(line.section('\t', 1, 1).startsWith("A00"));
+        EXPECT_EQ(line.section('\t', 15, 15), "合格");
+    }
+    const QString csv = QString::fromStdString(dir.file("h.csv"));
+    ASSERT_EQ(cli({"history", "query", "--csv", csv}, folder).status, 0);
+    lines = QString::fromStdString(readBytes(csv.toStdString())).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 11) << "a title and ten samples";
+
+    run = cli({"history", "stats", "--from", "2006-08-01", "--to", "2006-08-31"}, folder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("统计\tL*"), std::string::npos);
+    EXPECT_NE(run.out.find("样品数\t"), std::string::npos);
+
+    // recalc writes a project: it is recorded too (new values, new rows).
+    ASSERT_EQ(cli({"recalc", "ten.col", "--std", "93", "0", "0", "-o", "re.col"}, folder).status,
+              0);
+    run = cli({"history", "query", "--project", "%re.col"}, folder);
+    EXPECT_EQ(QString::fromStdString(run.out).count('\n'), 11);
+
+    EXPECT_EQ(cli({"history", "query", "--from", "17.12.2026"}, folder).status, 2);
+    EXPECT_EQ(cli({"history", "query", "--verdict", "good"}, folder).status, 2);
+    EXPECT_EQ(cli({"history", "frobnicate"}, folder).status, 2);
+    qputenv("VEXA_HISTORY", "off");
+    EXPECT_EQ(cli({"history", "import", "ten.col"}, folder).status, 1);
+    qunsetenv("VEXA_HISTORY");
+}
+
 // report --batch: the samples listed (all without a list), judged by the settings given.
 TEST(Cli, ReportBatchWritesTheBatchReport) {
     testsupport::TempDir dir;
