@@ -1,5 +1,6 @@
 // Every callback name the user-interface definition uses, bound to its function.
 #include "app/startup.h"
+#include "commands/about.h"
 #include "commands/history_view.h"
 #include "commands/project_commands.h"
 #include "commands/reading_commands.h"
@@ -58,6 +59,7 @@ void registerCallbacks() {
     registry.add("Report", MenuCallback(commands::Report));
     registry.add("BatchReport", MenuCallback(commands::BatchReport));
     registry.add("ShowHistory", MenuCallback(commands::ShowHistory));
+    registry.add("About", MenuCallback(commands::About));
     registry.add("historySearch", ControlCallback(commands::historySearch));
     registry.add("historyTable", ControlCallback(commands::historyTable));
     registry.add("historyPanel", PanelCallback(commands::historyPanel));

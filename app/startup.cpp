@@ -2,9 +2,11 @@
 
 #include "app/window_state.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "commands/project_commands.h"
 #include "commands/settings.h"
@@ -16,6 +18,7 @@
 #include "ui/handles.h"
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
+#include "ui/version.h"
 #include "views/view_area.h"
 
 namespace app {
@@ -60,6 +63,21 @@ int startUp(const QString& definitionFile) {
 }
 
 int runProgram(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {  // no window needed to say it
+            std::printf("VEXA-cm %s\n", ui::kVersion);
+            return 0;
+        }
+        // Started from the desktop's menu: the user's own working folder ~/VEXA-cm, where the
+        // program keeps its settings, history and the projects it suggests.
+        if (std::strcmp(argv[i], "--desktop") == 0) {
+            const QString home = QDir::home().filePath("VEXA-cm");
+            if (!QDir().mkpath(home) || !QDir::setCurrent(home)) {
+                std::fprintf(stderr, "VEXA-cm: cannot use the working folder %s\n",
+                             home.toLocal8Bit().constData());
+            }
+        }
+    }
     if (runtime::InitUserInterface(argc, argv) < 0) {
         std::fprintf(stderr, "VEXA-cm: cannot start the user interface\n");
         return -1;

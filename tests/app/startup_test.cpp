@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -19,9 +20,11 @@
 #include "runtime/scripted_dialogs.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "ui/version.h"
 
 namespace app {
 namespace {
@@ -389,3 +392,30 @@ TEST(ProgramStart, BadDefinitionSaysWhyAndExitsWithMinusOne) {
 
 }  // namespace
 }  // namespace app
+
+namespace {
+
+// One version everywhere: the program's --version (no window needed), vexa-cli's, and 关于,
+// which also names the licence and the working folder in use.
+TEST(Version, TheProgramTheToolAndTheAboutBoxSayTheSame) {
+    QProcess program;
+    program.start(VEXA_CM_EXECUTABLE, {"--version"});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()),
+              QString("VEXA-cm %1\n").arg(ui::kVersion));
+    EXPECT_TRUE(QString(ui::kVersion).contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
+}
+
+using AboutTest = testsupport::AppTest;
+
+TEST_F(AboutTest, AboutShowsVersionLicenceAndWorkingFolder) {
+    menu(MAINBAR_HELP_ABOUT);
+    ASSERT_FALSE(dialogs.shown.empty());
+    const QString text = dialogs.shown.back().text;
+    EXPECT_TRUE(text.contains(ui::kVersion));
+    EXPECT_TRUE(text.contains("许可"));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir::currentPath())));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <cmath>
 #include <filesystem>
@@ -249,6 +250,34 @@ TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
     EXPECT_TRUE(lines[0].endsWith(",ΔE94,判定"));
     EXPECT_TRUE(lines[1].endsWith(",0.00,合格"));
     EXPECT_EQ(cli({"show", data("ten_samples.col"), "--formula", "xyz"}).status, 2);
+}
+
+// --version, and COMMAND --help naming every option the command takes.
+TEST(Cli, VersionAndHelpOfEveryCommand) {
+    const CliRun version = cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(QString::fromStdString(version.out)
+                    .contains(QRegularExpression("^vexa-cli \\d+\\.\\d+\\.\\d+\n$")));
+    const struct {
+        const char* command;
+        QStringList options;
+    } cases[] = {
+        {"show", {"--settings", "--formula", "--header"}},
+        {"export", {"--csv", "--samples", "--formula", "--settings"}},
+        {"report", {"--sample", "--batch", "--samples", "--pdf", "--settings"}},
+        {"diff", {"--std", "--cmc", "--kl", "--kc", "--kh", "--cie94"}},
+        {"history", {"--name", "--from", "--to", "--verdict", "--project", "--csv"}},
+        {"read", {"--port", "--capture-dir"}},
+        {"recalc", {"--std", "-o", "--force"}},
+    };
+    for (const auto& c : cases) {
+        const CliRun help = cli({c.command, "--help"});
+        EXPECT_EQ(help.status, 0) << c.command;
+        for (const QString& option : c.options)
+            EXPECT_TRUE(QString::fromStdString(help.out).contains(option))
+                << c.command << option.toStdString();
+    }
+    EXPECT_EQ(cli({"frobnicate", "--help"}).status, 2);
 }
 
 // history: import without duplicates, query with filters (tab-separated or CSV), stats, and

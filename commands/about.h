@@ -1,0 +1,8 @@
+// 帮助 > 关于: the program's version, its licence and the working folder in use.
+#pragma once
+
+namespace commands {
+
+void About(int menuBar, int menuItem, void* callbackData, int panel);
+
+}  // namespace commands
