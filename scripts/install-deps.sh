@@ -18,6 +18,8 @@ packages=(
     # the measurement history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server
     # the test command starts a throw-away cluster of
     libqt6sql6-sqlite libqt6sql6-psql postgresql
+    # the Debian package and its checks
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 run_as_root() {

@@ -184,7 +184,9 @@ bool replaceFile(const std::string& path, std::string_view bytes, int* handle) {
     // user's project); otherwise the file becomes the saver's, as any new file would.
     if (ok && exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+            // At least the group, where the saver belongs to it; without, the file is the
+            // saver's, which is no failure of the save.
+            [[maybe_unused]] const int group = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         }
     }
     ok = ok && ::fsync(fd) == 0;
