@@ -12,6 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string device =
             instrument::portDevice(port, text, [](const std::string&) { return false; });
         if (device.empty()) std::abort();
+#ifdef _WIN32
+        if (device != "COM" + std::to_string(port)) std::abort();  // Windows' own names
+        continue;
+#endif
         const bool fallback = device == "/dev/ttyS" + std::to_string(port - 1);
         if (!fallback && text.find(device) == std::string_view::npos) std::abort();
     }

@@ -30,8 +30,8 @@ bool CaptureFile::create(const std::string& folder, const std::tm& time) {
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const std::string name = captureFileName(time, attempt);
         path_ = folder.empty() ? name : folder + "/" + name;
-        // "x": created new or not at all, so an earlier capture is never overwritten.
-        file_.reset(store::openFile(path_, "wbx"));
+        // Created new or not at all, so an earlier capture is never overwritten.
+        file_.reset(store::createNewFile(path_));
         if (file_) return true;
         std::FILE* existing = store::openFile(path_, "rb");
         if (!existing) return false;  // not there, yet not creatable: the folder refuses

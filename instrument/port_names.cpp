@@ -10,7 +10,8 @@
 namespace instrument {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
+// Used by the port map, which Windows, with its own COM names, does not read.
+[[maybe_unused]] std::string_view trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
         text.remove_prefix(1);
     }

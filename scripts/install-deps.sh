@@ -35,4 +35,5 @@ run_as_root() {
 
 export DEBIAN_FRONTEND=noninteractive
 run_as_root apt-get update -q
-run_as_root apt-get install -y -q --no-install-recommends "${packages[@]}"
+run_as_root apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 \
+    "${packages[@]}"

@@ -7,7 +7,13 @@
 #include "store/text_file.h"
 
 #ifdef _WIN32
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cwchar>
+#include <random>
 #else
 #include <dirent.h>
 #include <fcntl.h>
@@ -221,30 +227,107 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
     return ::close(fd) == 0;
 }
 
-#else  // Windows: the same steps through the standard library.
+#else  // Windows: the same steps through the platform's own calls.
+
+namespace {
+
+// The temporary names of a save of `target`: ".NAME.saving-" and six hexadecimal digits, beside
+// it (a long name takes a hash of itself), as on POSIX.
+std::wstring temporaryPrefix(const fs::path& target) {
+    const std::wstring name = target.filename().wstring();
+    constexpr std::size_t kNameMax = 255;
+    const std::wstring mark = L".saving-";
+    if (1 + name.size() + mark.size() + 6 <= kNameMax) return L"." + name + mark;
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the UTF-16 units
+    for (const wchar_t c : name)
+        hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+    wchar_t text[32];
+    std::swprintf(text, 32, L".vexa-%016llx", static_cast<unsigned long long>(hash));
+    return text + mark;
+}
+
+// What interrupted saves of this target left behind: its own temporary names only.
+void removeLeftovers(const fs::path& folder, const std::wstring& prefix) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder.empty() ? fs::path(L".") : folder, ec)) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry.is_regular_file(ec)) {
+            ::DeleteFileW(entry.path().c_str());
+        }
+    }
+}
+
+// A new file of a name no one else has, created exclusively; its name in `name`.
+HANDLE createTemporary(const fs::path& folder, const std::wstring& prefix, fs::path& name) {
+    std::mt19937_64 random(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        wchar_t suffix[20];
+        std::swprintf(suffix, 20, L"%06llx", static_cast<unsigned long long>(random() & 0xFFFFFF));
+        name = folder / (prefix + suffix);
+        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return file;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+bool writeAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
 
 bool replaceFile(const std::string& path, std::string_view bytes, int* handle) {
     if (noFreeInodes) return false;
     const fs::path target = realTarget(utf8Path(path));
-    std::error_code ec;
-    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) return false;
-    fs::path temporary = target;
-    temporary += u8".saving";
-    std::FILE* file = _wfopen(temporary.c_str(), L"wb");
-    if (!file) file = _wfopen(target.c_str(), L"wb");
-    if (!file) return false;
+    const DWORD oldAttributes = ::GetFileAttributesW(target.c_str());
+    const bool exists = oldAttributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (oldAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;  // no project
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
+    const std::wstring prefix = temporaryPrefix(target);
+    removeLeftovers(folder, prefix);
+    fs::path temporary;
+    // Without a temporary file there is no save: the old file is never written over in place.
+    const HANDLE file = createTemporary(folder, prefix, temporary);
+    if (file == INVALID_HANDLE_VALUE) return false;
     if (handle) *handle = 1;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
+    bool ok = writeAll(file, bytes);
+    ok = ::FlushFileBuffers(file) && ok;
+    ok = ::CloseHandle(file) && ok;
     if (handle) *handle = -1;
-    if (!fs::exists(temporary, ec)) return ok;  // written in place
-    if (ok) fs::rename(temporary, target, ec);
-    if (!ok || ec) {
-        fs::remove(temporary, ec);
-        return false;
+    if (ok && exists) {
+        // The old file's attributes (hidden, archive ...) and, through ReplaceFileW, its
+        // security and creation time stay; a read-only project is not replaced.
+        ok = ::SetFileAttributesW(temporary.c_str(), oldAttributes) != 0 &&
+             ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+        if (!ok && ::GetFileAttributesW(temporary.c_str()) != INVALID_FILE_ATTRIBUTES &&
+            !(oldAttributes & FILE_ATTRIBUTE_READONLY)) {
+            ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+            ok = ::MoveFileExW(temporary.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        }
+    } else if (ok) {
+        ok = ::MoveFileExW(temporary.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
-    return true;
+    if (!ok) {
+        ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileW(temporary.c_str());
+    }
+    return ok;
 }
 
 bool appendToFile(const std::string& path, std::string_view bytes) {
@@ -252,7 +335,8 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
     std::error_code ec;
     const bool existed = fs::exists(target, ec);
     const auto oldLength = existed ? fs::file_size(target, ec) : 0;
-    std::FILE* file = _wfopen(target.c_str(), L"ab");
+    const std::u8string utf8 = target.u8string();
+    std::FILE* file = openFile(std::string(utf8.begin(), utf8.end()), "ab");
     if (!file) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = std::fflush(file) == 0 && ok;

@@ -26,13 +26,13 @@ void SampleBlockDeleter::operator()(Sample* block) const noexcept {
 SampleBlock allocateSampleBlock(int records) {
     // calloc: fresh pages are zero already, so a large table is not written twice on loading.
     if (records <= 0) return nullptr;
-    const std::size_t bytes = static_cast<std::size_t>(records) * sizeof(Sample);
     SampleBlock block(
         static_cast<Sample*>(std::calloc(static_cast<std::size_t>(records), sizeof(Sample))));
 #ifdef __linux__
     // A large project fills tens of megabytes at once; in huge pages that is a few dozen page
     // faults instead of thousands (a quarter of the loading time otherwise).
     constexpr std::uintptr_t kHugePage = 2u << 20;
+    const std::size_t bytes = static_cast<std::size_t>(records) * sizeof(Sample);
     if (block && bytes >= 2 * kHugePage) {
         const auto begin = reinterpret_cast<std::uintptr_t>(block.get());
         const std::uintptr_t alignedBegin = (begin + kHugePage - 1) & ~(kHugePage - 1);

@@ -3,6 +3,15 @@
 #include <cstring>
 #include <filesystem>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace store {
 
 std::filesystem::path utf8Path(const std::string& path) {
@@ -13,9 +22,36 @@ std::filesystem::path utf8Path(const std::string& path) {
 std::FILE* openFile(const std::string& path, const char* mode) {
 #ifdef _WIN32
     const std::wstring wideMode(mode, mode + std::strlen(mode));
-    return _wfopen(utf8Path(path).c_str(), wideMode.c_str());
+#ifdef _MSC_VER
+    std::FILE* file = nullptr;  // MSVC's checked form; the same call underneath
+    return ::_wfopen_s(&file, utf8Path(path).c_str(), wideMode.c_str()) == 0 ? file : nullptr;
+#else
+    return ::_wfopen(utf8Path(path).c_str(), wideMode.c_str());
+#endif
 #else
     return std::fopen(path.c_str(), mode);
+#endif
+}
+
+std::FILE* createNewFile(const std::string& path) {
+#ifdef _WIN32
+    const HANDLE handle = ::CreateFileW(utf8Path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* file = ::_fdopen(fd, "wb");
+    if (!file) ::_close(fd);
+    return file;
+#else
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+    return file;
 #endif
 }
 

@@ -20,6 +20,10 @@ std::filesystem::path utf8Path(const std::string& path);
 
 // Opens a file named by a UTF-8 path.
 std::FILE* openFile(const std::string& path, const char* mode);
+// A new file opened for writing, or nothing when anything is already there under that name:
+// created exclusively by the platform's own call (every C run-time's "x" mode is not to be
+// trusted: Windows' msvcrt.dll ignores it and truncates).
+std::FILE* createNewFile(const std::string& path);
 
 class LineReader {
   public:

@@ -91,6 +91,11 @@ TEST(CaptureConversion, ReplacesALongerProjectAndRefusesWhatCannotBeRead) {
 }
 
 TEST(PortNames, MappingFileThenUsbThenSerial) {
+#ifdef _WIN32
+    EXPECT_EQ(portDevice(3, "COM3=/dev/ttyS9\n", [](const std::string&) { return true; }), "COM3")
+        << "Windows opens its COM ports by their own names";
+    GTEST_SKIP() << "the mapping file and /dev names are the POSIX way to a COM port";
+#endif
     const auto onlyUsb1 = [](const std::string& path) { return path == "/dev/ttyUSB1"; };
     const struct {
         int port;

@@ -325,12 +325,16 @@ TEST(CaptureFile, TwoTransfersInOneSecondKeepBothFiles) {
     CaptureFile first;
     CaptureFile second;
     ASSERT_TRUE(first.create(dir.path().string(), fixedTime()));
+    EXPECT_TRUE(first.writeLine("a"));
+    // The same second again: a file of its own, the first one untouched (on every C run-time:
+    // Windows' msvcrt.dll would have truncated it through "wbx").
     ASSERT_TRUE(second.create(dir.path().string(), fixedTime()));
+    EXPECT_EQ(readBytes(first.path()), "a\r\n");
     EXPECT_EQ(std::filesystem::path(first.path()).filename(), "2026-12-17-09-30-05.dat");
     EXPECT_EQ(std::filesystem::path(second.path()).filename(), "2026-12-17-09-30-05-2.dat");
-    EXPECT_TRUE(first.writeLine("a"));
     EXPECT_TRUE(second.writeLine("b"));
     EXPECT_EQ(readBytes(first.path()), "a\r\n");
+    EXPECT_EQ(readBytes(second.path()), "b\r\n");
     EXPECT_FALSE(CaptureFile().create(dir.file("no/such/folder"), fixedTime()));
 }
 

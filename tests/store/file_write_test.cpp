@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#undef ReplaceFile  // windows.h's macro would rename the suite
+#endif
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -25,18 +31,31 @@ TEST(ReplaceFile, CreatesAndReplacesKeepingPermissionsAndNoLeftovers) {
     const std::string path = dir.file("项目 一.col");
     ASSERT_TRUE(replaceFile(path, "first\r\n"));
     EXPECT_EQ(readBytes(path), "first\r\n");
+#ifdef _WIN32
+    // Windows keeps attributes, not modes: a hidden project stays hidden.
+    const std::wstring wide = fs::path(testsupport::utf8Path(path)).wstring();
+    ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+#else
     ::chmod(path.c_str(), 0640);
+#endif
     int handle = 7;
     ASSERT_TRUE(replaceFile(path, "second\r\n", &handle));
     EXPECT_EQ(handle, -1) << "no descriptor is left behind";
     EXPECT_EQ(readBytes(path), "second\r\n");
+#ifdef _WIN32
+    EXPECT_TRUE(::GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+#else
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(ReplaceFile, SymbolicLinkStaysALinkAndItsTargetGetsTheBytes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need privileges on Windows; projects there are plain files";
+#endif
     testsupport::TempDir dir;
     fs::create_directories(dir.path() / "real");
     writeBytes(dir.file("real/p.col"), "old");
@@ -57,6 +76,8 @@ TEST(ReplaceFile, FailuresLeaveTheOldFileIntact) {
     // A full disk: the new bytes do not fit.
     const std::string path = dir.file("p.col");
     writeBytes(path, "old contents\r\n");
+    if (!testsupport::kFileSizeLimits)
+        GTEST_SKIP() << "no file-size limit to fill a disk with here";
     {
         testsupport::FileSizeLimit limit(64);
         EXPECT_FALSE(replaceFile(path, std::string(1000, 'n')));
@@ -66,15 +87,28 @@ TEST(ReplaceFile, FailuresLeaveTheOldFileIntact) {
         << "the temporary file is removed";
 }
 
-ino_t inodeOf(const std::string& path) {
+// Which file a name stands for now (its inode, or Windows' file index).
+unsigned long long inodeOf(const std::string& path) {
+#ifdef _WIN32
+    const HANDLE file = ::CreateFileW(testsupport::utf8Path(path).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = ::GetFileInformationByHandle(file, &info);
+    ::CloseHandle(file);
+    return ok ? (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow
+              : 0;
+#else
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+#endif
 }
 
 std::vector<std::string> folderEntries(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(reinterpret_cast<const char*>(entry.path().filename().u8string().c_str()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -85,7 +119,7 @@ TEST(ReplaceFile, WithoutATemporaryFileTheSaveIsRefusedAndTheOldFileStays) {
     testsupport::TempDir dir;
     const std::string path = dir.file("p.col");
     writeBytes(path, "old contents\r\n");
-    const ino_t before = inodeOf(path);
+    const unsigned long long before = inodeOf(path);
     simulateNoFreeInodes(true);
     const bool saved = replaceFile(path, std::string(100000, 'n'));
     simulateNoFreeInodes(false);
@@ -104,7 +138,7 @@ TEST(ReplaceFile, LongestFileNamesStillSaveThroughATemporaryFile) {
         const std::string name = std::string(length - 4, 'p') + ".col";
         const std::string path = dir.file(name);
         writeBytes(path, "old");
-        const ino_t before = inodeOf(path);
+        const unsigned long long before = inodeOf(path);
         ASSERT_TRUE(replaceFile(path, "new"));
         EXPECT_EQ(readBytes(path), "new");
         EXPECT_NE(inodeOf(path), before) << "renamed into place, not written over";
@@ -136,6 +170,9 @@ TEST(ReplaceFile, NextSaveRemovesItsOwnLeftoversOnly) {
 
 // A project saved by root keeps its owner and group, so its owner can still open it.
 TEST(ReplaceFile, KeepsTheOwnerAndGroupWhereTheProcessMaySetThem) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX owners and modes; Windows keeps the file's security by ReplaceFileW";
+#else
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     testsupport::TempDir dir;
     const std::string path = dir.file("p.col");
@@ -149,6 +186,36 @@ TEST(ReplaceFile, KeepsTheOwnerAndGroupWhereTheProcessMaySetThem) {
     EXPECT_EQ(st.st_gid, 65534u);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(readBytes(path), "new");
+#endif
+}
+
+// A stale temporary file of an old save, read-only and full of old bytes, never stands in for
+// the project: the save writes a file of its own and that one goes into place.
+TEST(ReplaceFile, AStaleUnwritableTemporaryFileNeverReplacesTheProject) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("p.col");
+    writeBytes(path, "old\r\n");
+    for (const char* stale : {"p.col.saving", ".p.col.saving-abcdef"}) {
+        writeBytes(dir.file(stale), "STALE");
+        fs::permissions(testsupport::utf8Path(dir.file(stale)), fs::perms::owner_read,
+                        fs::perm_options::replace);
+    }
+    ASSERT_TRUE(replaceFile(path, "new\r\n"));
+    EXPECT_EQ(readBytes(path), "new\r\n");
+    ASSERT_TRUE(replaceFile(path, "newer\r\n"));
+    EXPECT_EQ(readBytes(path), "newer\r\n");
+    EXPECT_EQ(readBytes(dir.file("p.col.saving")), "STALE") << "not ours: left alone";
+}
+
+// Chinese file names round-trip: written, replaced, appended to and read back under the name.
+TEST(ReplaceFile, ChineseFileNamesRoundTrip) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("色差 批次-甲.col");
+    ASSERT_TRUE(replaceFile(path, "一\r\n"));
+    ASSERT_TRUE(replaceFile(path, "二\r\n"));
+    ASSERT_TRUE(appendToFile(path, "三\r\n"));
+    EXPECT_EQ(readBytes(path), "二\r\n三\r\n");
+    EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"色差 批次-甲.col"});
 }
 
 TEST(AppendToFile, AppendsAndCreates) {
@@ -163,6 +230,8 @@ TEST(AppendToFile, FailurePartWayTruncatesBackToTheOldLength) {
     testsupport::TempDir dir;
     const std::string path = dir.file("a.col");
     writeBytes(path, "kept\r\n");
+    if (!testsupport::kFileSizeLimits)
+        GTEST_SKIP() << "no file-size limit to fill a disk with here";
     {
         testsupport::FileSizeLimit limit(100);
         EXPECT_FALSE(appendToFile(path, std::string(1000, 'n')));

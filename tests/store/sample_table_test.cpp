@@ -206,12 +206,14 @@ TEST_F(SampleTableTest, FailedSaveIsReportedAndLeavesTheOldFile) {
     ASSERT_EQ(open(dataFile("empty_line_ends_samples.col")), 0);
     const std::string path = dir_.file("p.col");
     writeBytes(path, "old project\r\n");
+    EXPECT_EQ(SaveCacheToFile(table_, dir_.path().string()), -1) << "a folder is no project";
+    if (!testsupport::kFileSizeLimits)
+        GTEST_SKIP() << "no file-size limit to fill a disk with here";
     {
         testsupport::FileSizeLimit limit(200);
         EXPECT_EQ(SaveCacheToFile(table_, path), -1);
     }
     EXPECT_EQ(readBytes(path), "old project\r\n");
-    EXPECT_EQ(SaveCacheToFile(table_, dir_.path().string()), -1);
 }
 
 // The program's own table: the forms without a table argument work on it and keep its flags.

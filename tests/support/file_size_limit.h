@@ -1,12 +1,30 @@
 // Makes writes past `bytes` fail for the scope, as a full disk would (SIGXFSZ ignored, so the
-// write reports EFBIG instead of ending the process).
+// write reports EFBIG instead of ending the process). Windows has no such limit: there the tests
+// that need one skip (kFileSizeLimits).
 #pragma once
+
+#ifdef _WIN32
+
+namespace testsupport {
+
+inline constexpr bool kFileSizeLimits = false;
+using rlim_t = unsigned long long;
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t) {}
+};
+
+}  // namespace testsupport
+
+#else
 
 #include <sys/resource.h>
 
 #include <csignal>
 
 namespace testsupport {
+
+inline constexpr bool kFileSizeLimits = true;
 
 class FileSizeLimit {
   public:
@@ -30,3 +48,5 @@ class FileSizeLimit {
 };
 
 }  // namespace testsupport
+
+#endif

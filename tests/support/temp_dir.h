@@ -1,7 +1,13 @@
 // A fresh folder for one test, removed afterwards, and small file helpers.
 #pragma once
 
+#ifdef _WIN32
+#include <process.h>
+#define VEXA_TEST_PID ::_getpid()
+#else
 #include <unistd.h>
+#define VEXA_TEST_PID ::getpid()
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -11,12 +17,18 @@
 
 namespace testsupport {
 
+// A UTF-8 path as a path of the platform (wide on Windows).
+inline std::filesystem::path utf8Path(const std::string& path) {
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+}
+
 class TempDir {
   public:
     TempDir() {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() /
-                ("vexa_test_" + std::to_string(::getpid()) + "_" + std::to_string(seed()));
+                ("vexa_test_" + std::to_string(VEXA_TEST_PID) + "_" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
@@ -28,7 +40,11 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // The path of `name` in the folder, in UTF-8 as the program's paths are (on Windows too).
+    std::string file(const std::string& name) const {
+        const std::u8string utf8 = (path_ / utf8Path(name)).u8string();
+        return std::string(utf8.begin(), utf8.end());
+    }
     const std::filesystem::path& path() const { return path_; }
 
   private:
@@ -36,12 +52,12 @@ class TempDir {
 };
 
 inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(utf8Path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(utf8Path(path), std::ios::binary | std::ios::trunc) << bytes;
 }
 
 inline std::string dataFile(const std::string& name) {

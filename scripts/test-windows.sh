@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The core on Windows: cross-compiles the store, the colour maths and the meter records with
+# their tests and fuzz replays for 64-bit Windows (MinGW-w64, warnings as errors, no Qt) and runs
+# every one under Wine. GoogleTest is built for Windows from Debian's sources.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+run_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+export DEBIAN_FRONTEND=noninteractive
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null \
+    || [ ! -d /usr/src/googletest ]; then
+    run_as_root apt-get update -q
+    run_as_root apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 \
+        g++-mingw-w64-x86-64-posix wine wine64 googletest cmake ninja-build
+fi
+
+# A Wine of its own for this run, quiet, with nothing left behind.
+export WINEPREFIX="$(mktemp -d)"
+export WINEDEBUG=-all
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+wineboot --init >/dev/null 2>&1 || true
+
+cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DVEXA_CORE_ONLY=ON -DVEXA_WERROR=ON
+cmake --build build/windows -j2
+ctest --test-dir build/windows -j2 --output-on-failure
