@@ -246,8 +246,12 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
         problem = why(d.lastError());
         return std::nullopt;
     }
-    const QString placeholders =
-        "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
+    // Any failure undoes the whole transaction: none of the rows is added.
+    const auto failed = [&](const QSqlError& error) {
+        problem = why(error);
+        d.rollback();
+        return std::optional<int>();
+    };
     int added = 0;
     QSqlQuery q(d);
     if (d.driverName() == "QPSQL") {
@@ -258,41 +262,23 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
                 if (i > first) sql += ',';
                 sql += literalRow(*d.driver(), rows[i]);
             }
-            sql += " ON CONFLICT DO NOTHING";
-            if (!q.exec(sql)) {
-                problem = why(q.lastError());
-                d.rollback();
-                return std::nullopt;
-            }
+            if (!q.exec(sql + " ON CONFLICT DO NOTHING")) return failed(q.lastError());
             added += std::max(0, q.numRowsAffected());
         }
-        if (!d.commit()) {
-            problem = why(d.lastError());
-            d.rollback();
-            return std::nullopt;
+    } else {
+        const QString placeholders =
+            "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
+        if (!q.prepare(QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
+                           .arg(kColumns, placeholders))) {
+            return failed(q.lastError());
         }
-        return added;
-    }
-    if (!q.prepare(QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
-                       .arg(kColumns, placeholders))) {
-        problem = why(q.lastError());
-        d.rollback();
-        return std::nullopt;
-    }
-    for (const HistoryRow& row : rows) {
-        bindRow(q, row);
-        if (!q.exec()) {
-            problem = why(q.lastError());
-            d.rollback();
-            return std::nullopt;
+        for (const HistoryRow& row : rows) {
+            bindRow(q, row);
+            if (!q.exec()) return failed(q.lastError());
+            added += std::max(0, q.numRowsAffected());
         }
-        added += std::max(0, q.numRowsAffected());
     }
-    if (!d.commit()) {
-        problem = why(d.lastError());
-        d.rollback();
-        return std::nullopt;
-    }
+    if (!d.commit()) return failed(d.lastError());
     return added;
 }
 
