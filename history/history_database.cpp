@@ -3,10 +3,10 @@
 #include <QAtomicInt>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace history {
@@ -38,7 +38,7 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS measurements_project ON measurements (project)",
 };
 
-// A server takes rows a thousand to a statement, as text; SQLite, in the same process, one
+// A server takes rows thousands to a statement, as arrays; SQLite, in the same process, one
 // prepared row at a time (Qt's SQLite binding looks each parameter up by name, so a statement of
 // many rows costs more than it saves).
 constexpr std::size_t kRowsPerServerStatement = 5000;
@@ -74,39 +74,63 @@ void bindRow(QSqlQuery& query, const HistoryRow& r) {
         query.addBindValue(v);
 }
 
-// A row as SQL literals: numbers written out in full (17 digits), texts quoted and escaped by the
-// driver itself. For a server, a statement of many rows as text costs far less than binding every
-// value through the driver one by one.
-QString literalRow(const QSqlDriver& driver, const HistoryRow& r) {
-    QSqlField text(QString(), QMetaType(QMetaType::QString));
-    const auto quoted = [&](const QString& value) {
-        text.setValue(value);
-        return driver.formatValue(text);
+// The rows as one PostgreSQL array per column ("{...}" literals), for an INSERT from unnest():
+// the server reads arrays far faster than it parses thousands of VALUES rows, and the values
+// travel as parameters, never as SQL.
+QStringList columnArrays(const std::vector<HistoryRow>& rows, std::size_t first, std::size_t n) {
+    QStringList columns(kColumnCount, QStringLiteral("{"));
+    const auto text = [](QString& column, const QString& value) {
+        QString escaped = value;
+        escaped.replace('\\', QLatin1String("\\\\")).replace('"', QLatin1String("\\\""));
+        column += '"' + escaped + '"';
     };
-    const auto number = [](double value) {
-        return std::isfinite(value) ? QString::number(value, 'g', 17) : QStringLiteral("NULL");
+    const auto number = [](QString& column, double value) {
+        if (!std::isfinite(value)) {
+            column += QLatin1String("NULL");
+            return;
+        }
+        char digits[32];  // the shortest text that reads back as the same double
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        column += QLatin1String(digits, static_cast<qsizetype>(end - digits));
     };
-    const QString values[kColumnCount] = {
-        quoted(r.project),   quoted(r.projectName),
-        quoted(r.sample),    quoted(r.measured),
-        number(r.X),         number(r.Y),
-        number(r.Z),         number(r.L),
-        number(r.a),         number(r.b),
-        number(r.dL),        number(r.da),
-        number(r.db),        number(r.dE),
-        quoted(r.formula),   r.formulaDE ? number(*r.formulaDE) : QStringLiteral("NULL"),
-        number(r.standardL), number(r.standardA),
-        number(r.standardB), number(r.dEPass),
-        number(r.dECast),    number(r.dLTol),
-        number(r.daTol),     number(r.dbTol),
-        quoted(r.verdict),   quoted(r.workstation),
-        quoted(r.recorded),  quoted(r.capture)};
-    QString row = "(";
-    for (int i = 0; i < kColumnCount; ++i) {
-        if (i) row += ',';
-        row += values[i];
+    for (std::size_t i = first; i < first + n; ++i) {
+        const HistoryRow& r = rows[i];
+        if (i > first) {
+            for (QString& column : columns)
+                column += ',';
+        }
+        text(columns[0], r.project);
+        text(columns[1], r.projectName);
+        text(columns[2], r.sample);
+        text(columns[3], r.measured);
+        const double values[] = {r.X, r.Y, r.Z, r.L, r.a, r.b, r.dL, r.da, r.db, r.dE};
+        for (int v = 0; v < 10; ++v)
+            number(columns[4 + v], values[v]);
+        text(columns[14], r.formula);
+        number(columns[15], r.formulaDE.value_or(std::nan("")));
+        const double limits[] = {r.standardL, r.standardA, r.standardB, r.dEPass,
+                                 r.dECast,    r.dLTol,     r.daTol,     r.dbTol};
+        for (int v = 0; v < 8; ++v)
+            number(columns[16 + v], limits[v]);
+        text(columns[24], r.verdict);
+        text(columns[25], r.workstation);
+        text(columns[26], r.recorded);
+        text(columns[27], r.capture);
     }
-    return row + ')';
+    for (QString& column : columns)
+        column += '}';
+    return columns;
+}
+
+// INSERT ... SELECT FROM unnest() of one array parameter per column, typed as the column is.
+QString unnestInsert() {
+    QStringList arrays;
+    for (int c = 0; c < kColumnCount; ++c) {
+        const bool text = c < 4 || c == 14 || c >= 24;
+        arrays << QString("?::%1[]").arg(text ? "text" : "double precision");
+    }
+    return QString("INSERT INTO measurements (%1) SELECT * FROM unnest(%2) ON CONFLICT DO NOTHING")
+        .arg(kColumns, arrays.join(','));
 }
 
 HistoryRow rowFrom(const QSqlQuery& q) {
@@ -255,14 +279,12 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
     int added = 0;
     QSqlQuery q(d);
     if (d.driverName() == "QPSQL") {
+        if (!q.prepare(unnestInsert())) return failed(q.lastError());
         for (std::size_t first = 0; first < rows.size(); first += kRowsPerServerStatement) {
             const std::size_t n = std::min(kRowsPerServerStatement, rows.size() - first);
-            QString sql = QString("INSERT INTO measurements (%1) VALUES ").arg(kColumns);
-            for (std::size_t i = first; i < first + n; ++i) {
-                if (i > first) sql += ',';
-                sql += literalRow(*d.driver(), rows[i]);
-            }
-            if (!q.exec(sql + " ON CONFLICT DO NOTHING")) return failed(q.lastError());
+            for (const QString& column : columnArrays(rows, first, n))
+                q.addBindValue(column);
+            if (!q.exec()) return failed(q.lastError());
             added += std::max(0, q.numRowsAffected());
         }
     } else {
