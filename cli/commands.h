@@ -2,6 +2,7 @@
 // a failure is one line on standard error.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ int exportCommand(const Words& words);
 int reportCommand(const Words& words);
 
 // "vexa-cli: <message>" on standard error; returns `status`.
+// Outside text for a terminal: control and format characters shown as escapes.
+std::string visibleText(const QString& text);
+// Outside text as a CSV field: quoted where needed, and never taken for a spreadsheet formula.
+std::string csvField(std::string text);
+
 int fail(const std::string& message, int status = 1);
 
 // "record 3" or "records 3, 7": the records of a capture a message names.

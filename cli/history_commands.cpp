@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "color/batch_statistics.h"
 #include "color/settings_file.h"
 #include "color/statistics.h"
 #include "history/history_database.h"
@@ -104,17 +105,9 @@ int query(const Arguments& args) {
                                 "公式色差", "判定", "工作站", "记录时间", "采集文件"};
     std::string out = csv ? "\xEF\xBB\xBF" : "";
     out += titles.join(separator).toStdString() + (csv ? "\r\n" : "\n");
+    // Names and paths come from files: safe for a spreadsheet, or for the terminal.
     const auto field = [&](const QString& text) {
-        std::string t = text.toStdString();
-        if (csv && t.find_first_of(",\"\r\n") != std::string::npos) {
-            std::string quoted = "\"";
-            for (const char c : t) {
-                if (c == '"') quoted += '"';
-                quoted += c;
-            }
-            t = quoted + "\"";
-        }
-        return t;
+        return csv ? csvField(text.toStdString()) : visibleText(text);
     };
     for (const history::HistoryRow& r : *rows) {
         std::string line =
@@ -152,9 +145,8 @@ int stats(const Arguments& args) {
             values[i] = (*rows)[i].*field;
         columns.push_back(color::statistics(values));
     }
-    const char* titles[] = {"平均", "标准差", "最小", "最大", "极差"};
     for (int r = 0; r < 5; ++r) {
-        out += titles[r];
+        out += color::kStatisticTitles[r];
         for (const color::Statistics& s : columns) {
             const double v[] = {s.mean, s.standardDeviation, s.minimum, s.maximum, s.range()};
             out += '\t' + number(v[r], 4);

@@ -29,13 +29,21 @@ std::string utf8Name(const store::Sample& s) {
     return runtime::fromGbk(s.name).toStdString();
 }
 
-// A name from a project file is outside input: on a terminal its control and format characters
-// (escape sequences, tabs, bidirectional overrides) are shown as escapes, so they can neither
-// drive the terminal nor shift the columns. A backslash is doubled, so an escape is never
+std::string date(const store::Sample& s) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d-%02d-%02d", s.year, s.month, s.day);
+    return text;
+}
+
+}  // namespace
+
+// Text from a file (a sample's name) is outside input: on a terminal its control and format
+// characters (escape sequences, tabs, bidirectional overrides) are shown as escapes, so they can
+// neither drive the terminal nor shift the columns. A backslash is doubled, so an escape is never
 // ambiguous.
-std::string visibleName(const store::Sample& s) {
+std::string visibleText(const QString& text) {
     QString shown;
-    for (const QChar c : runtime::fromGbk(s.name)) {
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == '\\') {
             shown += "\\\\";
@@ -48,12 +56,6 @@ std::string visibleName(const store::Sample& s) {
         }
     }
     return shown.toStdString();
-}
-
-std::string date(const store::Sample& s) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%d-%02d-%02d", s.year, s.month, s.day);
-    return text;
 }
 
 // A text CSV field, quoted when it holds a comma, a quote or a line end. Text that a spreadsheet
@@ -105,8 +107,6 @@ std::optional<std::vector<int>> chosenSamples(const Arguments& args) {
         all.push_back(k);
     return all;
 }
-
-}  // namespace
 
 std::string recordsText(const std::vector<int>& records) {
     return (records.size() == 1 ? "record " : "records ") + instrument::recordList(records);
@@ -198,7 +198,7 @@ int showCommand(const Words& words) {
     }
     for (int k = 1; k <= store::AllSample; ++k) {
         const store::Sample& s = store::Lsample[k - 1];
-        out += std::to_string(k) + "\t" + visibleName(s) + "\t" + date(s);
+        out += std::to_string(k) + "\t" + visibleText(runtime::fromGbk(s.name)) + "\t" + date(s);
         for (const double v : {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar}) {
             out += '\t';
             store::appendFixed(out, v, 2);

@@ -30,12 +30,14 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         row.L = s.Lstar, row.a = s.astar, row.b = s.bstar;
         row.dL = s.dLstar, row.da = s.dastar, row.db = s.dbstar, row.dE = s.dEstar;
         row.formula = QString::fromStdString(color::formulaName(formula));
-        if (other) row.formulaDE = color::totalDifference(s, formula);
+        const double total = color::totalDifference(s, formula);  // once: value and verdict
+        if (other) row.formulaDE = total;
         row.standardL = ctrl.standardL, row.standardA = ctrl.standardA;
         row.standardB = ctrl.standardB;
         row.dEPass = ctrl.dEPass, row.dECast = ctrl.dECast;
         row.dLTol = ctrl.dLTol, row.daTol = ctrl.daTol, row.dbTol = ctrl.dbTol;
-        row.verdict = runtime::fromUtf8(color::verdictUtf8(color::totalVerdict(s, ctrl)));
+        row.verdict =
+            runtime::fromUtf8(color::verdictUtf8(color::colourDifferenceVerdict(total, ctrl)));
         row.workstation = workstation;
         row.recorded = now;
         row.capture = capture;

@@ -80,20 +80,19 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
         return rows && !rows->empty() ? queueRows(*rows, folder, result) : result;
     }
     if (location->kind == Location::Kind::Off) return result;
+    // The history not reached: the new rows join the queue; a sync says what still waits.
+    const auto notReached = [&] {
+        if (rows && !rows->empty()) return queueRows(*rows, folder, result);
+        result.outcome = Outcome::Queued;
+        result.waiting = queuedCount(folder);
+        return result;
+    };
     auto target = HistoryDatabase::open(*location, problem);
     if (!target) {
         result.problem = location->describe() + ": " + problem;
-        if (rows && !rows->empty()) return queueRows(*rows, folder, result);
-        result.outcome = Outcome::Queued;
-        result.waiting = queuedCount(folder);
-        return result;
+        return notReached();
     }
-    if (!sendQueue(*target, folder, result)) {
-        if (rows && !rows->empty()) return queueRows(*rows, folder, result);
-        result.outcome = Outcome::Queued;
-        result.waiting = queuedCount(folder);
-        return result;
-    }
+    if (!sendQueue(*target, folder, result)) return notReached();
     if (rows && !rows->empty()) {
         const auto added = target->add(*rows, problem);
         if (!added) {

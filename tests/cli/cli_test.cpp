@@ -308,6 +308,19 @@ TEST(Cli, HistoryImportQueryAndStats) {
     lines = QString::fromStdString(readBytes(csv.toStdString())).split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 11) << "a title and ten samples";
 
+    // Names come from files: in CSV a formula-like name stays text, on the terminal an escape
+    // sequence is shown, not sent.
+    std::string odd = readBytes(dataFile("ten_samples.col"));
+    odd.replace(odd.find(" A001 "), 6, " =A001 ");
+    odd.replace(odd.find(" A002 "), 6, " A\x1B[2J ");
+    writeBytes(dir.file("odd.col"), odd);
+    ASSERT_EQ(cli({"history", "import", "odd.col"}, folder).status, 0);
+    ASSERT_EQ(cli({"history", "query", "--project", "%odd.col", "--csv", csv}, folder).status, 0);
+    EXPECT_TRUE(QString::fromStdString(readBytes(csv.toStdString())).contains(",'=A001,"));
+    run = cli({"history", "query", "--project", "%odd.col"}, folder);
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
+    EXPECT_NE(run.out.find("A\\x1B[2J"), std::string::npos);
+
     run = cli({"history", "stats", "--from", "2006-08-01", "--to", "2006-08-31"}, folder);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("统计\tL*"), std::string::npos);
