@@ -4,12 +4,16 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "cli/arguments.h"
+#include <algorithm>
+
+#include "cli/command_support.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "color/batch_statistics.h"
-#include "color/settings_file.h"
 #include "color/statistics.h"
+#include "color/verdicts.h"
 #include "history/history_database.h"
+#include "history/history_statistics.h"
 #include "history/location.h"
 #include "history/recorder.h"
 #include "store/file_write.h"
@@ -18,23 +22,13 @@
 namespace cli {
 namespace {
 
-const char* kUsage =
-    "usage: vexa-cli history import PROJECT.col...\n"
-    "       vexa-cli history query [--name PATTERN] [--from DATE] [--to DATE] "
-    "[--verdict 合格|偏色|超差] [--project PATTERN] [--csv FILE]\n"
-    "       vexa-cli history stats [the filters of query]\n"
-    "       vexa-cli history sync";
-
 QString here() {
     return QDir::currentPath();
 }
 
 // The tolerances in force in the working folder, quietly: the history records them as they are.
 color::CtrlRecord settingsInForce() {
-    color::CtrlRecord ctrl = color::Ctrl;
-    if (color::loadSettingsFile(color::kSettingsFileName, ctrl) != color::SettingsFileState::Read)
-        color::applyMissingFileDefaults(ctrl);
-    return ctrl;
+    return *settingsFrom(std::nullopt, true);
 }
 
 // A history that cannot be reached is said in one line; the command's own work stands.
@@ -61,9 +55,11 @@ std::optional<history::Filter> filterOf(const Arguments& args) {
             return std::nullopt;
         }
     }
+    const auto verdict = color::verdictFromText(filter.verdict.toStdString());
     if (!filter.verdict.isEmpty() &&
-        !QStringList{"合格", "偏色", "超差"}.contains(filter.verdict)) {
-        fail("--verdict takes 合格, 偏色 or 超差", 2);
+        (!verdict || std::find(color::kTotalVerdicts.begin(), color::kTotalVerdicts.end(),
+                               *verdict) == color::kTotalVerdicts.end())) {
+        fail("--verdict takes " + color::totalVerdictWords(", ", " or "), 2);
         return std::nullopt;
     }
     return filter;
@@ -124,8 +120,7 @@ int query(const Arguments& args) {
         if (!store::replaceFile(*csv, out)) return fail("cannot write " + *csv);
         return 0;
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+    return writeListing(out);
 }
 
 int stats(const Arguments& args) {
@@ -133,45 +128,23 @@ int stats(const Arguments& args) {
     if (!filter) return 2;
     const auto rows = findRows(*filter);
     if (!rows) return 1;
-    double history::HistoryRow::*const fields[] = {
-        &history::HistoryRow::L,  &history::HistoryRow::a,  &history::HistoryRow::b,
-        &history::HistoryRow::dL, &history::HistoryRow::da, &history::HistoryRow::db,
-        &history::HistoryRow::dE};
-    std::string out = "统计\tL*\ta*\tb*\tdL*\tda*\tdb*\tdE*\n";
-    std::vector<color::Statistics> columns;
-    std::vector<double> values(rows->size());
-    for (const auto field : fields) {
-        for (std::size_t i = 0; i < rows->size(); ++i)
-            values[i] = (*rows)[i].*field;
-        columns.push_back(color::statistics(values));
-    }
-    for (int r = 0; r < 5; ++r) {
-        out += color::kStatisticTitles[r];
-        for (const color::Statistics& s : columns) {
-            const double v[] = {s.mean, s.standardDeviation, s.minimum, s.maximum, s.range()};
-            out += '\t' + number(v[r], 4);
-        }
+    const history::HistoryStatistics statistics = history::statisticsOf(*rows);
+    std::string out = "统计";
+    for (const char* name : color::kBatchQuantityNames)
+        out += std::string("\t") + name;
+    out += '\n';
+    for (const color::StatisticRow& row : color::kStatisticRows) {
+        out += row.title;
+        for (const color::Statistics& s : statistics.quantities)
+            out += '\t' + number(row.of(s), 4);
         out += '\n';
     }
-    std::size_t counts[3] = {};
-    const QString words[] = {"合格", "偏色", "超差"};
-    for (const history::HistoryRow& r : *rows) {
-        for (int i = 0; i < 3; ++i)
-            counts[i] += r.verdict == words[i] ? 1 : 0;
-    }
-    out += "样品数\t" + std::to_string(rows->size()) + "\n";
-    for (int i = 0; i < 3; ++i)
-        out += words[i].toStdString() + "\t" + std::to_string(counts[i]) + "\n";
-    out += "合格率\t" +
-           number(rows->empty() ? 0.0 : 100.0 * static_cast<double>(counts[0]) / rows->size(), 1) +
-           "%\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+    return writeListing(out + verdictCountsListing(statistics.verdicts));
 }
 
 int import(const Arguments& args) {
     const std::vector<std::string> files(args.positional().begin() + 1, args.positional().end());
-    if (files.empty()) return fail(kUsage, 2);
+    if (files.empty()) return usageFailure("history");
     const color::CtrlRecord ctrl = settingsInForce();
     int added = 0, failed = 0;
     for (const std::string& file : files) {
@@ -206,17 +179,14 @@ void recordInHistory(const std::string& project, const std::string& capture) {
                                           QString::fromStdString(capture), here()));
 }
 
-int historyCommand(const Words& words) {
-    const Arguments args(words, {"--name", "--from", "--to", "--verdict", "--project", "--csv"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().empty()) return fail(kUsage, 2);
+int historyCommand(const Arguments& args) {
     const std::string& what = args.positional()[0];
     if (what == "import") return import(args);
-    if (args.positional().size() != 1) return fail(kUsage, 2);
+    if (args.positional().size() != 1) return usageFailure("history");
     if (what == "query") return query(args);
     if (what == "stats") return stats(args);
     if (what == "sync") return syncQueue();
-    return fail(kUsage, 2);
+    return usageFailure("history");
 }
 
 }  // namespace cli

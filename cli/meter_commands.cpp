@@ -5,7 +5,7 @@
 #include <optional>
 #include <tuple>
 
-#include "cli/arguments.h"
+#include "cli/command_support.h"
 #include "cli/commands.h"
 #include "color/calculation.h"
 #include "color/differences.h"
@@ -38,12 +38,7 @@ bool readThree(const std::vector<std::string>& words, const char* what, double (
 
 }  // namespace
 
-int readCommand(const Words& words) {
-    const Arguments args(words, {"--port", "--capture-dir"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() != 1 || !args.value("--port")) {
-        return fail("usage: vexa-cli read --port DEVICE [--capture-dir DIR] PROJECT.col", 2);
-    }
+int readCommand(const Arguments& args) {
     const std::string device = instrument::deviceForPortName(*args.value("--port"));
     runtime::QtSerialLine line;
     if (!line.open(QString::fromStdString(device))) return fail("cannot open port " + device);
@@ -89,13 +84,8 @@ int readCommand(const Words& words) {
                 std::to_string(result.count) + " records saved in " + project);
 }
 
-int calcCommand(const Words& words) {
-    const Arguments args(words, {"--std", "--hunter-std"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
+int calcCommand(const Arguments& args) {
     const auto& xyz = args.positional();
-    if (xyz.size() != 3 || args.values("--std").empty() || args.values("--hunter-std").empty()) {
-        return fail("usage: vexa-cli calc X Y Z --std L A B --hunter-std l a b", 2);
-    }
     double tristimulus[3], cie[3], hunter[3];
     if (!readThree(xyz, "X Y Z", tristimulus) || !readThree(args.values("--std"), "--std", cie) ||
         !readThree(args.values("--hunter-std"), "--hunter-std", hunter)) {
@@ -149,13 +139,7 @@ std::optional<std::pair<double, double>> ratio(const std::string& text) {
 
 }  // namespace
 
-int diffCommand(const Words& words) {
-    const char* usage =
-        "usage: vexa-cli diff L A B --std L A B [--cmc L:C] [--kl K --kc K --kh K] "
-        "[--cie94 graphic|textiles]";
-    const Arguments args(words, {"--std", "--cmc", "--kl", "--kc", "--kh", "--cie94"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() != 3 || args.values("--std").empty()) return fail(usage, 2);
+int diffCommand(const Arguments& args) {
     double lab[3], cie[3];
     if (!readThree(args.positional(), "L A B", lab) ||
         !readThree(args.values("--std"), "--std", cie)) {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <span>
 
-#include "cli/arguments.h"
+#include "cli/command_support.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "color/batch_statistics.h"
 #include "color/formula.h"
@@ -19,6 +20,7 @@
 #include "store/number_text.h"
 #include "store/project_file.h"
 #include "store/project_survey.h"
+#include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
 
@@ -29,136 +31,9 @@ std::string utf8Name(const store::Sample& s) {
     return runtime::fromGbk(s.name).toStdString();
 }
 
-std::string date(const store::Sample& s) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%d-%02d-%02d", s.year, s.month, s.day);
-    return text;
-}
-
 }  // namespace
 
-// Text from a file (a sample's name) is outside input: on a terminal its control and format
-// characters (escape sequences, tabs, bidirectional overrides) are shown as escapes, so they can
-// neither drive the terminal nor shift the columns. A backslash is doubled, so an escape is never
-// ambiguous.
-std::string visibleText(const QString& text) {
-    QString shown;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == '\\') {
-            shown += "\\\\";
-        } else if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
-            shown += QString::asprintf("\\x%02X", static_cast<unsigned>(u));
-        } else if (c.category() == QChar::Other_Format || c.category() == QChar::Other_Control) {
-            shown += QString::asprintf("\\u%04X", static_cast<unsigned>(u));
-        } else {
-            shown += c;
-        }
-    }
-    return shown.toStdString();
-}
-
-// A text CSV field, quoted when it holds a comma, a quote or a line end. Text that a spreadsheet
-// would take for a formula (it begins with =, +, -, @, a tab or a CR) gets a leading apostrophe,
-// so it stays text.
-std::string csvField(std::string text) {
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos) {
-        text.insert(text.begin(), '\'');
-    }
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-// --formula: the formula of the total verdict, over the one in the settings file.
-bool applyFormula(const std::optional<std::string>& named) {
-    if (!named) return true;
-    const struct {
-        const char* name;
-        color::Formula formula;
-    } formulas[] = {{"de76", color::Formula::Cie76},
-                    {"de00", color::Formula::Ciede2000},
-                    {"cmc", color::Formula::Cmc},
-                    {"de94", color::Formula::Cie94}};
-    for (const auto& f : formulas) {
-        if (*named == f.name) {
-            color::setFormulaChoice(color::Ctrl, {f.formula});
-            return true;
-        }
-    }
-    fail("--formula takes de76, de00, cmc or de94", 2);
-    return false;
-}
-
-// The samples a --samples list names, or all of them; nothing (said) on a bad list.
-std::optional<std::vector<int>> chosenSamples(const Arguments& args) {
-    if (const auto list = args.value("--samples")) {
-        std::string problem;
-        auto positions = samplePositions(*list, store::AllSample, problem);
-        if (!positions) fail(problem, 2);
-        return positions;
-    }
-    std::vector<int> all;
-    for (int k = 1; k <= store::AllSample; ++k)
-        all.push_back(k);
-    return all;
-}
-
-std::string recordsText(const std::vector<int>& records) {
-    return (records.size() == 1 ? "record " : "records ") + instrument::recordList(records);
-}
-
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return std::filesystem::equivalent(store::utf8Path(a), store::utf8Path(b), ec) && !ec;
-}
-
-int fail(const std::string& message, int status) {
-    std::fprintf(stderr, "vexa-cli: %s\n", message.c_str());
-    return status;
-}
-
-bool loadProject(const std::string& path, store::ProjectSurvey* survey) {
-    store::ProjectSurvey surveyed;
-    switch (store::loadProjectFile(path, surveyed)) {
-        case store::ProjectLoad::NotAProject: fail("not a project file: " + path); return false;
-        case store::ProjectLoad::Unreadable: fail("cannot read project file " + path); return false;
-        case store::ProjectLoad::Loaded: break;
-    }
-    if (survey) *survey = surveyed;
-    return true;
-}
-
-bool loadSettings(const std::optional<std::string>& named) {
-    using color::SettingsFileState;
-    const std::string path = named.value_or(color::kSettingsFileName);
-    const SettingsFileState state = color::loadSettingsFile(path, color::Ctrl);
-    if (state == SettingsFileState::Read) return true;
-    color::applyMissingFileDefaults(color::Ctrl);
-    const char* why = state == SettingsFileState::Missing      ? "is missing"
-                      : state == SettingsFileState::Unreadable ? "cannot be read"
-                                                               : "holds no valid settings line";
-    // Tolerances named on the command line and not to be had: no verdict without them.
-    if (named) {
-        fail("settings file " + path + " " + why, 2);
-        return false;
-    }
-    if (state != SettingsFileState::Missing) {
-        std::fprintf(stderr, "vexa-cli: %s %s: the default tolerances are used\n", path.c_str(),
-                     why);
-    }
-    return true;
-}
-
-int convertCommand(const Words& words) {
-    const Arguments args(words, {});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() != 2)
-        return fail("usage: vexa-cli convert CAPTURE.dat PROJECT.col", 2);
+int convertCommand(const Arguments& args) {
     const std::string& capture = args.positional()[0];
     const std::string& project = args.positional()[1];
     if (sameFile(capture, project))
@@ -174,15 +49,7 @@ int convertCommand(const Words& words) {
     return 0;
 }
 
-int showCommand(const Words& words) {
-    const Arguments args(words, {"--settings", "--formula", "--header"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() != 1) {
-        return fail(
-            "usage: vexa-cli show PROJECT.col [--settings vexa60.ini] "
-            "[--formula de76|de00|cmc|de94] [--header]",
-            2);
-    }
+int showCommand(const Arguments& args) {
     if (!loadSettings(args.value("--settings"))) return 2;
     if (!applyFormula(args.value("--formula"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
@@ -198,7 +65,8 @@ int showCommand(const Words& words) {
     }
     for (int k = 1; k <= store::AllSample; ++k) {
         const store::Sample& s = store::Lsample[k - 1];
-        out += std::to_string(k) + "\t" + visibleText(runtime::fromGbk(s.name)) + "\t" + date(s);
+        out += std::to_string(k) + "\t" + visibleText(runtime::fromGbk(s.name)) + "\t" +
+               store::sampleDate(s);
         for (const double v : {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar}) {
             out += '\t';
             store::appendFixed(out, v, 2);
@@ -215,17 +83,11 @@ int showCommand(const Words& words) {
         }
         out += '\n';
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+    return writeListing(out);
 }
 
-int recalcCommand(const Words& words) {
-    const Arguments args(words, {"--std", "-o", "--force"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
+int recalcCommand(const Arguments& args) {
     const auto standard = args.values("--std");
-    if (args.positional().size() != 1 || standard.size() != 3) {
-        return fail("usage: vexa-cli recalc PROJECT.col --std L A B [-o OUT.col] [--force]", 2);
-    }
     double values[3];
     for (int i = 0; i < 3; ++i) {
         const auto v = number(standard[i]);
@@ -253,15 +115,7 @@ int recalcCommand(const Words& words) {
     return 0;
 }
 
-int exportCommand(const Words& words) {
-    const Arguments args(words, {"--csv", "--samples", "--formula", "--settings"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() != 1 || !args.value("--csv")) {
-        return fail(
-            "usage: vexa-cli export PROJECT.col --csv OUT.csv [--samples 1,3-5] "
-            "[--formula de76|de00|cmc|de94 [--settings vexa60.ini]]",
-            2);
-    }
+int exportCommand(const Arguments& args) {
     const bool formulaColumns = args.value("--formula").has_value();
     if (formulaColumns && !loadSettings(args.value("--settings"))) return 2;
     if (!applyFormula(args.value("--formula"))) return 2;
@@ -286,7 +140,7 @@ int exportCommand(const Words& words) {
     csv += "\r\n";
     for (const int k : chosen) {
         const store::Sample& s = store::Lsample[k - 1];
-        csv += std::to_string(k) + "," + csvField(utf8Name(s)) + "," + date(s);
+        csv += std::to_string(k) + "," + csvField(utf8Name(s)) + "," + store::sampleDate(s);
         for (const store::StoredValue& value : store::storedValues()) {
             csv += ',';
             store::appendFixed(csv, s.*value.field, value.decimals);
@@ -303,49 +157,29 @@ int exportCommand(const Words& words) {
     return 0;
 }
 
-int statsCommand(const Words& words) {
-    const Arguments args(words, {"--samples", "--settings", "--formula"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() != 1) {
-        return fail(
-            "usage: vexa-cli stats PROJECT.col [--samples 1,3-5] [--settings vexa60.ini] "
-            "[--formula de76|de00|cmc|de94]",
-            2);
-    }
+int statsCommand(const Arguments& args) {
     if (!loadSettings(args.value("--settings"))) return 2;
     if (!applyFormula(args.value("--formula"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
-    const std::optional<std::vector<int>> samples = chosenSamples(args);
-    if (!samples) return 2;
-    std::vector<int> records = *samples;
-    for (int& k : records)
-        --k;  // records count from 0
-    const color::BatchStatistics batch = color::batchStatistics(
-        std::span<const store::Sample>(store::Lsample.get(),
-                                       static_cast<std::size_t>(std::max(0, store::AllSample))),
-        records, color::Ctrl);
+    const std::optional<std::vector<int>> records = chosenRecords(args);
+    if (!records) return 2;
+    const color::BatchStatistics batch =
+        color::batchStatistics(store::openSamples(), *records, color::Ctrl);
     const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
     std::string out = "统计";
     for (int q = 0; q < color::kBatchQuantities; ++q)
         out += "\t" + color::batchQuantityName(q, formula);
     out += '\n';
-    for (int r = 0; r < 5; ++r) {
-        out += color::kStatisticTitles[r];
+    for (int r = 0; r < static_cast<int>(color::kStatisticRows.size()); ++r) {
+        out += color::kStatisticRows[static_cast<std::size_t>(r)].title;
         for (int q = 0; q < color::kBatchQuantities; ++q) {
             out += '\t';
-            store::appendFixed(out, batch.row(q)[static_cast<std::size_t>(r)], 4);
+            store::appendFixed(out, batch.value(r, q), 4);
         }
         out += '\n';
     }
-    out += "样品数\t" + std::to_string(batch.count) + "\n";
-    out += "合格\t" + std::to_string(batch.passed) + "\n";
-    out += "偏色\t" + std::to_string(batch.cast) + "\n";
-    out += "超差\t" + std::to_string(batch.outOfTolerance) + "\n";
-    out += "合格率\t";
-    store::appendFixed(out, batch.passRate(), 1);
-    out += "%\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+    out += verdictCountsListing(batch.verdicts);
+    return writeListing(out);
 }
 
 }  // namespace cli

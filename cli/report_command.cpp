@@ -3,7 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "cli/arguments.h"
+#include "cli/command_support.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "color/settings_file.h"
 #include "report/batch_report.h"
@@ -35,44 +36,19 @@ int batchReport(const Arguments& args) {
     }
     if (!loadSettings(args.value("--settings"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
-    std::vector<int> records;
-    if (const auto list = args.value("--samples")) {
-        std::string problem;
-        const auto positions = samplePositions(*list, store::AllSample, problem);
-        if (!positions) return fail(problem, 2);
-        records = *positions;
-    } else {
-        for (int k = 1; k <= store::AllSample; ++k)
-            records.push_back(k);
-    }
-    for (int& k : records)
-        --k;  // records count from 0
-    const report::BatchReport document(
-        QString::fromStdString(args.positional()[0]),
-        std::span<const store::Sample>(store::Lsample.get(),
-                                       static_cast<std::size_t>(std::max(0, store::AllSample))),
-        records, color::Ctrl);
+    const std::optional<std::vector<int>> records = chosenRecords(args);
+    if (!records) return 2;
+    const report::BatchReport document(QString::fromStdString(args.positional()[0]),
+                                       store::openSamples(), *records, color::Ctrl);
     return savePdf(document.pdf(), target);
 }
 
 }  // namespace
 
-int reportCommand(const Words& words) {
-    const Arguments args(words, {"--sample", "--pdf", "--settings", "--batch", "--samples"});
-    if (!args.problem().empty()) return fail(args.problem(), 2);
-    if (args.positional().size() == 1 && args.has("--batch") && args.value("--pdf") &&
-        !args.value("--sample")) {
-        return batchReport(args);
-    }
-    if (args.positional().size() != 1 || !args.value("--sample") || !args.value("--pdf") ||
-        args.has("--batch") || args.value("--samples")) {
-        return fail(
-            "usage: vexa-cli report PROJECT.col --sample K --pdf OUT.pdf "
-            "[--settings vexa60.ini]\n"
-            "       vexa-cli report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf "
-            "[--settings vexa60.ini]",
-            2);
-    }
+int reportCommand(const Arguments& args) {
+    if (args.has("--batch") && !args.value("--sample")) return batchReport(args);
+    if (!args.value("--sample") || args.has("--batch") || args.value("--samples"))
+        return usageFailure("report");
     const auto k = positiveInteger(*args.value("--sample"));
     if (!k) return fail("bad sample number \"" + *args.value("--sample") + "\"", 2);
     if (sameFile(args.positional()[0], *args.value("--pdf"))) {

@@ -23,9 +23,9 @@ std::string batchQuantityName(int q, const FormulaChoice& choice) {
     return formulaName(choice);
 }
 
-std::array<double, 5> BatchStatistics::row(int q) const {
-    const Statistics& s = quantities[static_cast<std::size_t>(q)];
-    return {s.mean, s.standardDeviation, s.minimum, s.maximum, s.range()};
+double BatchStatistics::value(int row, int q) const {
+    return kStatisticRows[static_cast<std::size_t>(row)].of(
+        quantities[static_cast<std::size_t>(q)]);
 }
 
 BatchStatistics batchStatistics(std::span<const store::Sample> table, std::span<const int> records,
@@ -45,13 +45,8 @@ BatchStatistics batchStatistics(std::span<const store::Sample> table, std::span<
         batch.quantities[static_cast<std::size_t>(q)] = statistics(column);
         if (q == kBatchQuantities - 1) {
             // The total verdicts, from the differences just computed.
-            for (const double total : column) {
-                switch (colourDifferenceVerdict(total, ctrl)) {
-                    case Verdict::Pass: ++batch.passed; break;
-                    case Verdict::OutOfTolerance: ++batch.outOfTolerance; break;
-                    default: ++batch.cast; break;
-                }
-            }
+            for (const double total : column)
+                batch.verdicts.add(colourDifferenceVerdict(total, ctrl));
         }
     }
     return batch;

@@ -11,6 +11,7 @@
 #include "color/formula.h"
 #include "color/settings_record.h"
 #include "color/statistics.h"
+#include "color/verdicts.h"
 #include "store/sample.h"
 
 namespace color {
@@ -19,8 +20,6 @@ namespace color {
 inline constexpr int kBatchQuantities = 8;
 inline constexpr const char* kBatchQuantityNames[kBatchQuantities - 1] = {"L*",  "a*",  "b*", "dL*",
                                                                           "da*", "db*", "dE*"};
-// What a person reads beside the values, in this order (UTF-8).
-inline constexpr const char* kStatisticTitles[5] = {"平均", "标准差", "最小", "最大", "极差"};
 
 // The value of quantity q (0..7) of a sample; the last is the formula's total difference.
 double batchQuantity(const store::Sample& sample, int q, const FormulaChoice& choice);
@@ -30,10 +29,9 @@ std::string batchQuantityName(int q, const FormulaChoice& choice);
 struct BatchStatistics {
     std::size_t count = 0;
     std::array<Statistics, kBatchQuantities> quantities;
-    std::size_t passed = 0, cast = 0, outOfTolerance = 0;
-    double passRate() const { return count ? 100.0 * static_cast<double>(passed) / count : 0; }
-    // The five statistics of a quantity in the order of kStatisticTitles.
-    std::array<double, 5> row(int q) const;
+    VerdictCounts verdicts;
+    // Statistic row r (see kStatisticRows) of quantity q.
+    double value(int row, int q) const;
 };
 
 // The statistics of the samples table[i] for i in `records` (0-based), judged by `ctrl` (its

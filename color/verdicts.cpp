@@ -1,6 +1,7 @@
 #include "color/verdicts.h"
 
 #include "color/formula.h"
+#include "store/number_text.h"
 
 namespace color {
 namespace {
@@ -49,6 +50,61 @@ int verdictRgb(Verdict verdict) {
         case Verdict::OutOfTolerance: return 0xC62828;
         default: return 0xB26A00;
     }
+}
+
+std::optional<Verdict> verdictFromText(std::string_view utf8) {
+    for (int v = static_cast<int>(Verdict::Pass); v <= static_cast<int>(Verdict::Yellow); ++v) {
+        if (verdictUtf8(static_cast<Verdict>(v)) == utf8) return static_cast<Verdict>(v);
+    }
+    return std::nullopt;
+}
+
+std::string totalVerdictWords(std::string_view separator, std::string_view last) {
+    std::string words;
+    for (std::size_t i = 0; i < kTotalVerdicts.size(); ++i) {
+        if (i > 0) words += i + 1 == kTotalVerdicts.size() ? last : separator;
+        words += verdictUtf8(kTotalVerdicts[i]);
+    }
+    return words;
+}
+
+void VerdictCounts::add(std::optional<Verdict> verdict) {
+    ++total;
+    if (!verdict) return;
+    switch (*verdict) {
+        case Verdict::Pass: ++passed; break;
+        case Verdict::Cast: ++cast; break;
+        case Verdict::OutOfTolerance: ++outOfTolerance; break;
+        default: break;
+    }
+}
+
+std::size_t VerdictCounts::of(Verdict verdict) const {
+    switch (verdict) {
+        case Verdict::Pass: return passed;
+        case Verdict::Cast: return cast;
+        case Verdict::OutOfTolerance: return outOfTolerance;
+        default: return 0;
+    }
+}
+
+double VerdictCounts::passRate() const {
+    return total ? 100.0 * static_cast<double>(passed) / static_cast<double>(total) : 0.0;
+}
+
+std::string passRateText(const VerdictCounts& counts) {
+    std::string text;
+    store::appendFixed(text, counts.passRate(), 1);
+    return text;
+}
+
+std::string verdictCountsLine(const VerdictCounts& counts) {
+    std::string line;
+    for (const Verdict v : kTotalVerdicts) {
+        line += verdictUtf8(v);
+        line += ' ' + std::to_string(counts.of(v)) + "   ";
+    }
+    return line + "合格率 " + passRateText(counts) + "%";
 }
 
 Verdict totalVerdict(const store::Sample& sample, const CtrlRecord& ctrl) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +33,31 @@ int verdictRgb(Verdict verdict);
 std::string_view verdictGbk(Verdict verdict);
 // The same word in UTF-8, for texts made outside the GBK world (the command-line tool).
 std::string_view verdictUtf8(Verdict verdict);
+
+// The three total verdicts in the order they are counted and listed.
+inline constexpr std::array<Verdict, 3> kTotalVerdicts = {Verdict::Pass, Verdict::Cast,
+                                                          Verdict::OutOfTolerance};
+// A word as the history and other texts keep it (UTF-8) read back as its verdict; nothing for a
+// word that is no verdict.
+std::optional<Verdict> verdictFromText(std::string_view utf8);
+// The total verdicts in their order, joined by `separator` and the last by `last` ("合格, 偏色
+// or 超差"), for help texts and messages that list them.
+std::string totalVerdictWords(std::string_view separator, std::string_view last);
+
+// How many samples (or recorded rows) had each total verdict, and the pass rate. A word that is
+// no total verdict counts in the whole only, so the rate stays "passed of all".
+struct VerdictCounts {
+    std::size_t passed = 0, cast = 0, outOfTolerance = 0;
+    std::size_t total = 0;
+    void add(std::optional<Verdict> verdict);
+    std::size_t of(Verdict verdict) const;
+    // Percent of all counted; 0 for none.
+    double passRate() const;
+};
+// The pass rate as every text shows it: one decimal, no percent sign ("95.0").
+std::string passRateText(const VerdictCounts& counts);
+// "合格 18   偏色 1   超差 1   合格率 90.0%": the counts in one line (report, history window).
+std::string verdictCountsLine(const VerdictCounts& counts);
 
 // The total verdict of a sample: the difference of the formula chosen in `ctrl` (the meter's
 // dE* unless another is chosen) against dEPass and dECast.

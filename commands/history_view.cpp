@@ -4,8 +4,10 @@
 #include <QDir>
 
 #include "color/settings_record.h"
+#include "color/verdicts.h"
 #include "commands/project_commands.h"
 #include "history/history_database.h"
+#include "history/history_statistics.h"
 #include "history/location.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
@@ -71,10 +73,13 @@ void search() {
             return;
         }
     }
+    // The ring lists 全部, then the total verdicts in their order.
     int verdict = 0;
     runtime::GetCtrlVal(panel, PANEL_4_VERDICT, verdict);
-    const char* verdicts[] = {"", "合格", "偏色", "超差"};
-    if (verdict > 0 && verdict < 4) filter.verdict = verdicts[verdict];
+    if (verdict > 0 && verdict <= static_cast<int>(color::kTotalVerdicts.size())) {
+        filter.verdict = runtime::fromUtf8(
+            color::verdictUtf8(color::kTotalVerdicts[static_cast<std::size_t>(verdict - 1)]));
+    }
     filter.limit = kMostRows;
 
     QString problem;
@@ -92,20 +97,13 @@ void search() {
         runtime::SetCtrlVal(panel, PANEL_4_SUMMARY, "历史记录无法读取：" + problem);
         return;
     }
-    int counts[3] = {};
-    for (const history::HistoryRow& row : *rows) {
-        for (int i = 0; i < 3; ++i)
-            counts[i] += row.verdict == verdicts[i + 1] ? 1 : 0;
-    }
     const int n = static_cast<int>(rows->size());
-    runtime::SetCtrlVal(panel, PANEL_4_SUMMARY,
-                        QString("共 %1 条%2   合格 %3   偏色 %4   超差 %5   合格率 %6%")
-                            .arg(n)
-                            .arg(n == kMostRows ? "（只列出前 100000 条）" : "")
-                            .arg(counts[0])
-                            .arg(counts[1])
-                            .arg(counts[2])
-                            .arg(n ? 100.0 * counts[0] / n : 0.0, 0, 'f', 1));
+    runtime::SetCtrlVal(
+        panel, PANEL_4_SUMMARY,
+        QString("共 %1 条%2   %3")
+            .arg(n)
+            .arg(n == kMostRows ? "（只列出前 100000 条）" : "")
+            .arg(runtime::fromUtf8(color::verdictCountsLine(history::verdictCountsOf(*rows)))));
     drawTrend(*rows);
     runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel(std::move(*rows)),
                            false);

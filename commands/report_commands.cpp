@@ -42,11 +42,8 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
     }
     for (int& k : records)
         --k;  // records count from 0
-    return std::make_unique<report::BatchReport>(
-        runtime::fromPath(store::FileName),
-        std::span<const store::Sample>(store::Lsample.get(),
-                                       static_cast<std::size_t>(store::AllSample)),
-        records, color::Ctrl);
+    return std::make_unique<report::BatchReport>(runtime::fromPath(store::FileName),
+                                                 store::openSamples(), records, color::Ctrl);
 }
 
 }  // namespace

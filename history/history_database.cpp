@@ -8,35 +8,81 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <type_traits>
+#include <variant>
 
 namespace history {
 namespace {
 
-// The columns in the order of every insert and select.
-constexpr const char* kColumns =
-    "project, project_name, sample, measured, x, y, z, lstar, astar, bstar, dlstar, dastar, "
-    "dbstar, destar, formula, formula_de, std_l, std_a, std_b, de_pass, de_cast, dl_tol, da_tol, "
-    "db_tol, verdict, workstation, recorded, capture";
-constexpr int kColumnCount = 28;
+// The measurements table, one column a line: its name, its SQL type and the member of a row it
+// keeps. The schema, every insert (row by row or as arrays) and every select are made from it.
+using Member =
+    std::variant<QString HistoryRow::*, double HistoryRow::*, std::optional<double> HistoryRow::*>;
+struct Column {
+    const char* name;
+    Member member;
+    bool required;  // NOT NULL
+};
+const Column kColumns[] = {
+    {"project", &HistoryRow::project, true},
+    {"project_name", &HistoryRow::projectName, true},
+    {"sample", &HistoryRow::sample, true},
+    {"measured", &HistoryRow::measured, true},
+    {"x", &HistoryRow::X, true},
+    {"y", &HistoryRow::Y, true},
+    {"z", &HistoryRow::Z, true},
+    {"lstar", &HistoryRow::L, false},
+    {"astar", &HistoryRow::a, false},
+    {"bstar", &HistoryRow::b, false},
+    {"dlstar", &HistoryRow::dL, false},
+    {"dastar", &HistoryRow::da, false},
+    {"dbstar", &HistoryRow::db, false},
+    {"destar", &HistoryRow::dE, false},
+    {"formula", &HistoryRow::formula, false},
+    {"formula_de", &HistoryRow::formulaDE, false},
+    {"std_l", &HistoryRow::standardL, false},
+    {"std_a", &HistoryRow::standardA, false},
+    {"std_b", &HistoryRow::standardB, false},
+    {"de_pass", &HistoryRow::dEPass, false},
+    {"de_cast", &HistoryRow::dECast, false},
+    {"dl_tol", &HistoryRow::dLTol, false},
+    {"da_tol", &HistoryRow::daTol, false},
+    {"db_tol", &HistoryRow::dbTol, false},
+    {"verdict", &HistoryRow::verdict, false},
+    {"workstation", &HistoryRow::workstation, false},
+    {"recorded", &HistoryRow::recorded, false},
+    {"capture", &HistoryRow::capture, false},
+};
+constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+
+bool isText(const Column& column) {
+    return std::holds_alternative<QString HistoryRow::*>(column.member);
+}
+
+// "project, project_name, ...": the columns in the order of every insert and select.
+QString columnNames() {
+    QStringList names;
+    for (const Column& column : kColumns)
+        names << column.name;
+    return names.join(", ");
+}
 
 // Plain SQL both databases run: the unique key makes recording idempotent.
-const char* const kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS measurements ("
-    " project TEXT NOT NULL, project_name TEXT NOT NULL, sample TEXT NOT NULL,"
-    " measured TEXT NOT NULL,"
-    " x DOUBLE PRECISION NOT NULL, y DOUBLE PRECISION NOT NULL, z DOUBLE PRECISION NOT NULL,"
-    " lstar DOUBLE PRECISION, astar DOUBLE PRECISION, bstar DOUBLE PRECISION,"
-    " dlstar DOUBLE PRECISION, dastar DOUBLE PRECISION, dbstar DOUBLE PRECISION,"
-    " destar DOUBLE PRECISION, formula TEXT, formula_de DOUBLE PRECISION,"
-    " std_l DOUBLE PRECISION, std_a DOUBLE PRECISION, std_b DOUBLE PRECISION,"
-    " de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, dl_tol DOUBLE PRECISION,"
-    " da_tol DOUBLE PRECISION, db_tol DOUBLE PRECISION,"
-    " verdict TEXT, workstation TEXT, recorded TEXT, capture TEXT,"
-    " UNIQUE (project, sample, measured, x, y, z))",
-    "CREATE INDEX IF NOT EXISTS measurements_sample ON measurements (sample)",
-    "CREATE INDEX IF NOT EXISTS measurements_measured ON measurements (measured)",
-    "CREATE INDEX IF NOT EXISTS measurements_project ON measurements (project)",
-};
+QStringList schema() {
+    QStringList columns;
+    for (const Column& column : kColumns) {
+        columns << QString("%1 %2%3").arg(column.name, isText(column) ? "TEXT" : "DOUBLE PRECISION",
+                                          column.required ? " NOT NULL" : "");
+    }
+    return {
+        "CREATE TABLE IF NOT EXISTS measurements (" + columns.join(", ") +
+            ", UNIQUE (project, sample, measured, x, y, z))",
+        "CREATE INDEX IF NOT EXISTS measurements_sample ON measurements (sample)",
+        "CREATE INDEX IF NOT EXISTS measurements_measured ON measurements (measured)",
+        "CREATE INDEX IF NOT EXISTS measurements_project ON measurements (project)",
+    };
+}
 
 // A server takes rows thousands to a statement, as arrays; SQLite, in the same process, one
 // prepared row at a time (Qt's SQLite binding looks each parameter up by name, so a statement of
@@ -55,23 +101,20 @@ QString why(const QSqlError& error) {
 }
 
 void bindRow(QSqlQuery& query, const HistoryRow& r) {
-    const QVariant values[kColumnCount] = {
-        r.project,   r.projectName,
-        r.sample,    r.measured,
-        r.X,         r.Y,
-        r.Z,         r.L,
-        r.a,         r.b,
-        r.dL,        r.da,
-        r.db,        r.dE,
-        r.formula,   r.formulaDE ? QVariant(*r.formulaDE) : QVariant(QMetaType(QMetaType::Double)),
-        r.standardL, r.standardA,
-        r.standardB, r.dEPass,
-        r.dECast,    r.dLTol,
-        r.daTol,     r.dbTol,
-        r.verdict,   r.workstation,
-        r.recorded,  r.capture};
-    for (const QVariant& v : values)
-        query.addBindValue(v);
+    for (const Column& column : kColumns) {
+        std::visit(
+            [&](auto member) {
+                const auto& value = r.*member;
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>,
+                                             std::optional<double>>) {
+                    query.addBindValue(value ? QVariant(*value)
+                                             : QVariant(QMetaType(QMetaType::Double)));
+                } else {
+                    query.addBindValue(value);
+                }
+            },
+            column.member);
+    }
 }
 
 // The rows as one PostgreSQL array per column ("{...}" literals), for an INSERT from unnest():
@@ -95,27 +138,23 @@ QStringList columnArrays(const std::vector<HistoryRow>& rows, std::size_t first,
     };
     for (std::size_t i = first; i < first + n; ++i) {
         const HistoryRow& r = rows[i];
-        if (i > first) {
-            for (QString& column : columns)
-                column += ',';
+        for (int c = 0; c < kColumnCount; ++c) {
+            QString& column = columns[c];
+            if (i > first) column += ',';
+            std::visit(
+                [&](auto member) {
+                    const auto& value = r.*member;
+                    using Value = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, QString>) {
+                        text(column, value);
+                    } else if constexpr (std::is_same_v<Value, double>) {
+                        number(column, value);
+                    } else {
+                        number(column, value.value_or(std::nan("")));
+                    }
+                },
+                kColumns[c].member);
         }
-        text(columns[0], r.project);
-        text(columns[1], r.projectName);
-        text(columns[2], r.sample);
-        text(columns[3], r.measured);
-        const double values[] = {r.X, r.Y, r.Z, r.L, r.a, r.b, r.dL, r.da, r.db, r.dE};
-        for (int v = 0; v < 10; ++v)
-            number(columns[4 + v], values[v]);
-        text(columns[14], r.formula);
-        number(columns[15], r.formulaDE.value_or(std::nan("")));
-        const double limits[] = {r.standardL, r.standardA, r.standardB, r.dEPass,
-                                 r.dECast,    r.dLTol,     r.daTol,     r.dbTol};
-        for (int v = 0; v < 8; ++v)
-            number(columns[16 + v], limits[v]);
-        text(columns[24], r.verdict);
-        text(columns[25], r.workstation);
-        text(columns[26], r.recorded);
-        text(columns[27], r.capture);
     }
     for (QString& column : columns)
         column += '}';
@@ -125,33 +164,30 @@ QStringList columnArrays(const std::vector<HistoryRow>& rows, std::size_t first,
 // INSERT ... SELECT FROM unnest() of one array parameter per column, typed as the column is.
 QString unnestInsert() {
     QStringList arrays;
-    for (int c = 0; c < kColumnCount; ++c) {
-        const bool text = c < 4 || c == 14 || c >= 24;
-        arrays << QString("?::%1[]").arg(text ? "text" : "double precision");
-    }
+    for (const Column& column : kColumns)
+        arrays << QString("?::%1[]").arg(isText(column) ? "text" : "double precision");
     return QString("INSERT INTO measurements (%1) SELECT * FROM unnest(%2) ON CONFLICT DO NOTHING")
-        .arg(kColumns, arrays.join(','));
+        .arg(columnNames(), arrays.join(','));
 }
 
 HistoryRow rowFrom(const QSqlQuery& q) {
     HistoryRow r;
-    r.project = q.value(0).toString();
-    r.projectName = q.value(1).toString();
-    r.sample = q.value(2).toString();
-    r.measured = q.value(3).toString();
-    double* numbers[] = {&r.X, &r.Y, &r.Z, &r.L, &r.a, &r.b, &r.dL, &r.da, &r.db, &r.dE};
-    for (int i = 0; i < 10; ++i)
-        *numbers[i] = q.value(4 + i).toDouble();
-    r.formula = q.value(14).toString();
-    if (!q.value(15).isNull()) r.formulaDE = q.value(15).toDouble();
-    double* limits[] = {&r.standardL, &r.standardA, &r.standardB, &r.dEPass,
-                        &r.dECast,    &r.dLTol,     &r.daTol,     &r.dbTol};
-    for (int i = 0; i < 8; ++i)
-        *limits[i] = q.value(16 + i).toDouble();
-    r.verdict = q.value(24).toString();
-    r.workstation = q.value(25).toString();
-    r.recorded = q.value(26).toString();
-    r.capture = q.value(27).toString();
+    for (int c = 0; c < kColumnCount; ++c) {
+        const QVariant value = q.value(c);
+        std::visit(
+            [&](auto member) {
+                auto& field = r.*member;
+                using Value = std::decay_t<decltype(field)>;
+                if constexpr (std::is_same_v<Value, QString>) {
+                    field = value.toString();
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    field = value.toDouble();
+                } else if (!value.isNull()) {
+                    field = value.toDouble();
+                }
+            },
+            kColumns[c].member);
+    }
     return r;
 }
 
@@ -244,7 +280,7 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
         problem = why(d.lastError());
         return false;
     }
-    for (const char* statement : kSchema) {
+    for (const QString& statement : schema()) {
         if (!q.exec(statement)) {
             problem = why(q.lastError());
             d.rollback();
@@ -291,7 +327,7 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
         const QString placeholders =
             "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
         if (!q.prepare(QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
-                           .arg(kColumns, placeholders))) {
+                           .arg(columnNames(), placeholders))) {
             return failed(q.lastError());
         }
         for (const HistoryRow& row : rows) {
@@ -318,7 +354,7 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
     condition(filter.from, "measured >= ?");
     condition(filter.to, "measured <= ?");
     condition(filter.verdict, "verdict = ?");
-    QString sql = QString("SELECT %1 FROM measurements").arg(kColumns);
+    QString sql = QString("SELECT %1 FROM measurements").arg(columnNames());
     if (!where.isEmpty()) sql += " WHERE " + where.join(" AND ");
     sql += " ORDER BY measured, recorded, sample";
     if (filter.limit > 0) sql += QString(" LIMIT %1").arg(filter.limit);

@@ -7,6 +7,7 @@
 #include "color/formula.h"
 #include "color/verdicts.h"
 #include "runtime/text.h"
+#include "store/sample_date.h"
 
 namespace history {
 
@@ -25,7 +26,7 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         row.project = project;
         row.projectName = file.fileName();
         row.sample = runtime::fromGbk(s.name);
-        row.measured = QString::asprintf("%04d-%02d-%02d", s.year, s.month, s.day);
+        row.measured = QString::fromStdString(store::sampleDate(s));
         row.X = s.X, row.Y = s.Y, row.Z = s.Z;
         row.L = s.Lstar, row.a = s.astar, row.b = s.bstar;
         row.dL = s.dLstar, row.da = s.dastar, row.db = s.dbstar, row.dE = s.dEstar;

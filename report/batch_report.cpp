@@ -8,6 +8,7 @@
 
 #include "color/verdicts.h"
 #include "runtime/text.h"
+#include "store/sample_date.h"
 
 namespace report {
 namespace {
@@ -40,7 +41,7 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
         const store::Sample& s = table[r];
         Row row{r + 1,
                 runtime::fromGbk(s.name),
-                QString::asprintf("%d-%02d-%02d", s.year, s.month, s.day),
+                QString::fromStdString(store::sampleDate(s)),
                 {},
                 color::totalVerdict(s, ctrl)};
         for (int q = 0; q < quantities_; ++q)
@@ -219,23 +220,20 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
                      QPointF(verdictLeft + kVerdictMm * mm, y + line * 0.4));
     y += line;
     painter.setFont(bold);
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < static_cast<int>(color::kStatisticRows.size()); ++r) {
+        const color::StatisticRow& statistic = color::kStatisticRows[static_cast<std::size_t>(r)];
         painter.drawText(QRectF(left[1], y, kNameMm * mm, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         color::kStatisticTitles[r]);
+                         statistic.title);
         for (int q = 0; q < quantities_; ++q) {
-            const double value = statistics_.row(q)[static_cast<std::size_t>(r)];
+            const double value = statistics_.value(r, q);
             painter.drawText(valueRect(q, y), Qt::AlignRight | Qt::AlignVCenter,
-                             samples ? QString::number(value, 'f', r == 1 ? 3 : 2) : "-");
+                             samples ? QString::number(value, 'f', statistic.decimals) : "-");
         }
         y += line;
     }
     painter.drawText(QRectF(left[1], y, page.width() - left[1], line),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QString("合格 %1   偏色 %2   超差 %3   合格率 %4%")
-                         .arg(statistics_.passed)
-                         .arg(statistics_.cast)
-                         .arg(statistics_.outOfTolerance)
-                         .arg(statistics_.passRate(), 0, 'f', 1));
+                     QString::fromStdString(color::verdictCountsLine(statistics_.verdicts)));
     painter.end();
     return pageNumber;
 }

@@ -6,6 +6,7 @@
 #include "color/formula.h"
 #include "color/verdicts.h"
 #include "runtime/text.h"
+#include "store/sample_date.h"
 
 namespace report {
 namespace {
@@ -84,8 +85,8 @@ std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
     d.setBold(true);
     d.appendText("采样时间: ");  // 7
     d.setBold(false);
-    d.appendText(QString::asprintf("%d-%02d-%02d", s.year, s.month, s.day));  // 8
-    newLines(d, 2);                                                           // 9
+    d.appendText(QString::fromStdString(store::sampleDate(s)));  // 8
+    newLines(d, 2);                                              // 9
     d.setSize(16);
     d.setBold(true);
     d.appendText("测试数据:");  // 10

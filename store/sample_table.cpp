@@ -15,6 +15,11 @@
 namespace store {
 
 SampleTable openTable;
+
+std::span<const Sample> openSamples() {
+    if (!Lsample || AllSample <= 0) return {};
+    return {Lsample.get(), static_cast<std::size_t>(AllSample)};
+}
 std::string FileName;
 int FileHandle = -1;
 int Edit = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ extern SampleTable openTable;
 inline SampleBlock& Lsample = openTable.records;  // null until the first project is loaded
 inline int& LsampleCapacity = openTable.capacity;
 inline int& AllSample = openTable.count;
+// The live samples of the open table; none when no table is loaded.
+std::span<const Sample> openSamples();
 extern std::string FileName;  // path of the open project, empty until one is opened
 extern int FileHandle;        // descriptor of the project file while it is written, else -1
 extern int Edit;              // the modified flag, 0 or 1

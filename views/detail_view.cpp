@@ -7,6 +7,7 @@
 #include "runtime/graph_operations.h"
 #include "runtime/text.h"
 #include "runtime/user_interface.h"
+#include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
@@ -57,7 +58,7 @@ int MapLAB(int index) {
     if (!store::Lsample || index < 1 || index > store::AllSample) return 0;
     const store::Sample& s = store::Lsample[index - 1];
     const int panel = ui::panelHandle;
-    SetCtrlVal(panel, PANEL_TEXTMSG_10, QString::asprintf("%d-%02d-%02d", s.year, s.month, s.day));
+    SetCtrlVal(panel, PANEL_TEXTMSG_10, QString::fromStdString(store::sampleDate(s)));
     SetCtrlVal(panel, PANEL_NUMERIC_19, s.Lstar);
     SetCtrlVal(panel, PANEL_NUMERIC_20, s.astar);
     SetCtrlVal(panel, PANEL_NUMERIC_18, s.bstar);

@@ -11,10 +11,10 @@ namespace {
 constexpr const char* kTitles[HistoryTableModel::kColumns] = {
     "工程", "样品", "时间", "L*", "a*", "b*", "dE*", "判定色差", "判定", "工作站", "记录时间"};
 
+// A stored word the colour library does not know is shown as a cast is: neither pass nor fail.
 int verdictRgbOf(const QString& word) {
-    if (word == "合格") return color::verdictRgb(color::Verdict::Pass);
-    if (word == "超差") return color::verdictRgb(color::Verdict::OutOfTolerance);
-    return color::verdictRgb(color::Verdict::Cast);
+    return color::verdictRgb(
+        color::verdictFromText(word.toStdString()).value_or(color::Verdict::Cast));
 }
 
 }  // namespace

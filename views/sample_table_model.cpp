@@ -7,6 +7,7 @@
 
 #include "color/settings_record.h"
 #include "runtime/text.h"
+#include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "views/detail_view.h"
 
@@ -24,7 +25,7 @@ const store::Sample& record(int index) {
 }
 
 QString date(const store::Sample& s) {
-    return QString::asprintf("%d-%02d-%02d", s.year, s.month, s.day);
+    return QString::fromStdString(store::sampleDate(s));
 }
 
 }  // namespace
@@ -36,10 +37,7 @@ SampleTableModel::SampleTableModel(std::vector<int> records, QObject* parent)
     if (formula_.formula != color::Formula::MeterDE) valueColumns_ = 8;
     // The statistics rows stay in view below the samples (the table keeps them as a footer).
     setProperty("footerRows", records_.empty() ? 0 : kStatisticsRows);
-    batch_ = color::batchStatistics(
-        std::span<const store::Sample>(store::Lsample.get(),
-                                       static_cast<std::size_t>(std::max(0, store::AllSample))),
-        records_, color::Ctrl);
+    batch_ = color::batchStatistics(store::openSamples(), records_, color::Ctrl);
 }
 
 double SampleTableModel::value(int record, int valueColumn) const {
@@ -92,18 +90,24 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
     }
     if (role == Qt::BackgroundRole) return QBrush(QColor(0xEE, 0xF2, 0xF6));
     if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
-    if (column == 0) return QString(color::kStatisticTitles[row]);
+    const color::StatisticRow& statistic = color::kStatisticRows[static_cast<std::size_t>(row)];
+    if (column == 0) return QString(statistic.title);
     if (column == verdictColumn()) {  // the verdicts counted
-        const std::size_t counts[] = {batch_.passed, batch_.cast, batch_.outOfTolerance};
-        const char* words[] = {"合格", "偏色", "超差"};
-        if (row < 3) return QString("%1 %2").arg(words[row]).arg(counts[row]);
-        if (row == 3) return QString("合格率 %1%").arg(batch_.passRate(), 0, 'f', 1);
+        const color::VerdictCounts& counts = batch_.verdicts;
+        if (row < 3) {
+            const color::Verdict verdict = color::kTotalVerdicts[static_cast<std::size_t>(row)];
+            return QString("%1 %2")
+                .arg(runtime::fromUtf8(color::verdictUtf8(verdict)))
+                .arg(counts.of(verdict));
+        }
+        if (row == 3)
+            return QString("合格率 %1%").arg(QString::fromStdString(color::passRateText(counts)));
         return {};
     }
     if (column < 2 || column >= verdictColumn()) return {};
-    const std::array<double, 5> values = batch_.row(column - 2);
-    if (role == Qt::UserRole) return values[row];
-    return QString::number(values[row], 'f', row == 1 ? 3 : 2);
+    const double value = batch_.value(row, column - 2);
+    if (role == Qt::UserRole) return value;
+    return QString::number(value, 'f', statistic.decimals);
 }
 
 QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

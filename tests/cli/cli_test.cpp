@@ -280,6 +280,39 @@ TEST(Cli, VersionAndHelpOfEveryCommand) {
     EXPECT_EQ(cli({"frobnicate", "--help"}).status, 2);
 }
 
+// A command line the command cannot use is told the same synopses COMMAND --help and --help
+// give, so the three never drift apart.
+TEST(Cli, UsageAndHelpNameTheSameSynopses) {
+    const QString toolHelp = QString::fromStdString(cli({"--help"}).out);
+    const struct {
+        const char* command;
+        QStringList arguments;
+    } cases[] = {
+        {"show", {"show"}},
+        {"recalc", {"recalc", "a.col"}},  // without its --std
+        {"calc", {"calc", "1", "2", "3", "--std", "1", "2", "3"}},
+        {"read", {"read", "a.col"}},
+        {"report", {"report", "a.col", "--pdf", "a.pdf"}},  // neither --sample nor --batch
+        {"history", {"history", "frobnicate"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const QStringList synopses = QString::fromStdString(cli({c.command, "--help"}).out)
+                                         .split('\n')
+                                         .filter(QRegularExpression("^vexa-cli "));
+        ASSERT_FALSE(synopses.isEmpty());
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        QStringList told = QString::fromStdString(run.err).trimmed().split('\n');
+        ASSERT_EQ(told.size(), synopses.size());
+        for (int i = 0; i < told.size(); ++i) {
+            EXPECT_TRUE(told[i].endsWith(synopses[i])) << told[i].toStdString();
+            EXPECT_TRUE(toolHelp.contains("  " + synopses[i] + "\n")) << synopses[i].toStdString();
+        }
+        EXPECT_TRUE(told[0].startsWith("vexa-cli: usage: vexa-cli "));
+    }
+}
+
 // history: import without duplicates, query with filters (tab-separated or CSV), stats, and
 // the commands that write projects record them.
 TEST(Cli, HistoryImportQueryAndStats) {

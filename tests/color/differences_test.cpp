@@ -233,13 +233,13 @@ TEST(BatchStatistics, ValuesCountsAndTheChosenFormula) {
     EXPECT_EQ(batch.count, 3u);
     EXPECT_EQ(batch.quantities[0].mean, 91.0);
     EXPECT_EQ(batch.quantities[0].minimum, 90.0);
-    EXPECT_EQ(batch.row(0)[4], 2.0) << "range";
+    EXPECT_EQ(batch.value(4, 0), 2.0) << "range";
     EXPECT_EQ(batch.quantities[6].maximum, 0.5);
     EXPECT_EQ(batch.quantities[7].maximum, 0.5) << "the meter's dE* by default";
-    EXPECT_EQ(batch.passed, 1u);
-    EXPECT_EQ(batch.cast, 1u);
-    EXPECT_EQ(batch.outOfTolerance, 1u);
-    EXPECT_NEAR(batch.passRate(), 100.0 / 3, 1e-12);
+    EXPECT_EQ(batch.verdicts.passed, 1u);
+    EXPECT_EQ(batch.verdicts.cast, 1u);
+    EXPECT_EQ(batch.verdicts.outOfTolerance, 1u);
+    EXPECT_NEAR(batch.verdicts.passRate(), 100.0 / 3, 1e-12);
     EXPECT_EQ(batchQuantityName(7, formulaChoice(ctrl)), "dE*");
 
     // By CIEDE2000 the differences come from L*a*b*: sample 0 (no difference at all) passes,
@@ -248,10 +248,10 @@ TEST(BatchStatistics, ValuesCountsAndTheChosenFormula) {
     batch = batchStatistics(table, records, ctrl);
     EXPECT_EQ(batch.quantities[7].minimum, 0.0);
     EXPECT_NEAR(batch.quantities[7].maximum, ciede2000({90, 0, 0}, {92, 0, 0}).total, 1e-12);
-    EXPECT_EQ(batch.passed, 1u);
-    EXPECT_EQ(batch.outOfTolerance, 2u);
+    EXPECT_EQ(batch.verdicts.passed, 1u);
+    EXPECT_EQ(batch.verdicts.outOfTolerance, 2u);
     EXPECT_EQ(batchQuantityName(7, formulaChoice(ctrl)), "ΔE00");
-    EXPECT_EQ(batchStatistics(table, {}, ctrl).passRate(), 0.0) << "no samples";
+    EXPECT_EQ(batchStatistics(table, {}, ctrl).verdicts.passRate(), 0.0) << "no samples";
 }
 
 }  // namespace

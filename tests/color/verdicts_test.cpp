@@ -113,7 +113,28 @@ TEST(Verdicts, WordsInGbkAndUtf8) {
         SCOPED_TRACE(t.utf8);
         EXPECT_EQ(verdictUtf8(t.verdict), t.utf8);
         EXPECT_EQ(verdictGbk(t.verdict), testsupport::toGbk(t.utf8));
+        EXPECT_EQ(verdictFromText(t.utf8), t.verdict) << "a stored word reads back";
     }
+    for (const char* notAVerdict : {"", "合", "合格 ", "OK", "\xBA\xCF\xB8\xF1"})
+        EXPECT_EQ(verdictFromText(notAVerdict), std::nullopt) << notAVerdict;
+    EXPECT_EQ(totalVerdictWords("|", "|"), "合格|偏色|超差");
+    EXPECT_EQ(totalVerdictWords(", ", " or "), "合格, 偏色 or 超差");
+}
+
+TEST(VerdictCounts, CountsTheTotalVerdictsAndRatesPassedOfAll) {
+    VerdictCounts counts;
+    EXPECT_EQ(counts.passRate(), 0.0) << "none counted";
+    EXPECT_EQ(verdictCountsLine(counts), "合格 0   偏色 0   超差 0   合格率 0.0%");
+    for (const char* word : {"合格", "合格", "偏色", "超差", "合格", "？", "合格", "合格"})
+        counts.add(verdictFromText(word));
+    // The unknown word is one of the eight, so 5 of 8 passed.
+    EXPECT_EQ(counts.total, 8u);
+    EXPECT_EQ(counts.of(V::Pass), 5u);
+    EXPECT_EQ(counts.of(V::Cast), 1u);
+    EXPECT_EQ(counts.of(V::OutOfTolerance), 1u);
+    EXPECT_EQ(counts.of(V::Dark), 0u);
+    EXPECT_EQ(passRateText(counts), "62.5");
+    EXPECT_EQ(verdictCountsLine(counts), "合格 5   偏色 1   超差 1   合格率 62.5%");
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ TEST(BatchReport, ThousandSamplesWithRepeatedHeadersPageNumbersAndStatistics) {
         EXPECT_TRUE(lastPage.contains(title)) << title;
     const color::BatchStatistics& s = document.statistics();
     EXPECT_EQ(s.count, 1000u);
-    EXPECT_TRUE(lastPage.contains(QString("超差 %1").arg(s.outOfTolerance)));
+    EXPECT_TRUE(lastPage.contains(QString("超差 %1").arg(s.verdicts.outOfTolerance)));
     EXPECT_GT(lastPage.indexOf("平均"), lastPage.indexOf("B1000")) << "after the last sample";
 
     // The verdicts in colour: the first page drawn has green (合格) and red (超差) ink.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "store/project_file.h"
+#include "store/sample_date.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
@@ -235,10 +236,29 @@ TEST(OpenTable, RoutinesWorkOnTheOpenProjectAndKeepItsModifiedFlag) {
     EXPECT_EQ(Edit, 1) << "saving leaves the modified flag";
     EXPECT_EQ(FileHandle, -1) << "no descriptor is left behind";
     EXPECT_EQ(readBytes(path), projectFileBytes(openTable));
+    EXPECT_EQ(openSamples().size(), 2u) << "the live samples only";
+    EXPECT_EQ(openSamples().data(), Lsample.get());
     releaseTable();
     EXPECT_FALSE(Lsample);
     EXPECT_EQ(AllSample, 0);
+    EXPECT_TRUE(openSamples().empty()) << "no table loaded";
     Edit = 0;
+}
+
+// One date text for every place a sample's date is shown: the year as the file keeps it.
+TEST(SampleDate, FourDigitYearAndTwoDigitMonthAndDay) {
+    const struct {
+        int year, month, day;
+        const char* want;
+    } cases[] = {{2006, 8, 3, "2006-08-03"},
+                 {99, 12, 31, "0099-12-31"},
+                 {0, 0, 0, "0000-00-00"},
+                 {-2147483647 - 1, 100, -5, "-2147483648-100--5"}};
+    for (const auto& c : cases) {
+        Sample s{};
+        s.year = c.year, s.month = c.month, s.day = c.day;
+        EXPECT_EQ(sampleDate(s), c.want);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "cli/command_support.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "color/formula.h"
+#include "color/settings_file.h"
+#include "instrument/capture_conversion.h"
+#include "store/file_write.h"
+#include "store/sample_table.h"
+#include "store/text_file.h"
+
+namespace cli {
+
+int fail(const std::string& message, int status) {
+    std::fprintf(stderr, "vexa-cli: %s\n", message.c_str());
+    return status;
+}
+
+// Text from a file (a sample's name) is outside input: on a terminal its control and format
+// characters (escape sequences, tabs, bidirectional overrides) are shown as escapes, so they can
+// neither drive the terminal nor shift the columns. A backslash is doubled, so an escape is never
+// ambiguous.
+std::string visibleText(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\') {
+            shown += "\\\\";
+        } else if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            shown += QString::asprintf("\\x%02X", static_cast<unsigned>(u));
+        } else if (c.category() == QChar::Other_Format || c.category() == QChar::Other_Control) {
+            shown += QString::asprintf("\\u%04X", static_cast<unsigned>(u));
+        } else {
+            shown += c;
+        }
+    }
+    return shown.toStdString();
+}
+
+// A text CSV field, quoted when it holds a comma, a quote or a line end. Text that a spreadsheet
+// would take for a formula (it begins with =, +, -, @, a tab or a CR) gets a leading apostrophe,
+// so it stays text.
+std::string csvField(std::string text) {
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos) {
+        text.insert(text.begin(), '\'');
+    }
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string recordsText(const std::vector<int>& records) {
+    return (records.size() == 1 ? "record " : "records ") + instrument::recordList(records);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(store::utf8Path(a), store::utf8Path(b), ec) && !ec;
+}
+
+bool loadProject(const std::string& path, store::ProjectSurvey* survey) {
+    store::ProjectSurvey surveyed;
+    switch (store::loadProjectFile(path, surveyed)) {
+        case store::ProjectLoad::NotAProject: fail("not a project file: " + path); return false;
+        case store::ProjectLoad::Unreadable: fail("cannot read project file " + path); return false;
+        case store::ProjectLoad::Loaded: break;
+    }
+    if (survey) *survey = surveyed;
+    return true;
+}
+
+std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& named, bool quiet) {
+    using color::SettingsFileState;
+    color::CtrlRecord ctrl = color::Ctrl;
+    const std::string path = named.value_or(color::kSettingsFileName);
+    const SettingsFileState state = color::loadSettingsFile(path, ctrl);
+    if (state == SettingsFileState::Read) return ctrl;
+    color::applyMissingFileDefaults(ctrl);
+    const char* why = state == SettingsFileState::Missing      ? "is missing"
+                      : state == SettingsFileState::Unreadable ? "cannot be read"
+                                                               : "holds no valid settings line";
+    if (named) {
+        fail("settings file " + path + " " + why, 2);
+        return std::nullopt;
+    }
+    if (state != SettingsFileState::Missing && !quiet) {
+        std::fprintf(stderr, "vexa-cli: %s %s: the default tolerances are used\n", path.c_str(),
+                     why);
+    }
+    return ctrl;
+}
+
+bool loadSettings(const std::optional<std::string>& named) {
+    const std::optional<color::CtrlRecord> ctrl = settingsFrom(named);
+    if (ctrl) color::Ctrl = *ctrl;
+    return ctrl.has_value();
+}
+
+bool applyFormula(const std::optional<std::string>& named) {
+    if (!named) return true;
+    const struct {
+        const char* name;
+        color::Formula formula;
+    } formulas[] = {{"de76", color::Formula::Cie76},
+                    {"de00", color::Formula::Ciede2000},
+                    {"cmc", color::Formula::Cmc},
+                    {"de94", color::Formula::Cie94}};
+    for (const auto& f : formulas) {
+        if (*named == f.name) {
+            color::setFormulaChoice(color::Ctrl, {f.formula});
+            return true;
+        }
+    }
+    fail("--formula takes de76, de00, cmc or de94", 2);
+    return false;
+}
+
+std::optional<std::vector<int>> chosenSamples(const Arguments& args) {
+    if (const auto list = args.value("--samples")) {
+        std::string problem;
+        auto positions = samplePositions(*list, store::AllSample, problem);
+        if (!positions) fail(problem, 2);
+        return positions;
+    }
+    std::vector<int> all;
+    for (int k = 1; k <= store::AllSample; ++k)
+        all.push_back(k);
+    return all;
+}
+
+std::optional<std::vector<int>> chosenRecords(const Arguments& args) {
+    std::optional<std::vector<int>> records = chosenSamples(args);
+    if (records) {
+        for (int& k : *records)
+            --k;
+    }
+    return records;
+}
+
+std::string verdictCountsListing(const color::VerdictCounts& counts) {
+    std::string out = "样品数\t" + std::to_string(counts.total) + "\n";
+    for (const color::Verdict v : color::kTotalVerdicts) {
+        out += color::verdictUtf8(v);
+        out += "\t" + std::to_string(counts.of(v)) + "\n";
+    }
+    return out + "合格率\t" + color::passRateText(counts) + "%\n";
+}
+
+int writeListing(const std::string& out) {
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+}
+
+}  // namespace cli

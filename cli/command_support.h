@@ -1,0 +1,62 @@
+// What every command of vexa-cli shares: failures said in one line, outside text made safe for a
+// terminal or a spreadsheet, loading a project and the tolerances, the samples a command works
+// on, and writing its listing.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "color/settings_record.h"
+#include "color/verdicts.h"
+#include "store/project_survey.h"
+
+namespace cli {
+
+// "vexa-cli: <message>" on standard error; returns `status`.
+int fail(const std::string& message, int status = 1);
+
+// Outside text for a terminal: control and format characters shown as escapes.
+std::string visibleText(const QString& text);
+// Outside text as a CSV field: quoted where needed, and never taken for a spreadsheet formula.
+std::string csvField(std::string text);
+
+// "record 3" or "records 3, 7": the records of a capture a message names.
+std::string recordsText(const std::vector<int>& records);
+
+// Whether two paths name one existing file (an output that would replace its own input).
+bool sameFile(const std::string& a, const std::string& b);
+
+// Loads the project at `path` into the sample table, and says what the file holds beyond what
+// was read (`survey`, when given); false with a failure said when it cannot, or when the file
+// is no project.
+bool loadProject(const std::string& path, store::ProjectSurvey* survey = nullptr);
+
+// The tolerances of the settings file named on the command line, or else of vexa60.ini in the
+// working folder (the program's missing-file values when that is not there; when it cannot be
+// read, the same values, with a warning unless `quiet`). Nothing, with the failure said, when a
+// named file cannot be read whole: no verdict without the tolerances asked for.
+std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& named,
+                                              bool quiet = false);
+// settingsFrom() made the tolerances in force (color::Ctrl).
+bool loadSettings(const std::optional<std::string>& named);
+// --formula: the formula of the total verdict, over the one in the settings; false (said) for an
+// unknown name.
+bool applyFormula(const std::optional<std::string>& named);
+
+// The sample positions (from 1) a --samples list names, or all of the open table's; nothing
+// (said) on a bad list.
+std::optional<std::vector<int>> chosenSamples(const Arguments& args);
+// The same as records of the table, counting from 0.
+std::optional<std::vector<int>> chosenRecords(const Arguments& args);
+
+// The verdict counts as the listings give them: 样品数, each total verdict and 合格率, one per
+// line, tab-separated.
+std::string verdictCountsListing(const color::VerdictCounts& counts);
+
+// Writes a command's listing to standard output; its exit status.
+int writeListing(const std::string& out);
+
+}  // namespace cli

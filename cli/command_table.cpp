@@ -1,0 +1,200 @@
+#include "cli/command_table.h"
+
+#include <limits>
+
+#include "cli/command_support.h"
+#include "cli/commands.h"
+#include "color/verdicts.h"
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+std::vector<CommandSpec> makeTable() {
+    const std::string verdicts = color::totalVerdictWords(", ", " or ");
+    return {
+        {"convert",
+         {"convert CAPTURE.dat PROJECT.col"},
+         {},
+         "  Converts a capture file of the meter into a project (exit 1 when records could not "
+         "be read).\n",
+         2,
+         2,
+         {},
+         false,
+         convertCommand},
+        {"read",
+         {"read --port DEVICE [--capture-dir DIR] PROJECT.col"},
+         {"--port", "--capture-dir"},
+         "  --port DEVICE       a device path, or COMn as the program maps it (comports.ini)\n"
+         "  --capture-dir DIR   where the capture file is kept (default: the working folder)\n",
+         1,
+         1,
+         {"--port"},
+         false,
+         readCommand},
+        {"show",
+         {"show PROJECT.col [--settings FILE] [--formula F] [--header]"},
+         {"--settings", "--formula", "--header"},
+         "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
+         "  --formula F         judge by de76, de00, cmc or de94 and add its column\n"
+         "  --header            print a title line\n",
+         1,
+         1,
+         {},
+         false,
+         showCommand},
+        {"stats",
+         {"stats PROJECT.col [--samples LIST] [--settings FILE] [--formula F]"},
+         {"--samples", "--settings", "--formula"},
+         "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
+         "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
+         "  --formula F         de76, de00, cmc or de94 for the verdicts and the last column\n",
+         1,
+         1,
+         {},
+         false,
+         statsCommand},
+        {"recalc",
+         {"recalc PROJECT.col --std L A B [-o OUT.col] [--force]"},
+         {"--std", "-o", "--force"},
+         "  --std L A B         the standard's L*, a*, b*\n"
+         "  -o OUT.col          write to another file instead of the project\n"
+         "  --force             rewrite in place even when lines the reader skips would be "
+         "lost\n",
+         1,
+         1,
+         {"--std"},
+         false,
+         recalcCommand},
+        {"calc",
+         {"calc X Y Z --std L A B --hunter-std l a b"},
+         {"--std", "--hunter-std"},
+         "  --std L A B         the CIE standard\n"
+         "  --hunter-std l a b  the Hunter standard\n",
+         3,
+         3,
+         {"--std", "--hunter-std"},
+         false,
+         calcCommand},
+        {"diff",
+         {"diff L A B --std L A B [--cmc L:C] [--kl K] [--kc K] [--kh K] [--cie94 "
+          "graphic|textiles]"},
+         {"--std", "--cmc", "--kl", "--kc", "--kh", "--cie94"},
+         "  --std L A B         the standard's L*, a*, b*\n"
+         "  --cmc L:C           CMC factors (default 2:1)\n"
+         "  --kl/--kc/--kh K    CIEDE2000 factors (default 1)\n"
+         "  --cie94 WHICH       graphic (default) or textiles factors\n",
+         3,
+         3,
+         {"--std"},
+         false,
+         diffCommand},
+        {"export",
+         {"export PROJECT.col --csv OUT.csv [--samples LIST] [--formula F] [--settings FILE]"},
+         {"--csv", "--samples", "--formula", "--settings"},
+         "  --csv OUT.csv       the UTF-8 CSV file to write\n"
+         "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
+         "  --formula F         add that formula's difference and verdict (de76, de00, cmc, "
+         "de94)\n"
+         "  --settings FILE     tolerances for --formula from FILE instead of vexa60.ini\n",
+         1,
+         1,
+         {"--csv"},
+         false,
+         exportCommand},
+        {"report",
+         {"report PROJECT.col --sample K --pdf OUT.pdf [--settings FILE]",
+          "report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf [--settings FILE]"},
+         {"--sample", "--pdf", "--settings", "--batch", "--samples"},
+         "  --sample K          the test report of sample K\n"
+         "  --batch             the batch report (with --samples LIST, of those only)\n"
+         "  --pdf OUT.pdf       the PDF file to write\n"
+         "  --settings FILE     tolerances from FILE instead of vexa60.ini\n",
+         1,
+         1,
+         {"--pdf"},
+         true,
+         reportCommand},
+        {"history",
+         {"history import PROJECT.col...",
+          "history query [--name P] [--from DATE] [--to DATE] [--verdict V] [--project P] "
+          "[--csv FILE]",
+          "history stats [the filters of query]", "history sync"},
+         {"--name", "--from", "--to", "--verdict", "--project", "--csv"},
+         "  --name P            LIKE pattern (% and _) over the sample's name\n"
+         "  --project P         LIKE pattern over the project file's full path\n"
+         "  --from/--to DATE    YYYY-MM-DD, inclusive\n"
+         "  --verdict V         " +
+             verdicts +
+             "\n"
+             "  --csv FILE          write CSV instead of printing tab-separated lines\n"
+             "  The history is where VEXA_HISTORY or history= in vexa-cm.ini says (default "
+             "history.sqlite).\n",
+         1,
+         kAny,
+         {},
+         false,
+         historyCommand},
+    };
+}
+
+}  // namespace
+
+const std::vector<CommandSpec>& commandTable() {
+    static const std::vector<CommandSpec> table = makeTable();
+    return table;
+}
+
+const CommandSpec* findCommand(std::string_view name) {
+    for (const CommandSpec& command : commandTable()) {
+        if (command.name == name) return &command;
+    }
+    return nullptr;
+}
+
+std::string toolHelp() {
+    std::string text =
+        "vexa-cli: the VEXA-60 data manager's projects and meter from the command line\n\n";
+    for (const CommandSpec& command : commandTable()) {
+        for (const std::string& synopsis : command.synopses)
+            text += "  vexa-cli " + synopsis + "\n";
+    }
+    return text +
+           "\n"
+           "F, the formula of the total verdict: de76, de00, cmc (2:1) or de94 (graphic arts).\n"
+           "  vexa-cli COMMAND --help         every option of a command\n"
+           "  vexa-cli --version\n"
+           "DEVICE is a device path or COMn (mapped as the program maps it, see comports.ini).\n";
+}
+
+std::string commandHelp(const CommandSpec& command) {
+    std::string text;
+    for (const std::string& synopsis : command.synopses)
+        text += "vexa-cli " + synopsis + "\n";
+    return text + command.help;
+}
+
+int usageFailure(std::string_view name) {
+    const CommandSpec* command = findCommand(name);
+    if (!command) return fail("unknown command \"" + std::string(name) + "\"; see --help", 2);
+    std::string text = "usage:";
+    for (const std::string& synopsis : command->synopses)
+        text += (text == "usage:" ? " vexa-cli " : "\n       vexa-cli ") + synopsis;
+    return fail(text, 2);
+}
+
+int runCommand(const CommandSpec& command, const std::vector<std::string>& words) {
+    const Arguments args(words, command.options);
+    if (!args.problem().empty()) return fail(args.problem(), 2);
+    const std::size_t positional = args.positional().size();
+    if (positional < command.leastPositional || positional > command.mostPositional)
+        return usageFailure(command.name);
+    for (const std::string& option : command.required) {
+        if (!args.has(option)) return usageFailure(command.name);
+    }
+    return command.run(args);
+}
+
+}  // namespace cli

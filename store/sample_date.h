@@ -1,0 +1,13 @@
+// A sample's date as every screen, report, listing and the history show it: YYYY-MM-DD, the year
+// in four digits as the project file keeps it.
+#pragma once
+
+#include <string>
+
+#include "store/sample.h"
+
+namespace store {
+
+std::string sampleDate(const Sample& sample);
+
+}  // namespace store
