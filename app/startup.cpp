@@ -12,9 +12,9 @@
 #include "commands/settings.h"
 #include "runtime/dialogs.h"
 #include "runtime/errors.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
@@ -30,7 +30,7 @@ namespace {
 void updateTitle(const QString& programTitle) {
     QString title = programTitle;
     if (!store::FileName.empty()) {
-        const QString name = QFileInfo(runtime::fromPath(store::FileName)).fileName();
+        const QString name = QFileInfo(text::fromPath(store::FileName)).fileName();
         title = name + (store::Edit == 1 ? " *" : "") + " - " + programTitle;
     }
     runtime::SetPanelTitle(ui::panelHandle, title);

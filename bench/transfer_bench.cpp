@@ -12,7 +12,7 @@
 #include "instrument/capture_conversion.h"
 #include "instrument/capture_file.h"
 #include "instrument/transfer.h"
-#include "runtime/serial_port.h"
+#include "serial/serial_port.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     QProcess meter;
     QString device;
     if (!startMeter(meter, {"--records", "100"}, device)) return 1;
-    runtime::QtSerialLine port;
+    serial::QtSerialLine port;
     if (!port.open(device)) return 1;
     CountingLine line(port);
     const auto start = std::chrono::steady_clock::now();

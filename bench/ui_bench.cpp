@@ -22,10 +22,10 @@
 #include "commands/standard_commands.h"
 #include "instrument/record_parser.h"
 #include "runtime/callbacks.h"
-#include "runtime/text.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/graph_view.h"
@@ -86,7 +86,7 @@ class PlainModel final : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole) return {};
         const store::Sample& s = store::Lsample[index.row()];
-        if (index.column() == 0) return runtime::fromGbk(s.name);
+        if (index.column() == 0) return text::fromGbk(s.name);
         const double values[] = {0,        0,        s.Lstar,  s.astar, s.bstar,
                                  s.dLstar, s.dastar, s.dbstar, s.dEstar};
         return QString::number(values[index.column()], 'f', 2);
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
         QList<QTreeWidgetItem*> items;
         items.reserve(store::AllSample);
         for (int k = 0; k < store::AllSample; ++k) {
-            auto* item = new QTreeWidgetItem(QStringList{runtime::fromGbk(store::Lsample[k].name)});
+            auto* item = new QTreeWidgetItem(QStringList{text::fromGbk(store::Lsample[k].name)});
             item->setCheckState(0, Qt::Unchecked);
             items.append(item);
         }

@@ -7,7 +7,7 @@
 
 #include "cli/command_support.h"
 #include "cli/command_table.h"
-#include "runtime/user_interface.h"
+#include "text/cjk_font.h"
 #include "ui/version.h"
 
 namespace {
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     if (command->drawsText) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
-        runtime::installCjkFont();
+        text::installCjkFont();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -15,7 +15,7 @@
 #include "instrument/capture_file.h"
 #include "instrument/port_names.h"
 #include "instrument/transfer.h"
-#include "runtime/serial_port.h"
+#include "serial/serial_port.h"
 #include "store/file_write.h"
 
 namespace cli {
@@ -40,7 +40,7 @@ bool readThree(const std::vector<std::string>& words, const char* what, double (
 
 int readCommand(const Arguments& args) {
     const std::string device = instrument::deviceForPortName(*args.value("--port"));
-    runtime::QtSerialLine line;
+    serial::QtSerialLine line;
     if (!line.open(QString::fromStdString(device))) return fail("cannot open port " + device);
     instrument::TransferObserver observer;
     observer.recordStarts = [](int j, int n) {

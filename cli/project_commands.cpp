@@ -15,7 +15,6 @@
 #include "color/standard.h"
 #include "color/verdicts.h"
 #include "instrument/capture_conversion.h"
-#include "runtime/text.h"
 #include "store/file_write.h"
 #include "store/number_text.h"
 #include "store/project_file.h"
@@ -23,12 +22,13 @@
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
+#include "text/text.h"
 
 namespace cli {
 namespace {
 
 std::string utf8Name(const store::Sample& s) {
-    return runtime::fromGbk(s.name).toStdString();
+    return text::fromGbk(s.name).toStdString();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ int showCommand(const Arguments& args) {
     }
     for (int k = 1; k <= store::AllSample; ++k) {
         const store::Sample& s = store::Lsample[k - 1];
-        out += std::to_string(k) + "\t" + visibleText(runtime::fromGbk(s.name)) + "\t" +
+        out += std::to_string(k) + "\t" + visibleText(text::fromGbk(s.name)) + "\t" +
                store::sampleDate(s);
         for (const double v : {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar}) {
             out += '\t';
@@ -130,8 +130,7 @@ int exportCommand(const Arguments& args) {
     // UTF-8 with a byte-order mark, so spreadsheet programs read the Chinese right.
     std::string csv = "\xEF\xBB\xBF序号,样品,时间";
     // The project header's titles of the 35 values (its first two, 样品 and 时间, are above).
-    const QStringList titles =
-        runtime::fromGbk(store::btstr()).split(' ', Qt::SkipEmptyParts).mid(2);
+    const QStringList titles = text::fromGbk(store::btstr()).split(' ', Qt::SkipEmptyParts).mid(2);
     for (const QString& title : titles)
         csv += "," + title.toStdString();
     // A formula named on the command line: its difference and the total verdict by it.

@@ -9,10 +9,10 @@
 #include "color/settings_file.h"
 #include "report/batch_report.h"
 #include "report/report_content.h"
-#include "runtime/text.h"
 #include "store/file_write.h"
 #include "store/project_notes.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 
 namespace cli {
 namespace {
@@ -66,9 +66,8 @@ int reportCommand(const Arguments& args) {
                             QString::fromStdString(store::loadNotes(args.positional()[0])));
     if (!document) return fail("cannot make the report");
 
-    return savePdf(
-        document->pdf(QString("测试报告 ") + runtime::fromGbk(store::Lsample[*k - 1].name)),
-        *args.value("--pdf"));
+    return savePdf(document->pdf(QString("测试报告 ") + text::fromGbk(store::Lsample[*k - 1].name)),
+                   *args.value("--pdf"));
 }
 
 }  // namespace cli

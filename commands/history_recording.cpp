@@ -4,8 +4,8 @@
 
 #include "color/settings_record.h"
 #include "history/recorder.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
+#include "text/text.h"
 #include "ui/handles.h"
 
 namespace commands {
@@ -17,7 +17,7 @@ bool waiting = false;  // a notice about the queue is out
 
 void recordInHistory(const std::string& projectPath, const std::string& capturePath) {
     const history::RecordResult result = history::recordProjectFile(
-        projectPath, color::Ctrl, runtime::fromPath(capturePath), QDir::currentPath());
+        projectPath, color::Ctrl, text::fromPath(capturePath), QDir::currentPath());
     switch (result.outcome) {
         case history::Outcome::Off: break;
         case history::Outcome::Recorded:

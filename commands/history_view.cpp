@@ -13,8 +13,8 @@
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
 #include "runtime/table_operations.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/history_table_model.h"
@@ -77,7 +77,7 @@ void search() {
     int verdict = 0;
     runtime::GetCtrlVal(panel, PANEL_4_VERDICT, verdict);
     if (verdict > 0 && verdict <= static_cast<int>(color::kTotalVerdicts.size())) {
-        filter.verdict = runtime::fromUtf8(
+        filter.verdict = text::fromUtf8(
             color::verdictUtf8(color::kTotalVerdicts[static_cast<std::size_t>(verdict - 1)]));
     }
     filter.limit = kMostRows;
@@ -103,7 +103,7 @@ void search() {
         QString("共 %1 条%2   %3")
             .arg(n)
             .arg(n == kMostRows ? "（只列出前 100000 条）" : "")
-            .arg(runtime::fromUtf8(color::verdictCountsLine(history::verdictCountsOf(*rows)))));
+            .arg(text::fromUtf8(color::verdictCountsLine(history::verdictCountsOf(*rows)))));
     drawTrend(*rows);
     runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel(std::move(*rows)),
                            false);
@@ -125,7 +125,7 @@ int historyTable(int, int, int event, void*, int row, int) {
     if (event != runtime::EVENT_LEFT_DOUBLE_CLICK) return 0;
     const views::HistoryTableModel* model = shownRows();
     if (!model || row < 0 || row >= static_cast<int>(model->rows().size())) return 0;
-    openProject(runtime::toPath(model->rows()[static_cast<std::size_t>(row)].project));
+    openProject(text::toPath(model->rows()[static_cast<std::size_t>(row)].project));
     return 0;
 }
 

@@ -9,7 +9,6 @@
 
 #include "commands/unsaved_changes.h"
 #include "runtime/dialogs.h"
-#include "runtime/text.h"
 #include "runtime/tree_operations.h"
 #include "store/file_write.h"
 #include "store/project_file.h"
@@ -17,6 +16,7 @@
 #include "store/project_survey.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/detail_view.h"
@@ -48,7 +48,7 @@ void appendToChosenFile(const std::vector<int>& samples, const QString& failureT
     request.confirmOverwrite = false;
     const auto chosen = runtime::dialogService().selectFile(request);
     if (!chosen) return;
-    const std::string path = runtime::toPath(*chosen);
+    const std::string path = text::toPath(*chosen);
     const QFileInfo existing(*chosen);
     if (existing.isFile() && existing.size() > 0 &&
         runtime::ConfirmPopup(failureTitle, "追加到已有的工程？\n" + *chosen) != 1) {
@@ -81,10 +81,10 @@ void openProject(const std::string& path) {
     store::ProjectSurvey survey;
     switch (store::loadProjectFile(path, survey)) {
         case store::ProjectLoad::NotAProject:
-            runtime::MessagePopup("打开工程", "不是工程文件\n" + runtime::fromPath(path));
+            runtime::MessagePopup("打开工程", "不是工程文件\n" + text::fromPath(path));
             return;
         case store::ProjectLoad::Unreadable:
-            runtime::MessagePopup("打开工程", "文件打开失败\n" + runtime::fromPath(path));
+            runtime::MessagePopup("打开工程", "文件打开失败\n" + text::fromPath(path));
             return;
         case store::ProjectLoad::Loaded: break;
     }
@@ -136,7 +136,7 @@ QString nameProblem(const QString& name) {
             return "名称中不能有空格或控制字符";
         }
     }
-    const auto bytes = runtime::toGbk(name);
+    const auto bytes = text::toGbk(name);
     if (!bytes) return "名称中有无法保存的字符";
     if (bytes->size() > store::kNameMaxBytes) return "名称太长：最多31个字节（15个汉字）";
     return {};
@@ -148,16 +148,16 @@ void Rename(int, int, void*, int) {
     store::Sample& sample = store::Lsample[item - 1];
     // The prompt starts from the current name; a name that cannot be stored is explained and the
     // prompt comes back with what was typed.
-    std::optional<QString> reply = runtime::fromGbk(sample.name);
+    std::optional<QString> reply = text::fromGbk(sample.name);
     for (;;) {
-        reply = runtime::dialogService().prompt("重命名", runtime::fromGbk(sample.name), *reply,
+        reply = runtime::dialogService().prompt("重命名", text::fromGbk(sample.name), *reply,
                                                 store::kNameMaxBytes);
         if (!reply || reply->isEmpty()) return;
         const QString problem = nameProblem(*reply);
         if (problem.isEmpty()) break;
         runtime::MessagePopup("重命名", problem);
     }
-    const std::string bytes = runtime::toGbk(*reply).value_or(std::string());
+    const std::string bytes = text::toGbk(*reply).value_or(std::string());
     std::memset(sample.name, 0, sizeof sample.name);
     std::memcpy(sample.name, bytes.data(), bytes.size());
     store::RemapCache();

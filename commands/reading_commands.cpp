@@ -13,9 +13,9 @@
 #include "instrument/transfer.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
-#include "runtime/serial_port.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
+#include "serial/serial_port.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 
@@ -58,7 +58,7 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
         if (announced >= 0) {
             runtime::MessagePopup("保存数据文件",
                                   "采集文件保存在 " +
-                                      QFileInfo(runtime::fromPath(capturePath)).absoluteFilePath() +
+                                      QFileInfo(text::fromPath(capturePath)).absoluteFilePath() +
                                       "\n可用 接口 > 导入采集文件 转换为工程");
         }
         return;
@@ -95,8 +95,8 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     runtime::GetCtrlVal(panel, PANEL_3_COMPORT, port);
     const std::string device = instrument::portDevice(port);
     // Every message names the port and its device, so the operator knows which line to check.
-    const QString where = QString("COM%1（%2）").arg(port).arg(runtime::fromPath(device));
-    runtime::QtSerialLine line;
+    const QString where = QString("COM%1（%2）").arg(port).arg(text::fromPath(device));
+    serial::QtSerialLine line;
     if (!line.open(QString::fromStdString(device))) {
         runtime::MessagePopup("读数", "串口 " + where + " 无法打开");
         return 0;

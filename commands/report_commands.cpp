@@ -12,8 +12,8 @@
 #include "report/batch_report.h"
 #include "report/report_content.h"
 #include "runtime/dialogs.h"
-#include "runtime/text.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "views/tree_view.h"
 #include "views/view_area.h"
 
@@ -42,7 +42,7 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
     }
     for (int& k : records)
         --k;  // records count from 0
-    return std::make_unique<report::BatchReport>(runtime::fromPath(store::FileName),
+    return std::make_unique<report::BatchReport>(text::fromPath(store::FileName),
                                                  store::openSamples(), records, color::Ctrl);
 }
 
@@ -54,7 +54,7 @@ void BatchReport(int, int, void*, int) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("批量检测报告");
     // Printed to a file, the report is named after its project, in the working folder.
-    const QString stem = QFileInfo(runtime::fromPath(store::FileName)).completeBaseName();
+    const QString stem = QFileInfo(text::fromPath(store::FileName)).completeBaseName();
     printer.setOutputFileName(QDir::current().absoluteFilePath(stem + "-批量报告.pdf"));
     if (!runtime::dialogService().printDialog(printer)) return;
     runtime::MessagePopup("批量报告", document->print(printer) ? "打印完成" : "打印失败");
@@ -75,9 +75,9 @@ int ReportSample(const store::Sample& sample) {
         return -1;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString("测试报告 ") + runtime::fromGbk(sample.name));
+    printer.setDocName(QString("测试报告 ") + text::fromGbk(sample.name));
     // Printed to a file, the report is named after its sample, in the working folder.
-    QString fileName = runtime::fromGbk(sample.name);
+    QString fileName = text::fromGbk(sample.name);
     fileName.replace(QRegularExpression(R"([\\/:*?"<>|])"), "_");
     printer.setOutputFileName(QDir::current().absoluteFilePath(fileName + ".pdf"));
     // A print dialog the operator cancels prints nothing and says nothing.

@@ -1,10 +1,10 @@
 #include "commands/selection_commands.h"
 
 #include "runtime/dialogs.h"
-#include "runtime/text.h"
 #include "runtime/tree_operations.h"
 #include "store/project_file.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/view_area.h"
@@ -43,7 +43,7 @@ int findSample(const QString& text, int from) {
     const int start = from >= 0 && from <= n ? from : 0;
     for (int step = 1; step <= n; ++step) {
         const int k = (start + step - 1) % n + 1;
-        if (runtime::fromGbk(store::Lsample[k - 1].name).contains(text, Qt::CaseInsensitive)) {
+        if (text::fromGbk(store::Lsample[k - 1].name).contains(text, Qt::CaseInsensitive)) {
             return k;
         }
     }

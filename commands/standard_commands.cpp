@@ -4,9 +4,9 @@
 #include "color/standard.h"
 #include "commands/settings.h"
 #include "runtime/callbacks.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/view_area.h"
@@ -33,7 +33,7 @@ void SetStd(int, int, void*, int) {
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, color::Ctrl.standardL);
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_8, color::Ctrl.standardA);
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_9, color::Ctrl.standardB);
-    runtime::SetCtrlVal(ui::panelHandle, PANEL_TEXTMSG_5, runtime::fromGbk(s.name));
+    runtime::SetCtrlVal(ui::panelHandle, PANEL_TEXTMSG_5, text::fromGbk(s.name));
     recalculateAll();
     views::refreshViews(views::TableChange::Values);
     // Every sample changed: the project is modified, and the standard in use is kept for the

@@ -4,17 +4,17 @@
 
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/project_notes.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 
 namespace commands {
 
 QString saveFailedText(const std::string& path) {
-    return "文件保存失败\n" + runtime::fromPath(path);
+    return "文件保存失败\n" + text::fromPath(path);
 }
 
 namespace {
@@ -62,7 +62,7 @@ bool saveProject() {
     }
     store::Edit = 0;
     unread.clear();  // the file now holds what the program holds
-    runtime::ShowStatusMessage(ui::panelHandle, "已保存 " + runtime::fromPath(store::FileName));
+    runtime::ShowStatusMessage(ui::panelHandle, "已保存 " + text::fromPath(store::FileName));
     recordInHistory(store::FileName);
     return true;
 }

@@ -6,8 +6,8 @@
 
 #include "color/formula.h"
 #include "color/verdicts.h"
-#include "runtime/text.h"
 #include "store/sample_date.h"
+#include "text/text.h"
 
 namespace history {
 
@@ -25,7 +25,7 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         HistoryRow row;
         row.project = project;
         row.projectName = file.fileName();
-        row.sample = runtime::fromGbk(s.name);
+        row.sample = text::fromGbk(s.name);
         row.measured = QString::fromStdString(store::sampleDate(s));
         row.X = s.X, row.Y = s.Y, row.Z = s.Z;
         row.L = s.Lstar, row.a = s.astar, row.b = s.bstar;
@@ -38,7 +38,7 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         row.dEPass = ctrl.dEPass, row.dECast = ctrl.dECast;
         row.dLTol = ctrl.dLTol, row.daTol = ctrl.daTol, row.dbTol = ctrl.dbTol;
         row.verdict =
-            runtime::fromUtf8(color::verdictUtf8(color::colourDifferenceVerdict(total, ctrl)));
+            text::fromUtf8(color::verdictUtf8(color::colourDifferenceVerdict(total, ctrl)));
         row.workstation = workstation;
         row.recorded = now;
         row.capture = capture;

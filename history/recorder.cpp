@@ -5,8 +5,8 @@
 
 #include "history/history_database.h"
 #include "history/location.h"
-#include "runtime/text.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 
 namespace history {
 namespace {
@@ -132,8 +132,7 @@ RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord&
     }
     const std::span<const store::Sample> samples(table.records.get(),
                                                  static_cast<std::size_t>(table.count));
-    const std::vector<HistoryRow> rows =
-        rowsOf(runtime::fromPath(path), samples, {}, ctrl, capture);
+    const std::vector<HistoryRow> rows = rowsOf(text::fromPath(path), samples, {}, ctrl, capture);
     return record(rows, folder);
 }
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "color/verdicts.h"
-#include "runtime/text.h"
 #include "store/sample_date.h"
+#include "text/text.h"
 
 namespace report {
 namespace {
@@ -25,7 +25,7 @@ QFont font(double points, bool bold, QPaintDevice* device) {
 }
 
 QString verdictWord(color::Verdict verdict) {
-    return runtime::fromUtf8(color::verdictUtf8(verdict));
+    return text::fromUtf8(color::verdictUtf8(verdict));
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
         if (r < 0 || static_cast<std::size_t>(r) >= table.size()) continue;
         const store::Sample& s = table[r];
         Row row{r + 1,
-                runtime::fromGbk(s.name),
+                text::fromGbk(s.name),
                 QString::fromStdString(store::sampleDate(s)),
                 {},
                 color::totalVerdict(s, ctrl)};

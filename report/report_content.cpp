@@ -5,26 +5,26 @@
 
 #include "color/formula.h"
 #include "color/verdicts.h"
-#include "runtime/text.h"
 #include "store/sample_date.h"
+#include "text/text.h"
 
 namespace report {
 namespace {
 
-using Alignment = runtime::ReportDocument::Alignment;
+using Alignment = report::ReportDocument::Alignment;
 
 QString word(color::Verdict verdict) {
-    return runtime::fromUtf8(color::verdictUtf8(verdict));
+    return text::fromUtf8(color::verdictUtf8(verdict));
 }
 
-void newLines(runtime::ReportDocument& d, int count) {
+void newLines(report::ReportDocument& d, int count) {
     for (int i = 0; i < count; ++i)
         d.newLine();
 }
 
 // The verdict of row 23: the word, and after 偏色 or 超差 the direction words, each followed by
 // two tabs; every piece its own run.
-void appendVerdict(runtime::ReportDocument& d, const store::Sample& s,
+void appendVerdict(report::ReportDocument& d, const store::Sample& s,
                    const color::CtrlRecord& ctrl) {
     const color::Verdict verdict = color::totalVerdict(s, ctrl);
     if (verdict == color::Verdict::Pass) {
@@ -48,7 +48,7 @@ void appendVerdict(runtime::ReportDocument& d, const store::Sample& s,
 QString webAddressFromText(std::string_view text) {
     // The first line, whatever its line end; a CR alone ends it too.
     const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    return runtime::fromGbk(line).trimmed();
+    return text::fromGbk(line).trimmed();
 }
 
 QString makerWebAddress() {
@@ -58,13 +58,13 @@ QString makerWebAddress() {
     return webAddressFromText(line);
 }
 
-std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
-                                                     const color::CtrlRecord& ctrl,
-                                                     const QString& webAddress,
-                                                     const QString& notes) {
-    std::unique_ptr<runtime::ReportDocument> document(new (std::nothrow) runtime::ReportDocument);
+std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
+                                                    const color::CtrlRecord& ctrl,
+                                                    const QString& webAddress,
+                                                    const QString& notes) {
+    std::unique_ptr<report::ReportDocument> document(new (std::nothrow) report::ReportDocument);
     if (!document) return nullptr;
-    runtime::ReportDocument& d = *document;
+    report::ReportDocument& d = *document;
     d.setFooter("<shortdate>", webAddress, "<pagenofm>");
     d.setFace("宋体");
     d.setSize(24);
@@ -80,8 +80,8 @@ std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& s,
     d.appendText("样品名称:");  // 4
     d.setSize(14);
     d.setBold(false);
-    d.appendText(runtime::fromGbk(s.name));  // 5
-    newLines(d, 3);                          // 6
+    d.appendText(text::fromGbk(s.name));  // 5
+    newLines(d, 3);                       // 6
     d.setBold(true);
     d.appendText("采样时间: ");  // 7
     d.setBold(false);

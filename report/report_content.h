@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "color/settings_record.h"
-#include "runtime/report_document.h"
+#include "report/report_document.h"
 #include "store/sample.h"
 
 namespace report {
@@ -19,9 +19,9 @@ QString webAddressFromText(std::string_view text);
 
 // The report document of `sample` judged by `ctrl`, ready to print, with the project's notes
 // under 备注; null when no document can be made.
-std::unique_ptr<runtime::ReportDocument> buildReport(const store::Sample& sample,
-                                                     const color::CtrlRecord& ctrl,
-                                                     const QString& webAddress,
-                                                     const QString& notes = {});
+std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& sample,
+                                                    const color::CtrlRecord& ctrl,
+                                                    const QString& webAddress,
+                                                    const QString& notes = {});
 
 }  // namespace report

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <vector>
 
-#include "runtime/text.h"
+#include "text/text.h"
 
 namespace runtime {
 namespace {
@@ -60,7 +60,7 @@ class QtDialogs final : public DialogService {
         if (auto* edit = dialog.findChild<QLineEdit*>()) {
             QObject::connect(edit, &QLineEdit::textEdited, edit,
                              [edit, maxBytes](const QString& t) {
-                                 const QString kept = fitToGbk(t, maxBytes);
+                                 const QString kept = text::fitToGbk(t, maxBytes);
                                  if (kept != t) edit->setText(kept);
                              });
         }
@@ -130,7 +130,7 @@ int PromptPopup(const QString& title, const QString& text, std::string& reply,
     const auto answer = dialogService().prompt(title, text, QString(), maxBytes);
     if (!answer) return VAL_USER_CANCEL;
     // Characters GBK cannot hold have no place in the system's texts; they are left out.
-    reply = toGbk(fitToGbk(*answer, maxBytes)).value_or(std::string());
+    reply = text::toGbk(text::fitToGbk(*answer, maxBytes)).value_or(std::string());
     return 0;
 }
 
@@ -138,7 +138,7 @@ int FileSelectPopup(const QString& directory, const QString& defaultSpec, const 
                     int button, std::string& path) {
     const auto chosen = dialogService().selectFile({directory, defaultSpec, title, button});
     if (!chosen) return 0;
-    path = toPath(*chosen);
+    path = text::toPath(*chosen);
     return QFileInfo::exists(*chosen) ? VAL_EXISTING_FILE_SELECTED : VAL_NEW_FILE_SELECTED;
 }
 

@@ -28,6 +28,7 @@
 #include "runtime/numeric_field.h"
 #include "runtime/panel_window.h"
 #include "runtime/ui_state.h"
+#include "text/cjk_font.h"
 
 namespace runtime {
 namespace {
@@ -153,19 +154,11 @@ const UiDefinition* definitionFile(const QString& file) {
     return &it->second;
 }
 
-void installCjkFont() {
-    const QString cjk = "WenQuanYi Zen Hei";
-    QFont::insertSubstitution("宋体", cjk);
-    QFont font(QFontDatabase::families().contains(cjk) ? cjk : "宋体");
-    font.setPointSizeF(10);
-    QGuiApplication::setFont(font);
-}
-
 int InitUserInterface(int& argc, char** argv) {
     if (!QApplication::instance()) new QApplication(argc, argv);  // lives until the process ends
     auto* app = qobject_cast<QApplication*>(QApplication::instance());
     if (!app) return -1;
-    installCjkFont();
+    text::installCjkFont();
     app->setStyleSheet(kStyle);
     static QTranslator translator;
     if (translator.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -16,9 +16,6 @@ namespace runtime {
 // Attributes of a control.
 enum class Attribute { Visible, Top, Left, Width, Height, Dimmed, TextColor /* 0xRRGGBB */ };
 
-// The CJK font for all text, with "宋体" mapped to it where that face is not installed.
-void installCjkFont();
-
 // Starts the run time: the application object, the CJK font ("宋体" maps to it), Chinese texts
 // on the standard dialog buttons. Returns 0, or -1 when it cannot start.
 int InitUserInterface(int& argc, char** argv);

@@ -5,10 +5,10 @@
 #include "color/verdicts.h"
 #include "runtime/callbacks.h"
 #include "runtime/graph_operations.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/tolerance_plot.h"
@@ -18,7 +18,7 @@ namespace views {
 namespace {
 
 void showVerdict(int control, color::Verdict verdict) {
-    runtime::SetCtrlVal(ui::panelHandle, control, runtime::fromUtf8(color::verdictUtf8(verdict)));
+    runtime::SetCtrlVal(ui::panelHandle, control, text::fromUtf8(color::verdictUtf8(verdict)));
     runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::TextColor,
                               verdictColour(verdict));
 }
@@ -66,7 +66,7 @@ int MapLAB(int index) {
     SetCtrlVal(panel, PANEL_NUMERIC_16, s.dastar);
     SetCtrlVal(panel, PANEL_NUMERIC_14, s.dbstar);
     SetCtrlVal(panel, PANEL_NUMERIC_13, s.dEstar);
-    SetCtrlVal(panel, PANEL_TEXTMSG_5, runtime::fromGbk(s.name));
+    SetCtrlVal(panel, PANEL_TEXTMSG_5, text::fromGbk(s.name));
     const color::CtrlRecord& ctrl = color::Ctrl;
     showVerdict(PANEL_TEXTMSG_6, color::lightnessVerdict(s.dLstar, ctrl));
     showVerdict(PANEL_TEXTMSG_8, color::redGreenVerdict(s.dastar, ctrl));

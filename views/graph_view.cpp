@@ -9,9 +9,9 @@
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
 #include "runtime/printing.h"
-#include "runtime/text.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/tree_view.h"
@@ -54,7 +54,7 @@ QString plottedName(std::size_t i) {
     if (i >= plottedSamples.size()) return {};
     const int k = plottedSamples[i];
     if (!store::Lsample || k < 1 || k > store::AllSample) return {};  // the table changed since
-    return QString("%1 (%2)").arg(runtime::fromGbk(store::Lsample[k - 1].name)).arg(k);
+    return QString("%1 (%2)").arg(text::fromGbk(store::Lsample[k - 1].name)).arg(k);
 }
 
 // A quantity's pass limit dashed and its cast limit dash-dotted, in its colour; limits that are

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "color/settings_record.h"
-#include "runtime/text.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "views/detail_view.h"
 
 namespace views {
@@ -69,12 +69,12 @@ QVariant SampleTableModel::sampleData(int row, int column, int role) const {
     const store::Sample& s = record(records_[static_cast<std::size_t>(row)]);
     if (column == verdictColumn()) {
         const color::Verdict verdict = verdictOf(s);
-        if (role == Qt::DisplayRole) return runtime::fromUtf8(color::verdictUtf8(verdict));
+        if (role == Qt::DisplayRole) return text::fromUtf8(color::verdictUtf8(verdict));
         if (role == Qt::ForegroundRole) return QBrush(QColor::fromRgb(verdictColour(verdict)));
         return {};
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole) return {};
-    if (column == 0) return runtime::fromGbk(s.name);
+    if (column == 0) return text::fromGbk(s.name);
     if (column == 1) return date(s);
     const double value = this->value(records_[static_cast<std::size_t>(row)], column - 2);
     if (role == Qt::UserRole) return value;  // the full value
@@ -97,7 +97,7 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
         if (row < 3) {
             const color::Verdict verdict = color::kTotalVerdicts[static_cast<std::size_t>(row)];
             return QString("%1 %2")
-                .arg(runtime::fromUtf8(color::verdictUtf8(verdict)))
+                .arg(text::fromUtf8(color::verdictUtf8(verdict)))
                 .arg(counts.of(verdict));
         }
         if (row == 3)
@@ -130,7 +130,7 @@ void SampleTableModel::sort(int column, Qt::SortOrder order) {
     emit layoutAboutToBeChanged();
     const auto key = [this, column](int r) -> QVariant {
         const store::Sample& s = record(r);
-        if (column == 0) return runtime::fromGbk(s.name);
+        if (column == 0) return text::fromGbk(s.name);
         if (column == 1) return date(s);
         if (column == verdictColumn()) return static_cast<int>(verdictOf(s));
         return value(r, column - 2);

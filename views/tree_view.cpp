@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "runtime/callbacks.h"
-#include "runtime/text.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/tolerance_plot.h"
@@ -21,14 +21,14 @@ namespace {
 QString sampleLabel(int k) {
     if (!store::Lsample || k < 1 || k > store::AllSample) return {};
     const char* name = store::Lsample[k - 1].name;
-    return name[0] == '\0' ? QStringLiteral("（无名称）") : runtime::fromGbk(name);
+    return name[0] == '\0' ? QStringLiteral("（无名称）") : text::fromGbk(name);
 }
 
 }  // namespace
 
 int MapTree(const std::string& path) {
     // Every sample has its item, a nameless one too, so item k is always sample k.
-    return runtime::SetTreeItems(ui::panelHandle, PANEL_TREE, runtime::fromPath(path),
+    return runtime::SetTreeItems(ui::panelHandle, PANEL_TREE, text::fromPath(path),
                                  std::max(0, store::AllSample), sampleLabel);
 }
 

@@ -192,7 +192,7 @@ TEST_F(ProjectCommandsTest, RenameRefusesNamesTheFileCannotCarry) {
     store::Edit = 0;
     open(saved);
     EXPECT_EQ(store::AllSample, 10);
-    EXPECT_EQ(runtime::fromGbk(store::Lsample[1].name), longest);
+    EXPECT_EQ(text::fromGbk(store::Lsample[1].name), longest);
     // An empty reply or a cancel changes nothing.
     store::Edit = 0;
     dialogs.promptAnswers = {"", QString()};
@@ -243,7 +243,7 @@ TEST_F(ProjectCommandsTest, FilesThatAreNotReadWholeOrAreNoProject) {
         }
         if (c.samples < 0) {
             ASSERT_EQ(messages.size(), 1);
-            EXPECT_EQ(messages[0], QString(c.message) + "\n" + runtime::fromPath(path));
+            EXPECT_EQ(messages[0], QString(c.message) + "\n" + text::fromPath(path));
             EXPECT_EQ(store::FileName, previous) << "the open project stays";
             continue;
         }
@@ -282,7 +282,7 @@ TEST_F(ProjectCommandsTest, TitleAndStatusFollowTheProject) {
     EXPECT_EQ(window->windowTitle(), "ten_samples.col * - " + program);
     menu(MAINBAR_MENU1_SAVE);
     EXPECT_EQ(window->windowTitle(), "ten_samples.col - " + program);
-    EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "已保存 " + runtime::fromPath(path));
+    EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "已保存 " + text::fromPath(path));
 }
 
 TEST_F(ProjectCommandsTest, OpeningWithUnsavedChangesAsksFirst) {

@@ -238,8 +238,7 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
     search("", 0);
     int row = -1;
     for (int r = 0; r < view->model()->rowCount(); ++r) {
-        if (view->model()->index(r, 0).data(Qt::ToolTipRole).toString() ==
-            runtime::fromPath(second)) {
+        if (view->model()->index(r, 0).data(Qt::ToolTipRole).toString() == text::fromPath(second)) {
             row = r;
             break;
         }

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Document = runtime::ReportDocument;
+using Document = report::ReportDocument;
 using testsupport::dataFile;
 using testsupport::readBytes;
 using testsupport::writeBytes;

@@ -17,7 +17,7 @@
 #include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
 #include "runtime/scripted_dialogs.h"
-#include "runtime/text.h"
+#include "text/text.h"
 
 namespace runtime {
 namespace {
@@ -76,13 +76,14 @@ TEST(Text, GbkNamesDecodeTheSameEveryWay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(fromGbk(c.bytes), c.text);
-        EXPECT_EQ(toGbk(c.text).value_or("?"), c.bytes);
+        EXPECT_EQ(text::fromGbk(c.bytes), c.text);
+        EXPECT_EQ(text::toGbk(c.text).value_or("?"), c.bytes);
     }
-    const QString cut = fromGbk("AB\xD1");  // the first byte of a character, alone
+    const QString cut = text::fromGbk("AB\xD1");  // the first byte of a character, alone
     EXPECT_TRUE(cut.startsWith("AB"));
-    EXPECT_EQ(fromGbk("\xF9\xC6\xB7"), fromGbk("\xF9\xC6\xB7")) << "nothing carried over";
-    EXPECT_EQ(fromGbk("\xD1\xF9"), "样");
+    EXPECT_EQ(text::fromGbk("\xF9\xC6\xB7"), text::fromGbk("\xF9\xC6\xB7"))
+        << "nothing carried over";
+    EXPECT_EQ(text::fromGbk("\xD1\xF9"), "样");
 }
 
 TEST_F(UserInterfaceTest, ClickedCheckBoxChangesItsStateBeforeItsCallbackRuns) {
@@ -224,7 +225,7 @@ TEST(Dialogs, ScriptedAnswersAndTheGbkLimitOfAPrompt) {
     dialogs.promptAnswers = {"样品名称测试", QString(), "A😀B"};
     std::string reply = "old";
     EXPECT_EQ(PromptPopup("改名", "新名称", reply, 7), 0);
-    EXPECT_EQ(fromGbk(reply), "样品名");
+    EXPECT_EQ(text::fromGbk(reply), "样品名");
     EXPECT_EQ(reply.size(), 6u);
     EXPECT_EQ(PromptPopup("改名", "新名称", reply, 31), VAL_USER_CANCEL);
     EXPECT_EQ(PromptPopup("改名", "新名称", reply, 31), 0);

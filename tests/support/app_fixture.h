@@ -13,11 +13,11 @@
 #include "app/startup.h"
 #include "color/settings_record.h"
 #include "runtime/scripted_dialogs.h"
-#include "runtime/text.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "tests/support/temp_dir.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/tree_view.h"
@@ -113,9 +113,9 @@ class AppTest : public testing::Test {
     void expectTreeMatchesTable() {
         const QStringList labels = treeLabels();
         ASSERT_EQ(labels.size(), store::AllSample + 1);
-        EXPECT_EQ(labels[0], runtime::fromPath(store::FileName));
+        EXPECT_EQ(labels[0], text::fromPath(store::FileName));
         for (int k = 1; k <= store::AllSample; ++k) {
-            EXPECT_EQ(labels[k], runtime::fromGbk(store::Lsample[k - 1].name)) << "item " << k;
+            EXPECT_EQ(labels[k], text::fromGbk(store::Lsample[k - 1].name)) << "item " << k;
         }
     }
     QStringList tableNames() {

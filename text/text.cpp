@@ -1,9 +1,9 @@
-#include "runtime/text.h"
+#include "text/text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace runtime {
+namespace text {
 
 QString fromGbk(std::string_view bytes) {
     // Most sample names are plain ASCII: they need no decoder at all.
@@ -48,4 +48,4 @@ QString fitToGbk(const QString& text, std::size_t maxBytes) {
     return kept;
 }
 
-}  // namespace runtime
+}  // namespace text

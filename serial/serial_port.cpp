@@ -1,6 +1,6 @@
-#include "runtime/serial_port.h"
+#include "serial/serial_port.h"
 
-namespace runtime {
+namespace serial {
 
 bool QtSerialLine::open(const QString& device) {
     port_.setPortName(device);
@@ -50,4 +50,4 @@ instrument::ReadStatus QtSerialLine::readByte(std::chrono::milliseconds timeout,
     return instrument::ReadStatus::Byte;
 }
 
-}  // namespace runtime
+}  // namespace serial

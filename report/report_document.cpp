@@ -1,12 +1,11 @@
-#include "runtime/report_document.h"
+#include "report/report_document.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
-namespace runtime {
+namespace report {
 namespace {
 
 // Tab stops every 12 mm, as a report's columns of labels and values want them.
@@ -53,10 +52,6 @@ QString ReportDocument::expandTags(const QString& text, const QDateTime& time, i
     result.replace("<time>", time.toString("HH:mm:ss"));
     result.replace("<pagenofm>", QString("%1/%2").arg(page).arg(pages));
     return result;
-}
-
-bool ReportDocument::print(QPrinter& printer, const QDateTime& time) const {
-    return print(static_cast<QPagedPaintDevice&>(printer), time);
 }
 
 std::optional<QByteArray> ReportDocument::pdf(const QString& title, const QDateTime& time) const {
@@ -185,4 +180,4 @@ bool ReportDocument::print(QPagedPaintDevice& printer, const QDateTime& time) co
     return painter.end();
 }
 
-}  // namespace runtime
+}  // namespace report

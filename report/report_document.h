@@ -12,9 +12,8 @@
 #include <vector>
 
 class QPagedPaintDevice;
-class QPrinter;
 
-namespace runtime {
+namespace report {
 
 class ReportDocument {
   public:
@@ -59,9 +58,8 @@ class ReportDocument {
     // The lines so far; the last is the current line.
     const std::vector<Line>& lines() const { return lines_; }
 
-    // Lays the document out on the printer's pages and prints it; the time stands in the page
-    // tags. False when the printer cannot be drawn on.
-    bool print(QPrinter& printer, const QDateTime& time = QDateTime::currentDateTime()) const;
+    // Lays the document out on the pages of a printer or a PDF writer and prints it; the time
+    // stands in the page tags. False when the device cannot be drawn on.
     bool print(QPagedPaintDevice& device,
                const QDateTime& time = QDateTime::currentDateTime()) const;
     // The document as the bytes of an A4 PDF file, made in memory; nothing when it cannot be
@@ -78,4 +76,4 @@ class ReportDocument {
     QString footer_[3];
 };
 
-}  // namespace runtime
+}  // namespace report

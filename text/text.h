@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace runtime {
+namespace text {
 
 // GBK bytes to text; bytes GBK cannot decode show as the replacement character.
 QString fromGbk(std::string_view bytes);
@@ -32,4 +32,4 @@ inline std::string toPath(const QString& path) {
     return path.toStdString();
 }
 
-}  // namespace runtime
+}  // namespace text

@@ -7,7 +7,7 @@
 
 #include "instrument/serial_line.h"
 
-namespace runtime {
+namespace serial {
 
 class QtSerialLine final : public instrument::SerialLine {
   public:
@@ -26,4 +26,4 @@ class QtSerialLine final : public instrument::SerialLine {
     qsizetype next_ = 0;
 };
 
-}  // namespace runtime
+}  // namespace serial
