@@ -8,7 +8,7 @@
 namespace views {
 namespace {
 
-constexpr const char* kTitles[HistoryTableModel::kColumns] = {
+constexpr const char* kTitles[HistoryTableModel::ColumnCount] = {
     "工程", "样品", "时间", "L*", "a*", "b*", "dE*", "判定色差", "判定", "工作站", "记录时间"};
 
 // A stored word the colour library does not know is shown as a cast is: neither pass nor fail.
@@ -31,7 +31,7 @@ int HistoryTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int HistoryTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
@@ -39,26 +39,27 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
     const history::HistoryRow& r = rows_[static_cast<std::size_t>(index.row())];
     const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
-        const bool number = column >= 3 && column <= 7;
+        const bool number = column >= LColumn && column <= JudgedDifferenceColumn;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
-    if (role == Qt::ForegroundRole && column == 8) {
+    if (role == Qt::ForegroundRole && column == VerdictColumn) {
         return QBrush(QColor::fromRgb(static_cast<QRgb>(verdictRgbOf(r.verdict))));
     }
-    if (role == Qt::ToolTipRole && column == 0) return r.project;  // the whole path
+    if (role == Qt::ToolTipRole && column == ProjectColumn) return r.project;  // the whole path
     if (role != Qt::DisplayRole) return {};
     switch (column) {
-        case 0: return r.projectName;
-        case 1: return r.sample;
-        case 2: return r.measured;
-        case 3: return QString::number(r.L, 'f', 2);
-        case 4: return QString::number(r.a, 'f', 2);
-        case 5: return QString::number(r.b, 'f', 2);
-        case 6: return QString::number(r.dE, 'f', 2);
-        case 7: return QString("%1 %2").arg(r.formula).arg(judgedDifference(r), 0, 'f', 2);
-        case 8: return r.verdict;
-        case 9: return r.workstation;
-        case 10: return r.recorded;
+        case ProjectColumn: return r.projectName;
+        case SampleColumn: return r.sample;
+        case MeasuredColumn: return r.measured;
+        case LColumn: return QString::number(r.L, 'f', 2);
+        case AColumn: return QString::number(r.a, 'f', 2);
+        case BColumn: return QString::number(r.b, 'f', 2);
+        case DEColumn: return QString::number(r.dE, 'f', 2);
+        case JudgedDifferenceColumn:
+            return QString("%1 %2").arg(r.formula).arg(judgedDifference(r), 0, 'f', 2);
+        case VerdictColumn: return r.verdict;
+        case WorkstationColumn: return r.workstation;
+        case RecordedColumn: return r.recorded;
         default: return {};
     }
 }
@@ -66,7 +67,7 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
 QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    return section >= 0 && section < kColumns ? QString(kTitles[section]) : QString();
+    return section >= 0 && section < ColumnCount ? QString(kTitles[section]) : QString();
 }
 
 }  // namespace views

@@ -12,7 +12,20 @@ namespace views {
 class HistoryTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    static constexpr int kColumns = 11;
+    enum Column {
+        ProjectColumn,
+        SampleColumn,
+        MeasuredColumn,
+        LColumn,
+        AColumn,
+        BColumn,
+        DEColumn,
+        JudgedDifferenceColumn,  // the formula's name and its difference
+        VerdictColumn,
+        WorkstationColumn,
+        RecordedColumn,
+        ColumnCount
+    };
     explicit HistoryTableModel(std::vector<history::HistoryRow> rows, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -14,6 +14,7 @@
 namespace views {
 namespace {
 
+// The meter's titles: its total difference is "de*" in the table, as on its own display.
 constexpr const char* kValueTitles[] = {"L*", "a*", "b*", "dL*", "da*", "db*", "de*"};
 
 const store::Sample& record(int index) {
@@ -57,7 +58,7 @@ QVariant SampleTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::TextAlignmentRole) {
         // Numbers right-aligned with fixed decimals, so signs and points line up.
-        const bool number = index.column() >= 2 && index.column() < verdictColumn();
+        const bool number = index.column() >= FirstValueColumn && index.column() < verdictColumn();
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     return index.row() < sampleRows()
@@ -74,9 +75,10 @@ QVariant SampleTableModel::sampleData(int row, int column, int role) const {
         return {};
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole) return {};
-    if (column == 0) return text::fromGbk(s.name);
-    if (column == 1) return date(s);
-    const double value = this->value(records_[static_cast<std::size_t>(row)], column - 2);
+    if (column == NameColumn) return text::fromGbk(s.name);
+    if (column == DateColumn) return date(s);
+    const double value =
+        this->value(records_[static_cast<std::size_t>(row)], column - FirstValueColumn);
     if (role == Qt::UserRole) return value;  // the full value
     if (role == Qt::ToolTipRole) return QString::number(value, 'g', 10);
     return QString::number(value, 'f', 2);
@@ -91,7 +93,7 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
     if (role == Qt::BackgroundRole) return QBrush(QColor(0xEE, 0xF2, 0xF6));
     if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
     const color::StatisticRow& statistic = color::kStatisticRows[static_cast<std::size_t>(row)];
-    if (column == 0) return QString(statistic.title);
+    if (column == NameColumn) return QString(statistic.title);
     if (column == verdictColumn()) {  // the verdicts counted
         const color::VerdictCounts& counts = batch_.verdicts;
         if (row < 3) {
@@ -104,8 +106,8 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
             return QString("合格率 %1%").arg(QString::fromStdString(color::passRateText(counts)));
         return {};
     }
-    if (column < 2 || column >= verdictColumn()) return {};
-    const double value = batch_.value(row, column - 2);
+    if (column < FirstValueColumn || column >= verdictColumn()) return {};
+    const double value = batch_.value(row, column - FirstValueColumn);
     if (role == Qt::UserRole) return value;
     return QString::number(value, 'f', statistic.decimals);
 }
@@ -113,11 +115,14 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
 QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal) {
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-            if (section == 0) return QString("样品名称");
-            if (section == 1) return QString("采集时间");
+            if (section == NameColumn) return QString("样品名称");
+            if (section == DateColumn) return QString("采集时间");
             if (section == verdictColumn()) return QString("判定");
-            if (section == 2 + 7) return QString::fromStdString(color::formulaName(formula_));
-            return section > 1 && section < 2 + 7 ? QString(kValueTitles[section - 2]) : QString();
+            if (section == FormulaColumn)
+                return QString::fromStdString(color::formulaName(formula_));
+            return section >= FirstValueColumn && section < FormulaColumn
+                       ? QString(kValueTitles[section - FirstValueColumn])
+                       : QString();
         }
         return {};
     }
@@ -130,10 +135,10 @@ void SampleTableModel::sort(int column, Qt::SortOrder order) {
     emit layoutAboutToBeChanged();
     const auto key = [this, column](int r) -> QVariant {
         const store::Sample& s = record(r);
-        if (column == 0) return text::fromGbk(s.name);
-        if (column == 1) return date(s);
+        if (column == NameColumn) return text::fromGbk(s.name);
+        if (column == DateColumn) return date(s);
         if (column == verdictColumn()) return static_cast<int>(verdictOf(s));
-        return value(r, column - 2);
+        return value(r, column - FirstValueColumn);
     };
     std::stable_sort(records_.begin(), records_.end(), [&](int a, int b) {
         const QVariant ka = key(a), kb = key(b);

@@ -16,11 +16,17 @@ namespace views {
 class SampleTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    // Name, date, the values, verdict. The values are L*, a*, b*, dL*, da*, db*, dE* and, when
-    // the verdict is by another formula than the meter's dE*, that formula's difference.
-    static constexpr int kColumns = 10;  // with the seven values of the meter
+    // Name, date, the values, verdict. The values are L*, a*, b*, dL*, da*, db*, dE* (the
+    // quantities of the batch statistics) and, when the verdict is by another formula than the
+    // meter's dE*, that formula's difference; the verdict follows the last value shown.
+    enum Column {
+        NameColumn,
+        DateColumn,
+        FirstValueColumn,
+        FormulaColumn = FirstValueColumn + color::kBatchQuantities - 1,
+    };
     int valueColumns() const { return valueColumns_; }
-    int verdictColumn() const { return 2 + valueColumns_; }
+    int verdictColumn() const { return FirstValueColumn + valueColumns_; }
     // 平均 标准差 最小 最大 极差; the verdict column of the first four holds the counts of
     // 合格, 偏色 and 超差 and the pass rate, so the rows that stay in view take little room.
     static constexpr int kStatisticsRows = 5;

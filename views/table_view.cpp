@@ -17,17 +17,17 @@ namespace {
 
 // The ten columns fit the view area at the definition's size without scrolling; a formula's
 // column after de* takes the width of a value.
-constexpr int kWidths[SampleTableModel::kColumns] = {96, 84, 62, 62, 62, 62, 62, 62, 62, 56};
-constexpr int kValueWidth = 62;
+constexpr int kNameWidth = 96, kDateWidth = 84, kValueWidth = 62, kVerdictWidth = 56;
 
 void showRecords(std::vector<int> records) {
     auto* model = new SampleTableModel(std::move(records));
     const int verdict = model->verdictColumn();
     runtime::SetTableModel(ui::panelHandle, PANEL_TABLE, model, /*sortable=*/true);
     for (int column = 0; column <= verdict; ++column) {
-        const int width = column == verdict ? kWidths[SampleTableModel::kColumns - 1]
-                          : column < SampleTableModel::kColumns - 1 ? kWidths[column]
-                                                                    : kValueWidth;
+        const int width = column == verdict                        ? kVerdictWidth
+                          : column == SampleTableModel::NameColumn ? kNameWidth
+                          : column == SampleTableModel::DateColumn ? kDateWidth
+                                                                   : kValueWidth;
         runtime::SetTableColumnWidth(ui::panelHandle, PANEL_TABLE, column + 1, width);
     }
 }
