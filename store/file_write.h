@@ -12,13 +12,11 @@ namespace store {
 // renamed over it, so a failure leaves the old file as it was. Where no temporary file can be
 // made in that folder, nothing is written and the save fails: the file is never rewritten in
 // place. On Linux the temporary file has no name until it is complete; temporary files left by
-// an earlier save of the same file that was interrupted are removed. `handle` receives the
-// descriptor while the bytes are written. False on any failure.
-bool replaceFile(const std::string& path, std::string_view bytes, int* handle = nullptr);
-
-// Fault injection for tests: while on, no temporary file can be made, as on a disk without
-// free inodes.
-void simulateNoFreeInodes(bool on);
+// an earlier save of the same file that was interrupted are removed. False on any failure.
+bool replaceFile(const std::string& path, std::string_view bytes);
+// The same, with `handle` holding the descriptor while the bytes are written and -1 after (the
+// project table keeps it as FileHandle).
+bool replaceFile(const std::string& path, std::string_view bytes, int& handle);
 
 // Appends `bytes` to the file at `path`, creating it when missing. A write that fails part-way
 // truncates the file back to its old length (a file it created is removed). False on failure.

@@ -168,7 +168,9 @@ std::string projectFileBytes() {
 
 int SaveCacheToFile(const SampleTable& table, const std::string& path, int* fileHandle) {
     const std::string bytes = projectFileBytes(table);
-    return replaceFile(path, bytes, fileHandle) ? 0 : -1;
+    int handle = -1;
+    const bool saved = replaceFile(path, bytes, fileHandle ? *fileHandle : handle);
+    return saved ? 0 : -1;
 }
 
 int SaveCacheToFile(const std::string& path) {

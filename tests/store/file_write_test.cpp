@@ -1,4 +1,5 @@
 #include "store/file_write.h"
+#include "store/save_faults.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -39,7 +40,7 @@ TEST(ReplaceFile, CreatesAndReplacesKeepingPermissionsAndNoLeftovers) {
     ::chmod(path.c_str(), 0640);
 #endif
     int handle = 7;
-    ASSERT_TRUE(replaceFile(path, "second\r\n", &handle));
+    ASSERT_TRUE(replaceFile(path, "second\r\n", handle));
     EXPECT_EQ(handle, -1) << "no descriptor is left behind";
     EXPECT_EQ(readBytes(path), "second\r\n");
 #ifdef _WIN32
@@ -120,9 +121,11 @@ TEST(ReplaceFile, WithoutATemporaryFileTheSaveIsRefusedAndTheOldFileStays) {
     const std::string path = dir.file("p.col");
     writeBytes(path, "old contents\r\n");
     const unsigned long long before = inodeOf(path);
-    simulateNoFreeInodes(true);
-    const bool saved = replaceFile(path, std::string(100000, 'n'));
-    simulateNoFreeInodes(false);
+    bool saved = true;
+    {
+        const ScopedSaveFaults noFreeInodes({.noTemporaryFile = true});
+        saved = replaceFile(path, std::string(100000, 'n'));
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(readBytes(path), "old contents\r\n");
     EXPECT_EQ(inodeOf(path), before);
