@@ -5,10 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-# Debian's own hardening flags, and binaries stripped as a package wants them.
+# Debian's own hardening flags. The binaries are linked unstripped: CPack strips every program it
+# installs itself, so this check also proves a package from any build is stripped.
 export CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)"
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
-export LDFLAGS="$(dpkg-buildflags --get LDFLAGS) -s"
+export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DVEXA_BUILD_TESTS=OFF -DVEXA_BUILD_BENCH=OFF -DVEXA_WERROR=ON
 cmake --build build/package -j2

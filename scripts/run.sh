@@ -25,7 +25,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "serves a dozen records, vexa-cli reads them into a project and shows them judged."
     echo
     emulator_out="$(mktemp)"
-    "$repo/build/release/tools/meter_emulator" --records 12 >"$emulator_out" &
+    "$repo/build/release/tools/vexa-meter-emulator" --records 12 >"$emulator_out" &
     emulator=$!
     trap 'kill $emulator 2>/dev/null || true; rm -f "$emulator_out"' EXIT
     for _ in $(seq 50); do [ -s "$emulator_out" ] && break; sleep 0.1; done
