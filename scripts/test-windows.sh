@@ -20,10 +20,11 @@ fi
 export WINEPREFIX="$(mktemp -d)"
 export WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-wineboot --init >/dev/null 2>&1 || true
-# One Wine server for the whole run: a server that goes away between two test programs breaks the
-# next one's start ("wine client error: recvmsg: Connection reset by peer").
+# One Wine server for the whole run, started before anything else uses the prefix: a server that
+# goes away between two test programs breaks the next one's start ("wine client error: recvmsg:
+# Connection reset by peer").
 wineserver -p
+wineboot --init >/dev/null 2>&1 || true
 
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DVEXA_CORE_ONLY=ON -DVEXA_WERROR=ON
