@@ -1,7 +1,8 @@
 #include "app/startup.h"
 #include "app/window_state.h"
 #include "color/settings_record.h"
-#include "commands/unsaved_changes.h"
+#include "commands/command_state.h"
+#include "commands/save_commands.h"
 #include "runtime/callbacks.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
@@ -24,7 +25,7 @@ void resetProgramState() {
     store::FileName.clear();
     store::Edit = 0;
     color::Ctrl = {};
-    commands::setUnreadLines({});
+    commands::commandState().reset();
     views::chooseSample(0);
 }
 

@@ -3,21 +3,17 @@
 #include <QDir>
 
 #include "color/settings_record.h"
+#include "commands/command_state.h"
 #include "history/recorder.h"
 #include "runtime/user_interface.h"
 #include "text/text.h"
 #include "ui/handles.h"
 
 namespace commands {
-namespace {
-
-bool waiting = false;  // a notice about the queue is out
-
-}  // namespace
-
 void recordInHistory(const std::string& projectPath, const std::string& capturePath) {
     const history::RecordResult result = history::recordProjectFile(
         projectPath, color::Ctrl, text::fromPath(capturePath), QDir::currentPath());
+    bool& waiting = commandState().historyWaiting;
     switch (result.outcome) {
         case history::Outcome::Off: break;
         case history::Outcome::Recorded:

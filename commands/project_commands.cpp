@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "commands/unsaved_changes.h"
+#include "commands/command_state.h"
+#include "commands/notes_box.h"
+#include "commands/save_commands.h"
 #include "runtime/dialogs.h"
 #include "runtime/tree_operations.h"
 #include "store/file_write.h"
@@ -24,45 +26,6 @@
 #include "views/view_area.h"
 
 namespace commands {
-namespace {
-
-// The bytes an append writes: the header first when the file is empty or new, then the lines.
-std::string appendedBytes(const std::string& path, const std::vector<int>& samples) {
-    std::string bytes;
-    store::LineReader reader;
-    std::string firstLine;
-    if (!reader.open(path) ||
-        reader.readLine(firstLine, store::kLineReadLimit) == store::kEndOfFile) {
-        store::appendLine(bytes, store::btstr());
-    }
-    for (const int k : samples)
-        store::appendSampleLine(bytes, store::Lsample[k - 1], k);
-    return bytes;
-}
-
-// Appends samples to a file the operator chooses; says so when the file cannot be written.
-void appendToChosenFile(const std::vector<int>& samples, const QString& failureTitle) {
-    // The file dialog's own "replace?" would be answered yes and then appended to: the command
-    // asks its own question, which says what happens.
-    runtime::FileRequest request{"", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON};
-    request.confirmOverwrite = false;
-    const auto chosen = runtime::dialogService().selectFile(request);
-    if (!chosen) return;
-    const std::string path = text::toPath(*chosen);
-    const QFileInfo existing(*chosen);
-    if (existing.isFile() && existing.size() > 0 &&
-        runtime::ConfirmPopup(failureTitle, "追加到已有的工程？\n" + *chosen) != 1) {
-        return;
-    }
-    if (!store::appendToFile(path, appendedBytes(path, samples))) {
-        runtime::MessagePopup(failureTitle, saveFailedText(path));
-        return;
-    }
-    recordInHistory(path);
-}
-
-}  // namespace
-
 namespace {
 
 QString unreadLinesText(const store::ProjectSurvey& survey) {
@@ -91,10 +54,9 @@ void openProject(const std::string& path) {
     store::Edit = 0;
     views::refreshViews(views::TableChange::Replaced);
     showNotes(QString::fromStdString(store::loadNotes(path)));
-    setUnreadLines(unreadLinesText(survey));
-    if (!unreadLines().isEmpty()) {
-        runtime::MessagePopup("打开工程", unreadLines() + "，保存将不包含这些内容");
-    }
+    QString& unread = commandState().unreadLines;
+    unread = unreadLinesText(survey);
+    if (!unread.isEmpty()) runtime::MessagePopup("打开工程", unread + "，保存将不包含这些内容");
 }
 
 void OpenPrj(int, int, void*, int) {
@@ -104,30 +66,6 @@ void OpenPrj(int, int, void*, int) {
         return;
     }
     openProject(path);
-}
-
-void Save(int, int, void*, int) {
-    saveProject();
-}
-
-void SaveAs(int, int, void*, int) {
-    if (!store::Lsample) return;
-    std::vector<int> samples;
-    for (int k = 1; k <= store::AllSample; ++k)
-        samples.push_back(k);
-    appendToChosenFile(samples, "另存为");
-}
-
-void Export(int, int, void*, int) {
-    if (views::checkedItemCount() < 1) {
-        runtime::MessagePopup("数据导出", "请选择数据");
-        return;
-    }
-    if (!store::Lsample) {
-        runtime::MessagePopup("数据导出", "请打开文件，并选择要导出的数据");
-        return;
-    }
-    appendToChosenFile(views::checkedSamples(), "数据导出");
 }
 
 QString nameProblem(const QString& name) {

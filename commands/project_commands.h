@@ -1,4 +1,5 @@
-// The project commands of both menus: open, save, save as, export, rename, delete.
+// The project commands of both menus: open, rename, delete (saving is in save_commands.h). The
+// callback names are the definition file's.
 #pragma once
 
 #include <QString>
@@ -7,9 +8,6 @@
 namespace commands {
 
 void OpenPrj(int menuBar, int menuItem, void* callbackData, int panel);
-void Save(int menuBar, int menuItem, void* callbackData, int panel);
-void SaveAs(int menuBar, int menuItem, void* callbackData, int panel);
-void Export(int menuBar, int menuItem, void* callbackData, int panel);
 void Rename(int menuBar, int menuItem, void* callbackData, int panel);
 void Delete(int menuBar, int menuItem, void* callbackData, int panel);
 void Deletes(int menuBar, int menuItem, void* callbackData, int panel);

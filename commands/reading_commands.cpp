@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <ctime>
 
-#include "commands/unsaved_changes.h"
+#include "commands/command_state.h"
+#include "commands/save_commands.h"
 #include "instrument/capture_conversion.h"
 #include "instrument/capture_file.h"
 #include "instrument/port_names.h"
@@ -28,11 +29,6 @@ void showProgressText(const QString& text) {
     runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_TEXTMSG, text);
 }
 
-// One transfer at a time: a second press while one runs is ignored.
-bool transferRunning = false;
-// 取消读数 pressed while a transfer runs: it stops before the next record.
-bool cancelRequested = false;
-
 }  // namespace
 
 void Rs232c(int, int, void*, int) {
@@ -41,8 +37,8 @@ void Rs232c(int, int, void*, int) {
 
 int quxiaochushu(int, int, int event, void*, int, int) {
     if (event != runtime::EVENT_COMMIT) return 0;
-    if (transferRunning) {
-        cancelRequested = true;  // what was received is kept and offered for saving
+    if (commandState().transferRunning) {
+        commandState().cancelRequested = true;  // what was received is kept and offered for saving
         showProgressText("正在取消…");
         return 0;
     }
@@ -84,11 +80,12 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
 }
 
 int readformvexa(int panel, int, int event, void*, int, int) {
-    if (event != runtime::EVENT_COMMIT || transferRunning) return 0;
-    transferRunning = true;
-    cancelRequested = false;
+    CommandState& state = commandState();
+    if (event != runtime::EVENT_COMMIT || state.transferRunning) return 0;
+    state.transferRunning = true;
+    state.cancelRequested = false;
     struct Done {
-        ~Done() { transferRunning = false; }
+        ~Done() { commandState().transferRunning = false; }
     } done;
 
     int port = 1;
@@ -110,7 +107,7 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     observer.recordDone = [](int j, int n) {
         runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, j * 100 / n);
     };
-    observer.cancelled = [] { return cancelRequested; };
+    observer.cancelled = [] { return commandState().cancelRequested; };
     const instrument::TransferResult result =
         instrument::runTransfer(line, "", instrument::localNow, observer);
     line.close();

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "commands/unsaved_changes.h"
+#include "commands/notes_box.h"
 #include "report/batch_report.h"
 #include "report/report_content.h"
 #include "runtime/dialogs.h"

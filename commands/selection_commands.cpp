@@ -1,5 +1,7 @@
 #include "commands/selection_commands.h"
 
+#include "commands/command_state.h"
+
 #include "runtime/dialogs.h"
 #include "runtime/tree_operations.h"
 #include "store/project_file.h"
@@ -11,8 +13,6 @@
 
 namespace commands {
 namespace {
-
-QString lastSearch;  // what 查找 looked for last, for F3
 
 void findAndShow(const QString& text) {
     const int found = findSample(text, views::currentSample());
@@ -52,19 +52,19 @@ int findSample(const QString& text, int from) {
 
 void serch(int, int, void*, int) {
     if (!store::Lsample) return;
-    const auto text = runtime::dialogService().prompt("查找", "样品名称（部分即可）:", lastSearch,
-                                                      store::kNameMaxBytes);
+    const auto text = runtime::dialogService().prompt(
+        "查找", "样品名称（部分即可）:", commandState().lastSearch, store::kNameMaxBytes);
     if (!text || text->isEmpty()) return;
-    lastSearch = *text;
-    findAndShow(lastSearch);
+    commandState().lastSearch = *text;
+    findAndShow(commandState().lastSearch);
 }
 
 void FindNext(int menuBar, int menuItem, void* callbackData, int panel) {
-    if (lastSearch.isEmpty()) {
+    if (commandState().lastSearch.isEmpty()) {
         serch(menuBar, menuItem, callbackData, panel);
         return;
     }
-    findAndShow(lastSearch);
+    findAndShow(commandState().lastSearch);
 }
 
 }  // namespace commands

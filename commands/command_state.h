@@ -1,0 +1,29 @@
+// What the commands remember from one command to the next, in one place with one owner: the
+// lines a save would drop, the last search, the reading in progress, whether the operator has
+// been told the history waits. reset() puts it back as the program starts.
+#pragma once
+
+#include <QString>
+
+namespace commands {
+
+struct CommandState {
+    // What a save of the open project would drop: the lines of its file that opening did not
+    // read ("文件第 5 行后还有 7 行未读入"); empty when the file was read whole. Set when a
+    // project opens, cleared once a save has written what the program holds.
+    QString unreadLines;
+    // What 查找 looked for last, for 查找下一个 (F3).
+    QString lastSearch;
+    // One transfer at a time: a second 读数 while one runs is ignored.
+    bool transferRunning = false;
+    // 取消读数 pressed while a transfer runs: it stops before the next record.
+    bool cancelRequested = false;
+    // A notice that the history could not be reached is out; said once until it is reached.
+    bool historyWaiting = false;
+
+    void reset() { *this = CommandState(); }
+};
+
+CommandState& commandState();
+
+}  // namespace commands

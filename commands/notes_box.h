@@ -1,0 +1,16 @@
+// The 备注 box: the notes of the open project, shown below the views and kept beside the project
+// file.
+#pragma once
+
+#include <QString>
+
+namespace commands {
+
+QString shownNotes();
+void showNotes(const QString& notes);
+// Callback of the 备注 box (its name is the definition file's): a typed change is a change of
+// the project.
+int NotesChanged(int panel, int control, int event, void* callbackData, int eventData1,
+                 int eventData2);
+
+}  // namespace commands

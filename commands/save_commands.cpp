@@ -1,0 +1,122 @@
+#include "commands/save_commands.h"
+
+#include <QFileInfo>
+#include <vector>
+
+#include "commands/command_state.h"
+#include "commands/history_recording.h"
+#include "commands/notes_box.h"
+#include "runtime/dialogs.h"
+#include "runtime/user_interface.h"
+#include "store/file_write.h"
+#include "store/project_file.h"
+#include "store/project_notes.h"
+#include "store/sample_table.h"
+#include "store/text_file.h"
+#include "text/text.h"
+#include "ui/handles.h"
+#include "views/tree_view.h"
+
+namespace commands {
+namespace {
+
+// The bytes an append writes: the header first when the file is empty or new, then the lines.
+std::string appendedBytes(const std::string& path, const std::vector<int>& samples) {
+    std::string bytes;
+    store::LineReader reader;
+    std::string firstLine;
+    if (!reader.open(path) ||
+        reader.readLine(firstLine, store::kLineReadLimit) == store::kEndOfFile) {
+        store::appendLine(bytes, store::btstr());
+    }
+    for (const int k : samples)
+        store::appendSampleLine(bytes, store::Lsample[k - 1], k);
+    return bytes;
+}
+
+// Appends samples to a file the operator chooses; says so when the file cannot be written.
+void appendToChosenFile(const std::vector<int>& samples, const QString& failureTitle) {
+    // The file dialog's own "replace?" would be answered yes and then appended to: the command
+    // asks its own question, which says what happens.
+    runtime::FileRequest request{"", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON};
+    request.confirmOverwrite = false;
+    const auto chosen = runtime::dialogService().selectFile(request);
+    if (!chosen) return;
+    const std::string path = text::toPath(*chosen);
+    const QFileInfo existing(*chosen);
+    if (existing.isFile() && existing.size() > 0 &&
+        runtime::ConfirmPopup(failureTitle, "追加到已有的工程？\n" + *chosen) != 1) {
+        return;
+    }
+    if (!store::appendToFile(path, appendedBytes(path, samples))) {
+        runtime::MessagePopup(failureTitle, saveFailedText(path));
+        return;
+    }
+    recordInHistory(path);
+}
+
+}  // namespace
+
+QString saveFailedText(const std::string& path) {
+    return "文件保存失败\n" + text::fromPath(path);
+}
+
+bool saveProject() {
+    if (!store::Lsample || store::FileName.empty()) return true;
+    QString& unread = commandState().unreadLines;
+    if (!unread.isEmpty() &&
+        runtime::ConfirmPopup("保存", unread + "，保存将删去这些内容。是否保存?") != 1) {
+        return false;
+    }
+    if (store::SaveCacheToFile(store::FileName) != 0) {
+        runtime::MessagePopup("保存", saveFailedText(store::FileName));
+        return false;
+    }
+    if (!store::saveNotes(store::FileName, shownNotes().toStdString())) {
+        runtime::MessagePopup("保存", saveFailedText(store::notesPath(store::FileName)));
+        return false;
+    }
+    store::Edit = 0;
+    unread.clear();  // the file now holds what the program holds
+    runtime::ShowStatusMessage(ui::panelHandle, "已保存 " + text::fromPath(store::FileName));
+    recordInHistory(store::FileName);
+    return true;
+}
+
+bool offerToSaveChanges() {
+    if (!store::Lsample || store::Edit != 1) return true;
+    // Escape and closing the question cancel: a stray key never discards the changes.
+    enum { kSave, kDiscard, kCancel };
+    switch (
+        runtime::ChoicePopup("文件已经更改？", "是否保存?", {"保存", "不保存", "取消"}, kCancel)) {
+        case kSave: return saveProject();
+        case kDiscard: return true;
+        default: return false;
+    }
+}
+
+void Save(int, int, void*, int) {
+    saveProject();
+}
+
+void SaveAs(int, int, void*, int) {
+    if (!store::Lsample) return;
+    std::vector<int> samples;
+    for (int k = 1; k <= store::AllSample; ++k)
+        samples.push_back(k);
+    appendToChosenFile(samples, "另存为");
+}
+
+void Export(int, int, void*, int) {
+    if (views::checkedItemCount() < 1) {
+        runtime::MessagePopup("数据导出", "请选择数据");
+        return;
+    }
+    if (!store::Lsample) {
+        runtime::MessagePopup("数据导出", "请打开文件，并选择要导出的数据");
+        return;
+    }
+    appendToChosenFile(views::checkedSamples(), "数据导出");
+}
+
+}  // namespace commands

@@ -1,0 +1,28 @@
+// Saving: 保存, 另存为 and 导出 (callback names are the definition file's), the save of the open
+// project they and the other commands use, and the question asked before changes would be lost.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace commands {
+
+void Save(int menuBar, int menuItem, void* callbackData, int panel);
+void SaveAs(int menuBar, int menuItem, void* callbackData, int panel);
+void Export(int menuBar, int menuItem, void* callbackData, int panel);
+
+// "文件保存失败" and the path, the text of every failed save.
+QString saveFailedText(const std::string& path);
+
+// Writes the table to FileName, and the notes beside it; clears the modified flag when that
+// worked, tells the operator ("保存") when it did not. When the file holds lines that were not
+// read, the operator is asked first, and a no writes nothing. Without an open project nothing is
+// written and nothing is said. True when the project is saved (or there is none).
+bool saveProject();
+
+// When the open project has unsaved changes, asks "是否保存?" with 保存, 不保存 and 取消 (also
+// Escape). False when the operator cancels or a save was wanted and failed: the caller then
+// keeps the project open and goes no further.
+bool offerToSaveChanges();
+
+}  // namespace commands
