@@ -65,45 +65,65 @@ std::optional<QByteArray> BatchReport::pdf(const QDateTime& time) const {
     return buffer.data();
 }
 
-int BatchReport::pageCount() const {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    return layOut(writer, false, QDateTime::currentDateTime());
-}
+// The statistics block: a rule, five rows and the counts.
+constexpr int kStatisticsLines = static_cast<int>(color::kStatisticRows.size()) + 2;
 
-bool BatchReport::print(QPagedPaintDevice& device, const QDateTime& time) const {
-    return layOut(device, true, time) > 0;
-}
+struct BatchReport::Geometry {
+    QRectF page;
+    double mm = 0;
+    QFont title, head, cell, bold;
+    double line = 0, headLine = 0, titleLine = 0;
+    double headerHeight = 0, footerHeight = 0;
+    int rowsPerPage = 1;
+};
 
-// Counts the pages, and draws them when `draw`; 0 when the device cannot be drawn on.
-int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& time) const {
+BatchReport::Geometry BatchReport::measure(QPagedPaintDevice& device) const {
     device.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                           QPageLayout::Millimeter);
+    Geometry g;
     const int resolution = device.logicalDpiX();
-    const QRectF page = device.pageLayout().paintRectPixels(resolution);
-    const double mm = resolution / 25.4;
-    const QFont title = font(15, true, &device), head = font(9, false, &device),
-                cell = font(8, false, &device), bold = font(8, true, &device);
-    const double line = QFontMetricsF(cell).height() * 1.25;
-    const double headLine = QFontMetricsF(head).height() * 1.3;
-    const double titleLine = QFontMetricsF(title).height() * 1.5;
+    g.page = device.pageLayout().paintRectPixels(resolution);
+    g.mm = resolution / 25.4;
+    g.title = font(15, true, &device);
+    g.head = font(9, false, &device);
+    g.cell = font(8, false, &device);
+    g.bold = font(8, true, &device);
+    g.line = QFontMetricsF(g.cell).height() * 1.25;
+    g.headLine = QFontMetricsF(g.head).height() * 1.3;
+    g.titleLine = QFontMetricsF(g.title).height() * 1.5;
+    g.headerHeight = g.titleLine + g.headLine * headerLines().size() + g.line * 1.6;
+    g.footerHeight = QFontMetricsF(g.head).height() * 2;
+    const double bodyHeight = g.page.height() - g.headerHeight - g.footerHeight;
+    g.rowsPerPage = std::max(1, static_cast<int>(bodyHeight / g.line));
+    return g;
+}
 
-    // The header: title, project, standard, tolerances, formula, then the column titles.
+BatchReport::PagePlan BatchReport::plan(const Geometry& geometry) const {
+    PagePlan plan;
+    plan.rowsPerPage = geometry.rowsPerPage;
+    const int samples = static_cast<int>(rows_.size());
+    plan.pages = std::max(1, (samples + plan.rowsPerPage - 1) / plan.rowsPerPage);
+    const int onLast = samples - (plan.pages - 1) * plan.rowsPerPage;
+    plan.statisticsOnOwnPage = samples > 0 && onLast + kStatisticsLines > plan.rowsPerPage;
+    if (plan.statisticsOnOwnPage) ++plan.pages;
+    return plan;
+}
+
+QStringList BatchReport::headerLines() const {
     const color::CtrlRecord& c = ctrl_;
     const QString name = QString::fromStdString(color::formulaName(formula_));
-    const QStringList headLines = {
+    return {
         QString("工程: %1").arg(projectPath_),
         QString("标准: L* %1   a* %2   b* %3")
             .arg(c.standardL, 0, 'f', 2)
             .arg(c.standardA, 0, 'f', 2)
             .arg(c.standardB, 0, 'f', 2),
-        QString("判定基准: 合格(%1≤%2)  偏色(%2<%1≤%3)  超差(%1>%3)   dL* ±%4  da* ±%5  db* ±%6")
-            .arg(name)
+        QString("判定基准: %1(%2≤%3)  %4(%3<%2≤%5)  %6(%2>%5)   dL* ±%7  da* ±%8  db* ±%9")
+            .arg(verdictWord(color::Verdict::Pass), name)
             .arg(c.dEPass, 0, 'f', 2)
+            .arg(verdictWord(color::Verdict::Cast))
             .arg(c.dECast, 0, 'f', 2)
+            .arg(verdictWord(color::Verdict::OutOfTolerance))
             .arg(c.dLTol, 0, 'f', 2)
             .arg(c.daTol, 0, 'f', 2)
             .arg(c.dbTol, 0, 'f', 2),
@@ -111,20 +131,31 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
             .arg(QString::fromStdString(color::formulaFactors(formula_)))
             .arg(rows_.size()),
     };
-    const double headerHeight = titleLine + headLine * headLines.size() + line * 1.6;
-    const double footerHeight = QFontMetricsF(head).height() * 2;
-    const double bodyHeight = page.height() - headerHeight - footerHeight;
-    const int rowsPerPage = std::max(1, static_cast<int>(bodyHeight / line));
-    // The statistics block stays whole: five rows, the counts and a gap.
-    const int statisticsRows = 5 + 2;
-    const int samples = static_cast<int>(rows_.size());
-    int pages = std::max(1, (samples + rowsPerPage - 1) / rowsPerPage);
-    const int onLast = samples - (pages - 1) * rowsPerPage;
-    if (samples > 0 && onLast + statisticsRows > rowsPerPage) ++pages;
-    if (!draw) return pages;
+}
+
+int BatchReport::pageCount() const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    return plan(measure(writer)).pages;
+}
+
+bool BatchReport::print(QPagedPaintDevice& device, const QDateTime& time) const {
+    const Geometry geometry = measure(device);
+    return draw(device, geometry, plan(geometry), time);
+}
+
+bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PagePlan& pages,
+                       const QDateTime& time) const {
+    const QRectF& page = g.page;
+    const double mm = g.mm, line = g.line, headLine = g.headLine, titleLine = g.titleLine;
+    const double headerHeight = g.headerHeight, footerHeight = g.footerHeight;
+    const QStringList headLines = headerLines();
 
     QPainter painter;
-    if (!painter.begin(&device)) return 0;
+    if (!painter.begin(&device)) return false;
     // Column edges.
     std::vector<double> left = {0, kNumberMm * mm, (kNumberMm + kNameMm) * mm};
     double x = (kNumberMm + kNameMm + kDateMm) * mm;
@@ -139,9 +170,9 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
 
     const auto drawHeader = [&](int pageNumber) {
         painter.setPen(Qt::black);
-        painter.setFont(title);
+        painter.setFont(g.title);
         painter.drawText(QRectF(0, 0, page.width(), titleLine), Qt::AlignCenter, "批量检测报告");
-        painter.setFont(head);
+        painter.setFont(g.head);
         double y = titleLine;
         for (const QString& text : headLines) {
             painter.drawText(QRectF(0, y, page.width(), headLine), Qt::AlignLeft | Qt::AlignVCenter,
@@ -149,7 +180,7 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
             y += headLine;
         }
         y += line * 0.3;
-        painter.setFont(bold);
+        painter.setFont(g.bold);
         const auto title = [&](double at, double width, const QString& text, bool right) {
             painter.drawText(QRectF(at, y, width, line),
                              (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
@@ -163,11 +194,11 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
         }
         title(verdictLeft + 2 * mm, kVerdictMm * mm, "判定", false);
         painter.drawLine(QPointF(0, y + line), QPointF(verdictLeft + kVerdictMm * mm, y + line));
-        painter.setFont(head);
+        painter.setFont(g.head);
         painter.drawText(
             QRectF(0, page.height() - footerHeight / 1.5, page.width(), footerHeight / 1.5),
             Qt::AlignHCenter | Qt::AlignVCenter,
-            QString("第 %1 页 / 共 %2 页").arg(pageNumber).arg(pages));
+            QString("第 %1 页 / 共 %2 页").arg(pageNumber).arg(pages.pages));
         painter.drawText(
             QRectF(0, page.height() - footerHeight / 1.5, page.width(), footerHeight / 1.5),
             Qt::AlignRight | Qt::AlignVCenter, time.toString("yyyy-MM-dd HH:mm"));
@@ -176,18 +207,15 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
     int pageNumber = 1;
     drawHeader(pageNumber);
     double y = headerHeight;
-    int onPage = 0;
-    const auto nextRow = [&] {
-        if (onPage == rowsPerPage) {
-            device.newPage();
-            drawHeader(++pageNumber);
-            y = headerHeight;
-            onPage = 0;
-        }
+    const auto newPage = [&] {
+        device.newPage();
+        drawHeader(++pageNumber);
+        y = headerHeight;
     };
-    for (const Row& row : rows_) {
-        nextRow();
-        painter.setFont(cell);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& row = rows_[i];
+        if (i > 0 && i % static_cast<std::size_t>(pages.rowsPerPage) == 0) newPage();
+        painter.setFont(g.cell);
         painter.setPen(Qt::black);
         const auto text = [&](double at, double width, const QString& t, bool right) {
             painter.drawText(QRectF(at, y, width, line),
@@ -195,7 +223,7 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
         };
         text(left[0], kNumberMm * mm, QString::number(row.number), false);
         const QString shown =
-            QFontMetricsF(cell).elidedText(row.name, Qt::ElideRight, kNameMm * mm - 1.5 * mm);
+            QFontMetricsF(g.cell).elidedText(row.name, Qt::ElideRight, kNameMm * mm - 1.5 * mm);
         text(left[1], kNameMm * mm, shown, false);
         text(left[2], kDateMm * mm, row.date, false);
         for (int q = 0; q < quantities_; ++q) {
@@ -205,21 +233,16 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
         painter.setPen(QColor::fromRgb(static_cast<QRgb>(color::verdictRgb(row.verdict))));
         text(verdictLeft + 2 * mm, kVerdictMm * mm, verdictWord(row.verdict), false);
         y += line;
-        ++onPage;
     }
 
     // The statistics block, whole on one page.
-    if (samples > 0 && onPage + statisticsRows > rowsPerPage) {
-        device.newPage();
-        drawHeader(++pageNumber);
-        y = headerHeight;
-        onPage = 0;
-    }
+    if (pages.statisticsOnOwnPage) newPage();
     painter.setPen(Qt::black);
     painter.drawLine(QPointF(0, y + line * 0.4),
                      QPointF(verdictLeft + kVerdictMm * mm, y + line * 0.4));
     y += line;
-    painter.setFont(bold);
+    painter.setFont(g.bold);
+    const bool samples = !rows_.empty();
     for (int r = 0; r < static_cast<int>(color::kStatisticRows.size()); ++r) {
         const color::StatisticRow& statistic = color::kStatisticRows[static_cast<std::size_t>(r)];
         painter.drawText(QRectF(left[1], y, kNameMm * mm, line), Qt::AlignLeft | Qt::AlignVCenter,
@@ -235,7 +258,7 @@ int BatchReport::layOut(QPagedPaintDevice& device, bool draw, const QDateTime& t
                      Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(color::verdictCountsLine(statistics_.verdicts)));
     painter.end();
-    return pageNumber;
+    return true;
 }
 
 }  // namespace report

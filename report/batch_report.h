@@ -45,7 +45,21 @@ class BatchReport {
         std::vector<double> values;
         color::Verdict verdict;
     };
-    int layOut(QPagedPaintDevice& device, bool draw, const QDateTime& time) const;
+    // The sizes of a page on a device: fonts, line heights, the header and the foot, and how
+    // many sample lines a page holds. Sets the device's margins.
+    struct Geometry;
+    // Which page every line goes on, planned once for counting and for drawing.
+    struct PagePlan {
+        int rowsPerPage = 1;
+        bool statisticsOnOwnPage = false;  // the block stays whole: it goes on a page of its own
+        int pages = 1;
+    };
+    Geometry measure(QPagedPaintDevice& device) const;
+    PagePlan plan(const Geometry& geometry) const;
+    // The header's lines under the title: project, standard, tolerances, formula.
+    QStringList headerLines() const;
+    bool draw(QPagedPaintDevice& device, const Geometry& geometry, const PagePlan& pages,
+              const QDateTime& time) const;
 
     QString projectPath_;
     color::CtrlRecord ctrl_;

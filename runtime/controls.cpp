@@ -68,166 +68,183 @@ QWidget* makeDecoration(QWidget* content, const ControlDefinition& d) {
     return frame;
 }
 
-}  // namespace
+// A control's widgets: the field that holds its value and the frame that is placed (the field
+// itself, or the field with its caption).
+struct Built {
+    QWidget* field;
+    QWidget* frame;
+};
 
-void createControl(PanelState& panel, QWidget* content, const ControlDefinition& d) {
-    const int handle = panel.handle;
-    const int id = d.id;
-    QWidget* field = nullptr;
-    QWidget* frame = nullptr;
-    switch (d.kind) {
-        case ControlKind::Numeric: {
-            auto* numeric = new NumericField();
-            numeric->setValue(d.value);
-            numeric->setIndicator(d.indicator);
-            QObject::connect(numeric, &NumericField::valueEdited, numeric, [handle, id] {
-                fireControlEvent(handle, id, EVENT_VAL_CHANGED);
-                fireControlEvent(handle, id, EVENT_COMMIT);
-            });
-            field = numeric;
-            frame = withCaption(content, numeric, d.caption, false);
-            break;
-        }
-        case ControlKind::NumericSlide: {
-            if (d.indicator) {  // a slide that only shows progress is drawn as a bar
-                auto* bar = new QProgressBar();
-                bar->setRange(static_cast<int>(d.minimum), static_cast<int>(d.maximum));
-                bar->setValue(static_cast<int>(d.value));
-                bar->setTextVisible(true);
-                field = bar;
-                frame = withCaption(content, bar, d.caption, false);
-                break;
-            }
-            auto* slider = new QSlider(Qt::Horizontal);
-            slider->setRange(static_cast<int>(d.minimum), static_cast<int>(d.maximum));
-            slider->setSingleStep(1);
-            slider->setValue(static_cast<int>(d.value));
-            QObject::connect(slider, &QSlider::sliderMoved, slider,
-                             [handle, id] { fireControlEvent(handle, id, EVENT_VAL_CHANGED); });
-            field = slider;
-            frame = withCaption(content, slider, d.caption, false);
-            break;
-        }
-        case ControlKind::Ring: {
-            auto* ring = new QComboBox();
-            for (const RingItem& item : d.items)
-                ring->addItem(item.label, item.value);
-            QObject::connect(ring, qOverload<int>(&QComboBox::activated), ring, [handle, id] {
-                fireControlEvent(handle, id, EVENT_VAL_CHANGED);
-                fireControlEvent(handle, id, EVENT_COMMIT);
-            });
-            field = ring;
-            frame = withCaption(content, ring, d.caption, false);
-            break;
-        }
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton: {
-            QAbstractButton* box = d.kind == ControlKind::CheckBox
-                                       ? static_cast<QAbstractButton*>(new QCheckBox(d.caption))
-                                       : static_cast<QAbstractButton*>(new QRadioButton(d.caption));
-            // No two controls form a group: the callbacks keep sets exclusive themselves.
-            box->setAutoExclusive(false);
-            box->setChecked(d.value != 0);
-            // clicked() comes after the box changed its own state, and never for values set by
-            // code.
-            QObject::connect(box, &QAbstractButton::clicked, box,
-                             [handle, id] { fireControlEvent(handle, id, EVENT_COMMIT); });
-            field = frame = box;
-            box->setParent(content);
-            break;
-        }
-        case ControlKind::CommandButton: {
-            auto* button = new QPushButton(d.caption, content);
-            button->setAutoDefault(false);
-            QObject::connect(button, &QPushButton::clicked, button,
-                             [handle, id] { fireControlEvent(handle, id, EVENT_COMMIT); });
-            field = frame = button;
-            break;
-        }
-        case ControlKind::TextMessage: field = frame = makeTextMessage(content, d); break;
-        case ControlKind::String: {
-            auto* line = new QLineEdit();
-            line->setText(d.text);
-            // Return in the field: the operator is done with it.
-            QObject::connect(line, &QLineEdit::returnPressed, line,
-                             [handle, id] { fireControlEvent(handle, id, EVENT_COMMIT); });
-            field = line;
-            frame = withCaption(content, line, d.caption, false);
-            break;
-        }
-        case ControlKind::TextBox: {
-            auto* box = new QPlainTextEdit();
-            box->setPlainText(d.text);
-            box->setTabChangesFocus(true);  // Tab leaves the box, as in every other field
-            // What the operator types (text set by code raises nothing).
-            QObject::connect(box, &QPlainTextEdit::textChanged, box,
-                             [handle, id] { fireControlEvent(handle, id, EVENT_VAL_CHANGED); });
-            field = box;
-            frame = withCaption(content, box, d.caption, true);
-            break;
-        }
-        case ControlKind::Tree: {
-            auto* tree = new TreeControl(content);
-            tree->setTextElideMode(Qt::ElideMiddle);  // a long project path keeps its file name
-            QObject::connect(
-                tree, &TreeControl::clicked, tree, [handle, id](Qt::MouseButton button, QPoint p) {
-                    fireControlEvent(
-                        handle, id,
-                        button == Qt::RightButton ? EVENT_RIGHT_CLICK : EVENT_LEFT_CLICK, p.y(),
-                        p.x());
-                });
-            // The highlight moved by the operator: EVENT_VAL_CHANGED with the item's index.
-            QObject::connect(tree, &TreeControl::highlightMoved, tree, [handle, id](int index) {
-                fireControlEvent(handle, id, EVENT_VAL_CHANGED, index, 0);
-            });
-            QObject::connect(tree, &TreeControl::marksChanged, tree, [handle, id] {
-                fireControlEvent(handle, id, EVENT_MARK_STATE_CHANGE);
-            });
-            field = frame = tree;
-            break;
-        }
-        case ControlKind::Graph: {
-            auto* graph = new GraphWidget(content);
-            graph->setRange(d.xMinimum, d.xMaximum, d.yMinimum, d.yMaximum);
-            graph->setAutoScale(d.autoScale);
-            if (!d.plotBackground.isEmpty()) graph->setPlotBackground(QColor(d.plotBackground));
-            field = frame = graph;
-            break;
-        }
-        case ControlKind::Table: {
-            auto* table = new FooterTableView(content);
-            table->setModel(new TableModel(table));
-            table->verticalHeader()->setDefaultSectionSize(22);
-            table->setEditTriggers(QAbstractItemView::NoEditTriggers);  // nothing reads cells back
-            table->setAlternatingRowColors(true);
-            // Nine columns of the default width fit the view area without scrolling.
-            table->horizontalHeader()->setDefaultSectionSize(80);
-            table->horizontalHeader()->setStretchLastSection(true);
-            // Ctrl+C copies the selected cells, with their titles, for a spreadsheet.
-            auto* copy = new QAction(table);
-            copy->setShortcut(QKeySequence::Copy);
-            copy->setShortcutContext(Qt::WidgetShortcut);
-            table->addAction(copy);
-            QObject::connect(copy, &QAction::triggered, table, [handle, id] {
-                QGuiApplication::clipboard()->setText(selectedCellsText(handle, id));
-            });
-            // A double click on a row: its row and column.
-            QObject::connect(table, &QAbstractItemView::doubleClicked, table,
-                             [handle, id](const QModelIndex& index) {
-                                 fireControlEvent(handle, id, EVENT_LEFT_DOUBLE_CLICK, index.row(),
-                                                  index.column());
-                             });
-            field = frame = table;
-            break;
-        }
-        case ControlKind::Decoration: field = frame = makeDecoration(content, d); break;
+// Each kind raises its events as the callbacks expect them: numerics and rings
+// EVENT_VAL_CHANGED then EVENT_COMMIT, buttons and boxes EVENT_COMMIT, and never for values set
+// by code.
+
+Built makeNumeric(QWidget* content, const ControlDefinition& d, int handle) {
+    auto* numeric = new NumericField();
+    numeric->setValue(d.value);
+    numeric->setIndicator(d.indicator);
+    QObject::connect(numeric, &NumericField::valueEdited, numeric, [handle, id = d.id] {
+        fireControlEvent(handle, id, EVENT_VAL_CHANGED);
+        fireControlEvent(handle, id, EVENT_COMMIT);
+    });
+    return {numeric, withCaption(content, numeric, d.caption, false)};
+}
+
+Built makeSlide(QWidget* content, const ControlDefinition& d, int handle) {
+    if (d.indicator) {  // a slide that only shows progress is drawn as a bar
+        auto* bar = new QProgressBar();
+        bar->setRange(static_cast<int>(d.minimum), static_cast<int>(d.maximum));
+        bar->setValue(static_cast<int>(d.value));
+        bar->setTextVisible(true);
+        return {bar, withCaption(content, bar, d.caption, false)};
     }
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(static_cast<int>(d.minimum), static_cast<int>(d.maximum));
+    slider->setSingleStep(1);
+    slider->setValue(static_cast<int>(d.value));
+    QObject::connect(slider, &QSlider::sliderMoved, slider,
+                     [handle, id = d.id] { fireControlEvent(handle, id, EVENT_VAL_CHANGED); });
+    return {slider, withCaption(content, slider, d.caption, false)};
+}
+
+Built makeRing(QWidget* content, const ControlDefinition& d, int handle) {
+    auto* ring = new QComboBox();
+    for (const RingItem& item : d.items)
+        ring->addItem(item.label, item.value);
+    QObject::connect(ring, qOverload<int>(&QComboBox::activated), ring, [handle, id = d.id] {
+        fireControlEvent(handle, id, EVENT_VAL_CHANGED);
+        fireControlEvent(handle, id, EVENT_COMMIT);
+    });
+    return {ring, withCaption(content, ring, d.caption, false)};
+}
+
+Built makeBox(QWidget* content, const ControlDefinition& d, int handle) {
+    QAbstractButton* box = d.kind == ControlKind::CheckBox
+                               ? static_cast<QAbstractButton*>(new QCheckBox(d.caption))
+                               : static_cast<QAbstractButton*>(new QRadioButton(d.caption));
+    // No two controls form a group: the callbacks keep sets exclusive themselves.
+    box->setAutoExclusive(false);
+    box->setChecked(d.value != 0);
+    // clicked() comes after the box changed its own state, and never for values set by code.
+    QObject::connect(box, &QAbstractButton::clicked, box,
+                     [handle, id = d.id] { fireControlEvent(handle, id, EVENT_COMMIT); });
+    box->setParent(content);
+    return {box, box};
+}
+
+Built makeCommandButton(QWidget* content, const ControlDefinition& d, int handle) {
+    auto* button = new QPushButton(d.caption, content);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [handle, id = d.id] { fireControlEvent(handle, id, EVENT_COMMIT); });
+    return {button, button};
+}
+
+Built makeString(QWidget* content, const ControlDefinition& d, int handle) {
+    auto* line = new QLineEdit();
+    line->setText(d.text);
+    // Return in the field: the operator is done with it.
+    QObject::connect(line, &QLineEdit::returnPressed, line,
+                     [handle, id = d.id] { fireControlEvent(handle, id, EVENT_COMMIT); });
+    return {line, withCaption(content, line, d.caption, false)};
+}
+
+Built makeTextBox(QWidget* content, const ControlDefinition& d, int handle) {
+    auto* box = new QPlainTextEdit();
+    box->setPlainText(d.text);
+    box->setTabChangesFocus(true);  // Tab leaves the box, as in every other field
+    // What the operator types (text set by code raises nothing).
+    QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                     [handle, id = d.id] { fireControlEvent(handle, id, EVENT_VAL_CHANGED); });
+    return {box, withCaption(content, box, d.caption, true)};
+}
+
+Built makeTree(QWidget* content, const ControlDefinition& d, int handle) {
+    const int id = d.id;
+    auto* tree = new TreeControl(content);
+    tree->setTextElideMode(Qt::ElideMiddle);  // a long project path keeps its file name
+    QObject::connect(
+        tree, &TreeControl::clicked, tree, [handle, id](Qt::MouseButton button, QPoint p) {
+            fireControlEvent(handle, id,
+                             button == Qt::RightButton ? EVENT_RIGHT_CLICK : EVENT_LEFT_CLICK,
+                             p.y(), p.x());
+        });
+    // The highlight moved by the operator: EVENT_VAL_CHANGED with the item's index.
+    QObject::connect(tree, &TreeControl::highlightMoved, tree, [handle, id](int index) {
+        fireControlEvent(handle, id, EVENT_VAL_CHANGED, index, 0);
+    });
+    QObject::connect(tree, &TreeControl::marksChanged, tree,
+                     [handle, id] { fireControlEvent(handle, id, EVENT_MARK_STATE_CHANGE); });
+    return {tree, tree};
+}
+
+Built makeGraph(QWidget* content, const ControlDefinition& d) {
+    auto* graph = new GraphWidget(content);
+    graph->setRange(d.xMinimum, d.xMaximum, d.yMinimum, d.yMaximum);
+    graph->setAutoScale(d.autoScale);
+    if (!d.plotBackground.isEmpty()) graph->setPlotBackground(QColor(d.plotBackground));
+    return {graph, graph};
+}
+
+Built makeTable(QWidget* content, const ControlDefinition& d, int handle) {
+    const int id = d.id;
+    auto* table = new FooterTableView(content);
+    table->setModel(new TableModel(table));
+    table->verticalHeader()->setDefaultSectionSize(22);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);  // nothing reads cells back
+    table->setAlternatingRowColors(true);
+    // Nine columns of the default width fit the view area without scrolling.
+    table->horizontalHeader()->setDefaultSectionSize(80);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // Ctrl+C copies the selected cells, with their titles, for a spreadsheet.
+    auto* copy = new QAction(table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    table->addAction(copy);
+    QObject::connect(copy, &QAction::triggered, table, [handle, id] {
+        QGuiApplication::clipboard()->setText(selectedCellsText(handle, id));
+    });
+    // A double click on a row: its row and column.
+    QObject::connect(
+        table, &QAbstractItemView::doubleClicked, table, [handle, id](const QModelIndex& index) {
+            fireControlEvent(handle, id, EVENT_LEFT_DOUBLE_CLICK, index.row(), index.column());
+        });
+    return {table, table};
+}
+
+Built build(QWidget* content, const ControlDefinition& d, int handle) {
+    switch (d.kind) {
+        case ControlKind::Numeric: return makeNumeric(content, d, handle);
+        case ControlKind::NumericSlide: return makeSlide(content, d, handle);
+        case ControlKind::Ring: return makeRing(content, d, handle);
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: return makeBox(content, d, handle);
+        case ControlKind::CommandButton: return makeCommandButton(content, d, handle);
+        case ControlKind::TextMessage: {
+            QWidget* label = makeTextMessage(content, d);
+            return {label, label};
+        }
+        case ControlKind::String: return makeString(content, d, handle);
+        case ControlKind::TextBox: return makeTextBox(content, d, handle);
+        case ControlKind::Tree: return makeTree(content, d, handle);
+        case ControlKind::Graph: return makeGraph(content, d);
+        case ControlKind::Table: return makeTable(content, d, handle);
+        case ControlKind::Decoration: break;
+    }
+    QWidget* frame = makeDecoration(content, d);
+    return {frame, frame};
+}
+
+// Where the frame stands, whether it shows, how it follows a growing window, and the name a
+// screen reader (and a test) finds the field by.
+void place(PanelState& panel, const Built& built, const ControlDefinition& d) {
+    QWidget* frame = built.frame;
     frame->setGeometry(d.left, d.top, d.width, d.height);
     frame->setVisible(!d.hidden);
-    // Screen readers (and the tests) find a field by its name: its caption, or a fuller name
-    // where the caption alone is shared ("L*" of the standard and of the sample).
+    // Its caption, or a fuller name where the caption alone is shared ("L*" of the standard and
+    // of the sample).
     const QString name = d.accessibleName.isEmpty() ? d.caption : d.accessibleName;
-    if (!name.isEmpty()) field->setAccessibleName(name);
+    if (!name.isEmpty()) built.field->setAccessibleName(name);
     Qt::Orientations grow;
     if (d.grow == "width" || d.grow == "both") grow |= Qt::Horizontal;
     if (d.grow == "height" || d.grow == "both") grow |= Qt::Vertical;
@@ -237,11 +254,18 @@ void createControl(PanelState& panel, QWidget* content, const ControlDefinition&
     if (grow || anchor) panel.window->followGrowth(frame, grow, anchor);
     if (d.kind == ControlKind::Decoration) frame->lower();  // frames stand behind what they group
     frame->setObjectName(frame->objectName().isEmpty() ? d.constant : frame->objectName());
-    field->setProperty("vexaConstant", d.constant);
-    ControlState& state = panel.controls[id];
+    built.field->setProperty("vexaConstant", d.constant);
+}
+
+}  // namespace
+
+void createControl(PanelState& panel, QWidget* content, const ControlDefinition& d) {
+    const Built built = build(content, d, panel.handle);
+    place(panel, built, d);
+    ControlState& state = panel.controls[d.id];
     state.definition = d;
-    state.frame = frame;
-    state.widget = field;
+    state.frame = built.frame;
+    state.widget = built.field;
 }
 
 }  // namespace runtime
