@@ -41,12 +41,12 @@ GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent) {
 
 void GraphWidget::setRange(double xMinimum, double xMaximum, double yMinimum, double yMaximum) {
     range_ = QRectF(xMinimum, yMinimum, xMaximum - xMinimum, yMaximum - yMinimum);
-    update();
+    changed();
 }
 
 void GraphWidget::setAutoScale(bool autoScale) {
     autoScale_ = autoScale;
-    update();
+    changed();
 }
 
 QRectF GraphWidget::range() const {
@@ -92,28 +92,28 @@ QRectF GraphWidget::paneRange(int pane) const {
 
 void GraphWidget::setPlotBackground(const QColor& colour) {
     plotBackground_ = colour;
-    update();
+    changed();
 }
 
 void GraphWidget::setPicture(const QImage& picture, const QRectF& area) {
     picture_ = picture;
     pictureArea_ = area;
-    update();
+    changed();
 }
 
 void GraphWidget::clearPicture() {
     picture_ = QImage();
-    update();
+    changed();
 }
 
 void GraphWidget::setCursorPosition(int cursor, QPointF position) {
     cursors_[cursor] = position;
-    update();
+    changed();
 }
 
 void GraphWidget::removeCursor(int cursor) {
     cursors_.erase(cursor);
-    update();
+    changed();
 }
 
 bool GraphWidget::hasCursor(int cursor) const {
@@ -128,29 +128,29 @@ QPointF GraphWidget::cursorPosition(int cursor) const {
 int GraphWidget::addPlot(Plot plot) {
     const int handle = nextPlot_++;
     plots_[handle] = std::move(plot);
-    update();
+    changed();
     return handle;
 }
 
 void GraphWidget::setPlotLabel(int handle, const QString& label) {
     const auto it = plots_.find(handle);
     if (it != plots_.end()) it->second.label = label;
-    update();
+    changed();
 }
 
 void GraphWidget::addLevel(Level level) {
     levels_.push_back(level);
-    update();
+    changed();
 }
 
 void GraphWidget::addShape(Shape shape) {
     shapes_.push_back(shape);
-    update();
+    changed();
 }
 
 void GraphWidget::addPoints(PointSet points) {
     pointSets_.push_back(std::move(points));
-    update();
+    changed();
 }
 
 void GraphWidget::deletePlots() {
@@ -158,11 +158,43 @@ void GraphWidget::deletePlots() {
     levels_.clear();
     shapes_.clear();
     pointSets_.clear();
-    update();
+    changed();
 }
 
 void GraphWidget::setPointNames(std::function<QString(std::size_t index)> nameOf) {
     pointName_ = std::move(nameOf);
+}
+
+void GraphWidget::changed() {
+    panesKept_ = false;
+    update();
+}
+
+QPointF GraphWidget::Pane::pixelAt(QPointF value) const {
+    const double x = area.left() + (value.x() - range.left()) / range.width() * area.width();
+    const double y = area.bottom() - (value.y() - range.top()) / range.height() * area.height();
+    return {x, y};
+}
+
+double GraphWidget::Pane::xValueAt(double pixelX) const {
+    return range.left() + (pixelX - area.left()) * range.width() / std::max(1, area.width());
+}
+
+const std::array<GraphWidget::Pane, 2>& GraphWidget::panes(const QRect& target) const {
+    if (!panesKept_ || panesTarget_ != target) {
+        for (int pane = 0; pane < 2; ++pane) {
+            Pane& p = panes_[static_cast<std::size_t>(pane)];
+            p.area = computePaneArea(target, pane);
+            p.range = p.area.isEmpty() ? QRectF() : paneRange(pane);
+        }
+        panesTarget_ = target;
+        panesKept_ = true;
+    }
+    return panes_;
+}
+
+QRect GraphWidget::paneArea(const QRect& target, int pane) const {
+    return panes(target)[static_cast<std::size_t>(pane == 1 ? 1 : 0)].area;
 }
 
 QRect GraphWidget::plotArea(const QRect& target) const {
@@ -171,7 +203,7 @@ QRect GraphWidget::plotArea(const QRect& target) const {
 
 // With lines in both panes the upper one takes the top half and the lower one the bottom half;
 // otherwise the pane in use takes the whole area.
-QRect GraphWidget::paneArea(const QRect& target, int pane) const {
+QRect GraphWidget::computePaneArea(const QRect& target, int pane) const {
     const QRect area = plotArea(target);
     const bool upper = paneUsed(0) || !paneUsed(1);
     const bool lower = paneUsed(1);
@@ -187,23 +219,24 @@ QPointF GraphWidget::pixelOf(const QRect& target, int plot, std::size_t index) c
     const auto it = plots_.find(plot);
     if (it == plots_.end() || index >= it->second.y.size()) return {};
     const Plot& p = it->second;
-    return toPixel(paneArea(target, p.pane), paneRange(p.pane),
-                   {p.firstX + static_cast<double>(index), p.y[index]});
+    return panes(target)[static_cast<std::size_t>(p.pane == 1 ? 1 : 0)].pixelAt(
+        {p.firstX + static_cast<double>(index), p.y[index]});
 }
 
 GraphWidget::Hit GraphWidget::pointAt(const QRect& target, QPointF position) const {
     constexpr double kReach = 6;  // pixels
     Hit best;
     double bestDistance = kReach;
+    const std::array<Pane, 2>& geometry = panes(target);
     for (int pane = 0; pane < 2; ++pane) {
-        const QRect area = paneArea(target, pane);
+        const Pane& shown = geometry[static_cast<std::size_t>(pane)];
+        const QRect& area = shown.area;
         if (area.isEmpty() ||
             !QRectF(area).adjusted(-kReach, -kReach, kReach, kReach).contains(position)) {
             continue;
         }
-        const QRectF shown = paneRange(pane);
-        const double perPixel = shown.width() / std::max(1, area.width());
-        const double x = shown.left() + (position.x() - area.left()) * perPixel;
+        const double perPixel = shown.range.width() / std::max(1, area.width());
+        const double x = shown.xValueAt(position.x());
         for (const auto& [handle, plot] : plots_) {
             if (plot.pane != pane || plot.y.empty()) continue;
             // Only the points within reach along x are looked at.
@@ -213,8 +246,7 @@ GraphWidget::Hit GraphWidget::pointAt(const QRect& target, QPointF position) con
             const double from = std::clamp(std::floor(centre - spread), 0.0, last);
             const double to = std::clamp(std::ceil(centre + spread), 0.0, last);
             for (auto i = static_cast<std::size_t>(from); i <= static_cast<std::size_t>(to); ++i) {
-                const QPointF p =
-                    toPixel(area, shown, {plot.firstX + static_cast<double>(i), plot.y[i]});
+                const QPointF p = shown.pixelAt({plot.firstX + static_cast<double>(i), plot.y[i]});
                 const double distance = std::hypot(p.x() - position.x(), p.y() - position.y());
                 if (distance <= bestDistance) {
                     bestDistance = distance;
@@ -251,14 +283,10 @@ bool GraphWidget::event(QEvent* event) {
     return true;
 }
 
-QPointF GraphWidget::toPixel(const QRect& area, const QRectF& range, QPointF value) const {
-    const double x = area.left() + (value.x() - range.left()) / range.width() * area.width();
-    const double y = area.bottom() - (value.y() - range.top()) / range.height() * area.height();
-    return {x, y};
-}
-
-void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& range,
-                           const Plot& plot, const QColor& colour) const {
+void GraphWidget::drawPlot(QPainter& painter, const Pane& pane, const Plot& plot,
+                           const QColor& colour) const {
+    const QRect& area = pane.area;
+    const QRectF& range = pane.range;
     if (plot.y.empty()) return;
     // A 1-px cosmetic pen: the cost follows the pixels, not a stroker's outline of every segment
     // (100,000 points: a few milliseconds instead of seconds).
@@ -267,7 +295,7 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
     painter.setPen(pen);
     const std::size_t n = plot.y.size();
     if (n == 1) {
-        painter.drawEllipse(toPixel(area, range, {plot.firstX, plot.y[0]}), 2.0, 2.0);
+        painter.drawEllipse(pane.pixelAt({plot.firstX, plot.y[0]}), 2.0, 2.0);
         return;
     }
     // Far more points than pixels: one vertical stroke per pixel column from its lowest to its
@@ -291,8 +319,8 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
         for (int c = 0; c < columns; ++c) {
             if (low[c] > high[c]) continue;
             const double x = area.left() + c + 0.5;
-            line << QPointF(x, toPixel(area, range, {0, low[c]}).y())
-                 << QPointF(x, toPixel(area, range, {0, high[c]}).y());
+            line << QPointF(x, pane.pixelAt({0, low[c]}).y())
+                 << QPointF(x, pane.pixelAt({0, high[c]}).y());
         }
         // Strokes along pixel columns gain nothing from antialiasing, which would cost most of
         // the time here.
@@ -305,7 +333,7 @@ void GraphWidget::drawPlot(QPainter& painter, const QRect& area, const QRectF& r
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(n));
     for (std::size_t i = 0; i < n; ++i) {
-        line << toPixel(area, range, {plot.firstX + static_cast<double>(i), plot.y[i]});
+        line << pane.pixelAt({plot.firstX + static_cast<double>(i), plot.y[i]});
     }
     painter.drawPolyline(line);
 }
@@ -320,16 +348,15 @@ QColor paperColour(const QColor& colour) {
 
 }  // namespace
 
-void GraphWidget::drawShapesAndPoints(QPainter& painter, const QRect& area, const QRectF& range,
-                                      bool onPaper) const {
+void GraphWidget::drawShapesAndPoints(QPainter& painter, const Pane& pane, bool onPaper) const {
     for (const Shape& shape : shapes_) {
         QPen pen(onPaper ? paperColour(shape.colour) : shape.colour, 1.5, shape.style);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         const QPointF topLeft =
-            toPixel(area, range, {shape.area.left(), shape.area.top() + shape.area.height()});
+            pane.pixelAt({shape.area.left(), shape.area.top() + shape.area.height()});
         const QPointF bottomRight =
-            toPixel(area, range, {shape.area.left() + shape.area.width(), shape.area.top()});
+            pane.pixelAt({shape.area.left() + shape.area.width(), shape.area.top()});
         const QRectF pixels(topLeft, bottomRight);
         if (shape.oval) {
             painter.drawEllipse(pixels);
@@ -341,7 +368,7 @@ void GraphWidget::drawShapesAndPoints(QPainter& painter, const QRect& area, cons
         const QColor colour = onPaper ? paperColour(set.colour) : set.colour;
         if (set.marked) {
             for (const QPointF& point : set.points) {
-                const QPointF p = toPixel(area, range, point);
+                const QPointF p = pane.pixelAt(point);
                 painter.setPen(QPen(colour, 2));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawEllipse(p, set.radius, set.radius);
@@ -355,11 +382,11 @@ void GraphWidget::drawShapesAndPoints(QPainter& painter, const QRect& area, cons
         QPen pen(colour, 2 * set.radius * devicePixel(painter), Qt::SolidLine, Qt::RoundCap);
         pen.setCosmetic(true);
         painter.setPen(pen);
-        const QRect outer = area.adjusted(-4, -4, 4, 4);
+        const QRect outer = pane.area.adjusted(-4, -4, 4, 4);
         std::vector<bool> taken(static_cast<std::size_t>(outer.width()) * outer.height());
         QPolygonF pixels;
         for (const QPointF& point : set.points) {
-            const QPointF p = toPixel(area, range, point);
+            const QPointF p = pane.pixelAt(point);
             if (!(outer.left() <= p.x() && p.x() < outer.right() + 1 && outer.top() <= p.y() &&
                   p.y() < outer.bottom() + 1)) {
                 continue;  // outside the plot (clipped anyway)
@@ -403,11 +430,12 @@ void GraphWidget::drawLegend(QPainter& painter, const QRect& area, int pane, boo
     }
 }
 
-void GraphWidget::drawYAxis(QPainter& painter, const QRect& target, const QRect& area,
-                            const QRectF& range) const {
+void GraphWidget::drawYAxis(QPainter& painter, const QRect& target, const Pane& pane) const {
+    const QRect& area = pane.area;
+    const QRectF& range = pane.range;
     const double step = tickStep(range.height());
     for (double y = std::ceil(range.top() / step) * step; y <= range.bottom() + 1e-9; y += step) {
-        const QPointF p = toPixel(area, range, {range.left(), y});
+        const QPointF p = pane.pixelAt({range.left(), y});
         painter.drawLine(QPointF(area.left() - 3, p.y()), QPointF(area.left(), p.y()));
         painter.drawText(QRectF(target.left(), p.y() - 7, kLeftMargin - 5, 14),
                          Qt::AlignRight | Qt::AlignVCenter,
@@ -420,21 +448,20 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
     painter.fillRect(target, onPaper ? QBrush(Qt::white) : palette().window());
     QFont font = painter.font();
     font.setPointSizeF(7.5);
-    QRect lowest;
-    QRectF lowestRange;
+    Pane lowest;
+    const std::array<Pane, 2> geometry = panes(target);
     for (int pane = 0; pane < 2; ++pane) {
-        const QRect area = paneArea(target, pane);
+        const Pane& at = geometry[static_cast<std::size_t>(pane)];
+        const QRect& area = at.area;
         if (area.isEmpty()) continue;
-        const QRectF shown = paneRange(pane);
-        lowest = area;
-        lowestRange = shown;
+        lowest = at;
         painter.fillRect(area, onPaper ? QColor(Qt::white) : plotBackground_);
         painter.setClipRect(area);
         if (pane == 0 && !picture_.isNull()) {
-            const QPointF topLeft = toPixel(
-                area, shown, {pictureArea_.left(), pictureArea_.top() + pictureArea_.height()});
-            const QPointF bottomRight = toPixel(
-                area, shown, {pictureArea_.left() + pictureArea_.width(), pictureArea_.top()});
+            const QPointF topLeft =
+                at.pixelAt({pictureArea_.left(), pictureArea_.top() + pictureArea_.height()});
+            const QPointF bottomRight =
+                at.pixelAt({pictureArea_.left() + pictureArea_.width(), pictureArea_.top()});
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(QRectF(topLeft, bottomRight), picture_);
         }
@@ -445,19 +472,19 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
                      level.style);
             pen.setCosmetic(true);
             painter.setPen(pen);
-            const double y = toPixel(area, shown, {0, level.y}).y();
+            const double y = at.pixelAt({0, level.y}).y();
             painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         }
         painter.setRenderHint(QPainter::Antialiasing);
         for (const auto& [handle, plot] : plots_) {
             if (plot.pane != pane) continue;
-            drawPlot(painter, area, shown, plot, onPaper ? paperColour(plot.colour) : plot.colour);
+            drawPlot(painter, at, plot, onPaper ? paperColour(plot.colour) : plot.colour);
         }
-        if (pane == 0) drawShapesAndPoints(painter, area, shown, onPaper);
+        if (pane == 0) drawShapesAndPoints(painter, at, onPaper);
         // Cursors: a cross-hair with a ring, visible on the bright and the dark parts of a
         // picture.
         for (const auto& [number, position] : pane == 0 ? cursors_ : std::map<int, QPointF>{}) {
-            const QPointF p = toPixel(area, shown, position);
+            const QPointF p = at.pixelAt(position);
             for (const auto& [colour, width] :
                  {std::pair{QColor(Qt::white), 3.0}, std::pair{QColor(Qt::black), 1.2}}) {
                 painter.setPen(QPen(colour, width));
@@ -473,18 +500,20 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
         painter.drawRect(area.adjusted(0, 0, -1, -1));
         painter.setPen(onPaper ? QColor(Qt::black) : palette().color(QPalette::WindowText));
         painter.setFont(font);
-        drawYAxis(painter, target, area, shown);
+        drawYAxis(painter, target, at);
     }
 
     // The x axis under the lowest pane: ticks and labels at round values.
+    const QRectF& lowestRange = lowest.range;
     const double xStep = std::max(tickStep(lowestRange.width()), autoScale_ ? 1.0 : 0.0);
     for (double x = std::ceil(lowestRange.left() / xStep) * xStep; x <= lowestRange.right() + 1e-9;
          x += xStep) {
-        const QPointF p = toPixel(lowest, lowestRange, {x, lowestRange.top()});
-        painter.drawLine(QPointF(p.x(), lowest.bottom()), QPointF(p.x(), lowest.bottom() + 3));
+        const QPointF p = lowest.pixelAt({x, lowestRange.top()});
+        painter.drawLine(QPointF(p.x(), lowest.area.bottom()),
+                         QPointF(p.x(), lowest.area.bottom() + 3));
         // A label at the right end stays whole inside the control.
         const double left = std::min(p.x() - 25, target.right() - 50.0);
-        painter.drawText(QRectF(left, lowest.bottom() + 4, 50, 14),
+        painter.drawText(QRectF(left, lowest.area.bottom() + 4, 50, 14),
                          left < p.x() - 25 ? Qt::AlignRight : Qt::AlignCenter,
                          QString::number(x, 'g', 6));
     }

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -85,6 +86,18 @@ class GraphWidget : public QWidget {
     // What a hover over point `index` of a plot names (the sample); without it, its number.
     void setPointNames(std::function<QString(std::size_t index)> nameOf);
 
+    // One pane as drawn into a target: its rectangle and the values it shows, and the one
+    // mapping between values and pixels that drawing and the hover share.
+    struct Pane {
+        QRect area;  // empty when the pane is not shown
+        QRectF range;
+        QPointF pixelAt(QPointF value) const;
+        double xValueAt(double pixelX) const;
+    };
+    // Both panes in `target` (the widget: rect()): computed once and kept until the graph
+    // changes or is drawn into another target, so a paint and the hovers after it share them.
+    const std::array<Pane, 2>& panes(const QRect& target) const;
+
     // Where things are when the graph is drawn into `target` (the widget: rect()).
     QRect paneArea(const QRect& target, int pane) const;  // empty when the pane is not shown
     QRectF paneRange(int pane) const;
@@ -103,15 +116,15 @@ class GraphWidget : public QWidget {
 
   private:
     QRect plotArea(const QRect& target) const;
+    QRect computePaneArea(const QRect& target, int pane) const;
     bool paneUsed(int pane) const;
-    QPointF toPixel(const QRect& area, const QRectF& range, QPointF value) const;
-    void drawPlot(QPainter& painter, const QRect& area, const QRectF& range, const Plot& plot,
+    // The graph changed: the kept panes are stale, and it is drawn again.
+    void changed();
+    void drawPlot(QPainter& painter, const Pane& pane, const Plot& plot,
                   const QColor& colour) const;
-    void drawShapesAndPoints(QPainter& painter, const QRect& area, const QRectF& range,
-                             bool onPaper) const;
+    void drawShapesAndPoints(QPainter& painter, const Pane& pane, bool onPaper) const;
     void drawLegend(QPainter& painter, const QRect& area, int pane, bool onPaper) const;
-    void drawYAxis(QPainter& painter, const QRect& target, const QRect& area,
-                   const QRectF& range) const;
+    void drawYAxis(QPainter& painter, const QRect& target, const Pane& pane) const;
 
     QRectF range_{0, 0, 100, 100};  // x, y of the lower-left corner, width, height
     bool autoScale_ = false;
@@ -125,6 +138,9 @@ class GraphWidget : public QWidget {
     std::vector<PointSet> pointSets_;
     std::function<QString(std::size_t)> pointName_;
     int nextPlot_ = 1;
+    mutable bool panesKept_ = false;
+    mutable QRect panesTarget_;
+    mutable std::array<Pane, 2> panes_;
 };
 
 }  // namespace runtime

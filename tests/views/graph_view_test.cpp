@@ -218,6 +218,35 @@ TEST(GraphDrawing, ASingleOutlierAmongManyStillShows) {
     EXPECT_EQ(redIn(area.left() + area.width() / 4), 0) << "columns of zeros stay at zero";
 }
 
+// Drawing and the hover share one geometry of the panes, kept between paints: a graph that
+// changes (a new line, a second pane) is never hit-tested on the geometry of its last paint.
+TEST(GraphWidgetGeometry, KeptPanesFollowEveryChange) {
+    runtime::GraphWidget graph;
+    graph.resize(400, 200);
+    graph.setAutoScale(true);
+    const QRect target = graph.rect();
+    const int first = graph.addPlot({{0.0, 1.0, 2.0}, QColor(Qt::red), {}, 0, 1.0});
+    QImage image(graph.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    graph.render(painter, target);
+    const QPointF before = graph.pixelOf(target, first, 2);
+    EXPECT_EQ(graph.pointAt(target, before).plot, first);
+
+    // A line ten times as high rescales the pane: the same point now sits much lower.
+    graph.addPlot({{0.0, 20.0, 0.0}, QColor(Qt::blue), {}, 0, 1.0});
+    const QPointF after = graph.pixelOf(target, first, 2);
+    EXPECT_GT(after.y(), before.y() + 20);
+    EXPECT_EQ(graph.pointAt(target, after).plot, first);
+    EXPECT_EQ(graph.pointAt(target, before).plot, 0) << "nothing left where the point was";
+
+    // A line in the lower pane halves the upper one.
+    const QRect whole = graph.paneArea(target, 0);
+    graph.addPlot({{0.5, 0.7}, QColor(Qt::green), {}, 1, 1.0});
+    EXPECT_LT(graph.paneArea(target, 0).height(), whole.height() * 2 / 3);
+    EXPECT_FALSE(graph.paneArea(target, 1).isEmpty());
+    painter.end();
+}
+
 // The tolerance plot: da*, db* around the standard at the centre, the limits as boxes and
 // circles, the current sample marked in its verdict's colour, the other checked ones as points,
 // kept up to date as marks change.
