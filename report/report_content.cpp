@@ -43,28 +43,11 @@ void appendVerdict(report::ReportDocument& d, const store::Sample& s,
     }
 }
 
-}  // namespace
+// The report's rows in order, section by section; the numbers are its rows. The text state
+// carries from one section to the next, as it does from row to row.
 
-QString webAddressFromText(std::string_view text) {
-    // The first line, whatever its line end; a CR alone ends it too.
-    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    return text::fromGbk(line).trimmed();
-}
-
-QString makerWebAddress() {
-    std::ifstream file("report.ini", std::ios::binary);
-    std::string line;
-    if (!file || !std::getline(file, line)) return {};
-    return webAddressFromText(line);
-}
-
-std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
-                                                    const color::CtrlRecord& ctrl,
-                                                    const QString& webAddress,
-                                                    const QString& notes) {
-    std::unique_ptr<report::ReportDocument> document(new (std::nothrow) report::ReportDocument);
-    if (!document) return nullptr;
-    report::ReportDocument& d = *document;
+// Rows 1-9: the title, the sample's name and date.
+void appendTitleAndSample(ReportDocument& d, const store::Sample& s, const QString& webAddress) {
     d.setFooter("<shortdate>", webAddress, "<pagenofm>");
     d.setFace("宋体");
     d.setSize(24);
@@ -87,6 +70,10 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
     d.setBold(false);
     d.appendText(QString::fromStdString(store::sampleDate(s)));  // 8
     newLines(d, 2);                                              // 9
+}
+
+// Rows 10-17: the measured values.
+void appendTestData(ReportDocument& d, const store::Sample& s) {
     d.setSize(16);
     d.setBold(true);
     d.appendText("测试数据:");  // 10
@@ -99,6 +86,11 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
     d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar, s.astar,
                                    s.bstar));  // 16
     newLines(d, 2);                            // 17
+}
+
+// Rows 18-23: the differences and the verdict; judged by another formula than the meter's dE*,
+// that formula's difference and every formula's.
+void appendAnalysis(ReportDocument& d, const store::Sample& s, const color::CtrlRecord& ctrl) {
     d.setAlignment(Alignment::Left);
     d.appendText("分析结果:");  // 18
     d.newLine();                // 19
@@ -128,6 +120,14 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
                          .arg(all.decmc, 0, 'f', 2)
                          .arg(all.de94, 0, 'f', 2));
     }
+}
+
+// Rows 24-31: the standard the sample was judged against, and the tolerances.
+void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
+                             const color::CtrlRecord& ctrl) {
+    const color::FormulaChoice formula = color::formulaChoice(ctrl);
+    const bool otherFormula = formula.formula != color::Formula::MeterDE;
+    const QString formulaName = QString::fromStdString(color::formulaName(formula));
     newLines(d, 3);  // 24
     d.setAlignment(Alignment::Left);
     d.appendText("标准对比数据:");  // 25
@@ -154,6 +154,10 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
         d.appendText(QString::asprintf("合格(dE*<%3.2f)   偏色(%3.2f<dE*<%3.2f)   超差(dE*>%3.2f)",
                                        ctrl.dEPass, ctrl.dEPass, ctrl.dECast, ctrl.dECast));  // 31
     }
+}
+
+// Rows 32-37: how the meter measures.
+void appendTestConditions(ReportDocument& d) {
     newLines(d, 2);  // 32
     d.setSize(16);
     d.setBold(true);
@@ -164,11 +168,17 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
     d.setSize(14);
     d.appendText("               测试仪器(VEXA-60系列) ");  // 36
     newLines(d, 3);                                         // 37
+}
+
+// The project's notes in the seven lines kept for them (row 39 and its empty lines).
+constexpr int kNoteLines = 7;
+
+// Row 38 and the notes, in the body's face; how many lines they took.
+int appendNotes(ReportDocument& d, const QString& notes) {
     d.setSize(16);
     d.setBold(true);
     d.appendLine("备注:");  // 38
     // The project's notes in the seven lines kept for them, in the body's face.
-    constexpr int kNoteLines = 7;
     int noteLines = 0;
     d.setSize(12);
     d.setBold(false);
@@ -177,6 +187,11 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
         d.appendLine("    " + line.trimmed());
         ++noteLines;
     }
+    return noteLines;
+}
+
+// Rows 39-44: what is left of the notes' lines, the test's environment, the tester, the time.
+void appendSignature(ReportDocument& d, int noteLines) {
     d.setSize(16);
     d.setBold(true);
     newLines(d, kNoteLines - noteLines);                     // 39
@@ -187,6 +202,36 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
     d.setBold(false);
     d.appendLine("报告生成时间: <longdate> <time>");  // 44
     d.setSize(12);
+}
+
+}  // namespace
+
+QString webAddressFromText(std::string_view text) {
+    // The first line, whatever its line end; a CR alone ends it too.
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    return text::fromGbk(line).trimmed();
+}
+
+QString makerWebAddress() {
+    std::ifstream file("report.ini", std::ios::binary);
+    std::string line;
+    if (!file || !std::getline(file, line)) return {};
+    return webAddressFromText(line);
+}
+
+std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
+                                                    const color::CtrlRecord& ctrl,
+                                                    const QString& webAddress,
+                                                    const QString& notes) {
+    std::unique_ptr<report::ReportDocument> document(new (std::nothrow) report::ReportDocument);
+    if (!document) return nullptr;
+    report::ReportDocument& d = *document;
+    appendTitleAndSample(d, s, webAddress);
+    appendTestData(d, s);
+    appendAnalysis(d, s, ctrl);
+    appendStandardAndLimits(d, s, ctrl);
+    appendTestConditions(d);
+    appendSignature(d, appendNotes(d, notes));
     return document;
 }
 

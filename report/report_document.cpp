@@ -18,10 +18,92 @@ QFont fontOf(const ReportDocument::TextState& state, QPaintDevice* device) {
     return QFont(font, device);
 }
 
+// Where a line goes: its height, its baseline below its top, and its page (from 1).
 struct LaidOutLine {
     double height = 0;
     double ascent = 0;
+    int page = 1;
 };
+
+// The lines' heights and the pages they fall on: a line that does not fit above the foot starts
+// a page. A line without text is a narrow gap, so the whole report fits on one page.
+std::vector<LaidOutLine> layOutLines(const std::vector<ReportDocument::Line>& lines,
+                                     QPaintDevice* device, double bodyBottom) {
+    std::vector<LaidOutLine> laid(lines.size());
+    const double emptyLine =
+        QFontMetricsF(fontOf(ReportDocument::TextState{}, device)).height() * 0.7;
+    int page = 1;
+    double y = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LaidOutLine& l = laid[i];
+        l.height = lines[i].runs.empty() ? emptyLine : 0;
+        for (const ReportDocument::Run& run : lines[i].runs) {
+            const QFontMetricsF metrics(fontOf(run.state, device));
+            l.height = std::max(l.height, metrics.height());
+            l.ascent = std::max(l.ascent, metrics.ascent());
+        }
+        if (y + l.height > bodyBottom && y > 0) {
+            ++page;
+            y = 0;
+        }
+        l.page = page;
+        y += l.height;
+    }
+    return laid;
+}
+
+// How wide a line is drawn: its runs side by side, a tab going on to the next stop.
+double lineWidth(const ReportDocument::Line& line, QPaintDevice* device, double tab) {
+    double width = 0;
+    for (const ReportDocument::Run& run : line.runs) {
+        const QFontMetricsF metrics(fontOf(run.state, device));
+        for (const QChar c : run.text) {
+            width = c == '\t' ? (std::floor(width / tab) + 1) * tab
+                              : width + metrics.horizontalAdvance(c);
+        }
+    }
+    return width;
+}
+
+// Draws one line with its top at `y`; a line's alignment is its first run's. A line wider than
+// the page (long tolerances, long names) is drawn smaller, on its own baseline, so it stays
+// inside the margins whole.
+void drawLine(QPainter& painter, const ReportDocument::Line& line, const LaidOutLine& laid,
+              double y, double pageWidth, double tab) {
+    QPaintDevice* device = painter.device();
+    const double width = lineWidth(line, device, tab);
+    double x = 0;
+    if (!line.runs.empty() &&
+        line.runs.front().state.alignment == ReportDocument::Alignment::Centre)
+        x = std::max(0.0, (pageWidth - width) / 2);
+    const double baseline = y + laid.ascent;
+    if (width > pageWidth) {
+        const double s = pageWidth / width;
+        painter.setWorldTransform(QTransform(s, 0, 0, s, 0, baseline * (1 - s)));
+    }
+    for (const ReportDocument::Run& run : line.runs) {
+        painter.setFont(fontOf(run.state, device));
+        painter.setPen(run.state.colour);
+        const QFontMetricsF metrics(painter.font());
+        QString pending;
+        const auto flush = [&] {
+            if (pending.isEmpty()) return;
+            painter.drawText(QPointF(x, baseline), pending);
+            x += metrics.horizontalAdvance(pending);
+            pending.clear();
+        };
+        for (const QChar c : run.text) {
+            if (c == '\t') {
+                flush();
+                x = (std::floor(x / tab) + 1) * tab;
+            } else {
+                pending += c;
+            }
+        }
+        flush();
+    }
+    painter.resetTransform();
+}
 
 }  // namespace
 
@@ -75,105 +157,41 @@ bool ReportDocument::print(QPagedPaintDevice& printer, const QDateTime& time) co
     if (!painter.begin(&printer)) return false;
     const int resolution = printer.logicalDpiX();
     const QRectF page = printer.pageLayout().paintRectPixels(resolution);
-    const double mm = resolution / 25.4;
-    const double tab = kTabMm * mm;
+    const double tab = kTabMm * resolution / 25.4;
     // The footer's band at the bottom of each page.
     TextState footerState;
     footerState.points = 10;
     const QFont footerFont = fontOf(footerState, &printer);
     const double footerHeight = QFontMetricsF(footerFont).height() * 2;
-    const double bodyBottom = page.height() - footerHeight;
-
-    // Line heights, and the pages the lines fall on.
-    std::vector<LaidOutLine> laid(lines_.size());
-    // A line without text is a narrow gap, so the whole report fits on one page.
-    const double emptyLine = QFontMetricsF(fontOf(TextState{}, &printer)).height() * 0.7;
-    std::vector<int> pageOf(lines_.size());
-    int pages = 1;
-    double y = 0;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        LaidOutLine& l = laid[i];
-        l.height = lines_[i].runs.empty() ? emptyLine : 0;
-        for (const Run& run : lines_[i].runs) {
-            const QFontMetricsF metrics(fontOf(run.state, &printer));
-            l.height = std::max(l.height, metrics.height());
-            l.ascent = std::max(l.ascent, metrics.ascent());
-        }
-        if (y + l.height > bodyBottom && y > 0) {
-            ++pages;
-            y = 0;
-        }
-        pageOf[i] = pages;
-        y += l.height;
-    }
+    const std::vector<LaidOutLine> laid =
+        layOutLines(lines_, &printer, page.height() - footerHeight);
+    const int pages = laid.empty() ? 1 : laid.back().page;
 
     const auto drawFooter = [&](int pageNumber) {
         painter.setFont(footerFont);
         painter.setPen(Qt::black);
         const QRectF band(0, page.height() - footerHeight / 1.5, page.width(), footerHeight / 1.5);
-        painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter,
-                         expandTags(footer_[0], time, pageNumber, pages));
-        painter.drawText(band, Qt::AlignHCenter | Qt::AlignVCenter,
-                         expandTags(footer_[1], time, pageNumber, pages));
-        painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
-                         expandTags(footer_[2], time, pageNumber, pages));
+        const Qt::Alignment places[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        for (int i = 0; i < 3; ++i) {
+            painter.drawText(band, places[i] | Qt::AlignVCenter,
+                             expandTags(footer_[i], time, pageNumber, pages));
+        }
     };
 
     int current = 1;
-    y = 0;
+    double y = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (pageOf[i] != current) {
+        if (laid[i].page != current) {
             drawFooter(current);
             printer.newPage();
-            current = pageOf[i];
+            current = laid[i].page;
             y = 0;
         }
         // The page tags stand in the body too ("报告生成时间: <longdate> <time>").
         Line line = lines_[i];
         for (Run& run : line.runs)
             run.text = expandTags(run.text, time, current, pages);
-        // The runs of a line sit side by side; a line's alignment is its first run's.
-        double width = 0;
-        for (const Run& run : line.runs) {
-            const QFontMetricsF metrics(fontOf(run.state, &printer));
-            for (const QChar c : run.text) {
-                width = c == '\t' ? (std::floor(width / tab) + 1) * tab
-                                  : width + metrics.horizontalAdvance(c);
-            }
-        }
-        double x = 0;
-        if (!line.runs.empty() && line.runs.front().state.alignment == Alignment::Centre) {
-            x = std::max(0.0, (page.width() - width) / 2);
-        }
-        const double baseline = y + laid[i].ascent;
-        // A line wider than the page (long tolerances, long names) is drawn smaller, on its own
-        // baseline, so it stays inside the margins whole.
-        if (width > page.width()) {
-            const double s = page.width() / width;
-            painter.setWorldTransform(QTransform(s, 0, 0, s, 0, baseline * (1 - s)));
-        }
-        for (const Run& run : line.runs) {
-            painter.setFont(fontOf(run.state, &printer));
-            painter.setPen(run.state.colour);
-            const QFontMetricsF metrics(painter.font());
-            QString pending;
-            const auto flush = [&] {
-                if (pending.isEmpty()) return;
-                painter.drawText(QPointF(x, baseline), pending);
-                x += metrics.horizontalAdvance(pending);
-                pending.clear();
-            };
-            for (const QChar c : run.text) {
-                if (c == '\t') {
-                    flush();
-                    x = (std::floor(x / tab) + 1) * tab;
-                } else {
-                    pending += c;
-                }
-            }
-            flush();
-        }
-        painter.resetTransform();
+        drawLine(painter, line, laid[i], y, page.width(), tab);
         y += laid[i].height;
     }
     drawFooter(current);
