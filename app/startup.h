@@ -1,4 +1,5 @@
 // The program's entry and exit.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include <QString>

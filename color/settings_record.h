@@ -1,5 +1,6 @@
 // The settings record: the operator's tolerances and standard. It starts zeroed; the settings
 // file fills it at start-up and every edit of a settings field saves it.
+// Fixed names: the fields are the settings line of vexa60.ini in its order.
 #pragma once
 
 namespace color {

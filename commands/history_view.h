@@ -1,6 +1,7 @@
 // 报表 > 历史记录: the measurement history in a window of its own: filters by name, dates and
 // verdict, the matching rows, the trend of the judged difference with the tolerance limits; a
 // double click on a row opens the project file it came from.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 namespace commands {

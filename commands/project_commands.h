@@ -1,5 +1,5 @@
-// The project commands of both menus: open, rename, delete (saving is in save_commands.h). The
-// callback names are the definition file's.
+// The project commands of both menus: open, rename, delete (saving is in save_commands.h).
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 // converts it into a project file the operator names, 取消读数 stops a running transfer (and
 // otherwise hides the panel). 接口 > 导入采集文件 converts a capture file kept from an earlier
 // transfer.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include <string>

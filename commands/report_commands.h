@@ -1,4 +1,5 @@
 // The test report commands: print and preview the report of the current sample.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include "store/sample.h"

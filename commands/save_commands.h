@@ -1,5 +1,6 @@
-// Saving: 保存, 另存为 and 导出 (callback names are the definition file's), the save of the open
-// project they and the other commands use, and the question asked before changes would be lost.
+// Saving: 保存, 另存为 and 导出, the save of the open project they and the other commands use, and
+// the question asked before changes would be lost.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 // Choosing many samples and finding one: 全选, 全不选, 反选 on the check marks, and 查找 (F3 for
 // the next) by part of a sample's name.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include <QString>

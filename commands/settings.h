@@ -1,5 +1,6 @@
 // The tolerance settings on the main panel: loaded from "vexa60.ini" in the working directory at
 // start-up, written back whole on every change the operator makes to one of the eleven fields.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include <QString>

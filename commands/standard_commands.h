@@ -1,4 +1,5 @@
 // The two commands that recalculate every sample against the operator's standard.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 namespace commands {

@@ -1,5 +1,6 @@
 // The record of one measured sample: identity, date, tristimulus values, the values the
 // meter sends about its own standard, and every quantity derived from X, Y, Z.
+// Fixed names: the fields are the project file's values in its order (its header line names them).
 #pragma once
 
 namespace store {

@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.22)
 
 file(READ "${DEFINITION}" json)
-set(out "// Generated from ${DEFINITION_NAME} at build time; edit the definition, not this file.\n")
+set(out "// Generated from ${DEFINITION_NAME} at build time; edit the definition, not this file.\n// Fixed names: every constant is the definition file's; rename one there.\n")
 string(APPEND out "#pragma once\n")
 
 macro(emit name value)

@@ -1,6 +1,7 @@
 // The detail view of one sample: name, date, L*, a*, b*, the differences from the standard, the
 // four verdict words and the sample's point on the chromaticity picture. Also the four
 // colour-space boxes.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include "color/verdicts.h"

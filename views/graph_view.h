@@ -1,6 +1,7 @@
 // The statistics graph (统计曲线): chosen CIE quantities over all samples or the checked ones,
 // one line each in the quantity's own colour, chosen on the small panel PANEL_2; 打印曲线
 // prints it.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 namespace views {

@@ -1,5 +1,6 @@
 // The sample tree: the root item labelled with the project path, one item per sample below it,
 // each with a check mark. Item k (k >= 1) stands for sample k, table record k - 1.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
 #include <string>
