@@ -149,7 +149,7 @@ std::string verdictCountsListing(const color::VerdictCounts& counts) {
         out += color::verdictUtf8(v);
         out += "\t" + std::to_string(counts.of(v)) + "\n";
     }
-    return out + "合格率\t" + color::passRateText(counts) + "%\n";
+    return out + color::kPassRateTitle + "\t" + color::passRateText(counts) + "%\n";
 }
 
 int writeListing(const std::string& out) {

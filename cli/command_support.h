@@ -52,8 +52,8 @@ std::optional<std::vector<int>> chosenSamples(const Arguments& args);
 // The same as records of the table, counting from 0.
 std::optional<std::vector<int>> chosenRecords(const Arguments& args);
 
-// The verdict counts as the listings give them: 样品数, each total verdict and 合格率, one per
-// line, tab-separated.
+// The verdict counts as the listings give them: 样品数, each total verdict and the pass rate, one
+// per line, tab-separated.
 std::string verdictCountsListing(const color::VerdictCounts& counts);
 
 // Writes a command's listing to standard output; its exit status.

@@ -104,7 +104,7 @@ std::string verdictCountsLine(const VerdictCounts& counts) {
         line += verdictUtf8(v);
         line += ' ' + std::to_string(counts.of(v)) + "   ";
     }
-    return line + "合格率 " + passRateText(counts) + "%";
+    return line + kPassRateTitle + " " + passRateText(counts) + "%";
 }
 
 Verdict totalVerdict(const store::Sample& sample, const CtrlRecord& ctrl) {

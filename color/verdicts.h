@@ -54,6 +54,8 @@ struct VerdictCounts {
     // Percent of all counted; 0 for none.
     double passRate() const;
 };
+// The title of the pass rate wherever it is shown.
+inline constexpr const char* kPassRateTitle = "合格率";
 // The pass rate as every text shows it: one decimal, no percent sign ("95.0").
 std::string passRateText(const VerdictCounts& counts);
 // "合格 18   偏色 1   超差 1   合格率 90.0%": the counts in one line (report, history window).

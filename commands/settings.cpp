@@ -4,11 +4,13 @@
 
 #include "color/formula.h"
 #include "color/settings_file.h"
+#include "color/verdicts.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
@@ -16,6 +18,10 @@
 
 namespace commands {
 namespace {
+
+QString verdictWord(color::Verdict verdict) {
+    return text::fromUtf8(color::verdictUtf8(verdict));
+}
 
 using color::Ctrl;
 
@@ -77,15 +83,16 @@ void ReadCtrl() {
     // tolerances of 0: the defaults stand instead, and the operator is told once.
     if (state == color::SettingsFileState::Unreadable ||
         state == color::SettingsFileState::Invalid) {
-        runtime::MessagePopup(
-            "设置", QString("设置文件 %1 无法读取，改用默认的判定基准：dE* 合格 %2 偏色 %3，"
-                            "dL* %4，da* %5，db* %6")
-                        .arg(color::kSettingsFileName)
-                        .arg(Ctrl.dEPass, 0, 'f', 2)
-                        .arg(Ctrl.dECast, 0, 'f', 2)
-                        .arg(Ctrl.dLTol, 0, 'f', 2)
-                        .arg(Ctrl.daTol, 0, 'f', 2)
-                        .arg(Ctrl.dbTol, 0, 'f', 2));
+        runtime::MessagePopup("设置",
+                              QString("设置文件 %1 无法读取，改用默认的判定基准：dE* %2 %3 %4 %5，"
+                                      "dL* %6，da* %7，db* %8")
+                                  .arg(color::kSettingsFileName, verdictWord(color::Verdict::Pass))
+                                  .arg(Ctrl.dEPass, 0, 'f', 2)
+                                  .arg(verdictWord(color::Verdict::Cast))
+                                  .arg(Ctrl.dECast, 0, 'f', 2)
+                                  .arg(Ctrl.dLTol, 0, 'f', 2)
+                                  .arg(Ctrl.daTol, 0, 'f', 2)
+                                  .arg(Ctrl.dbTol, 0, 'f', 2));
     }
     for (const SettingsField& field : kFields) {
         runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
@@ -118,7 +125,9 @@ QString toleranceProblem(const color::CtrlRecord& c) {
             return QString("%1 的判定基准不能为负数").arg(limit.name);
         }
         if (limit.pass > limit.cast) {
-            return QString("%1 的合格基准不能大于偏色基准").arg(limit.name);
+            return QString("%1 的%2基准不能大于%3基准")
+                .arg(limit.name, verdictWord(color::Verdict::Pass),
+                     verdictWord(color::Verdict::Cast));
         }
     }
     return {};

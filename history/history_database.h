@@ -16,7 +16,7 @@ struct Filter {
     QString namePattern;     // LIKE pattern over the sample's name (% and _)
     QString projectPattern;  // LIKE pattern over the project file's full path
     QString from, to;        // dates YYYY-MM-DD, inclusive
-    QString verdict;         // 合格, 偏色 or 超差
+    QString verdict;         // a total verdict's word (color::verdictUtf8)
     int limit = 0;           // 0: no limit
 };
 

@@ -23,7 +23,7 @@ struct HistoryRow {
     std::optional<double> formulaDE;  // its difference, where it is not dE*
     double standardL = 0, standardA = 0, standardB = 0;
     double dEPass = 0, dECast = 0, dLTol = 0, daTol = 0, dbTol = 0;
-    QString verdict;  // 合格, 偏色 or 超差
+    QString verdict;  // the total verdict's word (color::verdictUtf8)
     QString workstation;
     QString recorded;  // when it was recorded, ISO 8601 UTC
     QString capture;   // the capture file it came from, if from the meter

@@ -22,8 +22,8 @@ void newLines(report::ReportDocument& d, int count) {
         d.newLine();
 }
 
-// The verdict of row 23: the word, and after 偏色 or 超差 the direction words, each followed by
-// two tabs; every piece its own run.
+// The verdict of row 23: the word, and after a cast or out of tolerance the direction words, each
+// followed by two tabs; every piece its own run.
 void appendVerdict(report::ReportDocument& d, const store::Sample& s,
                    const color::CtrlRecord& ctrl) {
     const color::Verdict verdict = color::totalVerdict(s, ctrl);
@@ -144,10 +144,12 @@ void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
     d.setBold(false);
     d.appendText("\t\t\t\t");  // 30
     if (otherFormula) {
-        d.appendText(QString("合格(%1≤%2)   偏色(%2<%1≤%3)   超差(%1>%3)")
-                         .arg(formulaName)
+        d.appendText(QString("%1(%2≤%3)   %4(%3<%2≤%5)   %6(%2>%5)")
+                         .arg(word(color::Verdict::Pass), formulaName)
                          .arg(ctrl.dEPass, 0, 'f', 2)
-                         .arg(ctrl.dECast, 0, 'f', 2));  // 31
+                         .arg(word(color::Verdict::Cast))
+                         .arg(ctrl.dECast, 0, 'f', 2)
+                         .arg(word(color::Verdict::OutOfTolerance)));  // 31
         d.newLine();
         d.appendText("\t\t\t\t\t\t" + QString::fromStdString(color::formulaFactors(formula)));
     } else {

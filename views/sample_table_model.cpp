@@ -103,7 +103,8 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
                 .arg(counts.of(verdict));
         }
         if (row == 3)
-            return QString("合格率 %1%").arg(QString::fromStdString(color::passRateText(counts)));
+            return QString("%1 %2%").arg(color::kPassRateTitle,
+                                         QString::fromStdString(color::passRateText(counts)));
         return {};
     }
     if (column < FirstValueColumn || column >= verdictColumn()) return {};

@@ -28,7 +28,7 @@ class SampleTableModel : public QAbstractTableModel {
     int valueColumns() const { return valueColumns_; }
     int verdictColumn() const { return FirstValueColumn + valueColumns_; }
     // 平均 标准差 最小 最大 极差; the verdict column of the first four holds the counts of
-    // 合格, 偏色 and 超差 and the pass rate, so the rows that stay in view take little room.
+    // each total verdict and the pass rate, so the rows that stay in view take little room.
     static constexpr int kStatisticsRows = 5;
 
     // `records`: indices of the open table's records, in the order shown. The verdicts are
