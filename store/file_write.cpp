@@ -32,6 +32,11 @@ ScopedSaveFaults::~ScopedSaveFaults() {
     faultsInForce = before_;
 }
 
+bool replaceFile(const std::string& path, std::string_view bytes) {
+    int handle = -1;
+    return replaceFile(path, bytes, handle);
+}
+
 namespace file_write_parts {
 
 fs::path realTarget(fs::path path) {

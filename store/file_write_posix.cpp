@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 namespace store {
 namespace {
 
-using file_write_parts::realTarget;
-using file_write_parts::removeLeftovers;
-using file_write_parts::temporaryPrefix;
-
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -89,20 +85,15 @@ bool nameTemporary(int fd, const fs::path& folder, const std::string& prefix, st
 
 }  // namespace
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
-    int handle = -1;
-    return replaceFile(path, bytes, handle);
-}
-
 bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
-    const fs::path target = realTarget(utf8Path(path));
+    const fs::path target = file_write_parts::realTarget(utf8Path(path));
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) return false;  // a folder or a device is no project
 
     const fs::path folder = target.parent_path();
-    const std::string prefix = temporaryPrefix(target);
-    removeLeftovers(folder, prefix);
+    const std::string prefix = file_write_parts::temporaryPrefix(target);
+    file_write_parts::removeLeftovers(folder, prefix);
     std::string name;
     bool unnamed = false;
     // Without a temporary file there is no save: the old file is never written over in place.
@@ -135,7 +126,7 @@ bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
 }
 
 bool appendToFile(const std::string& path, std::string_view bytes) {
-    const fs::path target = realTarget(utf8Path(path));
+    const fs::path target = file_write_parts::realTarget(utf8Path(path));
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed && !S_ISREG(old.st_mode)) return false;

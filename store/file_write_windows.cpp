@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 namespace store {
 namespace {
 
-using file_write_parts::realTarget;
-using file_write_parts::removeLeftovers;
-using file_write_parts::temporaryPrefix;
-
 // A new file of a name no one else has, created exclusively; its name in `name`.
 HANDLE createTemporary(const fs::path& folder, const std::wstring& prefix, fs::path& name) {
     std::mt19937_64 random(std::random_device{}());
@@ -53,21 +49,16 @@ bool writeAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-bool replaceFile(const std::string& path, std::string_view bytes) {
-    int handle = -1;
-    return replaceFile(path, bytes, handle);
-}
-
 bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
     if (saveFaults().noTemporaryFile) return false;
-    const fs::path target = realTarget(utf8Path(path));
+    const fs::path target = file_write_parts::realTarget(utf8Path(path));
     const DWORD oldAttributes = ::GetFileAttributesW(target.c_str());
     const bool exists = oldAttributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (oldAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;  // no project
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
-    const std::wstring prefix = temporaryPrefix(target);
-    removeLeftovers(folder, prefix);
+    const std::wstring prefix = file_write_parts::temporaryPrefix(target);
+    file_write_parts::removeLeftovers(folder, prefix);
     fs::path temporary;
     // Without a temporary file there is no save: the old file is never written over in place.
     const HANDLE file = createTemporary(folder, prefix, temporary);
@@ -101,7 +92,7 @@ bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
 }
 
 bool appendToFile(const std::string& path, std::string_view bytes) {
-    const fs::path target = realTarget(utf8Path(path));
+    const fs::path target = file_write_parts::realTarget(utf8Path(path));
     std::error_code ec;
     const bool existed = fs::exists(target, ec);
     const auto oldLength = existed ? fs::file_size(target, ec) : 0;
