@@ -367,6 +367,8 @@ TEST(BatchReport, ThousandSamplesWithRepeatedHeadersPageNumbersAndStatistics) {
     const QString unspaced = QString(text).remove(' ');  // pdftotext spaces CJK as it likes
     for (int page = 1; page <= pages; ++page)
         EXPECT_TRUE(unspaced.contains(QString("第%1页/共%2页").arg(page).arg(pages))) << page;
+    EXPECT_EQ(unspaced.count("判定基准:合格(dE*≤0.15)偏色(0.15<dE*≤0.30)超差(dE*>0.30)dL*±0.10"),
+              pages);
     for (const char* name : {"B0001", "B0500", "B1000"})
         EXPECT_EQ(text.count(name), 1) << name;
     const QString lastPage = text.section('\f', pages - 1, pages - 1);
@@ -428,6 +430,43 @@ TEST_F(ReportCommandTest, BatchReportOfTheCheckedSamples) {
 
 namespace {
 
+// The pages are planned once for counting and for drawing: around the point where the statistics
+// block no longer fits under the last samples, the count and the drawn pages agree, and the block
+// is whole on the last page.
+TEST(BatchReport, StatisticsBlockStaysWholeAtEveryPageBoundary) {
+    const std::vector<store::Sample> table = batchOf(120);
+    color::CtrlRecord ctrl{};
+    ctrl.dEPass = 0.15, ctrl.dECast = 0.3;
+    const auto reportOf = [&](int n) {
+        std::vector<int> records(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            records[static_cast<std::size_t>(i)] = i;
+        return report::BatchReport("/lab/b.col", table, records, ctrl);
+    };
+    int firstOfTwo = 1;  // the fewest samples that push the block onto a second page
+    while (firstOfTwo < 120 && reportOf(firstOfTwo).pageCount() == 1)
+        ++firstOfTwo;
+    ASSERT_LT(firstOfTwo, 120);
+    testsupport::TempDir dir;
+    for (const int n : {0, 1, firstOfTwo - 1, firstOfTwo, firstOfTwo + 6, firstOfTwo + 7}) {
+        SCOPED_TRACE(n);
+        const report::BatchReport document = reportOf(n);
+        const auto pdf = document.pdf(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        ASSERT_TRUE(pdf);
+        const QString path = QString::fromStdString(dir.file("b" + std::to_string(n) + ".pdf"));
+        testsupport::writeBytes(path.toStdString(), std::string(pdf->constData(), pdf->size()));
+        const int pages = pdfPages(path);
+        EXPECT_EQ(pages, document.pageCount());
+        const QString text = pdfText(path, {"-layout"});
+        const QString last = text.section('\f', pages - 1, pages - 1);
+        EXPECT_EQ(text.count("平均"), 1);
+        for (const char* title : {"平均", "极差", "合格率"})
+            EXPECT_TRUE(last.contains(title)) << title;
+    }
+    EXPECT_EQ(reportOf(firstOfTwo - 1).pageCount(), 1);
+    EXPECT_EQ(reportOf(firstOfTwo).pageCount(), 2);
+}
+
 // Judged by another formula, the report names it with its factors, gives its difference with
 // the verdict and every formula's difference, and still fits one page.
 TEST(TestReport, AnotherFormulaIsNamedWithItsFactors) {
@@ -448,6 +487,8 @@ TEST(TestReport, AnotherFormulaIsNamedWithItsFactors) {
     EXPECT_TRUE(text.contains("超差"));
     EXPECT_TRUE(text.contains("ΔE00="));
     EXPECT_TRUE(text.contains("合格(CMC(2:1)≤0.15)"));
+    EXPECT_TRUE(text.contains("偏色(0.15<CMC(2:1)≤0.30)"));
+    EXPECT_TRUE(text.contains("超差(CMC(2:1)>0.30)"));
     EXPECT_TRUE(text.contains("CMC l:c = 2:1"));
     EXPECT_FALSE(text.contains("dE*=")) << "the formula in force, not the meter's";
     EXPECT_EQ(pdfPages(QString::fromStdString(path)), 1);
