@@ -68,9 +68,14 @@ void showFormula() {
         if (entry.formula == choice.formula && shown == 0) shown = i;
     }
     runtime::SetCtrlVal(ui::panelHandle, PANEL_FORMULA, shown);
+    // The caption above the limits names the formula; a screen reader hears each limit's class
+    // with it ("合格 ΔE00", "偏色 ΔE00").
     const QString name = QString::fromStdString(color::formulaName(choice));
     runtime::SetCtrlLabel(ui::panelHandle, PANEL_NUMERIC_25, name);
-    runtime::SetCtrlLabel(ui::panelHandle, PANEL_NUMERIC_24, name);
+    runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_25,
+                                   verdictWord(color::Verdict::Pass) + " " + name);
+    runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_24,
+                                   verdictWord(color::Verdict::Cast) + " " + name);
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ int SetCtrlVal(int panel, int control, double value) {
         bar->setValue(static_cast<int>(value));
     } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
         const QSignalBlocker block(box);
+        // Code may clear every radio button of a set, which an exclusive button refuses alone.
+        const bool exclusive = box->autoExclusive();
+        if (value == 0) box->setAutoExclusive(false);
         box->setChecked(value != 0);
+        box->setAutoExclusive(exclusive);
     } else if (auto* ring = qobject_cast<QComboBox*>(w)) {
         const QSignalBlocker block(ring);
         const int index = ring->findData(static_cast<int>(value));
@@ -116,7 +120,13 @@ int SetCtrlLabel(int panel, int control, const QString& caption) {
     auto* label = c->frame->findChild<QLabel*>("caption");
     if (!label) return kBadHandle;  // a control drawn without a caption
     label->setText(caption);
-    c->widget->setAccessibleName(caption);
+    return 0;
+}
+
+int SetCtrlAccessibleName(int panel, int control, const QString& name) {
+    ControlState* c = findControl(panel, control);
+    if (!c || !c->widget) return kBadHandle;
+    c->widget->setAccessibleName(name);
     return 0;
 }
 

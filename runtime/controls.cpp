@@ -122,8 +122,10 @@ Built makeBox(QWidget* content, const ControlDefinition& d, int handle) {
     QAbstractButton* box = d.kind == ControlKind::CheckBox
                                ? static_cast<QAbstractButton*>(new QCheckBox(d.caption))
                                : static_cast<QAbstractButton*>(new QRadioButton(d.caption));
-    // No two controls form a group: the callbacks keep sets exclusive themselves.
-    box->setAutoExclusive(false);
+    // Check boxes stand alone. Radio buttons exclude their siblings, as the callbacks keep them
+    // too, and so a screen reader hears them as radio buttons (Qt names an auto-exclusive button
+    // so; without, a check box).
+    box->setAutoExclusive(d.kind == ControlKind::RadioButton);
     box->setChecked(d.value != 0);
     // clicked() comes after the box changed its own state, and never for values set by code.
     QObject::connect(box, &QAbstractButton::clicked, box,
@@ -235,16 +237,27 @@ Built build(QWidget* content, const ControlDefinition& d, int handle) {
     return {frame, frame};
 }
 
-// Where the frame stands, whether it shows, how it follows a growing window, and the name a
-// screen reader (and a test) finds the field by.
+// What a screen reader announces. A field that shows text (a text message: a verdict, the
+// sample's name, a count line) is announced with the text it shows, kept by Qt as the text
+// changes, and what the text means goes in the description ("dL* 判定"). A field that holds a
+// value is named by what it is, never by its value: its caption, or a fuller name where the
+// caption alone is shared ("L*" of the standard and of the sample).
+void nameForScreenReaders(QWidget* field, const ControlDefinition& d) {
+    if (d.kind == ControlKind::TextMessage) {
+        if (!d.accessibleName.isEmpty()) field->setAccessibleDescription(d.accessibleName);
+        return;
+    }
+    const QString name = d.accessibleName.isEmpty() ? d.caption : d.accessibleName;
+    if (!name.isEmpty()) field->setAccessibleName(name);
+}
+
+// Where the frame stands, whether it shows, how it follows a growing window, and what a screen
+// reader (and a test) finds the field by.
 void place(PanelState& panel, const Built& built, const ControlDefinition& d) {
     QWidget* frame = built.frame;
     frame->setGeometry(d.left, d.top, d.width, d.height);
     frame->setVisible(!d.hidden);
-    // Its caption, or a fuller name where the caption alone is shared ("L*" of the standard and
-    // of the sample).
-    const QString name = d.accessibleName.isEmpty() ? d.caption : d.accessibleName;
-    if (!name.isEmpty()) built.field->setAccessibleName(name);
+    nameForScreenReaders(built.field, d);
     Qt::Orientations grow;
     if (d.grow == "width" || d.grow == "both") grow |= Qt::Horizontal;
     if (d.grow == "height" || d.grow == "both") grow |= Qt::Vertical;

@@ -59,7 +59,8 @@ void PanelWindow::showStatus(const QString& text, int milliseconds) {
     if (!status_) {
         status_ = new QLabel(this);
         status_->setObjectName("status");
-        status_->setAccessibleName("状态");
+        // Announced with the text it shows (Qt follows the text when no name is set).
+        status_->setAccessibleDescription("状态");
         status_->setStyleSheet(
             "QLabel#status { background: palette(tooltip-base); color: palette(tooltip-text);"
             " border: 1px solid palette(mid); border-radius: 3px; padding: 2px 8px; }");

@@ -63,8 +63,11 @@ int GetCtrlVal(int panel, int control, int& value);
 int GetCtrlVal(int panel, int control, QString& text);
 
 int SetCtrlAttribute(int panel, int control, Attribute attribute, int value);
-// The caption beside a field (its accessible name follows).
+// The caption beside a field. Its accessible name stays: a screen reader's name for a field is
+// set on its own (SetCtrlAccessibleName), as it may need more than the caption says.
 int SetCtrlLabel(int panel, int control, const QString& caption);
+// The name a screen reader announces for a field that holds a value: what it is, never the value.
+int SetCtrlAccessibleName(int panel, int control, const QString& name);
 int GetCtrlAttribute(int panel, int control, Attribute attribute, int& value);
 int GetCtrlBoundingRect(int panel, int control, int& top, int& left, int& height, int& width);
 

@@ -116,7 +116,7 @@ struct PanelRow {
 const PanelRow kPanels[] = {
     {PANEL, 1, "VEXA-60系列色彩管理-L*a*b*", "PANEL_Ctrl", 1001, 600, 25, 6, kPanel,
      std::size(kPanel)},
-    {PANEL_2, 2, "", "", 375, 275, 225, 687, kPanel2, std::size(kPanel2)},
+    {PANEL_2, 2, "统计曲线选择", "", 375, 275, 225, 687, kPanel2, std::size(kPanel2)},
     {PANEL_3, 3, "读取进度", "", 600, 373, 70, 441, kPanel3, std::size(kPanel3)},
 };
 

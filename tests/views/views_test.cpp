@@ -269,7 +269,9 @@ TEST_F(ViewsTest, TheChosenFormulaJudgesTheTotal) {
     EXPECT_EQ(color::formulaChoice(color::Ctrl).formula, color::Formula::Cmc);
     EXPECT_EQ(color::formulaChoice(color::Ctrl).l, 1.0);
     auto* passField = runtime::controlWidget(ui::panelHandle, PANEL_NUMERIC_25);
-    EXPECT_EQ(passField->accessibleName(), "CMC(1:1)") << "the limits name the formula";
+    auto* castField = runtime::controlWidget(ui::panelHandle, PANEL_NUMERIC_24);
+    EXPECT_EQ(passField->accessibleName(), "合格 CMC(1:1)") << "the limits name the formula";
+    EXPECT_EQ(castField->accessibleName(), "偏色 CMC(1:1)");
     const double cmc11 = color::totalDifference(s, color::formulaChoice(color::Ctrl));
     EXPECT_EQ(text(PANEL_TEXTMSG_11), cmc11 > color::Ctrl.dECast ? "超差" : "偏色");
     EXPECT_NE(testsupport::readBytes("vexa60.ini"), before) << "saved with the tolerances";
@@ -291,7 +293,8 @@ TEST_F(ViewsTest, TheChosenFormulaJudgesTheTotal) {
 
     choose(0);  // back to dE*
     EXPECT_EQ(views::shownTable()->columnCount(), 10) << "the shown table follows at once";
-    EXPECT_EQ(passField->accessibleName(), "dE*");
+    EXPECT_EQ(passField->accessibleName(), "合格 dE*");
+    EXPECT_EQ(castField->accessibleName(), "偏色 dE*");
     EXPECT_EQ(text(PANEL_TEXTMSG_11), "合格");
     color::CtrlRecord back{};
     color::readSettingsText(testsupport::readBytes("vexa60.ini"), back);
