@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "runtime/accessible_ring.h"
 #include "runtime/dialogs.h"
 #include "runtime/errors.h"
 #include "runtime/graph_widget.h"
@@ -159,6 +160,8 @@ int InitUserInterface(int& argc, char** argv) {
     auto* app = qobject_cast<QApplication*>(QApplication::instance());
     if (!app) return -1;
     text::installCjkFont();
+    static const bool ringsNamed = (QAccessible::installFactory(accessibleRingFactory), true);
+    (void)ringsNamed;
     app->setStyleSheet(kStyle);
     static QTranslator translator;
     if (translator.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -15,6 +15,9 @@ packages=(
     xvfb xauth
     # reading printed PDFs back in tests, pseudo-terminal plumbing for the meter emulator
     poppler-utils socat
+    # the screen-reader test: the accessibility bus and its client library, a private D-Bus
+    # session, Qt's X11 platform (whose bridge puts the program on the bus)
+    at-spi2-core libatspi2.0-dev dbus dbus-daemon qt6-qpa-plugins
     # the measurement history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server
     # the test command starts a throw-away cluster of
     libqt6sql6-sqlite libqt6sql6-psql postgresql

@@ -1,0 +1,155 @@
+// The detail view as a screen reader gets it: through the accessibility bus (AT-SPI), from a
+// client on a thread of its own while the program answers on its own thread, exactly as Orca
+// would read it. Run by CTest under a virtual X server and a private D-Bus session
+// (scripts/at-spi-test.sh), with Qt's accessibility bridge always on.
+#include <atspi/atspi.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <future>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "color/formula.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using ScreenReaderTest = testsupport::AppTest;
+
+// What a screen reader hears of a field: its name, and what it means (the description).
+struct Heard {
+    std::string name, description, role;
+};
+
+std::string take(gchar* text) {
+    std::string s = text ? text : "";
+    g_free(text);
+    return s;
+}
+
+// Walks the program's accessible objects (not deeper than its panels' fields) and keeps every
+// one that has a name or a description, keyed by the description where there is one, else by
+// the name. Fresh values: the client's cache is cleared first.
+void collect(AtspiAccessible* object, int depth, std::multimap<std::string, Heard>& heard) {
+    if (depth > 8) return;
+    GError* error = nullptr;
+    Heard h;
+    h.name = take(atspi_accessible_get_name(object, &error));
+    g_clear_error(&error);
+    h.description = take(atspi_accessible_get_description(object, &error));
+    g_clear_error(&error);
+    h.role = take(atspi_accessible_get_role_name(object, &error));
+    g_clear_error(&error);
+    if (!h.description.empty() || !h.name.empty())
+        heard.emplace(h.description.empty() ? h.name : h.description, h);
+    if (h.role == "tree" || h.role == "table") return;  // their rows are no business here
+    const gint children = atspi_accessible_get_child_count(object, &error);
+    g_clear_error(&error);
+    for (gint i = 0; i < children; ++i) {
+        AtspiAccessible* child = atspi_accessible_get_child_at_index(object, i, &error);
+        g_clear_error(&error);
+        if (!child) continue;
+        collect(child, depth + 1, heard);
+        g_object_unref(child);
+    }
+}
+
+std::multimap<std::string, Heard> readOverTheBus(const std::string& application) {
+    static const bool initialised = (atspi_init(), true);
+    (void)initialised;
+    std::multimap<std::string, Heard> heard;
+    AtspiAccessible* desktop = atspi_get_desktop(0);
+    GError* error = nullptr;
+    const gint applications = atspi_accessible_get_child_count(desktop, &error);
+    g_clear_error(&error);
+    for (gint i = 0; i < applications; ++i) {
+        AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, &error);
+        g_clear_error(&error);
+        if (!app) continue;
+        atspi_accessible_clear_cache(app);
+        if (take(atspi_accessible_get_name(app, &error)) == application) collect(app, 0, heard);
+        g_clear_error(&error);
+        g_object_unref(app);
+    }
+    g_object_unref(desktop);
+    return heard;
+}
+
+// Reads the program over the bus from another thread while this one goes on answering. The
+// program joins the bus a moment after its window shows: it is waited for, a few seconds at most.
+std::multimap<std::string, Heard> hear() {
+    const std::string application = QCoreApplication::applicationName().toStdString();
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        std::packaged_task<std::multimap<std::string, Heard>()> task(
+            [application] { return readOverTheBus(application); });
+        std::future<std::multimap<std::string, Heard>> result = task.get_future();
+        std::thread reader(std::move(task));
+        while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        reader.join();
+        std::multimap<std::string, Heard> heard = result.get();
+        if (!heard.empty()) return heard;
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+std::string heardName(const std::multimap<std::string, Heard>& heard, const std::string& key) {
+    const auto found = heard.find(key);
+    return found == heard.end() ? std::string("(not found)") : found->second.name;
+}
+
+TEST_F(ScreenReaderTest, EverySampleShownIsHeardAsDrawn) {
+    openCopy("ten_samples.col");
+    const struct {
+        int control;
+        const char* meaning;
+    } fields[] = {{PANEL_TEXTMSG_5, "样品名称"}, {PANEL_TEXTMSG_10, "样品采集时间"},
+                  {PANEL_TEXTMSG_6, "dL* 判定"}, {PANEL_TEXTMSG_8, "da* 判定"},
+                  {PANEL_TEXTMSG_7, "db* 判定"}, {PANEL_TEXTMSG_11, "色差判定"}};
+    for (const int sample : {5, 2, 9}) {
+        SCOPED_TRACE(sample);
+        showSample(sample);
+        const auto heard = hear();
+        ASSERT_FALSE(heard.empty()) << "the program is on the accessibility bus";
+        for (const auto& field : fields) {
+            SCOPED_TRACE(field.meaning);
+            EXPECT_EQ(heardName(heard, field.meaning), text(field.control).toStdString());
+        }
+    }
+}
+
+TEST_F(ScreenReaderTest, LimitsAndFormulaAreNamedByWhatTheyAre) {
+    openCopy("ten_samples.col");
+    showSample(3);
+    auto heard = hear();
+    EXPECT_EQ(heard.count("合格 dE*"), 1u);
+    EXPECT_EQ(heard.count("偏色 dE*"), 1u);
+    auto* ring = qobject_cast<QComboBox*>(runtime::controlWidget(ui::panelHandle, PANEL_FORMULA));
+    ASSERT_TRUE(ring);
+    ring->setCurrentIndex(1);  // ΔE00
+    emit ring->activated(1);
+    ASSERT_EQ(color::formulaChoice(color::Ctrl).formula, color::Formula::Ciede2000);
+    heard = hear();
+    EXPECT_EQ(heard.count("合格 ΔE00"), 1u);
+    EXPECT_EQ(heard.count("偏色 ΔE00"), 1u);
+    EXPECT_EQ(heard.count("合格 dE*"), 0u);
+    // The ring is heard by what it chooses, never by its value.
+    bool ringNamed = false;  // beside its caption, a label of the same words
+    for (auto [at, end] = heard.equal_range("判定公式"); at != end; ++at)
+        ringNamed |= at->second.role == "combo box";
+    EXPECT_TRUE(ringNamed);
+    for (const auto& [key, field] : heard)
+        EXPECT_FALSE(field.role == "combo box" && field.name == "ΔE00 (CIEDE2000)");
+    // The main window is heard by its title.
+    bool titled = false;
+    for (const auto& [key, field] : heard)
+        titled |=
+            field.role == "frame" && field.name.find("VEXA-60系列色彩管理") != std::string::npos;
+    EXPECT_TRUE(titled);
+}
+
+}  // namespace
