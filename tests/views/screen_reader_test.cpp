@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "color/formula.h"
+#include "runtime/table_operations.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -22,6 +23,7 @@ using ScreenReaderTest = testsupport::AppTest;
 // What a screen reader hears of a field: its name, and what it means (the description).
 struct Heard {
     std::string name, description, role;
+    int rows = -1, columns = -1;  // a table's, as its table interface gives them
 };
 
 std::string take(gchar* text) {
@@ -43,9 +45,17 @@ void collect(AtspiAccessible* object, int depth, std::multimap<std::string, Hear
     g_clear_error(&error);
     h.role = take(atspi_accessible_get_role_name(object, &error));
     g_clear_error(&error);
+    if (AtspiTable* table = atspi_accessible_get_table_iface(object)) {
+        h.rows = atspi_table_get_n_rows(table, &error);
+        g_clear_error(&error);
+        h.columns = atspi_table_get_n_columns(table, &error);
+        g_clear_error(&error);
+        g_object_unref(table);
+    }
     if (!h.description.empty() || !h.name.empty())
         heard.emplace(h.description.empty() ? h.name : h.description, h);
-    if (h.role == "tree" || h.role == "table") return;  // their rows are no business here
+    // A tree's or a table's cells are never walked: a reader asks the table for what it wants.
+    if (h.role == "tree" || h.role == "table" || h.role == "tree table") return;
     const gint children = atspi_accessible_get_child_count(object, &error);
     g_clear_error(&error);
     for (gint i = 0; i < children; ++i) {
@@ -150,6 +160,24 @@ TEST_F(ScreenReaderTest, LimitsAndFormulaAreNamedByWhatTheyAre) {
         titled |=
             field.role == "frame" && field.name.find("VEXA-60系列色彩管理") != std::string::npos;
     EXPECT_TRUE(titled);
+}
+
+// A table of many rows is reached through its table interface, without walking its cells.
+TEST_F(ScreenReaderTest, TheStatisticsTableIsReachedAsATable) {
+    openCopy("ten_samples.col");
+    check(0);  // the root's mark: every sample
+    clickBox(PANEL_CHECKBOX_4);
+    const QAbstractItemModel* model = runtime::tableModel(ui::panelHandle, PANEL_TABLE);
+    ASSERT_TRUE(model);
+    const auto heard = hear();
+    bool found = false;
+    for (auto [at, end] = heard.equal_range("统计表格"); at != end; ++at) {
+        if (at->second.rows < 0) continue;
+        found = true;
+        EXPECT_EQ(at->second.rows, model->rowCount());
+        EXPECT_EQ(at->second.columns, model->columnCount());
+    }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
