@@ -154,6 +154,16 @@ TEST_F(ScreenReaderTest, LimitsAndFormulaAreNamedByWhatTheyAre) {
     EXPECT_TRUE(ringNamed);
     for (const auto& [key, field] : heard)
         EXPECT_FALSE(field.role == "combo box" && field.name == "ΔE00 (CIEDE2000)");
+    // No field that holds a value is heard by its value: every one has a name, none a number.
+    for (const auto& [key, field] : heard) {
+        if (field.role != "spin button" && field.role != "combo box" && field.role != "text")
+            continue;
+        SCOPED_TRACE(field.name);
+        EXPECT_FALSE(field.name.empty());
+        bool isNumber = false;
+        QString::fromStdString(field.name).toDouble(&isNumber);
+        EXPECT_FALSE(isNumber);
+    }
     // The main window is heard by its title.
     bool titled = false;
     for (const auto& [key, field] : heard)
