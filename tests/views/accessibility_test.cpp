@@ -11,6 +11,7 @@
 #include "color/verdicts.h"
 #include "runtime/numeric_field.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/detail_view_fields.h"
 #include "text/text.h"
 
 namespace {
@@ -26,17 +27,10 @@ QString announced(int control, QAccessible::Text what) {
 
 TEST_F(AccessibilityTest, TextFieldsAreAnnouncedAsDrawnForEverySampleShown) {
     openCopy("ten_samples.col");
-    // The verdict fields with what they mean, in the order the view lays them out.
-    const struct {
-        int control;
-        const char* meaning;
-    } fields[] = {{PANEL_TEXTMSG_5, "样品名称"}, {PANEL_TEXTMSG_10, "样品采集时间"},
-                  {PANEL_TEXTMSG_6, "dL* 判定"}, {PANEL_TEXTMSG_8, "da* 判定"},
-                  {PANEL_TEXTMSG_7, "db* 判定"}, {PANEL_TEXTMSG_11, "色差判定"}};
     for (const int sample : {5, 2, 9}) {
         SCOPED_TRACE(sample);
         showSample(sample);
-        for (const auto& field : fields) {
+        for (const auto& field : testsupport::kDetailTextFields) {
             SCOPED_TRACE(field.meaning);
             EXPECT_EQ(announced(field.control, QAccessible::Name), text(field.control))
                 << "announced as drawn";

@@ -15,6 +15,7 @@
 #include "color/formula.h"
 #include "runtime/table_operations.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/detail_view_fields.h"
 
 namespace {
 
@@ -32,6 +33,29 @@ std::string take(gchar* text) {
     return s;
 }
 
+// One text of an accessible object (its name, description or role), empty where it has none.
+std::string textOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**)) {
+    GError* error = nullptr;
+    std::string text = take(get(object, &error));
+    g_clear_error(&error);
+    return text;
+}
+
+// Calls `visit` with each child of an accessible object.
+template <class Visit>
+void forEachChild(AtspiAccessible* object, Visit visit) {
+    GError* error = nullptr;
+    const gint children = atspi_accessible_get_child_count(object, &error);
+    g_clear_error(&error);
+    for (gint i = 0; i < children; ++i) {
+        AtspiAccessible* child = atspi_accessible_get_child_at_index(object, i, &error);
+        g_clear_error(&error);
+        if (!child) continue;
+        visit(child);
+        g_object_unref(child);
+    }
+}
+
 // Walks the program's accessible objects (not deeper than its panels' fields) and keeps every
 // one that has a name or a description, keyed by the description where there is one, else by
 // the name. Fresh values: the client's cache is cleared first.
@@ -39,12 +63,9 @@ void collect(AtspiAccessible* object, int depth, std::multimap<std::string, Hear
     if (depth > 8) return;
     GError* error = nullptr;
     Heard h;
-    h.name = take(atspi_accessible_get_name(object, &error));
-    g_clear_error(&error);
-    h.description = take(atspi_accessible_get_description(object, &error));
-    g_clear_error(&error);
-    h.role = take(atspi_accessible_get_role_name(object, &error));
-    g_clear_error(&error);
+    h.name = textOf(object, atspi_accessible_get_name);
+    h.description = textOf(object, atspi_accessible_get_description);
+    h.role = textOf(object, atspi_accessible_get_role_name);
     if (AtspiTable* table = atspi_accessible_get_table_iface(object)) {
         h.rows = atspi_table_get_n_rows(table, &error);
         g_clear_error(&error);
@@ -56,15 +77,7 @@ void collect(AtspiAccessible* object, int depth, std::multimap<std::string, Hear
         heard.emplace(h.description.empty() ? h.name : h.description, h);
     // A tree's or a table's cells are never walked: a reader asks the table for what it wants.
     if (h.role == "tree" || h.role == "table" || h.role == "tree table") return;
-    const gint children = atspi_accessible_get_child_count(object, &error);
-    g_clear_error(&error);
-    for (gint i = 0; i < children; ++i) {
-        AtspiAccessible* child = atspi_accessible_get_child_at_index(object, i, &error);
-        g_clear_error(&error);
-        if (!child) continue;
-        collect(child, depth + 1, heard);
-        g_object_unref(child);
-    }
+    forEachChild(object, [&](AtspiAccessible* child) { collect(child, depth + 1, heard); });
 }
 
 std::multimap<std::string, Heard> readOverTheBus(const std::string& application) {
@@ -72,18 +85,10 @@ std::multimap<std::string, Heard> readOverTheBus(const std::string& application)
     (void)initialised;
     std::multimap<std::string, Heard> heard;
     AtspiAccessible* desktop = atspi_get_desktop(0);
-    GError* error = nullptr;
-    const gint applications = atspi_accessible_get_child_count(desktop, &error);
-    g_clear_error(&error);
-    for (gint i = 0; i < applications; ++i) {
-        AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, &error);
-        g_clear_error(&error);
-        if (!app) continue;
+    forEachChild(desktop, [&](AtspiAccessible* app) {
         atspi_accessible_clear_cache(app);
-        if (take(atspi_accessible_get_name(app, &error)) == application) collect(app, 0, heard);
-        g_clear_error(&error);
-        g_object_unref(app);
-    }
+        if (textOf(app, atspi_accessible_get_name) == application) collect(app, 0, heard);
+    });
     g_object_unref(desktop);
     return heard;
 }
@@ -114,18 +119,12 @@ std::string heardName(const std::multimap<std::string, Heard>& heard, const std:
 
 TEST_F(ScreenReaderTest, EverySampleShownIsHeardAsDrawn) {
     openCopy("ten_samples.col");
-    const struct {
-        int control;
-        const char* meaning;
-    } fields[] = {{PANEL_TEXTMSG_5, "样品名称"}, {PANEL_TEXTMSG_10, "样品采集时间"},
-                  {PANEL_TEXTMSG_6, "dL* 判定"}, {PANEL_TEXTMSG_8, "da* 判定"},
-                  {PANEL_TEXTMSG_7, "db* 判定"}, {PANEL_TEXTMSG_11, "色差判定"}};
     for (const int sample : {5, 2, 9}) {
         SCOPED_TRACE(sample);
         showSample(sample);
         const auto heard = hear();
         ASSERT_FALSE(heard.empty()) << "the program is on the accessibility bus";
-        for (const auto& field : fields) {
+        for (const auto& field : testsupport::kDetailTextFields) {
             SCOPED_TRACE(field.meaning);
             EXPECT_EQ(heardName(heard, field.meaning), text(field.control).toStdString());
         }
