@@ -1,5 +1,7 @@
 #include "color/verdicts.h"
 
+#include <cmath>
+
 #include "color/formula.h"
 #include "store/number_text.h"
 
@@ -139,10 +141,22 @@ std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecor
     return words;
 }
 
-std::array<Verdict, 3> outOfToleranceDirections(const store::Sample& sample) {
-    return {sample.dLstar < 0.0 ? Verdict::Dark : Verdict::Light,
-            sample.dastar < 0.0 ? Verdict::Green : Verdict::Red,
-            sample.dbstar < 0.0 ? Verdict::Blue : Verdict::Yellow};
+Directions failedDirections(const store::Sample& sample, const CtrlRecord& ctrl) {
+    Directions directions{castDirections(sample, ctrl), false};
+    if (!directions.words.empty()) return directions;
+    const struct {
+        double value;
+        Verdict below, above;
+    } components[] = {{sample.dLstar, Verdict::Dark, Verdict::Light},
+                      {sample.dastar, Verdict::Green, Verdict::Red},
+                      {sample.dbstar, Verdict::Blue, Verdict::Yellow}};
+    const auto* largest = &components[0];
+    for (const auto& c : components) {
+        if (std::abs(c.value) > std::abs(largest->value)) largest = &c;
+    }
+    directions.words.push_back(largest->value < 0.0 ? largest->below : largest->above);
+    directions.largestOnly = true;
+    return directions;
 }
 
 }  // namespace color

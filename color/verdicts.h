@@ -73,10 +73,18 @@ Verdict redGreenVerdict(double dastar, const CtrlRecord& ctrl);
 // db* against dbTol: 合格, 偏蓝 or 偏黄.
 Verdict yellowBlueVerdict(double dbstar, const CtrlRecord& ctrl);
 
-// After 偏色: for dL*, da*, db* in this order, the word of each component outside its
-// tolerance. May be empty.
+// For dL*, da*, db* in this order, the word of each component outside its tolerance, as the
+// detail view shows the components. May be empty.
 std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecord& ctrl);
-// After 超差: one word for each of dL*, da*, db* by sign alone; 0 counts as positive.
-std::array<Verdict, 3> outOfToleranceDirections(const store::Sample& sample);
+
+// The direction words a sample that did not pass is described by, on screen and on paper alike:
+// each component outside its tolerance. When every component is within its tolerance, the
+// direction of the largest one alone (by sign; 0 counts as positive), marked `largestOnly` so
+// that the text can say it is only the largest.
+struct Directions {
+    std::vector<Verdict> words;
+    bool largestOnly = false;
+};
+Directions failedDirections(const store::Sample& sample, const CtrlRecord& ctrl);
 
 }  // namespace color

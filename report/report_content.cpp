@@ -22,8 +22,9 @@ void newLines(report::ReportDocument& d, int count) {
         d.newLine();
 }
 
-// The verdict of row 23: the word, and after a cast or out of tolerance the direction words, each
-// followed by two tabs; every piece its own run.
+// The verdict of row 23: the word, and after a cast or out of tolerance the direction words of
+// the components outside their tolerance (or the largest component's, said to be only that),
+// each followed by two tabs; every piece its own run.
 void appendVerdict(report::ReportDocument& d, const store::Sample& s,
                    const color::CtrlRecord& ctrl) {
     const color::Verdict verdict = color::totalVerdict(s, ctrl);
@@ -32,15 +33,11 @@ void appendVerdict(report::ReportDocument& d, const store::Sample& s,
         return;
     }
     d.appendText(word(verdict) + "\t\t");
-    if (verdict == color::Verdict::Cast) {
-        for (const color::Verdict direction : color::castDirections(s, ctrl)) {
-            d.appendText(word(direction) + "\t\t");
-        }
-    } else {
-        for (const color::Verdict direction : color::outOfToleranceDirections(s)) {
-            d.appendText(word(direction) + "\t\t");
-        }
-    }
+    // The words the detail view shows: only components outside their tolerance.
+    const color::Directions directions = color::failedDirections(s, ctrl);
+    const QString largestOnly = directions.largestOnly ? "（各分量均在容差内，此为最大分量）" : "";
+    for (const color::Verdict direction : directions.words)
+        d.appendText(word(direction) + largestOnly + "\t\t");
 }
 
 // The report's rows in order, section by section; the numbers are its rows. The text state

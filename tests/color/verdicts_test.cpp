@@ -85,18 +85,27 @@ TEST(Verdicts, CastWithEveryComponentWithinToleranceHasNoDirections) {
     EXPECT_TRUE(castDirections(s, c).empty());
 }
 
-TEST(Verdicts, OutOfToleranceDirectionsBySignAlone) {
+// A sample that did not pass is described by the components outside their tolerance, as the
+// detail view shows them; with every component within, by the largest one alone, said to be so.
+TEST(Verdicts, FailedDirectionsAreTheComponentsOutsideTheirTolerance) {
+    const CtrlRecord c = defaults();  // every component's tolerance 0.1
     const struct {
         double dL, da, db;
-        std::array<Verdict, 3> want;
+        std::vector<Verdict> words;
+        bool largestOnly;
     } cases[] = {
-        {0.0, 0.0, 0.0, {V::Light, V::Red, V::Yellow}},
-        {-0.01, -5.0, 0.01, {V::Dark, V::Green, V::Yellow}},
-        {2.0, 0.05, -0.05, {V::Light, V::Red, V::Blue}},
+        {0.25, 0.03, 0.0, {V::Light}, false},  // db* 0.00 is no 偏黄
+        {-0.2, -0.5, 0.4, {V::Dark, V::Green, V::Yellow}, false},
+        {0.0, 0.05, -0.11, {V::Blue}, false},
+        {0.05, -0.08, 0.06, {V::Green}, true},  // all within: the largest, da*
+        {0.0, 0.0, 0.0, {V::Light}, true},      // 0 counts as positive
+        {0.07, -0.07, 0.02, {V::Light}, true},  // a tie: the first
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(testing::Message() << t.dL << " " << t.da << " " << t.db);
-        EXPECT_EQ(outOfToleranceDirections(differences(t.dL, t.da, t.db, 9.0)), t.want);
+        const Directions d = failedDirections(differences(t.dL, t.da, t.db, 9.0), c);
+        EXPECT_EQ(d.words, t.words);
+        EXPECT_EQ(d.largestOnly, t.largestOnly);
     }
 }
 

@@ -142,10 +142,12 @@ TEST(TestReport, VerdictTextByCase) {
         const char* verdictRuns;
     } cases[] = {
         {"pass at the limit", sample(0.05, 0.05, 0.05, 0.15), "[16bC]dE*=0.15 [16bC]合格"},
-        {"cast with every component within", sample(0.1, 0.1, 0.1, 0.1732),
-         "[16bC]dE*=0.17 [16bC]偏色\t\t"},
-        {"out of tolerance with dL* exactly 0", sample(0.0, -0.5, 0.4, 0.64),
-         "[16bC]dE*=0.64 [16bC]超差\t\t[16bC]偏亮\t\t[16bC]偏绿\t\t[16bC]偏黄\t\t"},
+        {"cast with every component within: the largest, said so", sample(0.1, 0.1, 0.1, 0.1732),
+         "[16bC]dE*=0.17 [16bC]偏色\t\t[16bC]偏亮（各分量均在容差内，此为最大分量）\t\t"},
+        {"out of tolerance: only the components outside their tolerance",
+         sample(0.0, -0.5, 0.4, 0.64), "[16bC]dE*=0.64 [16bC]超差\t\t[16bC]偏绿\t\t[16bC]偏黄\t\t"},
+        {"dL* within and db* 0.00 are not named", sample(0.08, 0.35, 0.0, 0.36),
+         "[16bC]dE*=0.36 [16bC]超差\t\t[16bC]偏红\t\t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
