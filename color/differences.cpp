@@ -27,14 +27,16 @@ double hueAngle(double a, double b) {
     return h < 0 ? h + 360 : h;
 }
 
-// ΔH from Δa, Δb and ΔC, with the sign of the hue turn from standard to sample. Rounding can
-// make Δa² + Δb² - ΔC² a hair below zero for a pure chroma difference: that is no hue difference.
-double hueDifference(const Lab& standard, const Lab& sample, double dC) {
-    const double da = sample.a - standard.a, db = sample.b - standard.b;
-    const double squared = std::max(0.0, da * da + db * db - dC * dC);
-    // The cross product of the two a*b* vectors gives the direction of the turn.
-    const double turn = standard.a * sample.b - standard.b * sample.a;
-    return std::copysign(std::sqrt(squared), turn == 0 ? 1.0 : turn);
+// ΔH = 2·√(C1·C2)·sin(Δh/2), with Δh the turn from the standard's hue to the sample's, taken
+// from the cross and dot products of the two a*b* vectors: no subtraction of nearly equal
+// squares (√(Δa² + Δb² − ΔC²) lost six digits to cancellation, and gave 2e-6 for a pure chroma
+// difference), and the sign is the turn's. A neutral colour has no hue: no hue difference.
+double hueDifference(const Lab& standard, const Lab& sample) {
+    const double c1 = chroma(standard), c2 = chroma(sample);
+    if (c1 == 0 || c2 == 0) return 0;
+    const double cross = standard.a * sample.b - standard.b * sample.a;
+    const double dot = standard.a * sample.a + standard.b * sample.b;
+    return 2 * std::sqrt(c1 * c2) * std::sin(std::atan2(cross, dot) / 2);
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ Difference cie76(const Lab& standard, const Lab& sample) {
     Difference d;
     d.lightness = sample.L - standard.L;
     d.chroma = chroma(sample) - chroma(standard);
-    d.hue = hueDifference(standard, sample, d.chroma);
+    d.hue = hueDifference(standard, sample);
     const double da = sample.a - standard.a, db = sample.b - standard.b;
     d.total = std::sqrt(d.lightness * d.lightness + da * da + db * db);
     return d;
@@ -104,7 +106,7 @@ Difference cmc(const Lab& standard, const Lab& sample, double l, double c) {
     Difference d;
     d.lightness = sample.L - standard.L;
     d.chroma = chroma(sample) - C1;
-    d.hue = hueDifference(standard, sample, d.chroma);
+    d.hue = hueDifference(standard, sample);
     const double SL = standard.L < 16 ? 0.511 : 0.040975 * standard.L / (1 + 0.01765 * standard.L);
     const double SC = 0.0638 * C1 / (1 + 0.0131 * C1) + 0.638;
     const double C14 = std::pow(C1, 4);
@@ -126,7 +128,7 @@ Difference cie94(const Lab& standard, const Lab& sample, Cie94Application applic
     Difference d;
     d.lightness = sample.L - standard.L;
     d.chroma = chroma(sample) - C1;
-    d.hue = hueDifference(standard, sample, d.chroma);
+    d.hue = hueDifference(standard, sample);
     const double x = d.lightness / kL, y = d.chroma / (1 + K1 * C1), z = d.hue / (1 + K2 * C1);
     d.total = std::sqrt(x * x + y * y + z * z);
     return d;

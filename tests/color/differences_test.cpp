@@ -139,6 +139,27 @@ TEST(Differences, LightnessChromaAndHuePartsCarryTheirSigns) {
     }
 }
 
+// ΔH without cancellation: a pure chroma difference has no hue part at all (the subtraction
+// √(Δa² + Δb² − ΔC²) gave 2.1e-6 for this pair), and a quarter turn is exactly 2·C·sin(45°),
+// its sign the turn's.
+TEST(Differences, HuePartWithoutCancellation) {
+    const Lab standard{50, -104.34809569717322, -106.5713828836068};
+    const Lab sameHue{50, -156.3663604122588, -159.69797200680802};  // 1.4985 times the chroma
+    for (const Difference& d : {cie76(standard, sameHue), cmc(standard, sameHue),
+                                cie94(standard, sameHue, Cie94Application::GraphicArts)}) {
+        EXPECT_NEAR(d.hue, 0.0, 1e-12);
+    }
+    const struct {
+        Lab standard, sample;
+        double hue;
+    } turns[] = {{{50, 10, 0}, {50, 0, 10}, std::sqrt(200.0)},
+                 {{50, 0, 10}, {50, 10, 0}, -std::sqrt(200.0)},
+                 {{50, 10, 0}, {50, -10, 0}, 20.0},  // half a turn
+                 {{50, 0, 0}, {50, 3, 4}, 0.0}};     // a neutral standard has no hue
+    for (const auto& t : turns)
+        EXPECT_NEAR(cie76(t.standard, t.sample).hue, t.hue, 1e-12);
+}
+
 TEST(Differences, YellownessE313) {
     EXPECT_NEAR(*yellownessE313(80, 85, 90), 100 * (1.3013 * 80 - 1.1498 * 90) / 85, 1e-12);
     EXPECT_NEAR(*yellownessE313(94.811, 100, 107.304), 0, 0.01) << "the D65/10° white: no yellow";
