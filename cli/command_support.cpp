@@ -143,13 +143,24 @@ std::optional<std::vector<int>> chosenRecords(const Arguments& args) {
     return records;
 }
 
+std::string statisticRowsListing(std::span<const color::Statistics> quantities) {
+    std::string out;
+    for (const color::StatisticRow& row : color::kStatisticRows) {
+        out += row.title;
+        for (const color::Statistics& s : quantities)
+            out += '\t' + color::statisticText(row, s, 4);
+        out += '\n';
+    }
+    return out;
+}
+
 std::string verdictCountsListing(const color::VerdictCounts& counts) {
     std::string out = "样品数\t" + std::to_string(counts.total) + "\n";
     for (const color::Verdict v : color::kTotalVerdicts) {
         out += color::verdictUtf8(v);
         out += "\t" + std::to_string(counts.of(v)) + "\n";
     }
-    return out + color::kPassRateTitle + "\t" + color::passRateText(counts) + "%\n";
+    return out + color::kPassRateTitle + "\t" + color::passRateText(counts) + "\n";
 }
 
 int writeListing(const std::string& out) {

@@ -5,11 +5,13 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "color/settings_record.h"
+#include "color/statistics.h"
 #include "color/verdicts.h"
 #include "store/project_survey.h"
 
@@ -51,6 +53,10 @@ bool applyFormula(const std::optional<std::string>& named);
 std::optional<std::vector<int>> chosenSamples(const Arguments& args);
 // The same as records of the table, counting from 0.
 std::optional<std::vector<int>> chosenRecords(const Arguments& args);
+
+// The statistics rows as the listings give them: a row's title, then its value of each quantity
+// to four decimals ("-" where it is not defined), tab-separated.
+std::string statisticRowsListing(std::span<const color::Statistics> quantities);
 
 // The verdict counts as the listings give them: 样品数, each total verdict and the pass rate, one
 // per line, tab-separated.

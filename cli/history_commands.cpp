@@ -133,13 +133,8 @@ int stats(const Arguments& args) {
     for (const char* name : color::kBatchQuantityNames)
         out += std::string("\t") + name;
     out += '\n';
-    for (const color::StatisticRow& row : color::kStatisticRows) {
-        out += row.title;
-        for (const color::Statistics& s : statistics.quantities)
-            out += '\t' + number(row.of(s), 4);
-        out += '\n';
-    }
-    return writeListing(out + verdictCountsListing(statistics.verdicts));
+    return writeListing(out + statisticRowsListing(statistics.quantities) +
+                        verdictCountsListing(statistics.verdicts));
 }
 
 int import(const Arguments& args) {

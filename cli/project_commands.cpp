@@ -169,14 +169,7 @@ int statsCommand(const Arguments& args) {
     for (int q = 0; q < color::kBatchQuantities; ++q)
         out += "\t" + color::batchQuantityName(q, formula);
     out += '\n';
-    for (int r = 0; r < static_cast<int>(color::kStatisticRows.size()); ++r) {
-        out += color::kStatisticRows[static_cast<std::size_t>(r)].title;
-        for (int q = 0; q < color::kBatchQuantities; ++q) {
-            out += '\t';
-            store::appendFixed(out, batch.value(r, q), 4);
-        }
-        out += '\n';
-    }
+    out += statisticRowsListing(batch.quantities);
     out += verdictCountsListing(batch.verdicts);
     return writeListing(out);
 }

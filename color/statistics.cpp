@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "store/number_text.h"
+
 namespace color {
 
 Statistics statistics(std::span<const double> values) {
@@ -23,6 +25,15 @@ Statistics statistics(std::span<const double> values) {
         s.standardDeviation = std::sqrt(squares / static_cast<double>(values.size() - 1));
     }
     return s;
+}
+
+std::string statisticText(const StatisticRow& row, const Statistics& s, int decimals) {
+    if (!row.definedFor(s)) return "-";
+    std::string text;
+    store::appendFixed(text, row.of(s), decimals);
+    // A negative value that rounds to zero is zero: no "-0.00" under a column of means.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
 }
 
 }  // namespace color

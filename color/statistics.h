@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 
 namespace color {
 
@@ -18,19 +19,26 @@ struct Statistics {
 
 // The rows of statistics every table, report and listing shows, in this order: the title a
 // person reads (UTF-8), the decimals a person is shown (the standard deviation one more, as it
-// is small), and the value.
+// is small), the value, and the fewest values it is defined for (a deviation needs two).
 struct StatisticRow {
     const char* title;
     int decimals;
     double (*of)(const Statistics&);
+    std::size_t fewest = 1;
+    bool definedFor(const Statistics& s) const { return s.count >= fewest; }
 };
 inline constexpr std::array<StatisticRow, 5> kStatisticRows = {{
     {"平均", 2, [](const Statistics& s) { return s.mean; }},
-    {"标准差", 3, [](const Statistics& s) { return s.standardDeviation; }},
+    {"标准差", 3, [](const Statistics& s) { return s.standardDeviation; }, 2},
     {"最小", 2, [](const Statistics& s) { return s.minimum; }},
     {"最大", 2, [](const Statistics& s) { return s.maximum; }},
     {"极差", 2, [](const Statistics& s) { return s.range(); }},
 }};
+
+// A statistic as every table, report and listing shows it: fixed to `decimals`, "-" where it is
+// not defined (no values; a deviation of one value), and never "-0.00" for a value that rounds
+// to zero.
+std::string statisticText(const StatisticRow& row, const Statistics& s, int decimals);
 
 // The statistics of `values`; all 0 for none. Computed in two passes, so a column of nearly
 // equal values (L* of a batch near 93) loses no digits to cancellation.

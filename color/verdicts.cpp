@@ -95,9 +95,10 @@ double VerdictCounts::passRate() const {
 }
 
 std::string passRateText(const VerdictCounts& counts) {
+    if (counts.total == 0) return "-";
     std::string text;
     store::appendFixed(text, counts.passRate(), 1);
-    return text;
+    return text + "%";
 }
 
 std::string verdictCountsLine(const VerdictCounts& counts) {
@@ -106,7 +107,7 @@ std::string verdictCountsLine(const VerdictCounts& counts) {
         line += verdictUtf8(v);
         line += ' ' + std::to_string(counts.of(v)) + "   ";
     }
-    return line + kPassRateTitle + " " + passRateText(counts) + "%";
+    return line + kPassRateTitle + " " + passRateText(counts);
 }
 
 Verdict totalVerdict(const store::Sample& sample, const CtrlRecord& ctrl) {

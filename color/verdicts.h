@@ -56,7 +56,8 @@ struct VerdictCounts {
 };
 // The title of the pass rate wherever it is shown.
 inline constexpr const char* kPassRateTitle = "合格率";
-// The pass rate as every text shows it: one decimal, no percent sign ("95.0").
+// The pass rate as every text shows it: one decimal and the percent sign ("95.0%"), "-" when
+// nothing was counted.
 std::string passRateText(const VerdictCounts& counts);
 // "合格 18   偏色 1   超差 1   合格率 90.0%": the counts in one line (report, history window).
 std::string verdictCountsLine(const VerdictCounts& counts);

@@ -242,15 +242,14 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
                      QPointF(verdictLeft + kVerdictMm * mm, y + line * 0.4));
     y += line;
     painter.setFont(g.bold);
-    const bool samples = !rows_.empty();
-    for (int r = 0; r < static_cast<int>(color::kStatisticRows.size()); ++r) {
-        const color::StatisticRow& statistic = color::kStatisticRows[static_cast<std::size_t>(r)];
+    for (const color::StatisticRow& statistic : color::kStatisticRows) {
         painter.drawText(QRectF(left[1], y, kNameMm * mm, line), Qt::AlignLeft | Qt::AlignVCenter,
                          statistic.title);
         for (int q = 0; q < quantities_; ++q) {
-            const double value = statistics_.value(r, q);
-            painter.drawText(valueRect(q, y), Qt::AlignRight | Qt::AlignVCenter,
-                             samples ? QString::number(value, 'f', statistic.decimals) : "-");
+            const color::Statistics& s = statistics_.quantities[static_cast<std::size_t>(q)];
+            painter.drawText(
+                valueRect(q, y), Qt::AlignRight | Qt::AlignVCenter,
+                QString::fromStdString(color::statisticText(statistic, s, statistic.decimals)));
         }
         y += line;
     }

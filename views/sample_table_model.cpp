@@ -103,14 +103,16 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
                 .arg(counts.of(verdict));
         }
         if (row == 3)
-            return QString("%1 %2%").arg(color::kPassRateTitle,
-                                         QString::fromStdString(color::passRateText(counts)));
+            return QString("%1 %2").arg(color::kPassRateTitle,
+                                        QString::fromStdString(color::passRateText(counts)));
         return {};
     }
     if (column < FirstValueColumn || column >= verdictColumn()) return {};
-    const double value = batch_.value(row, column - FirstValueColumn);
-    if (role == Qt::UserRole) return value;
-    return QString::number(value, 'f', statistic.decimals);
+    const color::Statistics& s =
+        batch_.quantities[static_cast<std::size_t>(column - FirstValueColumn)];
+    if (role == Qt::UserRole)
+        return statistic.definedFor(s) ? QVariant(statistic.of(s)) : QVariant();
+    return QString::fromStdString(color::statisticText(statistic, s, statistic.decimals));
 }
 
 QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

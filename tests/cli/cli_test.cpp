@@ -233,6 +233,18 @@ TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
     EXPECT_EQ(rows[6], (QStringList{"样品数", "2"}));
     EXPECT_EQ(rows[3][1], "93.0800") << "the minimum L* of samples 1 and 2";
 
+    // One sample has no deviation; a project without samples has no statistics at all.
+    rows = table(cli({"stats", data("ten_samples.col"), "--samples", "3"}).out);
+    EXPECT_EQ(rows[2], (QStringList{"标准差", "-", "-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_NE(rows[1][1], "-");
+    run = cli({"stats", data("header_only.col")});
+    EXPECT_EQ(run.status, 0);
+    rows = table(run.out);
+    ASSERT_EQ(rows.size(), 11u);
+    for (std::size_t r = 1; r <= 5; ++r)
+        EXPECT_EQ(rows[r].mid(1), QStringList(8, "-")) << rows[r][0].toStdString();
+    EXPECT_EQ(rows[10], (QStringList{"合格率", "-"}));
+
     // show: without --formula byte for byte as before; with it, one more column after dE*.
     const std::string plain = cli({"show", data("ten_samples.col")}).out;
     run = cli({"show", data("ten_samples.col"), "--formula", "cmc", "--header"});

@@ -32,5 +32,24 @@ TEST(Statistics, TableOfCases) {
     }
 }
 
+// What a person is shown: "-" where a statistic is not defined, never "-0.00".
+TEST(Statistics, ShownTextOfEveryRow) {
+    const auto shown = [](const std::vector<double>& values, int decimals) {
+        std::vector<std::string> texts;
+        for (const StatisticRow& row : kStatisticRows)
+            texts.push_back(statisticText(row, statistics(values), decimals));
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(shown({}, 2), (Texts{"-", "-", "-", "-", "-"})) << "no values";
+    EXPECT_EQ(shown({93.1}, 2), (Texts{"93.10", "-", "93.10", "93.10", "0.00"}))
+        << "one value has no deviation";
+    EXPECT_EQ(shown({-0.004, 0.002}, 2), (Texts{"0.00", "0.00", "0.00", "0.00", "0.01"}))
+        << "a negative mean that rounds to zero is zero";
+    EXPECT_EQ(shown({-0.004, -0.008}, 2), (Texts{"-0.01", "0.00", "-0.01", "0.00", "0.00"}));
+    EXPECT_EQ(shown({-0.00004, -0.00001}, 4),
+              (Texts{"0.0000", "0.0000", "0.0000", "0.0000", "0.0000"}));
+}
+
 }  // namespace
 }  // namespace color

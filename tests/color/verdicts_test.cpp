@@ -133,7 +133,8 @@ TEST(Verdicts, WordsInGbkAndUtf8) {
 TEST(VerdictCounts, CountsTheTotalVerdictsAndRatesPassedOfAll) {
     VerdictCounts counts;
     EXPECT_EQ(counts.passRate(), 0.0) << "none counted";
-    EXPECT_EQ(verdictCountsLine(counts), "合格 0   偏色 0   超差 0   合格率 0.0%");
+    EXPECT_EQ(passRateText(counts), "-") << "no rate of nothing";
+    EXPECT_EQ(verdictCountsLine(counts), "合格 0   偏色 0   超差 0   合格率 -");
     for (const char* word : {"合格", "合格", "偏色", "超差", "合格", "？", "合格", "合格"})
         counts.add(verdictFromText(word));
     // The unknown word is one of the eight, so 5 of 8 passed.
@@ -142,7 +143,7 @@ TEST(VerdictCounts, CountsTheTotalVerdictsAndRatesPassedOfAll) {
     EXPECT_EQ(counts.of(V::Cast), 1u);
     EXPECT_EQ(counts.of(V::OutOfTolerance), 1u);
     EXPECT_EQ(counts.of(V::Dark), 0u);
-    EXPECT_EQ(passRateText(counts), "62.5");
+    EXPECT_EQ(passRateText(counts), "62.5%");
     EXPECT_EQ(verdictCountsLine(counts), "合格 5   偏色 1   超差 1   合格率 62.5%");
 }
 
