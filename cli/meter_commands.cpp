@@ -1,8 +1,11 @@
 // read and calc: the meter and the colour maths from the command line.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include "cli/command_support.h"
@@ -20,6 +23,40 @@
 
 namespace cli {
 namespace {
+
+// The values printed as "name=value", every digit of a double. A value that is not a number (a
+// yellowness without Y) is "undefined", never "nan" or "inf", and the command then ends with
+// status 1, saying which.
+class ValueListing {
+  public:
+    void print(const std::string& name, double value) {
+        if (std::isfinite(value)) {
+            std::printf("%s=%.17g\n", name.c_str(), value);
+            return;
+        }
+        std::printf("%s=undefined\n", name.c_str());
+        undefined_ += (undefined_.empty() ? "" : ", ") + name;
+    }
+    int status() const {
+        if (std::fflush(stdout) != 0) return fail("cannot write the output");
+        return undefined_.empty() ? 0 : fail("undefined for these values: " + undefined_);
+    }
+
+  private:
+    std::string undefined_;
+};
+
+// What a colour can be: tristimulus values are not negative (and not beyond a thousand, the
+// brightest fluorescent white being far below), L* lies from 0 to 120 (fluorescent whites pass
+// 100), a* and b* within ±500. Anything else is refused before it is computed with.
+bool plausibleTristimulus(const double (&xyz)[3]) {
+    return std::all_of(std::begin(xyz), std::end(xyz),
+                       [](double v) { return std::isfinite(v) && v >= 0 && v <= 1000; });
+}
+bool plausibleLab(const double (&lab)[3]) {
+    return std::isfinite(lab[0]) && lab[0] >= 0 && lab[0] <= 120 && std::isfinite(lab[1]) &&
+           std::abs(lab[1]) <= 500 && std::isfinite(lab[2]) && std::abs(lab[2]) <= 500;
+}
 
 bool readThree(const std::vector<std::string>& words, const char* what, double (&into)[3]) {
     if (words.size() != 3) return false;
@@ -91,6 +128,11 @@ int calcCommand(const Arguments& args) {
         !readThree(args.values("--hunter-std"), "--hunter-std", hunter)) {
         return 2;
     }
+    if (!plausibleTristimulus(tristimulus))
+        return fail("X Y Z are no colour: each is from 0 to 1000", 2);
+    if (!plausibleLab(cie) || !plausibleLab(hunter)) {
+        return fail("a standard is no colour: L from 0 to 120, a and b from -500 to 500", 2);
+    }
     // A recalculation of one record: the meter's own totals are not known here, so de is 0.
     store::Sample s{};
     s.X = tristimulus[0];
@@ -112,17 +154,18 @@ int calcCommand(const Arguments& args) {
         {"degs", s.degs},     {"ssr", s.ssr},       {"def", s.def},       {"gs", s.gs},
         {"r457", s.r457},     {"wg", s.wg},         {"tw", s.tw},         {"wh", s.wh},
         {"gw", s.gw},         {"ws", s.ws},         {"wb", s.wb},         {"wy", s.wy}};
+    ValueListing out;
     for (const auto& f : fields)
-        std::printf("%s=%.17g\n", f.name, f.value);
+        out.print(f.name, f.value);
     // The other formulas with their default factors, against the same standard.
     const color::Lab standard{cie[0], cie[1], cie[2]}, sample{s.Lstar, s.astar, s.bstar};
-    std::printf("de76=%.17g\n", color::cie76(standard, sample).total);
-    std::printf("de00=%.17g\n", color::ciede2000(standard, sample).total);
-    std::printf("decmc=%.17g\n", color::cmc(standard, sample).total);
-    std::printf("de94=%.17g\n", color::cie94(standard, sample).total);
+    out.print("de76", color::cie76(standard, sample).total);
+    out.print("de00", color::ciede2000(standard, sample).total);
+    out.print("decmc", color::cmc(standard, sample).total);
+    out.print("de94", color::cie94(standard, sample).total);
     const std::optional<double> yellowness = color::yellownessE313(s.X, s.Y, s.Z);
-    std::printf("yi=%.17g\n", yellowness.value_or(std::nan("")));
-    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+    out.print("yi", yellowness.value_or(std::nan("")));
+    return out.status();
 }
 
 namespace {
@@ -144,6 +187,10 @@ int diffCommand(const Arguments& args) {
     if (!readThree(args.positional(), "L A B", lab) ||
         !readThree(args.values("--std"), "--std", cie)) {
         return 2;
+    }
+    if (!plausibleLab(lab) || !plausibleLab(cie)) {
+        return fail("L A B or the standard is no colour: L from 0 to 120, a and b from -500 to 500",
+                    2);
     }
     double l = 2, c = 1;
     if (const auto text = args.value("--cmc")) {
@@ -177,13 +224,15 @@ int diffCommand(const Arguments& args) {
                     {"00", color::ciede2000(standard, sample, k[0], k[1], k[2])},
                     {"cmc", color::cmc(standard, sample, l, c)},
                     {"94", color::cie94(standard, sample, application)}};
+    ValueListing out;
     for (const auto& f : formulas) {
-        std::printf("de%s=%.17g\n", f.suffix, f.difference.total);
-        std::printf("dL%s=%.17g\n", f.suffix, f.difference.lightness);
-        std::printf("dC%s=%.17g\n", f.suffix, f.difference.chroma);
-        std::printf("dH%s=%.17g\n", f.suffix, f.difference.hue);
+        const std::string suffix = f.suffix;
+        out.print("de" + suffix, f.difference.total);
+        out.print("dL" + suffix, f.difference.lightness);
+        out.print("dC" + suffix, f.difference.chroma);
+        out.print("dH" + suffix, f.difference.hue);
     }
-    return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");
+    return out.status();
 }
 
 }  // namespace cli

@@ -646,6 +646,12 @@ TEST(Cli, Errors) {
          2,
          "bad sample list"},
         {{"read", "--port", "/dev/no-such-port", "x.col"}, 1, "cannot open port"},
+        // Values no colour can have are refused; a result that is no number is said, not "nan".
+        {{"diff", "1e200", "0", "0", "--std", "50", "0", "0"}, 2, "is no colour"},
+        {{"diff", "50", "0", "0", "--std", "50", "600", "0"}, 2, "is no colour"},
+        {{"calc", "-1", "83", "88", "--std", "93", "0", "0", "--hunter-std", "91", "0", "0"},
+         2,
+         "X Y Z are no colour"},
         {{"show"}, 2, "usage"},
         {{"show", "a.col", "--colour"}, 2, "unknown option --colour"},
         {{"frobnicate"}, 2, "unknown command"},
@@ -655,6 +661,14 @@ TEST(Cli, Errors) {
         expectOneLineFailure(cli(c.arguments, dir.path().string()), c.status, c.message);
     }
     EXPECT_EQ(cli({"--help"}).status, 0);
+
+    // Without Y there is no yellowness: said as undefined, with every other value, and status 1.
+    const CliRun noY = cli(
+        {"calc", "95", "0", "105", "--std", "93", "-0.5", "1.2", "--hunter-std", "91", "-3", "5"});
+    EXPECT_EQ(noY.status, 1);
+    EXPECT_NE(noY.out.find("\nyi=undefined\n"), std::string::npos);
+    EXPECT_EQ(noY.out.find("nan"), std::string::npos);
+    EXPECT_NE(noY.err.find("undefined for these values: yi"), std::string::npos);
 }
 
 TEST(Cli, UnwritableOutputLeavesTheExistingFile) {
