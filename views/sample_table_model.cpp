@@ -14,9 +14,6 @@
 namespace views {
 namespace {
 
-// The meter's titles: its total difference is "de*" in the table, as on its own display.
-constexpr const char* kValueTitles[] = {"L*", "a*", "b*", "dL*", "da*", "db*", "de*"};
-
 const store::Sample& record(int index) {
     return store::Lsample[index];
 }
@@ -121,10 +118,10 @@ QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, 
             if (section == NameColumn) return QString("样品名称");
             if (section == DateColumn) return QString("采集时间");
             if (section == verdictColumn()) return QString("判定");
-            if (section == FormulaColumn)
-                return QString::fromStdString(color::formulaName(formula_));
-            return section >= FirstValueColumn && section < FormulaColumn
-                       ? QString(kValueTitles[section - FirstValueColumn])
+            // The quantities' names as every view and report gives them ("dE*").
+            return section >= FirstValueColumn && section <= FormulaColumn
+                       ? QString::fromStdString(
+                             color::batchQuantityName(section - FirstValueColumn, formula_))
                        : QString();
         }
         return {};

@@ -16,7 +16,7 @@ namespace views {
 namespace {
 
 // The ten columns fit the view area at the definition's size without scrolling; a formula's
-// column after de* takes the width of a value.
+// column after dE* takes the width of a value.
 constexpr int kNameWidth = 96, kDateWidth = 84, kValueWidth = 62, kVerdictWidth = 56;
 
 void showRecords(std::vector<int> records) {

@@ -27,6 +27,15 @@ namespace {
 using testsupport::AppTest;
 using ViewsTest = AppTest;
 
+// At start the detail view shows, and its switch 数据分析 is the one ticked.
+TEST_F(ViewsTest, TheViewShownAtStartIsTheViewTicked) {
+    EXPECT_EQ(number(PANEL_CHECKBOX_7), 1);
+    EXPECT_EQ(number(PANEL_CHECKBOX_4), 0);
+    EXPECT_EQ(number(PANEL_CHECKBOX_6), 0);
+    EXPECT_FALSE(visible(PANEL_TABLE));
+    EXPECT_FALSE(visible(PANEL_GRAPH_2));
+}
+
 TEST_F(ViewsTest, OpeningAProjectFillsTheTreeInTableOrder) {
     const std::string path = openCopy("ten_samples.col");
     EXPECT_EQ(store::FileName, path);
@@ -363,7 +372,7 @@ TEST_F(ViewsTest, TableShowsTheCheckedSamplesInTableOrder) {
     const QAbstractItemModel* table = runtime::tableModel(ui::panelHandle, PANEL_TABLE);
     ASSERT_TRUE(table);
     const char* titles[] = {"样品名称", "采集时间", "L*",  "a*",  "b*",
-                            "dL*",      "da*",      "db*", "de*", "判定"};
+                            "dL*",      "da*",      "db*", "dE*", "判定"};
     ASSERT_EQ(table->columnCount(), 10);
     for (int column = 0; column < 10; ++column)
         EXPECT_EQ(table->headerData(column, Qt::Horizontal).toString(), titles[column]);
