@@ -105,20 +105,34 @@ void Rename(int, int, void*, int) {
 
 void DeleteSample() {
     if (!store::Lsample) return;
+    std::vector<bool> doomed(static_cast<std::size_t>(store::AllSample) + 1, false);
     int checked = 0;
-    for (int k = 1; k <= store::AllSample; ++k)
-        checked += views::sampleChecked(k) ? 1 : 0;
-    if (checked == 0) return;
-    if (runtime::ConfirmPopup("删除选中样品？",
-                              QString("是否删除选中的 %1 个样品?").arg(checked)) != 1) {
+    for (int k = 1; k <= store::AllSample; ++k) {
+        doomed[static_cast<std::size_t>(k)] = views::sampleChecked(k);
+        checked += doomed[static_cast<std::size_t>(k)] ? 1 : 0;
+    }
+    int current = views::currentSample();
+    if (checked == 0) {
+        // Nothing checked is said, never passed over in silence; the sample on show is offered.
+        if (current < 1 || current > store::AllSample) {
+            runtime::MessagePopup("删除", "没有勾选的样品：请先勾选要删除的样品");
+            return;
+        }
+        if (runtime::ConfirmPopup("删除当前样品？",
+                                  QString("没有勾选的样品。是否删除当前样品 %1?")
+                                      .arg(text::fromGbk(store::Lsample[current - 1].name))) != 1) {
+            return;
+        }
+        doomed[static_cast<std::size_t>(current)] = true;
+    } else if (runtime::ConfirmPopup("删除选中样品？",
+                                     QString("是否删除选中的 %1 个样品?").arg(checked)) != 1) {
         return;
     }
     // The current sample stays the same sample, at its new place; when it is deleted, no
     // sample is current and the view is cleared, so nothing acts on a neighbour by surprise.
-    int current = views::currentSample();
     int removed = 0;
     for (int k = 1; k <= store::AllSample; ++k) {
-        if (views::sampleChecked(k)) {
+        if (doomed[static_cast<std::size_t>(k)]) {
             std::memset(store::Lsample[k - 1].name, 0, sizeof store::Lsample[k - 1].name);
             ++removed;
             if (k == current) {

@@ -70,8 +70,22 @@ TEST_F(ProjectCommandsTest, DeleteTwoOfFiveThenSaveWritesLinesNumberedFromZero) 
 
 TEST_F(ProjectCommandsTest, DeleteAsksAndNoKeepsEverything) {
     openCopy("ten_samples.col");
-    menu(MAINBAR_MEDIT_DELETE);  // nothing checked: no question
-    EXPECT_EQ(dialogs.shown.size(), 1u);
+    menu(MAINBAR_MEDIT_DELETE);  // nothing checked and no sample on show: said so
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "没有勾选的样品：请先勾选要删除的样品");
+    EXPECT_EQ(store::AllSample, 10);
+    // Nothing checked with a sample on show: that one is offered, and a yes deletes it alone.
+    showSample(4);
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].text, "没有勾选的样品。是否删除当前样品 A004?");
+    EXPECT_EQ(store::AllSample, 9);
+    EXPECT_EQ(tableNames().indexOf("A004"), -1);
+    EXPECT_EQ(tableNames().indexOf("A005"), 3) << "its neighbours stay";
+    EXPECT_EQ(views::currentSample(), 0) << "the deleted sample is no longer shown";
+    dialogs.choiceAnswers = {"不保存"};
+    openCopy("ten_samples.col");
     check(3);
     dialogs.confirmAnswers = {false};
     menu(MAINBAR_MEDIT_DELETE);
