@@ -87,8 +87,8 @@ bool offerToSaveChanges() {
     if (!store::Lsample || store::Edit != 1) return true;
     // Escape and closing the question cancel: a stray key never discards the changes.
     enum { kSave, kDiscard, kCancel };
-    switch (
-        runtime::ChoicePopup("文件已经更改？", "是否保存?", {"保存", "不保存", "取消"}, kCancel)) {
+    switch (runtime::ChoicePopup("文件已经更改？", "是否保存?", {"保存(&S)", "不保存(&N)", "取消"},
+                                 kCancel)) {
         case kSave: return saveProject();
         case kDiscard: return true;
         default: return false;

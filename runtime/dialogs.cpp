@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <vector>
 
 #include "text/text.h"
@@ -102,6 +103,13 @@ QtDialogs qtDialogs;
 DialogService* installed = nullptr;
 
 }  // namespace
+
+QString buttonWords(const QString& label) {
+    static const QRegularExpression key(QStringLiteral("\\(&.\\)$"));
+    QString words = label;
+    words.remove(key);
+    return words.remove('&');
+}
 
 DialogService& dialogService() {
     return installed ? *installed : qtDialogs;

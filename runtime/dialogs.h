@@ -57,6 +57,9 @@ class DialogService {
     virtual void printPreview(const std::function<void(QPrinter&)>& paint) = 0;
 };
 
+// A button's words without its key: "保存(&S)" is "保存".
+QString buttonWords(const QString& label);
+
 // The service in use: the Qt dialogs unless another was installed.
 DialogService& dialogService();
 // Installs a service (tests); nullptr goes back to the Qt dialogs.
@@ -68,7 +71,8 @@ void setDialogParent(QWidget* parent);
 void MessagePopup(const QString& title, const QString& text);
 // 1 for yes, 0 for no.
 int ConfirmPopup(const QString& title, const QString& text);
-// The index of the button chosen; Escape or closing choose `escape`.
+// The index of the button chosen; Escape or closing choose `escape`. A button's key is marked as
+// Qt marks it ("保存(&S)": S, also without Alt, chooses it).
 int ChoicePopup(const QString& title, const QString& text, const QStringList& buttons, int escape);
 // 0 with the reply in `reply` as GBK bytes (at most maxBytes), VAL_USER_CANCEL on cancel.
 int PromptPopup(const QString& title, const QString& text, std::string& reply,

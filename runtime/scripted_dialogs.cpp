@@ -38,8 +38,11 @@ int ScriptedDialogs::choose(const QString& title, const QString& text, const QSt
     }
     const QString answer = choiceAnswers.front();
     choiceAnswers.pop_front();
-    const int index = static_cast<int>(buttons.indexOf(answer));
-    return index >= 0 ? index : escape;
+    // An answer names a button by its words, as an operator would ("保存" for "保存(&S)").
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttonWords(buttons[i]) == answer || buttons[i] == answer) return i;
+    }
+    return escape;
 }
 
 std::optional<QString> ScriptedDialogs::prompt(const QString& title, const QString& text,

@@ -1,15 +1,20 @@
 #include "runtime/user_interface.h"
+#include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "runtime/callbacks.h"
@@ -208,6 +213,35 @@ TEST_F(UserInterfaceTest, TextsAndTheGraph) {
     EXPECT_TRUE(graph->hasPicture());
     SetGraphCursor(panel, kGraph, 1, -0.79, 0.31);
     EXPECT_EQ(graph->cursorPosition(1), QPointF(-0.79, 0.31));
+}
+
+// The real question of several buttons: a button's key chooses it, also without Alt, and Escape
+// chooses the escape button. Keys are pressed into the dialog once it is up.
+TEST(Dialogs, ButtonKeysAndEscapeInTheRealQuestion) {
+    runtime::setDialogService(nullptr);  // the Qt dialogs
+    const struct {
+        Qt::Key key;
+        int want;
+    } cases[] = {{Qt::Key_S, 0}, {Qt::Key_N, 1}, {Qt::Key_Escape, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QTimer::singleShot(50, [key = c.key] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            const QString text = key == Qt::Key_Escape ? QString() : QString(QChar(key).toLower());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(box, &press);
+            // A key that chose nothing must not leave the test waiting: the question goes away.
+            QTimer::singleShot(2000, box, [box] {
+                if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+            });
+        });
+        EXPECT_EQ(runtime::ChoicePopup("文件已经更改？", "是否保存?",
+                                       {"保存(&S)", "不保存(&N)", "取消"}, 2),
+                  c.want);
+    }
+    EXPECT_EQ(runtime::buttonWords("保存(&S)"), "保存");
+    EXPECT_EQ(runtime::buttonWords("取消"), "取消");
 }
 
 TEST(UserInterfaceLoading, BadDefinitionsAreLoadErrors) {
