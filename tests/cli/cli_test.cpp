@@ -581,6 +581,8 @@ TEST(Cli, RecalcNeverDropsUnreadLinesSilently) {
 // a killed save may leave beside it goes with the next save of the same project.
 TEST(Cli, KilledDuringASaveLeavesTheOldOrTheNewFile) {
     testsupport::TempDir dir;
+    // The saves alone: recording 30,000 samples in the history after each is another test's.
+    qputenv("VEXA_HISTORY", "off");
     const auto [samples, header, lines] = tenSamples();
     std::string big = header;
     for (int i = 0; i < 3000; ++i)  // 30,000 samples, about 8 MB
@@ -615,6 +617,7 @@ TEST(Cli, KilledDuringASaveLeavesTheOldOrTheNewFile) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"big.col"});
+    qunsetenv("VEXA_HISTORY");
 }
 
 TEST(Cli, Errors) {
