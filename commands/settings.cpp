@@ -11,6 +11,7 @@
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
@@ -18,10 +19,6 @@
 
 namespace commands {
 namespace {
-
-QString verdictWord(color::Verdict verdict) {
-    return text::fromUtf8(color::verdictUtf8(verdict));
-}
 
 using color::Ctrl;
 
@@ -73,9 +70,9 @@ void showFormula() {
     const QString name = QString::fromStdString(color::formulaName(choice));
     runtime::SetCtrlLabel(ui::panelHandle, PANEL_NUMERIC_25, name);
     runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_25,
-                                   verdictWord(color::Verdict::Pass) + " " + name);
+                                   text::verdictWord(color::Verdict::Pass) + " " + name);
     runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_24,
-                                   verdictWord(color::Verdict::Cast) + " " + name);
+                                   text::verdictWord(color::Verdict::Cast) + " " + name);
 }
 
 }  // namespace
@@ -88,16 +85,16 @@ void ReadCtrl() {
     // tolerances of 0: the defaults stand instead, and the operator is told once.
     if (state == color::SettingsFileState::Unreadable ||
         state == color::SettingsFileState::Invalid) {
-        runtime::MessagePopup("设置",
-                              QString("设置文件 %1 无法读取，改用默认的判定基准：dE* %2 %3 %4 %5，"
-                                      "dL* %6，da* %7，db* %8")
-                                  .arg(color::kSettingsFileName, verdictWord(color::Verdict::Pass))
-                                  .arg(Ctrl.dEPass, 0, 'f', 2)
-                                  .arg(verdictWord(color::Verdict::Cast))
-                                  .arg(Ctrl.dECast, 0, 'f', 2)
-                                  .arg(Ctrl.dLTol, 0, 'f', 2)
-                                  .arg(Ctrl.daTol, 0, 'f', 2)
-                                  .arg(Ctrl.dbTol, 0, 'f', 2));
+        runtime::MessagePopup(
+            "设置", QString("设置文件 %1 无法读取，改用默认的判定基准：dE* %2 %3 %4 %5，"
+                            "dL* %6，da* %7，db* %8")
+                        .arg(color::kSettingsFileName, text::verdictWord(color::Verdict::Pass))
+                        .arg(Ctrl.dEPass, 0, 'f', 2)
+                        .arg(text::verdictWord(color::Verdict::Cast))
+                        .arg(Ctrl.dECast, 0, 'f', 2)
+                        .arg(Ctrl.dLTol, 0, 'f', 2)
+                        .arg(Ctrl.daTol, 0, 'f', 2)
+                        .arg(Ctrl.dbTol, 0, 'f', 2));
     }
     for (const SettingsField& field : kFields) {
         runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
@@ -131,8 +128,8 @@ QString toleranceProblem(const color::CtrlRecord& c) {
         }
         if (limit.pass > limit.cast) {
             return QString("%1 的%2基准不能大于%3基准")
-                .arg(limit.name, verdictWord(color::Verdict::Pass),
-                     verdictWord(color::Verdict::Cast));
+                .arg(limit.name, text::verdictWord(color::Verdict::Pass),
+                     text::verdictWord(color::Verdict::Cast));
         }
     }
     return {};

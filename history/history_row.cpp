@@ -8,6 +8,7 @@
 #include "color/verdicts.h"
 #include "store/sample_date.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 
 namespace history {
 
@@ -37,8 +38,7 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         row.standardB = ctrl.standardB;
         row.dEPass = ctrl.dEPass, row.dECast = ctrl.dECast;
         row.dLTol = ctrl.dLTol, row.daTol = ctrl.daTol, row.dbTol = ctrl.dbTol;
-        row.verdict =
-            text::fromUtf8(color::verdictUtf8(color::colourDifferenceVerdict(total, ctrl)));
+        row.verdict = text::verdictWord(color::colourDifferenceVerdict(total, ctrl));
         row.workstation = workstation;
         row.recorded = now;
         row.capture = capture;

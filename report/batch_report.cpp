@@ -9,6 +9,7 @@
 #include "color/verdicts.h"
 #include "store/sample_date.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 
 namespace report {
 namespace {
@@ -22,10 +23,6 @@ QFont font(double points, bool bold, QPaintDevice* device) {
     f.setPointSizeF(points);
     f.setBold(bold);
     return QFont(f, device);
-}
-
-QString verdictWord(color::Verdict verdict) {
-    return text::fromUtf8(color::verdictUtf8(verdict));
 }
 
 }  // namespace
@@ -119,11 +116,11 @@ QStringList BatchReport::headerLines() const {
             .arg(c.standardA, 0, 'f', 2)
             .arg(c.standardB, 0, 'f', 2),
         QString("判定基准: %1(%2≤%3)  %4(%3<%2≤%5)  %6(%2>%5)   dL* ±%7  da* ±%8  db* ±%9")
-            .arg(verdictWord(color::Verdict::Pass), name)
+            .arg(text::verdictWord(color::Verdict::Pass), name)
             .arg(c.dEPass, 0, 'f', 2)
-            .arg(verdictWord(color::Verdict::Cast))
+            .arg(text::verdictWord(color::Verdict::Cast))
             .arg(c.dECast, 0, 'f', 2)
-            .arg(verdictWord(color::Verdict::OutOfTolerance))
+            .arg(text::verdictWord(color::Verdict::OutOfTolerance))
             .arg(c.dLTol, 0, 'f', 2)
             .arg(c.daTol, 0, 'f', 2)
             .arg(c.dbTol, 0, 'f', 2),
@@ -231,7 +228,7 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
                              QString::number(row.values[static_cast<std::size_t>(q)], 'f', 2));
         }
         painter.setPen(QColor::fromRgb(static_cast<QRgb>(color::verdictRgb(row.verdict))));
-        text(verdictLeft + 2 * mm, kVerdictMm * mm, verdictWord(row.verdict), false);
+        text(verdictLeft + 2 * mm, kVerdictMm * mm, text::verdictWord(row.verdict), false);
         y += line;
     }
 

@@ -7,15 +7,12 @@
 #include "color/verdicts.h"
 #include "store/sample_date.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 
 namespace report {
 namespace {
 
 using Alignment = report::ReportDocument::Alignment;
-
-QString word(color::Verdict verdict) {
-    return text::fromUtf8(color::verdictUtf8(verdict));
-}
 
 void newLines(report::ReportDocument& d, int count) {
     for (int i = 0; i < count; ++i)
@@ -29,15 +26,15 @@ void appendVerdict(report::ReportDocument& d, const store::Sample& s,
                    const color::CtrlRecord& ctrl) {
     const color::Verdict verdict = color::totalVerdict(s, ctrl);
     if (verdict == color::Verdict::Pass) {
-        d.appendText(word(verdict));
+        d.appendText(text::verdictWord(verdict));
         return;
     }
-    d.appendText(word(verdict) + "\t\t");
+    d.appendText(text::verdictWord(verdict) + "\t\t");
     // The words the detail view shows: only components outside their tolerance.
     const color::Directions directions = color::failedDirections(s, ctrl);
     const QString largestOnly = directions.largestOnly ? "（各分量均在容差内，此为最大分量）" : "";
     for (const color::Verdict direction : directions.words)
-        d.appendText(word(direction) + largestOnly + "\t\t");
+        d.appendText(text::verdictWord(direction) + largestOnly + "\t\t");
 }
 
 // The report's rows in order, section by section; the numbers are its rows. The text state
@@ -142,11 +139,11 @@ void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
     d.appendText("\t\t\t\t");  // 30
     if (otherFormula) {
         d.appendText(QString("%1(%2≤%3)   %4(%3<%2≤%5)   %6(%2>%5)")
-                         .arg(word(color::Verdict::Pass), formulaName)
+                         .arg(text::verdictWord(color::Verdict::Pass), formulaName)
                          .arg(ctrl.dEPass, 0, 'f', 2)
-                         .arg(word(color::Verdict::Cast))
+                         .arg(text::verdictWord(color::Verdict::Cast))
                          .arg(ctrl.dECast, 0, 'f', 2)
-                         .arg(word(color::Verdict::OutOfTolerance)));  // 31
+                         .arg(text::verdictWord(color::Verdict::OutOfTolerance)));  // 31
         d.newLine();
         d.appendText("\t\t\t\t\t\t" + QString::fromStdString(color::formulaFactors(formula)));
     } else {

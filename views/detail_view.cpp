@@ -9,6 +9,7 @@
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/tolerance_plot.h"
@@ -18,7 +19,7 @@ namespace views {
 namespace {
 
 void showVerdict(int control, color::Verdict verdict) {
-    runtime::SetCtrlVal(ui::panelHandle, control, text::fromUtf8(color::verdictUtf8(verdict)));
+    runtime::SetCtrlVal(ui::panelHandle, control, text::verdictWord(verdict));
     runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::TextColor,
                               verdictColour(verdict));
 }

@@ -9,6 +9,7 @@
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 #include "views/detail_view.h"
 
 namespace views {
@@ -67,7 +68,7 @@ QVariant SampleTableModel::sampleData(int row, int column, int role) const {
     const store::Sample& s = record(records_[static_cast<std::size_t>(row)]);
     if (column == verdictColumn()) {
         const color::Verdict verdict = verdictOf(s);
-        if (role == Qt::DisplayRole) return text::fromUtf8(color::verdictUtf8(verdict));
+        if (role == Qt::DisplayRole) return text::verdictWord(verdict);
         if (role == Qt::ForegroundRole) return QBrush(QColor::fromRgb(verdictColour(verdict)));
         return {};
     }
@@ -95,9 +96,7 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
         const color::VerdictCounts& counts = batch_.verdicts;
         if (row < 3) {
             const color::Verdict verdict = color::kTotalVerdicts[static_cast<std::size_t>(row)];
-            return QString("%1 %2")
-                .arg(text::fromUtf8(color::verdictUtf8(verdict)))
-                .arg(counts.of(verdict));
+            return QString("%1 %2").arg(text::verdictWord(verdict)).arg(counts.of(verdict));
         }
         if (row == 3)
             return QString("%1 %2").arg(color::kPassRateTitle,
