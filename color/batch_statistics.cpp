@@ -23,11 +23,6 @@ std::string batchQuantityName(int q, const FormulaChoice& choice) {
     return formulaName(choice);
 }
 
-double BatchStatistics::value(int row, int q) const {
-    return kStatisticRows[static_cast<std::size_t>(row)].of(
-        quantities[static_cast<std::size_t>(q)]);
-}
-
 BatchStatistics batchStatistics(std::span<const store::Sample> table, std::span<const int> records,
                                 const CtrlRecord& ctrl) {
     const FormulaChoice choice = formulaChoice(ctrl);

@@ -30,8 +30,6 @@ struct BatchStatistics {
     std::size_t count = 0;
     std::array<Statistics, kBatchQuantities> quantities;
     VerdictCounts verdicts;
-    // Statistic row r (see kStatisticRows) of quantity q.
-    double value(int row, int q) const;
 };
 
 // The statistics of the samples table[i] for i in `records` (0-based), judged by `ctrl` (its

@@ -254,7 +254,7 @@ TEST(BatchStatistics, ValuesCountsAndTheChosenFormula) {
     EXPECT_EQ(batch.count, 3u);
     EXPECT_EQ(batch.quantities[0].mean, 91.0);
     EXPECT_EQ(batch.quantities[0].minimum, 90.0);
-    EXPECT_EQ(batch.value(4, 0), 2.0) << "range";
+    EXPECT_EQ(batch.quantities[0].range(), 2.0) << "range";
     EXPECT_EQ(batch.quantities[6].maximum, 0.5);
     EXPECT_EQ(batch.quantities[7].maximum, 0.5) << "the meter's dE* by default";
     EXPECT_EQ(batch.verdicts.passed, 1u);
