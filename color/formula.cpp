@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "color/statistics.h"
+
 namespace color {
 namespace {
 
@@ -106,6 +108,15 @@ Lab standardLab(const store::Sample& s) {
     return {s.Lstar - s.dLstar, s.astar - s.dastar, s.bstar - s.dbstar};
 }
 
+std::string standardText(const Lab& standard) {
+    return "L* " + fixedText(standard.L, 2) + "  a* " + fixedText(standard.a, 2) + "  b* " +
+           fixedText(standard.b, 2);
+}
+
+bool sameStandard(const Lab& one, const Lab& other) {
+    return standardText(one) == standardText(other);
+}
+
 SampleDifferences sampleDifferences(const store::Sample& s, const FormulaChoice& factors) {
     const Lab standard = standardLab(s), sample = sampleLab(s);
     return {cie76(standard, sample).total,
@@ -114,17 +125,21 @@ SampleDifferences sampleDifferences(const store::Sample& s, const FormulaChoice&
             cie94(standard, sample, factors.cie94).total};
 }
 
-double totalDifference(const store::Sample& s, const FormulaChoice& choice) {
-    const Lab standard = standardLab(s), sample = sampleLab(s);
+double formulaDifference(const Lab& standard, const Lab& sample, const FormulaChoice& choice) {
     switch (choice.formula) {
-        case Formula::MeterDE: return s.dEstar;
+        case Formula::MeterDE:
         case Formula::Cie76: return cie76(standard, sample).total;
         case Formula::Ciede2000:
             return ciede2000(standard, sample, choice.kL, choice.kC, choice.kH).total;
         case Formula::Cmc: return cmc(standard, sample, choice.l, choice.c).total;
         case Formula::Cie94: return cie94(standard, sample, choice.cie94).total;
     }
-    return s.dEstar;
+    return cie76(standard, sample).total;
+}
+
+double totalDifference(const store::Sample& s, const FormulaChoice& choice) {
+    if (choice.formula == Formula::MeterDE) return s.dEstar;
+    return formulaDifference(standardLab(s), sampleLab(s), choice);
 }
 
 }  // namespace color

@@ -41,11 +41,21 @@ std::string formulaFactors(const FormulaChoice& choice);
 Lab sampleLab(const store::Sample& sample);
 Lab standardLab(const store::Sample& sample);
 
+// A standard's values as every text names them: "L* 93.10  a* -0.79  b* 1.27" (two decimals,
+// as the standard box shows them).
+std::string standardText(const Lab& standard);
+// Whether two standards read the same to those two decimals.
+bool sameStandard(const Lab& one, const Lab& other);
+
 // Every formula's difference of one sample from its standard.
 struct SampleDifferences {
     double de76, de00, decmc, de94;
 };
 SampleDifferences sampleDifferences(const store::Sample& sample, const FormulaChoice& factors);
+
+// The difference of `sample` from `standard` by the chosen formula, from L*a*b* alone (the
+// meter's dE* is taken as ΔE*ab of the same values).
+double formulaDifference(const Lab& standard, const Lab& sample, const FormulaChoice& choice);
 
 // The difference the total verdict uses: the stored dE* for the meter's, or the chosen formula's.
 double totalDifference(const store::Sample& sample, const FormulaChoice& choice);

@@ -29,8 +29,12 @@ Statistics statistics(std::span<const double> values) {
 
 std::string statisticText(const StatisticRow& row, const Statistics& s, int decimals) {
     if (!row.definedFor(s)) return "-";
+    return fixedText(row.of(s), decimals);
+}
+
+std::string fixedText(double value, int decimals) {
     std::string text;
-    store::appendFixed(text, row.of(s), decimals);
+    store::appendFixed(text, value, decimals);
     // A negative value that rounds to zero is zero: no "-0.00" under a column of means.
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;

@@ -35,6 +35,9 @@ inline constexpr std::array<StatisticRow, 5> kStatisticRows = {{
     {"极差", 2, [](const Statistics& s) { return s.range(); }},
 }};
 
+// A value fixed to `decimals` as texts show it: never "-0.00" for a value that rounds to zero.
+std::string fixedText(double value, int decimals);
+
 // A statistic as every table, report and listing shows it: fixed to `decimals`, "-" where it is
 // not defined (no values; a deviation of one value), and never "-0.00" for a value that rounds
 // to zero.

@@ -127,9 +127,16 @@ QString toleranceProblem(const color::CtrlRecord& c) {
             return QString("%1 的判定基准不能为负数").arg(limit.name);
         }
         if (limit.pass > limit.cast) {
-            return QString("%1 的%2基准不能大于%3基准")
-                .arg(limit.name, text::verdictWord(color::Verdict::Pass),
-                     text::verdictWord(color::Verdict::Cast));
+            // Says why: a sample within its pass limit must be within its cast limit too.
+            const QString pass = text::verdictWord(color::Verdict::Pass);
+            const QString cast = text::verdictWord(color::Verdict::Cast);
+            return QString(
+                       "%1 的%2基准 %3 大于%4基准 %5：%2的样品必须也在%4基准之内，"
+                       "请先调大%4基准，或调小%2基准")
+                .arg(limit.name, pass)
+                .arg(limit.pass, 0, 'f', 2)
+                .arg(cast)
+                .arg(limit.cast, 0, 'f', 2);
         }
     }
     return {};

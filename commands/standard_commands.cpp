@@ -1,12 +1,16 @@
 #include "commands/standard_commands.h"
 
+#include <QStringList>
+
 #include "color/settings_record.h"
 #include "color/standard.h"
+#include "color/verdicts.h"
 #include "commands/settings.h"
 #include "runtime/callbacks.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/view_area.h"
@@ -14,11 +18,35 @@
 namespace commands {
 namespace {
 
+// Judges every sample against the box's standard and tells the operator what that changed:
+// "重新计算 20000 个样品：合格 18955 → 18874，偏色 …，超差 …；判定改变 81 个".
 void recalculateAll() {
     const color::CieStandard standard{color::Ctrl.standardL, color::Ctrl.standardA,
                                       color::Ctrl.standardB};
-    for (int i = 0; i < store::AllSample; ++i)
-        color::recalculate(store::Lsample[i], standard);
+    color::VerdictCounts before, after;
+    int changed = 0, samples = 0;
+    for (int i = 0; i < store::AllSample; ++i) {
+        store::Sample& s = store::Lsample[i];
+        if (s.name[0] == '\0') continue;  // a deleted slot
+        const color::Verdict was = color::totalVerdict(s, color::Ctrl);
+        color::recalculate(s, standard);
+        const color::Verdict is = color::totalVerdict(s, color::Ctrl);
+        before.add(was);
+        after.add(is);
+        changed += was != is;
+        ++samples;
+    }
+    QStringList counts;
+    for (const color::Verdict v : color::kTotalVerdicts) {
+        counts
+            << QString("%1 %2 → %3").arg(text::verdictWord(v)).arg(before.of(v)).arg(after.of(v));
+    }
+    runtime::ShowStatusMessage(ui::panelHandle,
+                               QString("重新计算 %1 个样品：%2；判定改变 %3 个")
+                                   .arg(samples)
+                                   .arg(counts.join("，"))
+                                   .arg(changed),
+                               10000);
 }
 
 }  // namespace

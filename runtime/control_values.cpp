@@ -153,6 +153,16 @@ int SetCtrlAttribute(int panel, int control, Attribute attribute, int value) {
             w->setPalette(palette);
             return 0;
         }
+        case Attribute::BackgroundColor: {
+            QWidget* w = c->widget ? c->widget.data() : f;
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(value)));
+            w->setPalette(palette);
+            w->setAutoFillBackground(true);
+            // A filled field is a colour swatch: a thin frame shows where a white one ends.
+            if (auto* label = qobject_cast<QLabel*>(w)) label->setFrameShape(QFrame::Box);
+            return 0;
+        }
     }
     f->setGeometry(g);
     return 0;
@@ -172,6 +182,11 @@ int GetCtrlAttribute(int panel, int control, Attribute attribute, int& value) {
         case Attribute::TextColor: {
             const QWidget* w = c->widget ? c->widget.data() : f;
             value = static_cast<int>(w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF);
+            break;
+        }
+        case Attribute::BackgroundColor: {
+            const QWidget* w = c->widget ? c->widget.data() : f;
+            value = static_cast<int>(w->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "runtime/graph_operations.h"
 
 #include <QImageReader>
+#include <algorithm>
 
 #include "runtime/graph_widget.h"
 #include "runtime/ui_state.h"
@@ -55,7 +56,7 @@ int plotShape(int panel, int control, QRectF area, int colour, bool dashed, bool
     GraphWidget* graph = graphOf(panel, control);
     if (!graph) return -1;
     graph->addShape({area.normalized(), QColor::fromRgb(static_cast<QRgb>(colour)),
-                     dashed ? Qt::DashLine : Qt::SolidLine, oval});
+                     dashed ? Qt::DashLine : Qt::SolidLine, oval, {}});
     return 0;
 }
 
@@ -71,6 +72,26 @@ int PlotOval(int panel, int control, double x1, double y1, double x2, double y2,
              bool dashed) {
     return plotShape(panel, control, QRectF(QPointF(x1, y1), QPointF(x2, y2)), colour, dashed,
                      true);
+}
+
+int PlotOutline(int panel, int control, std::span<const QPointF> points, int colour, bool dashed) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph) return -1;
+    QRectF bounds;  // the points' extent (QRectF's union skips rectangles without size)
+    if (!points.empty()) {
+        double left = points[0].x(), right = left, bottom = points[0].y(), top = bottom;
+        for (const QPointF& point : points) {
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            bottom = std::min(bottom, point.y());
+            top = std::max(top, point.y());
+        }
+        bounds = QRectF(left, bottom, right - left, top - bottom);
+    }
+    graph->addShape({bounds, QColor::fromRgb(static_cast<QRgb>(colour)),
+                     dashed ? Qt::DashLine : Qt::SolidLine, false,
+                     std::vector<QPointF>(points.begin(), points.end())});
+    return 0;
 }
 
 int PlotPoints(int panel, int control, std::span<const QPointF> points, int colour, double radius,

@@ -25,6 +25,8 @@ int PlotRectangle(int panel, int control, double x1, double y1, double x2, doubl
                   bool dashed);
 int PlotOval(int panel, int control, double x1, double y1, double x2, double y2, int colour,
              bool dashed);
+// A closed outline through points in graph units.
+int PlotOutline(int panel, int control, std::span<const QPointF> points, int colour, bool dashed);
 // Points as dots of `radius` pixels, or as one ring with a cross each (`marked`).
 int PlotPoints(int panel, int control, std::span<const QPointF> points, int colour, double radius,
                bool marked);

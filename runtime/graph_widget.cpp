@@ -353,6 +353,14 @@ void GraphWidget::drawShapesAndPoints(QPainter& painter, const Pane& pane, bool 
         QPen pen(onPaper ? paperColour(shape.colour) : shape.colour, 1.5, shape.style);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
+        if (!shape.outline.empty()) {
+            QPolygonF pixels;
+            pixels.reserve(static_cast<qsizetype>(shape.outline.size()));
+            for (const QPointF& point : shape.outline)
+                pixels << pane.pixelAt(point);
+            painter.drawPolygon(pixels);
+            continue;
+        }
         const QPointF topLeft =
             pane.pixelAt({shape.area.left(), shape.area.top() + shape.area.height()});
         const QPointF bottomRight =

@@ -34,12 +34,14 @@ class GraphWidget : public QWidget {
         int pane = 0;
         Qt::PenStyle style = Qt::DashLine;
     };
-    // A rectangle or an ellipse outlined in graph units (limits drawn as boxes or circles).
+    // A rectangle or an ellipse outlined in graph units (limits drawn as boxes or circles), or
+    // a closed outline through points (a limit traced around the standard).
     struct Shape {
         QRectF area;  // x, y of the lower-left corner, width, height
         QColor colour;
         Qt::PenStyle style = Qt::SolidLine;
         bool oval = false;
+        std::vector<QPointF> outline;  // when not empty, drawn instead of the area
     };
     // Single points in graph units, each a dot of `radius` pixels; `marked` draws a ring and a
     // cross instead, for the one point that matters.

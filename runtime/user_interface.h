@@ -14,7 +14,8 @@ class QWidget;
 namespace runtime {
 
 // Attributes of a control.
-enum class Attribute { Visible, Top, Left, Width, Height, Dimmed, TextColor /* 0xRRGGBB */ };
+// Colours are 0xRRGGBB.
+enum class Attribute { Visible, Top, Left, Width, Height, Dimmed, TextColor, BackgroundColor };
 
 // Starts the run time: the application object, the CJK font ("宋体" maps to it), Chinese texts
 // on the standard dialog buttons. Returns 0, or -1 when it cannot start.

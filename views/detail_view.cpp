@@ -1,5 +1,9 @@
 #include "views/detail_view.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "color/display_colour.h"
 #include "color/formula.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
@@ -24,6 +28,62 @@ void showVerdict(int control, color::Verdict verdict) {
                               verdictColour(verdict));
 }
 
+// The total row names the formula that judges and shows its difference: the verdict beside it
+// is by that difference.
+void showTotalRow(const QString& formula, double value) {
+    runtime::SetCtrlLabel(ui::panelHandle, PANEL_NUMERIC_13, formula);
+    runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_13, "样品 " + formula);
+    runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_13, value);
+}
+
+QString formulaShown() {
+    return QString::fromStdString(color::formulaName(color::formulaChoice(color::Ctrl)));
+}
+
+color::Lab boxStandard() {
+    return {color::Ctrl.standardL, color::Ctrl.standardA, color::Ctrl.standardB};
+}
+
+void showSwatch(int control, const QString& what, const color::Lab& lab) {
+    const color::DisplayColour colour = color::displayColour(lab);
+    const QString text = colour.clipped ? what + "\n超出色域" : what;
+    runtime::SetCtrlVal(ui::panelHandle, control, text);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::BackgroundColor,
+                              colour.rgb());
+    // Dark words on a light colour, light words on a dark one.
+    runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::TextColor,
+                              lab.L > 55 ? 0x202020 : 0xF4F4F4);
+}
+
+void clearSwatch(int control, const QString& what) {
+    runtime::SetCtrlVal(ui::panelHandle, control, what);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::BackgroundColor,
+                              0xF0F0F0);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::TextColor, 0x808080);
+}
+
+// The a*, b* picture shows ±100 until every sample lies near the centre: then it zooms in to
+// the samples (whites would all be one dot at the origin), in steps of 5, 10, 20 or 50.
+void zoomChromaticityPicture() {
+    double farthest = 0;
+    bool any = false;
+    for (int k = 0; store::Lsample && k < store::AllSample; ++k) {
+        const store::Sample& s = store::Lsample[k];
+        for (const double value : {s.astar, s.bstar}) {
+            if (std::isfinite(value)) farthest = std::max(farthest, std::abs(value));
+            any = true;
+        }
+    }
+    for (const double half : {5.0, 10.0, 20.0, 50.0}) {
+        if (any && farthest * 1.2 <= half) {
+            runtime::SetAxisRanges(ui::panelHandle, PANEL_GRAPH, -half, half, -half, half);
+            return;
+        }
+    }
+    // The whole picture, as drawn at start-up (its centre a little off the axes' zero).
+    runtime::SetAxisRanges(ui::panelHandle, PANEL_GRAPH, -98.5, 101.5, -99.5, 100.5);
+}
+
 // One of four boxes is on: the one clicked.
 void chooseColourSpace(int chosen) {
     for (const int box : {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3, PANEL_CHECKBOX_5}) {
@@ -39,11 +99,12 @@ int verdictColour(color::Verdict verdict) {
 }
 
 const int kDetailViewControls[kDetailViewControlCount] = {
-    PANEL_GRAPH,      PANEL_TOLERANCE_PLOT, PANEL_TOLERANCE_CAPTION, PANEL_DIFFERENCES,
-    PANEL_TEXTMSG_4,  PANEL_TEXTMSG_5,      PANEL_TEXTMSG_6,         PANEL_TEXTMSG_7,
-    PANEL_TEXTMSG_8,  PANEL_TEXTMSG_9,      PANEL_TEXTMSG_10,        PANEL_TEXTMSG_11,
-    PANEL_NUMERIC_13, PANEL_NUMERIC_14,     PANEL_NUMERIC_15,        PANEL_NUMERIC_16,
-    PANEL_NUMERIC_18, PANEL_NUMERIC_19,     PANEL_NUMERIC_20,
+    PANEL_GRAPH,           PANEL_TOLERANCE_PLOT, PANEL_TOLERANCE_CAPTION, PANEL_DIFFERENCES,
+    PANEL_JUDGED_STANDARD, PANEL_SAMPLE_SWATCH,  PANEL_STANDARD_SWATCH,   PANEL_TEXTMSG_4,
+    PANEL_TEXTMSG_5,       PANEL_TEXTMSG_6,      PANEL_TEXTMSG_7,         PANEL_TEXTMSG_8,
+    PANEL_TEXTMSG_9,       PANEL_TEXTMSG_10,     PANEL_TEXTMSG_11,        PANEL_NUMERIC_13,
+    PANEL_NUMERIC_14,      PANEL_NUMERIC_15,     PANEL_NUMERIC_16,        PANEL_NUMERIC_18,
+    PANEL_NUMERIC_19,      PANEL_NUMERIC_20,
 };
 
 void setDetailViewVisible(bool visible) {
@@ -66,7 +127,7 @@ int MapLAB(int index) {
     SetCtrlVal(panel, PANEL_NUMERIC_15, s.dLstar);
     SetCtrlVal(panel, PANEL_NUMERIC_16, s.dastar);
     SetCtrlVal(panel, PANEL_NUMERIC_14, s.dbstar);
-    SetCtrlVal(panel, PANEL_NUMERIC_13, s.dEstar);
+    showTotalRow(formulaShown(), color::totalDifference(s, color::formulaChoice(color::Ctrl)));
     SetCtrlVal(panel, PANEL_TEXTMSG_5, text::fromGbk(s.name));
     const color::CtrlRecord& ctrl = color::Ctrl;
     showVerdict(PANEL_TEXTMSG_6, color::lightnessVerdict(s.dLstar, ctrl));
@@ -82,6 +143,14 @@ int MapLAB(int index) {
                    .arg(d.de00, 0, 'f', 2)
                    .arg(d.decmc, 0, 'f', 2)
                    .arg(d.de94, 0, 'f', 2));
+    // The standard this sample's differences and verdicts are by, which need not be the box's.
+    const color::Lab judgedBy = color::standardLab(s);
+    QString standard = "判定所用标准 " + QString::fromStdString(color::standardText(judgedBy));
+    if (!color::sameStandard(judgedBy, boxStandard())) standard += "（与当前标准不同）";
+    SetCtrlVal(panel, PANEL_JUDGED_STANDARD, standard);
+    showSwatch(PANEL_SAMPLE_SWATCH, "样品", color::sampleLab(s));
+    showSwatch(PANEL_STANDARD_SWATCH, "标准", judgedBy);
+    zoomChromaticityPicture();
     runtime::SetGraphCursor(panel, PANEL_GRAPH, 1, s.astar, s.bstar);
     drawTolerancePlot(index);
     return 0;
@@ -93,10 +162,15 @@ void clearDetailView() {
     SetCtrlVal(panel, PANEL_TEXTMSG_5, QString("未选择"));
     SetCtrlVal(panel, PANEL_TEXTMSG_10, QString(" "));
     SetCtrlVal(panel, PANEL_DIFFERENCES, QString(" "));
+    SetCtrlVal(panel, PANEL_JUDGED_STANDARD, QString(" "));
     for (const int field : {PANEL_NUMERIC_19, PANEL_NUMERIC_20, PANEL_NUMERIC_18, PANEL_NUMERIC_15,
-                            PANEL_NUMERIC_16, PANEL_NUMERIC_14, PANEL_NUMERIC_13}) {
+                            PANEL_NUMERIC_16, PANEL_NUMERIC_14}) {
         SetCtrlVal(panel, field, 0.0);
     }
+    showTotalRow(formulaShown(), 0.0);
+    clearSwatch(PANEL_SAMPLE_SWATCH, "样品");
+    clearSwatch(PANEL_STANDARD_SWATCH, "标准");
+    zoomChromaticityPicture();
     // Words before any sample would read as a result.
     for (const int word : {PANEL_TEXTMSG_6, PANEL_TEXTMSG_8, PANEL_TEXTMSG_7, PANEL_TEXTMSG_11}) {
         SetCtrlVal(panel, word, QString());

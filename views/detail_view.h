@@ -27,7 +27,7 @@ int CheckWhite(int panel, int control, int event, void* callbackData, int eventD
                int eventData2);
 
 // The detail view's controls, which the view area shows or hides together.
-inline constexpr int kDetailViewControlCount = 19;
+inline constexpr int kDetailViewControlCount = 22;
 extern const int kDetailViewControls[kDetailViewControlCount];
 void setDetailViewVisible(bool visible);
 

@@ -1,11 +1,12 @@
 #include "views/tolerance_plot.h"
 
-#include <QPointF>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "color/formula.h"
 #include "color/settings_record.h"
+#include "color/tolerance_outline.h"
 #include "color/verdicts.h"
 #include "runtime/graph_operations.h"
 #include "store/sample_table.h"
@@ -26,17 +27,34 @@ double limit(double value) {
     return std::isfinite(value) && value > 0 ? value : 0;
 }
 
+std::vector<QPointF> outlinePoints(const color::Lab& standard, double dL, double total) {
+    std::vector<QPointF> points;
+    for (const auto& [da, db] :
+         color::toleranceOutline(standard, dL, color::formulaChoice(color::Ctrl), total))
+        points.emplace_back(da, db);
+    return points;
+}
+
 }  // namespace
 
-double toleranceHalfSpan(double da, double db) {
+double toleranceHalfSpan(double standardL, double standardA, double standardB) {
     const color::CtrlRecord& c = color::Ctrl;
     double span = 0;
-    for (const double value : {c.daTol, c.dbTol, c.daCast, c.dbCast, c.dEPass, c.dECast})
+    for (const double value : {c.daTol, c.dbTol, c.daCast, c.dbCast})
         span = std::max(span, limit(value));
-    for (const double value : {da, db}) {
-        if (std::isfinite(value)) span = std::max(span, std::abs(value));
+    for (const double total : {c.dEPass, c.dECast}) {
+        for (const QPointF& p : outlinePoints({standardL, standardA, standardB}, 0, limit(total)))
+            span = std::max({span, std::abs(p.x()), std::abs(p.y())});
     }
     return span > 0 ? span * 1.15 : 1.0;
+}
+
+QPointF pointWithin(double da, double db, double half) {
+    if (!std::isfinite(da) || !std::isfinite(db)) return {0, 0};
+    const double farthest = std::max(std::abs(da), std::abs(db));
+    const double edge = half * 0.97;
+    if (farthest <= edge) return {da, db};
+    return {da * edge / farthest, db * edge / farthest};
 }
 
 void drawTolerancePlot(int current) {
@@ -46,13 +64,18 @@ void drawTolerancePlot(int current) {
     DeleteGraphPlot(panel, plot, VAL_ALL_PLOTS);
     const bool hasCurrent = store::Lsample && current >= 1 && current <= store::AllSample;
     const store::Sample* shown = hasCurrent ? &store::Lsample[current - 1] : nullptr;
-    const double half = toleranceHalfSpan(shown ? shown->dastar : 0, shown ? shown->dbstar : 0);
+    const color::CtrlRecord& c = color::Ctrl;
+    // The sample's own standard (the one it was judged against); without a sample, the box's.
+    const color::Lab standard =
+        shown ? color::standardLab(*shown) : color::Lab{c.standardL, c.standardA, c.standardB};
+    const double dL = shown ? shown->dLstar : 0;
+    // The scale is the box's: it stays while the limits, the formula and the standard do.
+    const double half = toleranceHalfSpan(c.standardL, c.standardA, c.standardB);
     SetAxisRanges(panel, plot, -half, half, -half, half);
 
     // The standard at the centre.
     PlotRectangle(panel, plot, -half, 0, half, 0, kAxisColour, false);
     PlotRectangle(panel, plot, 0, -half, 0, half, kAxisColour, false);
-    const color::CtrlRecord& c = color::Ctrl;
     const struct {
         double da, db, dE;
         int colour;
@@ -60,21 +83,22 @@ void drawTolerancePlot(int current) {
     } limits[] = {{c.daTol, c.dbTol, c.dEPass, kPassColour, false},
                   {c.daCast, c.dbCast, c.dECast, kCastColour, true}};
     for (const auto& l : limits) {
-        const double da = limit(l.da), db = limit(l.db), dE = limit(l.dE);
+        const double da = limit(l.da), db = limit(l.db);
         if (da > 0 && db > 0) PlotRectangle(panel, plot, -da, -db, da, db, l.colour, l.dashed);
-        if (dE > 0) PlotOval(panel, plot, -dE, -dE, dE, dE, l.colour, l.dashed);
+        const std::vector<QPointF> outline = outlinePoints(standard, dL, limit(l.dE));
+        if (!outline.empty()) PlotOutline(panel, plot, outline, l.colour, l.dashed);
     }
 
     std::vector<QPointF> checked;
     if (store::Lsample) {
         for (const int k : checkedSamples()) {
-            if (k != current)
-                checked.emplace_back(store::Lsample[k - 1].dastar, store::Lsample[k - 1].dbstar);
+            const store::Sample& s = store::Lsample[k - 1];
+            if (k != current) checked.push_back(pointWithin(s.dastar, s.dbstar, half));
         }
     }
     if (!checked.empty()) PlotPoints(panel, plot, checked, kCheckedColour, 1.5, false);
     if (shown) {
-        const QPointF point(shown->dastar, shown->dbstar);
+        const QPointF point = pointWithin(shown->dastar, shown->dbstar, half);
         const int colour = verdictColour(color::totalVerdict(*shown, c));
         PlotPoints(panel, plot, std::span(&point, 1), colour, 4, true);
     }

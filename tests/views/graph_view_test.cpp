@@ -1,13 +1,17 @@
 // The statistics graph: which lines, how many points, which colours; and its print.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPolygonF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
+#include "color/formula.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
 #include "runtime/graph_widget.h"
@@ -247,9 +251,9 @@ TEST(GraphWidgetGeometry, KeptPanesFollowEveryChange) {
     painter.end();
 }
 
-// The tolerance plot: da*, db* around the standard at the centre, the limits as boxes and
-// circles, the current sample marked in its verdict's colour, the other checked ones as points,
-// kept up to date as marks change.
+// The tolerance plot: da*, db* around the standard at the centre, the limits as boxes and the
+// total difference's outlines, the current sample marked in its verdict's colour, the other
+// checked ones as points, kept up to date as marks change; one scale while the limits stay.
 TEST_F(GraphViewTest, TolerancePlotAroundTheStandard) {
     openCopy("ten_samples.col");
     color::CtrlRecord& c = color::Ctrl;
@@ -262,28 +266,34 @@ TEST_F(GraphViewTest, TolerancePlotAroundTheStandard) {
     ASSERT_TRUE(plot);
     EXPECT_TRUE(visible(PANEL_TOLERANCE_PLOT));
     const store::Sample& shown = store::Lsample[2];
-    const double half = std::max(0.8, std::max(std::abs(shown.dastar), std::abs(shown.dbstar)));
-    EXPECT_EQ(plot->range(), QRectF(-half * 1.15, -half * 1.15, half * 2.3, half * 2.3))
-        << "centred on the standard, one scale for da* and db*";
+    const QRectF range = plot->range();
+    EXPECT_NEAR(range.left(), -0.8 * 1.15, 1e-6) << "the widest limit, the cast circle";
+    EXPECT_NEAR(range.width(), range.height(), 1e-12) << "one scale for da* and db*";
+    EXPECT_NEAR(range.center().x(), 0, 1e-12);
 
-    struct Outline {
-        QRectF area;
-        bool oval;
-        Qt::PenStyle style;
-        bool operator==(const Outline&) const = default;
-    };
-    std::vector<Outline> outlines;
+    std::vector<QRectF> boxes;
+    std::vector<const runtime::GraphWidget::Shape*> outlines;
     for (const auto& shape : plot->shapes()) {
-        if (shape.area.width() > 0 && shape.area.height() > 0)  // the axes are lines
-            outlines.push_back({shape.area, shape.oval, shape.style});
+        if (!shape.outline.empty()) {
+            outlines.push_back(&shape);
+        } else if (shape.area.width() > 0 && shape.area.height() > 0) {  // the axes are lines
+            boxes.push_back(shape.area);
+        }
     }
-    const std::vector<Outline> expected = {
-        {QRectF(-0.2, -0.3, 0.4, 0.6), false, Qt::SolidLine},  // pass: da*, db*
-        {QRectF(-0.4, -0.4, 0.8, 0.8), true, Qt::SolidLine},   // pass: dE*
-        {QRectF(-0.5, -0.6, 1.0, 1.2), false, Qt::DashLine},   // cast
-        {QRectF(-0.8, -0.8, 1.6, 1.6), true, Qt::DashLine},
-    };
-    EXPECT_EQ(outlines, expected);
+    EXPECT_EQ(boxes,
+              (std::vector<QRectF>{QRectF(-0.2, -0.3, 0.4, 0.6), QRectF(-0.5, -0.6, 1.0, 1.2)}));
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_EQ(outlines[0]->style, Qt::SolidLine);
+    EXPECT_EQ(outlines[1]->style, Qt::DashLine);
+    // dE* draws the section of the ΔE*ab sphere at the sample's dL*: every point is at the limit.
+    const color::Lab standard = color::standardLab(shown);
+    for (const auto& [outline, limit] :
+         {std::pair{outlines[0], 0.4}, std::pair{outlines[1], 0.8}}) {
+        for (const QPointF& p : outline->outline) {
+            const color::Lab at{standard.L + shown.dLstar, standard.a + p.x(), standard.b + p.y()};
+            EXPECT_NEAR(color::cie76(standard, at).total, limit, 1e-5);
+        }
+    }
 
     const auto points = [&](bool marked) {
         std::vector<QPointF> all;
@@ -310,11 +320,64 @@ TEST_F(GraphViewTest, TolerancePlotAroundTheStandard) {
     menu(MAINBAR_MEDIT_SELECTALL);
     EXPECT_EQ(points(false).size(), 9u) << "every checked sample but the current one";
 
-    // A sample far outside its limits still shows: the plot widens to hold it.
+    // Another sample, even one far outside its limits, keeps the scale: its point stands on the
+    // border in its direction.
     store::Lsample[3].dastar = -3.0;
+    store::Lsample[3].dbstar = 0.3;
     showSample(4);
-    EXPECT_LE(plot->range().left(), -3.0);
-    EXPECT_EQ(points(true), std::vector<QPointF>{at(4)});
+    EXPECT_EQ(plot->range(), range);
+    ASSERT_EQ(points(true).size(), 1u);
+    const QPointF pinned = points(true)[0];
+    EXPECT_NEAR(pinned.x(), range.left() * 0.97, 1e-12);
+    EXPECT_NEAR(pinned.y() / pinned.x(), 0.3 / -3.0, 1e-12);
+}
+
+// With CMC, CIE94 or CIEDE2000 chosen, the outlines are the formula's own at the sample's
+// lightness around its standard: a sample's point lies inside the pass outline exactly when its
+// verdict is 合格, and the total row names the formula and shows its difference.
+TEST_F(GraphViewTest, ThePointsPlaceAndItsColourAgreeForEveryFormula) {
+    openCopy("ten_samples.col");
+    auto* plot = qobject_cast<runtime::GraphWidget*>(
+        runtime::controlWidget(ui::panelHandle, PANEL_TOLERANCE_PLOT));
+    ASSERT_TRUE(plot);
+    auto* ring = qobject_cast<QComboBox*>(runtime::controlWidget(ui::panelHandle, PANEL_FORMULA));
+    ASSERT_TRUE(ring);
+    const struct {
+        int ring;
+        const char* name;
+    } formulas[] = {{1, "ΔE00"}, {2, "CMC(2:1)"}, {3, "CMC(1:1)"}, {4, "ΔE94"}};
+    // Tolerances small enough to split the ten samples into passing and failing ones.
+    color::Ctrl.dEPass = 0.05;
+    color::Ctrl.dECast = 0.12;
+    for (const auto& f : formulas) {
+        SCOPED_TRACE(f.name);
+        ring->setCurrentIndex(f.ring);
+        emit ring->activated(f.ring);
+        const color::FormulaChoice choice = color::formulaChoice(color::Ctrl);
+        int inside = 0;
+        for (int k = 1; k <= store::AllSample; ++k) {
+            showSample(k);
+            const store::Sample& s = store::Lsample[k - 1];
+            EXPECT_EQ(runtime::controlFrame(ui::panelHandle, PANEL_NUMERIC_13)
+                          ->findChild<QLabel*>("caption")
+                          ->text(),
+                      f.name);
+            EXPECT_EQ(number(PANEL_NUMERIC_13), color::totalDifference(s, choice));
+            const runtime::GraphWidget::Shape* pass = nullptr;
+            for (const auto& shape : plot->shapes())
+                if (!shape.outline.empty() && shape.style == Qt::SolidLine) pass = &shape;
+            const bool passed = color::totalVerdict(s, color::Ctrl) == color::Verdict::Pass;
+            // No pass outline where the lightness difference alone exceeds the limit.
+            const QPolygonF outline =
+                pass ? QPolygonF(QList<QPointF>(pass->outline.begin(), pass->outline.end()))
+                     : QPolygonF();
+            EXPECT_EQ(outline.containsPoint(QPointF(s.dastar, s.dbstar), Qt::OddEvenFill), passed)
+                << "sample " << k << " " << color::totalDifference(s, choice);
+            inside += passed;
+        }
+        EXPECT_GT(inside, 0);
+        EXPECT_LT(inside, store::AllSample);
+    }
 }
 
 TEST_F(GraphViewTest, WithoutAProjectTheGraphIsClearedAndSaysSo) {

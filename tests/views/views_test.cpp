@@ -229,7 +229,9 @@ TEST_F(ViewsTest, VerdictsFollowTheTolerancesAsTheyAreEntered) {
     const std::string before = testsupport::readBytes("vexa60.ini");
     step(PANEL_NUMERIC_25, 1);  // pass limit 0.15 + 1 = 1.15 above the cast limit 0.30
     ASSERT_EQ(dialogs.shown.back().kind, "message");
-    EXPECT_EQ(dialogs.shown.back().text, "dE* 的合格基准不能大于偏色基准");
+    EXPECT_EQ(dialogs.shown.back().text,
+              "dE* 的合格基准 1.15 大于偏色基准 0.30：合格的样品必须也在偏色基准之内，"
+              "请先调大偏色基准，或调小合格基准");
     EXPECT_EQ(number(PANEL_NUMERIC_25), 0.15) << "the field goes back";
     EXPECT_EQ(color::Ctrl.dEPass, 0.15);
     step(PANEL_NUMERIC_12, -1);  // dL* 0.10 - 1: negative
