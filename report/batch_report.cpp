@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "color/formula.h"
 #include "color/verdicts.h"
 #include "store/sample_date.h"
 #include "text/text.h"
@@ -33,18 +34,28 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
       ctrl_(ctrl),
       formula_(color::formulaChoice(ctrl)),
       quantities_(formula_.formula == color::Formula::MeterDE ? 7 : 8) {
+    QString previousStandard;
     for (const int r : records) {
         if (r < 0 || static_cast<std::size_t>(r) >= table.size()) continue;
         const store::Sample& s = table[r];
-        Row row{r + 1,
-                text::fromGbk(s.name),
-                QString::fromStdString(store::sampleDate(s)),
-                {},
-                color::totalVerdict(s, ctrl)};
+        const QString standard = QString::fromStdString(color::standardText(color::standardLab(s)));
+        if (judgedStandards_.empty() || !judgedStandards_.contains(standard))
+            judgedStandards_.push_back(standard);
+        // Where the samples were judged against more than one standard, a line naming the
+        // standard goes before each run of samples judged against it.
+        if (standard != previousStandard) rows_.push_back(Row{0, {}, {}, {}, {}, standard});
+        previousStandard = standard;
+        Row row{r + 1, text::fromGbk(s.name),        QString::fromStdString(store::sampleDate(s)),
+                {},    color::totalVerdict(s, ctrl), {}};
         for (int q = 0; q < quantities_; ++q)
             row.values.push_back(color::batchQuantity(s, q, formula_));
         rows_.push_back(std::move(row));
     }
+    if (judgedStandards_.size() == 1) {
+        std::erase_if(rows_, [](const Row& row) { return !row.standard.isEmpty(); });
+    }
+    sampleCount_ = static_cast<int>(std::count_if(
+        rows_.begin(), rows_.end(), [](const Row& row) { return row.standard.isEmpty(); }));
     statistics_ = color::batchStatistics(table, records, ctrl);
 }
 
@@ -98,7 +109,7 @@ BatchReport::Geometry BatchReport::measure(QPagedPaintDevice& device) const {
 BatchReport::PagePlan BatchReport::plan(const Geometry& geometry) const {
     PagePlan plan;
     plan.rowsPerPage = geometry.rowsPerPage;
-    const int samples = static_cast<int>(rows_.size());
+    const int samples = static_cast<int>(rows_.size());  // the standards' lines too
     plan.pages = std::max(1, (samples + plan.rowsPerPage - 1) / plan.rowsPerPage);
     const int onLast = samples - (plan.pages - 1) * plan.rowsPerPage;
     plan.statisticsOnOwnPage = samples > 0 && onLast + kStatisticsLines > plan.rowsPerPage;
@@ -111,10 +122,7 @@ QStringList BatchReport::headerLines() const {
     const QString name = QString::fromStdString(color::formulaName(formula_));
     return {
         QString("工程: %1").arg(projectPath_),
-        QString("标准: L* %1   a* %2   b* %3")
-            .arg(c.standardL, 0, 'f', 2)
-            .arg(c.standardA, 0, 'f', 2)
-            .arg(c.standardB, 0, 'f', 2),
+        judgedStandardLine(),
         QString("判定基准: %1(%2≤%3)  %4(%3<%2≤%5)  %6(%2>%5)   dL* ±%7  da* ±%8  db* ±%9")
             .arg(text::verdictWord(color::Verdict::Pass), name)
             .arg(c.dEPass, 0, 'f', 2)
@@ -126,8 +134,22 @@ QStringList BatchReport::headerLines() const {
             .arg(c.dbTol, 0, 'f', 2),
         QString("判定公式: %1   样品数: %2")
             .arg(QString::fromStdString(color::formulaFactors(formula_)))
-            .arg(rows_.size()),
+            .arg(sampleCount_),
     };
+}
+
+QString BatchReport::judgedStandardLine() const {
+    const color::CtrlRecord& c = ctrl_;
+    const QString box =
+        QString::fromStdString(color::standardText({c.standardL, c.standardA, c.standardB}));
+    if (judgedStandards_.empty()) return "标准: " + box;
+    if (judgedStandards_.size() > 1) {
+        return QString("判定所用标准: 各样品不尽相同（%1 个标准），见表中每组样品前的标准行")
+            .arg(judgedStandards_.size());
+    }
+    const QString judged = judgedStandards_.front();
+    return judged == box ? "判定所用标准: " + judged
+                         : "判定所用标准: " + judged + "（与当前标准 " + box + " 不同）";
 }
 
 int BatchReport::pageCount() const {
@@ -178,9 +200,15 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
         }
         y += line * 0.3;
         painter.setFont(g.bold);
+        // A title wider than its column ("CMC(2:1)", "ΔE00(2:1:1)") is set smaller, never cut.
         const auto title = [&](double at, double width, const QString& text, bool right) {
+            QFont fitted = g.bold;
+            const double needed = QFontMetricsF(fitted).horizontalAdvance(text);
+            if (needed > width) fitted.setPointSizeF(fitted.pointSizeF() * width / needed * 0.98);
+            painter.setFont(fitted);
             painter.drawText(QRectF(at, y, width, line),
                              (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+            painter.setFont(g.bold);
         };
         title(left[0], kNumberMm * mm, "序号", false);
         title(left[1], kNameMm * mm, "样品名称", false);
@@ -214,6 +242,13 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
         if (i > 0 && i % static_cast<std::size_t>(pages.rowsPerPage) == 0) newPage();
         painter.setFont(g.cell);
         painter.setPen(Qt::black);
+        if (!row.standard.isEmpty()) {
+            painter.setFont(g.bold);
+            painter.drawText(QRectF(left[1], y, page.width() - left[1], line),
+                             Qt::AlignLeft | Qt::AlignVCenter, "判定所用标准 " + row.standard);
+            y += line;
+            continue;
+        }
         const auto text = [&](double at, double width, const QString& t, bool right) {
             painter.drawText(QRectF(at, y, width, line),
                              (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, t);

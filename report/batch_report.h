@@ -1,4 +1,5 @@
-// The batch report: a header with the project, the standard, the tolerances and the formula,
+// The batch report: a header with the project, the standard the samples were judged against, the
+// tolerances and the formula,
 // repeated on every page; one line per sample (number, name, date, L*, a*, b*, dL*, da*, db*,
 // dE*, the chosen formula's difference where it is not dE*, the verdict in its colour); the
 // statistics block at the end; "第 n 页 / 共 N 页" at the foot of every page.
@@ -7,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,7 +29,10 @@ class BatchReport {
     BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                 std::span<const int> records, const color::CtrlRecord& ctrl);
 
-    int sampleCount() const { return static_cast<int>(rows_.size()); }
+    int sampleCount() const { return sampleCount_; }
+    // The standards the listed samples were judged against, as texts name them, in the order
+    // they first appear.
+    const QStringList& judgedStandards() const { return judgedStandards_; }
     const color::BatchStatistics& statistics() const { return statistics_; }
 
     // Lays the report out on the device's pages and draws it. False when it cannot draw.
@@ -44,6 +49,7 @@ class BatchReport {
         QString name, date;
         std::vector<double> values;
         color::Verdict verdict;
+        QString standard;  // not empty: the line naming the standard of the samples after it
     };
     // The sizes of a page on a device: fonts, line heights, the header and the foot, and how
     // many sample lines a page holds. Sets the device's margins.
@@ -58,14 +64,19 @@ class BatchReport {
     PagePlan plan(const Geometry& geometry) const;
     // The header's lines under the title: project, standard, tolerances, formula.
     QStringList headerLines() const;
+    // "判定所用标准: …": the one standard the samples were judged against (and the box's where
+    // it differs), or that there were several.
+    QString judgedStandardLine() const;
     bool draw(QPagedPaintDevice& device, const Geometry& geometry, const PagePlan& pages,
               const QDateTime& time) const;
 
     QString projectPath_;
     color::CtrlRecord ctrl_;
     color::FormulaChoice formula_;
-    int quantities_;  // the value columns: 7, or 8 with the chosen formula's
-    std::vector<Row> rows_;
+    int quantities_;         // the value columns: 7, or 8 with the chosen formula's
+    std::vector<Row> rows_;  // the samples, and the standards' lines between them
+    int sampleCount_ = 0;
+    QStringList judgedStandards_;
     color::BatchStatistics statistics_;
 };
 

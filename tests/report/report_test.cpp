@@ -432,6 +432,47 @@ TEST_F(ReportCommandTest, BatchReportOfTheCheckedSamples) {
 
 namespace {
 
+// The report names the standard its samples were judged against, not the one the box shows now;
+// samples judged against different standards are listed under a line naming each.
+TEST(BatchReport, NamesTheStandardsTheSamplesWereJudgedAgainst) {
+    std::vector<store::Sample> table = batchOf(6);  // judged against 93, -0.8, 0.3
+    color::CtrlRecord ctrl{};
+    ctrl.dEPass = 0.15, ctrl.dECast = 0.3;
+    ctrl.standardL = 93.4, ctrl.standardA = -0.58, ctrl.standardB = 0.3;
+    color::setFormulaChoice(ctrl, {color::Formula::Cmc});
+    testsupport::TempDir dir;
+    const auto textOf = [&](const std::vector<int>& records) {
+        const report::BatchReport document("/lab/b.col", table, records, ctrl);
+        const auto pdf = document.pdf(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        const QString path = QString::fromStdString(dir.file("s.pdf"));
+        testsupport::writeBytes(path.toStdString(), std::string(pdf->constData(), pdf->size()));
+        return pdfText(path, {"-layout"}).replace(QRegularExpression(" +"), " ");
+    };
+    QString text = textOf({0, 1, 2});
+    EXPECT_TRUE(
+        text.contains("判定所用标准: L* 93.00 a* -0.80 b* 0.30（与当前标准 L* 93.40 "
+                      "a* -0.58 b* 0.30 不同）"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("标准: L* 93.40 a*")) << "the box's standard judged nothing";
+    EXPECT_TRUE(text.contains("CMC(2:1)")) << "the formula's column title whole";
+
+    // Samples 4 to 6 judged against another standard (as after a 重新计算 of some of them).
+    for (std::size_t i = 3; i < 6; ++i) {
+        table[i].dLstar = table[i].Lstar - 93.5;
+        table[i].dastar = table[i].astar + 0.7;
+    }
+    text = textOf({0, 1, 3, 4, 2});
+    EXPECT_TRUE(text.contains("判定所用标准: 各样品不尽相同（2 个标准）"));
+    const QString first = "判定所用标准 L* 93.00 a* -0.80 b* 0.30";
+    const QString second = "判定所用标准 L* 93.50 a* -0.70 b* 0.30";
+    EXPECT_EQ(text.count(first), 2) << "before samples 1-2 and again before sample 3";
+    EXPECT_EQ(text.count(second), 1);
+    EXPECT_LT(text.indexOf(second), text.indexOf("B0004"));
+    EXPECT_GT(text.lastIndexOf(first), text.indexOf("B0005"));
+    EXPECT_LT(text.lastIndexOf(first), text.indexOf("B0003"));
+    EXPECT_TRUE(text.contains("样品数: 5"));
+}
+
 // The pages are planned once for counting and for drawing: around the point where the statistics
 // block no longer fits under the last samples, the count and the drawn pages agree, and the block
 // is whole on the last page.

@@ -11,8 +11,10 @@
 #include <QTableView>
 #include <QVariant>
 
+#include "color/display_colour.h"
 #include "color/formula.h"
 #include "color/settings_file.h"
+#include "color/verdicts.h"
 #include "runtime/footer_table_view.h"
 #include "runtime/numeric_field.h"
 #include "runtime/table_operations.h"
@@ -517,6 +519,69 @@ TEST_F(ViewsTest, ColourSpaceBoxesActAsOneChoice) {
             EXPECT_EQ(number(box), box == chosen ? 1 : 0);
         EXPECT_EQ(color::Ctrl.colorSpace, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using OneStandardTest = testsupport::AppTest;
+
+color::VerdictCounts countsOf(std::span<const store::Sample> samples) {
+    color::VerdictCounts counts;
+    for (const store::Sample& s : samples)
+        counts.add(color::totalVerdict(s, color::Ctrl));
+    return counts;
+}
+
+// The detail view names the standard the shown sample was judged against and marks it when the
+// box shows another; 重新计算 against the box says what it changed; the swatches show the
+// sample and that standard.
+TEST_F(OneStandardTest, TheStandardASampleWasJudgedAgainstIsShownBesideIt) {
+    openCopy("ten_samples.col");
+    showSample(5);
+    const color::Lab judged = color::standardLab(store::Lsample[4]);
+    const QString judgedText = QString::fromStdString(color::standardText(judged));
+    EXPECT_EQ(text(PANEL_JUDGED_STANDARD), "判定所用标准 " + judgedText + "（与当前标准不同）")
+        << "the box shows 0, 0, 0";
+    const auto background = [](int control) {
+        int rgb = 0;
+        runtime::GetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::BackgroundColor,
+                                  rgb);
+        return rgb;
+    };
+    EXPECT_EQ(background(PANEL_SAMPLE_SWATCH),
+              color::displayColour(color::sampleLab(store::Lsample[4])).rgb());
+    EXPECT_EQ(background(PANEL_STANDARD_SWATCH), color::displayColour(judged).rgb());
+    EXPECT_EQ(text(PANEL_SAMPLE_SWATCH), "样品");
+
+    // The box takes a standard near the samples' and judges them all against it.
+    const color::VerdictCounts before = countsOf(store::openSamples());
+    std::vector<color::Verdict> was;
+    for (const store::Sample& s : store::openSamples())
+        was.push_back(color::totalVerdict(s, color::Ctrl));
+    for (const auto& [field, value] :
+         {std::pair{PANEL_NUMERIC_7, 93.3}, std::pair{PANEL_NUMERIC_8, -0.7},
+          std::pair{PANEL_NUMERIC_9, 0.3}})
+        runtime::SetCtrlVal(ui::panelHandle, field, value);
+    clickButton(PANEL_COMMANDBUTTON);
+    const color::VerdictCounts after = countsOf(store::openSamples());
+    EXPECT_EQ(text(PANEL_JUDGED_STANDARD), "判定所用标准 L* 93.30  a* -0.70  b* 0.30");
+    int changed = 0;
+    for (int k = 0; k < store::AllSample; ++k)
+        changed += color::totalVerdict(store::Lsample[k], color::Ctrl) != was[k];
+    const QString status = runtime::statusMessage(ui::panelHandle);
+    EXPECT_TRUE(
+        status.startsWith(QString("重新计算 10 个样品：合格 %1 → %2，偏色 %3 → %4，超差 %5 → %6；")
+                              .arg(before.passed)
+                              .arg(after.passed)
+                              .arg(before.cast)
+                              .arg(after.cast)
+                              .arg(before.outOfTolerance)
+                              .arg(after.outOfTolerance)))
+        << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QString("判定改变 %1 个").arg(changed)));
+    EXPECT_NE(before.passed, after.passed) << "the fixture's verdicts do change";
 }
 
 }  // namespace
