@@ -3,6 +3,7 @@
 #include <fstream>
 #include <new>
 
+#include "color/display_colour.h"
 #include "color/formula.h"
 #include "color/verdicts.h"
 #include "store/sample_date.h"
@@ -116,6 +117,28 @@ void appendAnalysis(ReportDocument& d, const store::Sample& s, const color::Ctrl
     }
 }
 
+// The sample and its standard as colour swatches side by side, as the detail view shows them,
+// each named with its sRGB value.
+void appendSwatches(ReportDocument& d, const store::Sample& s) {
+    d.setSize(14);
+    d.appendText("\t\t色样:  ");
+    const struct {
+        const char* what;
+        color::Lab lab;
+    } swatches[] = {{"样品", color::sampleLab(s)}, {"标准", color::standardLab(s)}};
+    for (const auto& swatch : swatches) {
+        const color::DisplayColour shown = color::displayColour(swatch.lab);
+        d.setFill(QColor::fromRgb(static_cast<QRgb>(shown.rgb())));
+        d.setColour(swatch.lab.L > 55 ? QColor(0x20, 0x20, 0x20) : QColor(0xF4, 0xF4, 0xF4));
+        d.appendText(QString("      %1      ").arg(swatch.what));
+        d.setFill(QColor());
+        d.setColour(Qt::black);
+        d.appendText(
+            QString(" %1    ").arg(QString::fromStdString(color::displayColourText(shown))));
+    }
+    d.setSize(14);
+}
+
 // Rows 24-31: the standard the sample was judged against, and the tolerances.
 void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
                              const color::CtrlRecord& ctrl) {
@@ -132,7 +155,9 @@ void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
     // the last recalculation), not whatever stands in the standard fields now.
     d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar - s.dLstar,
                                    s.astar - s.dastar, s.bstar - s.dbstar));  // 27
-    newLines(d, 2);                                                           // 28
+    d.newLine();
+    appendSwatches(d, s);
+    newLines(d, 2);  // 28
     d.setBold(true);
     d.appendText("判断条件:");  // 29
     d.setBold(false);

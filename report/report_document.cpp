@@ -88,6 +88,12 @@ void drawLine(QPainter& painter, const ReportDocument::Line& line, const LaidOut
         QString pending;
         const auto flush = [&] {
             if (pending.isEmpty()) return;
+            if (run.state.fill.isValid()) {  // a swatch: the box, framed, under its words
+                const double advance = metrics.horizontalAdvance(pending);
+                painter.fillRect(QRectF(x, y, advance, laid.ascent + metrics.descent()),
+                                 run.state.fill);
+                painter.drawRect(QRectF(x, y, advance, laid.ascent + metrics.descent()));
+            }
             painter.drawText(QPointF(x, baseline), pending);
             x += metrics.horizontalAdvance(pending);
             pending.clear();

@@ -25,6 +25,7 @@ class ReportDocument {
         bool bold = false;
         QColor colour = Qt::black;
         Alignment alignment = Alignment::Left;
+        QColor fill;  // valid: the run's text stands on a box of this colour (a colour swatch)
     };
     struct Run {
         QString text;
@@ -46,6 +47,7 @@ class ReportDocument {
     void setBold(bool bold) { state_.bold = bold; }
     void setColour(const QColor& colour) { state_.colour = colour; }
     void setAlignment(Alignment alignment) { state_.alignment = alignment; }
+    void setFill(const QColor& fill) { state_.fill = fill; }  // QColor(): none
     const TextState& state() const { return state_; }
 
     // Text at the current position of the current line.

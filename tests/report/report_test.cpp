@@ -1,4 +1,5 @@
 // The test report row by row, and printed to PDF through the real menu items.
+#include "color/display_colour.h"
 #include "color/formula.h"
 #include "commands/report_commands.h"
 #include "report/batch_report.h"
@@ -64,7 +65,12 @@ std::vector<std::string> transcript(const Document& d) {
         std::string text;
         for (const auto& run : line.runs) {
             EXPECT_EQ(run.state.face, "宋体");
-            EXPECT_EQ(run.state.colour, QColor(Qt::black));
+            // A swatch's words are dark or light on its colour: the run shows its fill instead.
+            if (run.state.fill.isValid()) {
+                text += "{" + run.state.fill.name().toUpper().toStdString() + "}";
+            } else {
+                EXPECT_EQ(run.state.colour, QColor(Qt::black));
+            }
             text += "[" + std::to_string(static_cast<int>(run.state.points)) +
                     (run.state.bold ? "b" : "n") +
                     (run.state.alignment == Document::Alignment::Centre ? "C" : "L") + "]" +
@@ -73,6 +79,10 @@ std::vector<std::string> transcript(const Document& d) {
         lines.push_back(text);
     }
     return lines;
+}
+
+std::string swatch(const color::Lab& lab) {
+    return color::displayColourText(color::displayColour(lab));
 }
 
 TEST(TestReport, RowsInOrderWithTheirTextState) {
@@ -107,6 +117,9 @@ TEST(TestReport, RowsInOrderWithTheirTextState) {
         "",
         "",
         "[16bL]标准对比数据:[14nL]\t\t[14nL]L*=93.22   a*=-0.84   b*=0.11",
+        "[14nL]\t\t色样:  {" + swatch({93.1, -0.79, 0.31}) + "}[14nL]      样品      [14nL] " +
+            swatch({93.1, -0.79, 0.31}) + "    {" + swatch({93.22, -0.84, 0.11}) +
+            "}[14nL]      标准      [14nL] " + swatch({93.22, -0.84, 0.11}) + "    ",
         "",
         "[14bL]判断条件:[14nL]\t\t\t\t[14nL]合格(dE*<0.15)   偏色(0.15<dE*<0.30)   超差(dE*>0.30)",
         "",
