@@ -19,6 +19,7 @@
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
 #include "ui/version.h"
+#include "views/detail_view.h"
 #include "views/view_area.h"
 
 namespace app {
@@ -53,6 +54,7 @@ int startUp(const QString& definitionFile) {
     runtime::SetPanelOwner(ui::panel2Handle, panelHandle);
     runtime::SetPanelOwner(ui::panel3Handle, panelHandle);
     runtime::SetPanelOwner(ui::panel4Handle, panelHandle);
+    runtime::SetPanelResizeHandler(panelHandle, views::layoutDetailView);
     views::showView(views::View::Detail);  // the view shown is the view ticked: 数据分析
     views::chooseSample(0);  // no sample yet: no verdict words that would read as a result
     runtime::SetAfterEventHook([programTitle = runtime::panelWindow(panelHandle)->windowTitle()] {

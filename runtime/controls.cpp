@@ -51,6 +51,7 @@ QWidget* makeTextMessage(QWidget* content, const ControlDefinition& d) {
     auto* label = new QLabel(d.text.isEmpty() ? d.caption : d.text, content);
     label->setAlignment((d.centered || d.verdict ? Qt::AlignHCenter : Qt::AlignLeft) |
                         Qt::AlignVCenter);
+    label->setWordWrap(d.wrap);
     if (d.heading) label->setObjectName("heading");
     if (d.verdict) label->setObjectName("verdict");
     if (d.emphasis) label->setObjectName("emphasis");

@@ -55,8 +55,11 @@ namespace {
 int plotShape(int panel, int control, QRectF area, int colour, bool dashed, bool oval) {
     GraphWidget* graph = graphOf(panel, control);
     if (!graph) return -1;
-    graph->addShape({area.normalized(), QColor::fromRgb(static_cast<QRgb>(colour)),
-                     dashed ? Qt::DashLine : Qt::SolidLine, oval, {}});
+    graph->addShape({area.normalized(),
+                     QColor::fromRgb(static_cast<QRgb>(colour)),
+                     dashed ? Qt::DashLine : Qt::SolidLine,
+                     oval,
+                     {}});
     return 0;
 }
 

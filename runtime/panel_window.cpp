@@ -51,6 +51,7 @@ bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
             if (f.grow & Qt::Vertical) r.setHeight(r.height() + dh);
             f.frame->setGeometry(r);
         }
+        if (resized_) resized_();
     }
     return QWidget::eventFilter(watched, event);
 }

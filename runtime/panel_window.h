@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -24,6 +25,8 @@ class PanelWindow : public QWidget {
     void followGrowth(QWidget* frame, Qt::Orientations grow, Qt::Edges anchor);
 
     QWidget* content() const { return content_; }
+    // Called after the controls followed a change of the content's size.
+    void setResizeHandler(std::function<void()> handler) { resized_ = std::move(handler); }
     void showMenuBar(QMenuBar* bar);
 
     // Files of this pattern dropped on the window are announced; empty: drops are refused.
@@ -58,6 +61,7 @@ class PanelWindow : public QWidget {
     std::vector<Follower> followers_;
     QSize contentSize_;
     QTimer* statusTimer_ = nullptr;
+    std::function<void()> resized_;
 };
 
 }  // namespace runtime

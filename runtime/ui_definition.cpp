@@ -53,6 +53,7 @@ std::optional<ControlDefinition> readControl(const QJsonObject& o, QString* erro
     c.verdict = o["verdict"].toBool();
     c.emphasis = o["emphasis"].toBool();
     c.centered = o["centered"].toBool();
+    c.wrap = o["wrap"].toBool();
     for (const QJsonValue item : o["items"].toArray()) {
         const QJsonArray pair = item.toArray();
         c.items.push_back({pair.at(0).toString(), pair.at(1).toInt()});

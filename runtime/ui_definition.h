@@ -44,6 +44,7 @@ struct ControlDefinition {
     bool verdict = false;    // a verdict word
     bool emphasis = false;
     bool centered = false;
+    bool wrap = false;  // text messages: words wrap onto the next line where the height allows
     std::vector<RingItem> items;
     double minimum = 0, maximum = 100;                                  // slides
     double xMinimum = 0, xMaximum = 100, yMinimum = 0, yMaximum = 100;  // graphs

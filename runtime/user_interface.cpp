@@ -350,6 +350,13 @@ void ProcessSystemEvents() {
     QCoreApplication::processEvents();
 }
 
+int SetPanelResizeHandler(int panel, std::function<void()> handler) {
+    PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
+    p->window->setResizeHandler(std::move(handler));
+    return 0;
+}
+
 int SetPanelFileDropHandler(int panel, const QString& pattern,
                             std::function<void(const std::string&)> handler) {
     PanelState* p = findPanel(panel);

@@ -77,6 +77,9 @@ int GetCtrlBoundingRect(int panel, int control, int& top, int& left, int& height
 int SetPanelFileDropHandler(int panel, const QString& pattern,
                             std::function<void(const std::string&)> handler);
 
+// `handler` runs whenever the panel's window changed size, after its controls followed.
+int SetPanelResizeHandler(int panel, std::function<void()> handler);
+
 // Shows menu `menuId` of a menu bar as a popup at (top, left) of the panel and runs the
 // callback of the item picked. Returns the item's id, 0 when none was picked.
 int RunPopupMenu(int menuBar, int menuId, int panel, int top, int left);

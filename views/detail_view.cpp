@@ -114,6 +114,58 @@ void setDetailViewVisible(bool visible) {
     }
 }
 
+namespace {
+
+struct Place {
+    int control;
+    int left, top, width, height;  // at the definition's size
+};
+
+// Where the growing parts stand at the definition's size, and the room they share there: from
+// the plots' left edge to the view area's right edge less 3, from their top to its bottom less 6.
+constexpr Place kGrowingParts[] = {
+    {PANEL_TOLERANCE_PLOT, 580, 236, 202, 178}, {PANEL_TOLERANCE_CAPTION, 580, 418, 202, 22},
+    {PANEL_SAMPLE_SWATCH, 580, 442, 100, 34},   {PANEL_STANDARD_SWATCH, 682, 442, 100, 34},
+    {PANEL_GRAPH, 786, 236, 204, 236},
+};
+constexpr int kRoomLeft = 580, kRoomTop = 236, kRoomWidth = 410, kRoomHeight = 264;
+constexpr int kFieldsRight = 574;  // the fields' column ends here; it never moves
+
+void setGeometry(int control, int left, int top, int width, int height) {
+    using runtime::Attribute;
+    runtime::SetCtrlAttribute(ui::panelHandle, control, Attribute::Left, left);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, Attribute::Top, top);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, Attribute::Width, width);
+    runtime::SetCtrlAttribute(ui::panelHandle, control, Attribute::Height, height);
+}
+
+}  // namespace
+
+void layoutDetailView() {
+    int top = 0, left = 0, height = 0, width = 0;
+    if (runtime::GetCtrlBoundingRect(ui::panelHandle, PANEL_DECORATION_5, top, left, height,
+                                     width) < 0)
+        return;
+    const double roomWidth = left + width - 3 - kRoomLeft;
+    const double roomHeight = top + height - 6 - kRoomTop;
+    const double scale = std::max(1.0, std::min(roomWidth / kRoomWidth, roomHeight / kRoomHeight));
+    for (const Place& p : kGrowingParts) {
+        setGeometry(p.control,
+                    kRoomLeft + static_cast<int>(std::lround((p.left - kRoomLeft) * scale)),
+                    kRoomTop + static_cast<int>(std::lround((p.top - kRoomTop) * scale)),
+                    static_cast<int>(std::lround(p.width * scale)),
+                    // Captions and swatches keep their height: text does not grow.
+                    p.height < 40 ? p.height : static_cast<int>(std::lround(p.height * scale)));
+    }
+    // The standard's line runs under the plots at the first size; once they grow into its
+    // place, it keeps to the fields' column and wraps there.
+    if (scale > 1) {
+        setGeometry(PANEL_JUDGED_STANDARD, 252, 480, kFieldsRight - 252, 44);
+    } else {
+        setGeometry(PANEL_JUDGED_STANDARD, 252, 480, 530, 22);
+    }
+}
+
 int MapLAB(int index) {
     using runtime::SetCtrlVal;
     // An index left over from a bigger project never reads outside the table.

@@ -31,4 +31,10 @@ inline constexpr int kDetailViewControlCount = 22;
 extern const int kDetailViewControls[kDetailViewControlCount];
 void setDetailViewVisible(bool visible);
 
+// Lays the detail view out on the view area as it is now: the fields stay where they are, the
+// tolerance plot (with its caption and the swatches) and the a*, b* picture grow with the room
+// the area has, keeping their proportions; at the window's first size everything stands where
+// the definition puts it.
+void layoutDetailView();
+
 }  // namespace views

@@ -16,6 +16,7 @@
 #include "color/settings_file.h"
 #include "color/verdicts.h"
 #include "runtime/footer_table_view.h"
+#include "runtime/graph_widget.h"
 #include "runtime/numeric_field.h"
 #include "runtime/table_operations.h"
 #include "store/project_file.h"
@@ -582,6 +583,57 @@ TEST_F(OneStandardTest, TheStandardASampleWasJudgedAgainstIsShownBesideIt) {
         << status.toStdString();
     EXPECT_TRUE(status.endsWith(QString("判定改变 %1 个").arg(changed)));
     EXPECT_NE(before.passed, after.passed) << "the fixture's verdicts do change";
+}
+
+}  // namespace
+
+namespace {
+
+using DetailLayoutTest = testsupport::AppTest;
+
+// At 1600×1000 the detail view's plots grow into the room while the fields stay; back at the
+// first size, everything stands where it stood.
+TEST_F(DetailLayoutTest, TheDetailViewGrowsWithTheWindow) {
+    openCopy("ten_samples.col");
+    showSample(5);
+    QWidget* window = runtime::panelWindow(ui::panelHandle);
+    QWidget* content = runtime::controlFrame(ui::panelHandle, PANEL_TREE)->parentWidget();
+    const QSize first = window->size();
+    const auto geometry = [](int control) {
+        return runtime::controlFrame(ui::panelHandle, control)->geometry();
+    };
+    const QRect plot = geometry(PANEL_TOLERANCE_PLOT), picture = geometry(PANEL_GRAPH),
+                field = geometry(PANEL_NUMERIC_19), decoration = geometry(PANEL_DECORATION_5);
+    window->resize(window->size() + QSize(1600, 1000) - content->size());
+    QApplication::processEvents();
+    ASSERT_EQ(content->size(), QSize(1600, 1000));
+    EXPECT_EQ(geometry(PANEL_NUMERIC_19), field) << "the fields in place";
+    EXPECT_GT(geometry(PANEL_TOLERANCE_PLOT).width(), plot.width() * 2);
+    EXPECT_GT(geometry(PANEL_GRAPH).height(), picture.height() * 2);
+    const QRect area = geometry(PANEL_DECORATION_5);
+    for (const int control : {PANEL_TOLERANCE_PLOT, PANEL_GRAPH, PANEL_SAMPLE_SWATCH,
+                              PANEL_STANDARD_SWATCH, PANEL_JUDGED_STANDARD}) {
+        EXPECT_TRUE(area.contains(geometry(control))) << control;
+        EXPECT_TRUE(geometry(control) == geometry(PANEL_TOLERANCE_PLOT) ||
+                    !geometry(control).intersects(geometry(PANEL_TOLERANCE_PLOT)))
+            << control << " does not run into the plot";
+    }
+    EXPECT_FALSE(geometry(PANEL_TOLERANCE_PLOT).intersects(geometry(PANEL_GRAPH)));
+
+    // Whites all lie near the centre: the a*, b* picture shows ±5, not ±100.
+    auto* chromaticity = qobject_cast<runtime::GraphWidget*>(
+        runtime::controlWidget(ui::panelHandle, PANEL_GRAPH));
+    ASSERT_TRUE(chromaticity);
+    EXPECT_EQ(chromaticity->range(), QRectF(-5, -5, 10, 10));
+    store::Lsample[2].astar = 30;  // one sample far out: the whole picture again
+    showSample(3);
+    EXPECT_EQ(chromaticity->range(), QRectF(-50, -50, 100, 100));
+
+    window->resize(first);
+    QApplication::processEvents();
+    EXPECT_EQ(geometry(PANEL_DECORATION_5), decoration);
+    EXPECT_EQ(geometry(PANEL_TOLERANCE_PLOT), plot);
+    EXPECT_EQ(geometry(PANEL_GRAPH), picture);
 }
 
 }  // namespace
