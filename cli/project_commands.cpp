@@ -166,10 +166,11 @@ int statsCommand(const Arguments& args) {
         color::batchStatistics(store::openSamples(), *records, color::Ctrl);
     const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
     std::string out = "统计";
-    for (int q = 0; q < color::kBatchQuantities; ++q)
+    const int shown = color::shownQuantities(formula);
+    for (int q = 0; q < shown; ++q)
         out += "\t" + color::batchQuantityName(q, formula);
     out += '\n';
-    out += statisticRowsListing(batch.quantities);
+    out += statisticRowsListing(std::span(batch.quantities).first(static_cast<std::size_t>(shown)));
     out += verdictCountsListing(batch.verdicts);
     return writeListing(out);
 }

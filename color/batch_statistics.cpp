@@ -13,6 +13,10 @@ constexpr double store::Sample::*kStored[kBatchQuantities - 1] = {
 
 }  // namespace
 
+int shownQuantities(const FormulaChoice& choice) {
+    return choice.formula == Formula::MeterDE ? kBatchQuantities - 1 : kBatchQuantities;
+}
+
 double batchQuantity(const store::Sample& sample, int q, const FormulaChoice& choice) {
     if (q >= 0 && q < kBatchQuantities - 1) return sample.*kStored[q];
     return totalDifference(sample, choice);

@@ -21,6 +21,10 @@ inline constexpr int kBatchQuantities = 8;
 inline constexpr const char* kBatchQuantityNames[kBatchQuantities - 1] = {"L*",  "a*",  "b*", "dL*",
                                                                           "da*", "db*", "dE*"};
 
+// How many of them are shown: the seven, and the formula's difference where it is not the
+// meter's dE* (which the seventh already is).
+int shownQuantities(const FormulaChoice& choice);
+
 // The value of quantity q (0..7) of a sample; the last is the formula's total difference.
 double batchQuantity(const store::Sample& sample, int q, const FormulaChoice& choice);
 // The quantity's name: its column title, or the formula's name for the last.

@@ -33,7 +33,7 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
     : projectPath_(projectPath),
       ctrl_(ctrl),
       formula_(color::formulaChoice(ctrl)),
-      quantities_(formula_.formula == color::Formula::MeterDE ? 7 : 8) {
+      quantities_(color::shownQuantities(formula_)) {
     QString previousStandard;
     for (const int r : records) {
         if (r < 0 || static_cast<std::size_t>(r) >= table.size()) continue;

@@ -34,7 +34,7 @@ int PlotY(int panel, int control, std::span<const double> y, int colour) {
 int PlotYInPane(int panel, int control, std::span<const double> y, int colour, int pane,
                 double firstX) {
     GraphWidget* graph = graphOf(panel, control);
-    if (!graph || pane < 0 || pane > 1) return -1;
+    if (!graph || pane < 0 || pane >= GraphWidget::kPaneCount) return -1;
     return graph->addPlot({std::vector<double>(y.begin(), y.end()),
                            QColor::fromRgb(static_cast<QRgb>(colour)),
                            {},
@@ -42,11 +42,12 @@ int PlotYInPane(int panel, int control, std::span<const double> y, int colour, i
                            firstX});
 }
 
-int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes) {
+int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes,
+              const QString& label) {
     GraphWidget* graph = graphOf(panel, control);
-    if (!graph || pane < 0 || pane > 1) return -1;
+    if (!graph || pane < 0 || pane >= GraphWidget::kPaneCount) return -1;
     graph->addLevel({y, QColor::fromRgb(static_cast<QRgb>(colour)), pane,
-                     longDashes ? Qt::DashDotLine : Qt::DashLine});
+                     longDashes ? Qt::DashDotLine : Qt::DashLine, label});
     return 0;
 }
 

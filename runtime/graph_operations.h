@@ -15,11 +15,14 @@ int DeleteGraphPlot(int panel, int control, int plot);
 // A thin solid line through y[0], y[1], ... at x = 0, 1, ... in colour 0xRRGGBB. Returns the
 // plot's handle (> 0), or a negative value.
 int PlotY(int panel, int control, std::span<const double> y, int colour);
-// The same in one of two panes (0 above, 1 below) sharing the x axis, y[0] at x = firstX.
+// The same in one of four panes (0 at the top) sharing the x axis, y[0] at x = firstX; only the
+// panes with lines show.
 int PlotYInPane(int panel, int control, std::span<const double> y, int colour, int pane,
                 double firstX);
-// A dashed horizontal line across a pane at y (a limit); `longDashes` for the second kind.
-int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes);
+// A dashed horizontal line across a pane at y (a limit); `longDashes` for the second kind; the
+// label stands at its right end.
+int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes,
+              const QString& label = {});
 // Outlines in graph units: a rectangle, or the ellipse inside it; `dashed` for a second kind.
 int PlotRectangle(int panel, int control, double x1, double y1, double x2, double y2, int colour,
                   bool dashed);

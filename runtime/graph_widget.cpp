@@ -1,5 +1,6 @@
 #include "runtime/graph_widget.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -180,9 +181,10 @@ double GraphWidget::Pane::xValueAt(double pixelX) const {
     return range.left() + (pixelX - area.left()) * range.width() / std::max(1, area.width());
 }
 
-const std::array<GraphWidget::Pane, 2>& GraphWidget::panes(const QRect& target) const {
+const std::array<GraphWidget::Pane, GraphWidget::kPaneCount>& GraphWidget::panes(
+    const QRect& target) const {
     if (!panesKept_ || panesTarget_ != target) {
-        for (int pane = 0; pane < 2; ++pane) {
+        for (int pane = 0; pane < kPaneCount; ++pane) {
             Pane& p = panes_[static_cast<std::size_t>(pane)];
             p.area = computePaneArea(target, pane);
             p.range = p.area.isEmpty() ? QRectF() : paneRange(pane);
@@ -194,32 +196,37 @@ const std::array<GraphWidget::Pane, 2>& GraphWidget::panes(const QRect& target) 
 }
 
 QRect GraphWidget::paneArea(const QRect& target, int pane) const {
-    return panes(target)[static_cast<std::size_t>(pane == 1 ? 1 : 0)].area;
+    return panes(target)[static_cast<std::size_t>(std::clamp(pane, 0, kPaneCount - 1))].area;
 }
 
 QRect GraphWidget::plotArea(const QRect& target) const {
     return target.adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
 }
 
-// With lines in both panes the upper one takes the top half and the lower one the bottom half;
-// otherwise the pane in use takes the whole area.
+// The panes with lines share the area in their order, one above the other; without lines the
+// first pane takes the whole area.
 QRect GraphWidget::computePaneArea(const QRect& target, int pane) const {
     const QRect area = plotArea(target);
-    const bool upper = paneUsed(0) || !paneUsed(1);
-    const bool lower = paneUsed(1);
-    if (pane == 0 && !upper) return {};
-    if (pane == 1 && !lower) return {};
-    if (!(upper && lower)) return area;
-    const int half = (area.height() - kPaneGap) / 2;
-    return pane == 0 ? QRect(area.left(), area.top(), area.width(), half)
-                     : QRect(area.left(), area.bottom() - half + 1, area.width(), half);
+    std::vector<int> used;
+    for (int p = 0; p < kPaneCount; ++p)
+        if (paneUsed(p)) used.push_back(p);
+    if (used.empty()) used.push_back(0);
+    const auto at = std::find(used.begin(), used.end(), pane);
+    if (at == used.end()) return {};
+    const int count = static_cast<int>(used.size());
+    const int height = (area.height() - kPaneGap * (count - 1)) / count;
+    const int index = static_cast<int>(at - used.begin());
+    // The lowest pane reaches the bottom, so rounding never leaves a gap under it.
+    const int top = area.top() + index * (height + kPaneGap);
+    const int bottom = index == count - 1 ? area.bottom() : top + height - 1;
+    return QRect(QPoint(area.left(), top), QPoint(area.right(), bottom));
 }
 
 QPointF GraphWidget::pixelOf(const QRect& target, int plot, std::size_t index) const {
     const auto it = plots_.find(plot);
     if (it == plots_.end() || index >= it->second.y.size()) return {};
     const Plot& p = it->second;
-    return panes(target)[static_cast<std::size_t>(p.pane == 1 ? 1 : 0)].pixelAt(
+    return panes(target)[static_cast<std::size_t>(std::clamp(p.pane, 0, kPaneCount - 1))].pixelAt(
         {p.firstX + static_cast<double>(index), p.y[index]});
 }
 
@@ -227,8 +234,8 @@ GraphWidget::Hit GraphWidget::pointAt(const QRect& target, QPointF position) con
     constexpr double kReach = 6;  // pixels
     Hit best;
     double bestDistance = kReach;
-    const std::array<Pane, 2>& geometry = panes(target);
-    for (int pane = 0; pane < 2; ++pane) {
+    const std::array<Pane, kPaneCount>& geometry = panes(target);
+    for (int pane = 0; pane < kPaneCount; ++pane) {
         const Pane& shown = geometry[static_cast<std::size_t>(pane)];
         const QRect& area = shown.area;
         if (area.isEmpty() ||
@@ -457,8 +464,8 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
     QFont font = painter.font();
     font.setPointSizeF(7.5);
     Pane lowest;
-    const std::array<Pane, 2> geometry = panes(target);
-    for (int pane = 0; pane < 2; ++pane) {
+    const std::array<Pane, kPaneCount> geometry = panes(target);
+    for (int pane = 0; pane < kPaneCount; ++pane) {
         const Pane& at = geometry[static_cast<std::size_t>(pane)];
         const QRect& area = at.area;
         if (area.isEmpty()) continue;
@@ -482,6 +489,19 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
             painter.setPen(pen);
             const double y = at.pixelAt({0, level.y}).y();
             painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        }
+        // Their labels at the right end, above the line (below it near the pane's top).
+        painter.setFont(font);
+        for (const Level& level : levels_) {
+            if (level.pane != pane || level.label.isEmpty()) continue;
+            const double y = at.pixelAt({0, level.y}).y();
+            const QFontMetricsF metrics(font);
+            const double width = metrics.horizontalAdvance(level.label) + 4;
+            const double top =
+                y - metrics.height() - 1 < area.top() ? y + 1 : y - metrics.height() - 1;
+            painter.setPen(onPaper ? paperColour(level.colour) : level.colour);
+            painter.drawText(QRectF(area.right() - width - 4, top, width, metrics.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, level.label);
         }
         painter.setRenderHint(QPainter::Antialiasing);
         for (const auto& [handle, plot] : plots_) {

@@ -1,6 +1,7 @@
 // A graph control: a plot area with axes, a picture placed in graph coordinates, cursors and
-// lines (y values at x = 0, 1, 2, ... or from another first x). Lines may sit in two panes, one
-// above the other, sharing the x axis; each pane is scaled to its own lines and limits. It draws
+// lines (y values at x = 0, 1, 2, ... or from another first x). Lines may sit in up to four
+// panes, one above the other in their order, sharing the x axis; each pane is scaled to its own
+// lines and limits. It draws
 // onto any QPainter, so the screen, a printer and a test image share one drawing.
 #pragma once
 
@@ -20,19 +21,22 @@ namespace runtime {
 class GraphWidget : public QWidget {
     Q_OBJECT
   public:
+    static constexpr int kPaneCount = 4;
     struct Plot {
         std::vector<double> y;
         QColor colour;
         QString label;      // named in the legend
-        int pane = 0;       // 0 the upper pane, 1 the lower; both share the x axis
+        int pane = 0;       // 0 to kPaneCount - 1, from the top; all share the x axis
         double firstX = 0;  // the x of y[0]; the next ones follow one apart
     };
-    // A horizontal dashed line across a pane at `y` (a limit), kept in view by the scale.
+    // A horizontal dashed line across a pane at `y` (a limit), kept in view by the scale, with
+    // its label at its right end.
     struct Level {
         double y;
         QColor colour;
         int pane = 0;
         Qt::PenStyle style = Qt::DashLine;
+        QString label;
     };
     // A rectangle or an ellipse outlined in graph units (limits drawn as boxes or circles), or
     // a closed outline through points (a limit traced around the standard).
@@ -96,9 +100,9 @@ class GraphWidget : public QWidget {
         QPointF pixelAt(QPointF value) const;
         double xValueAt(double pixelX) const;
     };
-    // Both panes in `target` (the widget: rect()): computed once and kept until the graph
+    // The panes in `target` (the widget: rect()): computed once and kept until the graph
     // changes or is drawn into another target, so a paint and the hovers after it share them.
-    const std::array<Pane, 2>& panes(const QRect& target) const;
+    const std::array<Pane, kPaneCount>& panes(const QRect& target) const;
 
     // Where things are when the graph is drawn into `target` (the widget: rect()).
     QRect paneArea(const QRect& target, int pane) const;  // empty when the pane is not shown
@@ -142,7 +146,7 @@ class GraphWidget : public QWidget {
     int nextPlot_ = 1;
     mutable bool panesKept_ = false;
     mutable QRect panesTarget_;
-    mutable std::array<Pane, 2> panes_;
+    mutable std::array<Pane, kPaneCount> panes_;
 };
 
 }  // namespace runtime

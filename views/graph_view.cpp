@@ -1,10 +1,12 @@
 #include "views/graph_view.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "color/settings_record.h"
-
+#include "color/verdicts.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
@@ -12,6 +14,7 @@
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/tree_view.h"
@@ -21,7 +24,9 @@ namespace views {
 namespace {
 
 // The quantities in the order they are plotted, with their box on PANEL_2, the colour of their
-// line, their pane (the values above, the differences below) and their limits.
+// line, their pane and their limits. L*, a* and b* each have a pane and a scale of their own (a
+// white's L* of 93.1 to 94.1 would be a flat line on one scale with its a* near 0); the
+// differences share the lowest pane, where their limits are comparable.
 struct Quantity {
     int box;
     double store::Sample::*field;
@@ -32,20 +37,24 @@ struct Quantity {
     double color::CtrlRecord::*castLimit;
     bool signedLimits;  // ± the limit, or the limit alone (dE* is never negative)
 };
+constexpr int kDifferencesPane = 3;
 constexpr Quantity kQuantities[] = {
     {PANEL_2_CHECKBOX, &store::Sample::Lstar, 0xFF0000, "L*", 0, nullptr, nullptr, false},
     // a blue the dark plot shows
-    {PANEL_2_CHECKBOX_2, &store::Sample::astar, 0x5B9BFF, "a*", 0, nullptr, nullptr, false},
-    {PANEL_2_CHECKBOX_3, &store::Sample::bstar, 0xFFFF00, "b*", 0, nullptr, nullptr, false},
-    {PANEL_2_CHECKBOX_6, &store::Sample::dLstar, 0x00FF00, "dL*", 1, &color::CtrlRecord::dLTol,
-     &color::CtrlRecord::dLCast, true},
-    {PANEL_2_CHECKBOX_5, &store::Sample::dastar, 0x00FFFF, "da*", 1, &color::CtrlRecord::daTol,
-     &color::CtrlRecord::daCast, true},
-    {PANEL_2_CHECKBOX_4, &store::Sample::dbstar, 0xA0A0A0, "db*", 1, &color::CtrlRecord::dbTol,
-     &color::CtrlRecord::dbCast, true},
-    {PANEL_2_CHECKBOX_7, &store::Sample::dEstar, 0xFFFFFF, "dE*", 1, &color::CtrlRecord::dEPass,
-     &color::CtrlRecord::dECast, false},
+    {PANEL_2_CHECKBOX_2, &store::Sample::astar, 0x5B9BFF, "a*", 1, nullptr, nullptr, false},
+    {PANEL_2_CHECKBOX_3, &store::Sample::bstar, 0xFFFF00, "b*", 2, nullptr, nullptr, false},
+    {PANEL_2_CHECKBOX_6, &store::Sample::dLstar, 0x00FF00, "dL*", kDifferencesPane,
+     &color::CtrlRecord::dLTol, &color::CtrlRecord::dLCast, true},
+    {PANEL_2_CHECKBOX_5, &store::Sample::dastar, 0x00FFFF, "da*", kDifferencesPane,
+     &color::CtrlRecord::daTol, &color::CtrlRecord::daCast, true},
+    {PANEL_2_CHECKBOX_4, &store::Sample::dbstar, 0xA0A0A0, "db*", kDifferencesPane,
+     &color::CtrlRecord::dbTol, &color::CtrlRecord::dbCast, true},
+    {PANEL_2_CHECKBOX_7, &store::Sample::dEstar, 0xFFFFFF, "dE*", kDifferencesPane,
+     &color::CtrlRecord::dEPass, &color::CtrlRecord::dECast, false},
 };
+
+// How the graph was last drawn: 1 all samples, else the checked ones; -1 not yet.
+int lastChoice = -1;
 
 // The samples plotted, in order: what a hover over point i names.
 std::vector<int> plottedSamples;
@@ -57,20 +66,48 @@ QString plottedName(std::size_t i) {
     return QString("%1 (%2)").arg(text::fromGbk(store::Lsample[k - 1].name)).arg(k);
 }
 
-// A quantity's pass limit dashed and its cast limit dash-dotted, in its colour; limits that are
-// not positive mean nothing and are left out.
-void plotLimits(const Quantity& quantity) {
-    if (!quantity.passLimit) return;
-    const int panel = ui::panelHandle;
-    const bool cast[] = {false, true};
-    for (const bool isCast : cast) {
-        const double limit = color::Ctrl.*(isCast ? quantity.castLimit : quantity.passLimit);
-        if (!(limit > 0) || !std::isfinite(limit)) continue;
-        runtime::PlotLevel(panel, PANEL_GRAPH_2, limit, quantity.colour, quantity.pane, isCast);
-        if (quantity.signedLimits) {
-            runtime::PlotLevel(panel, PANEL_GRAPH_2, -limit, quantity.colour, quantity.pane,
-                               isCast);
+// The limits of the ticked quantities: each pass limit dashed and each cast limit dash-dotted,
+// labelled with what it is ("dL* 合格 +0.10"). Quantities whose limits are equal share one
+// line and one label ("da*/db* 偏色 +0.30"), so no two labels stand on each other. Limits that
+// are not positive mean nothing and are left out.
+void plotLimits(const bool ticked[]) {
+    struct Line {
+        double y;
+        bool cast;
+        int pane;
+        QStringList names;
+        int colour;
+    };
+    std::vector<Line> lines;
+    for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
+        const Quantity& quantity = kQuantities[q];
+        if (!ticked[q] || !quantity.passLimit) continue;
+        for (const bool cast : {false, true}) {
+            const double limit = color::Ctrl.*(cast ? quantity.castLimit : quantity.passLimit);
+            if (!(limit > 0) || !std::isfinite(limit)) continue;
+            for (const double y :
+                 quantity.signedLimits ? std::vector{limit, -limit} : std::vector{limit}) {
+                auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
+                    return l.y == y && l.cast == cast && l.pane == quantity.pane;
+                });
+                if (same == lines.end()) {
+                    lines.push_back({y, cast, quantity.pane, {quantity.label}, quantity.colour});
+                } else {
+                    same->names << quantity.label;
+                    same->colour = 0xC0C0C0;  // shared by several: in no one's colour
+                }
+            }
         }
+    }
+    for (const Line& line : lines) {
+        const QString label =
+            QString("%1 %2 %3%4")
+                .arg(line.names.join('/'),
+                     text::verdictWord(line.cast ? color::Verdict::Cast : color::Verdict::Pass),
+                     line.y > 0 ? "+" : "")
+                .arg(line.y, 0, 'f', 2);
+        runtime::PlotLevel(ui::panelHandle, PANEL_GRAPH_2, line.y, line.colour, line.pane,
+                           line.cast, label);
     }
 }
 
@@ -106,6 +143,7 @@ int SeENTER(int panel, int, int event, void*, int, int) {
 
 void Display_Graph2(int allSamples) {
     const int panel = ui::panelHandle;
+    lastChoice = allSamples == 1 ? 1 : 0;
     runtime::DeleteGraphPlot(panel, PANEL_GRAPH_2, runtime::VAL_ALL_PLOTS);
     bool ticked[std::size(kQuantities)] = {};
     for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
@@ -135,8 +173,19 @@ void Display_Graph2(int allSamples) {
         const int plot =
             runtime::PlotYInPane(panel, PANEL_GRAPH_2, values, quantity.colour, quantity.pane, 1.0);
         runtime::SetPlotLabel(panel, PANEL_GRAPH_2, plot, quantity.label);
-        plotLimits(quantity);
     }
+    plotLimits(ticked);
+}
+
+void refreshGraph() {
+    int shown = 0;
+    runtime::GetCtrlVal(ui::panelHandle, PANEL_CHECKBOX_6, shown);
+    if (shown != 1 || lastChoice < 0) return;
+    if (!store::Lsample) {  // no project: nothing of the last one stays
+        runtime::DeleteGraphPlot(ui::panelHandle, PANEL_GRAPH_2, runtime::VAL_ALL_PLOTS);
+        return;
+    }
+    Display_Graph2(lastChoice);
 }
 
 int PrintGraph(int panel, int, int event, void*, int, int) {

@@ -15,6 +15,9 @@ int panel2checkselect(int panel, int control, int event, void* callbackData, int
 int SeENTER(int panel, int control, int event, void* callbackData, int eventData1, int eventData2);
 // Draws the graph: 1 for all samples, anything else for the checked samples.
 void Display_Graph2(int allSamples);
+// Draws the shown graph again with the samples chosen last, after the table changed (another
+// project: its curve replaces the old one at once).
+void refreshGraph();
 int PrintGraph(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
 

@@ -33,7 +33,7 @@ SampleTableModel::SampleTableModel(std::vector<int> records, QObject* parent)
     : QAbstractTableModel(parent),
       records_(std::move(records)),
       formula_(color::formulaChoice(color::Ctrl)) {
-    if (formula_.formula != color::Formula::MeterDE) valueColumns_ = 8;
+    valueColumns_ = color::shownQuantities(formula_);
     // The statistics rows stay in view below the samples (the table keeps them as a footer).
     setProperty("footerRows", records_.empty() ? 0 : kStatisticsRows);
     batch_ = color::batchStatistics(store::openSamples(), records_, color::Ctrl);

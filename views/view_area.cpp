@@ -49,10 +49,12 @@ void refreshViews(TableChange change) {
             MapTree(store::FileName);
             MapTableLAB();
             chooseSample(0);  // nothing of the project before stays on show
+            refreshGraph();
             break;
         case TableChange::Samples:
             MapTree(store::FileName);
             chooseSample(current > store::AllSample ? 0 : current);
+            refreshGraph();
             break;
         case TableChange::Names:
             runtime::RefreshTreeLabels(ui::panelHandle, PANEL_TREE);
@@ -62,6 +64,7 @@ void refreshViews(TableChange change) {
             MapLAB(current);                         // with the tolerance plot
             if (current == 0) drawTolerancePlot(0);  // the limits may have changed
             if (tableShown()) ViewTable();           // judged anew
+            refreshGraph();                          // values and limits anew
             break;
     }
 }

@@ -217,12 +217,12 @@ TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
     ASSERT_EQ(run.status, 0) << run.err;
     auto rows = table(run.out);
     ASSERT_EQ(rows.size(), 11u);
-    EXPECT_EQ(rows[0], (QStringList{"统计", "L*", "a*", "b*", "dL*", "da*", "db*", "dE*", "dE*"}));
+    // The meter's dE* judges: its column once, as the table and the batch report show it.
+    EXPECT_EQ(rows[0], (QStringList{"统计", "L*", "a*", "b*", "dL*", "da*", "db*", "dE*"}));
     QStringList titles;
     for (std::size_t r = 1; r <= 5; ++r)
         titles << rows[r][0];
     EXPECT_EQ(titles, (QStringList{"平均", "标准差", "最小", "最大", "极差"}));
-    EXPECT_EQ(rows[1][7], rows[1][8]) << "by default the verdict's difference is dE*";
     EXPECT_EQ(rows[6], (QStringList{"样品数", "10"}));
     const int counted = rows[7][1].toInt() + rows[8][1].toInt() + rows[9][1].toInt();
     EXPECT_EQ(counted, 10);
@@ -235,14 +235,14 @@ TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
 
     // One sample has no deviation; a project without samples has no statistics at all.
     rows = table(cli({"stats", data("ten_samples.col"), "--samples", "3"}).out);
-    EXPECT_EQ(rows[2], (QStringList{"标准差", "-", "-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(rows[2], (QStringList{"标准差", "-", "-", "-", "-", "-", "-", "-"}));
     EXPECT_NE(rows[1][1], "-");
     run = cli({"stats", data("header_only.col")});
     EXPECT_EQ(run.status, 0);
     rows = table(run.out);
     ASSERT_EQ(rows.size(), 11u);
     for (std::size_t r = 1; r <= 5; ++r)
-        EXPECT_EQ(rows[r].mid(1), QStringList(8, "-")) << rows[r][0].toStdString();
+        EXPECT_EQ(rows[r].mid(1), QStringList(7, "-")) << rows[r][0].toStdString();
     EXPECT_EQ(rows[10], (QStringList{"合格率", "-"}));
 
     // show: without --formula byte for byte as before; with it, one more column after dE*.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "color/formula.h"
 #include "color/settings_record.h"
@@ -104,32 +105,61 @@ TEST_F(GraphViewTest, ValuesAboveDifferencesBelowEachOnItsOwnScale) {
     openCopy("ten_samples.col");
     for (int k : {2, 5, 9})
         check(k);
-    draw({PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_6, PANEL_2_CHECKBOX_7}, true);  // L*, dL*, dE*
+    // L*, a*, b*, dL*, dE*
+    draw({PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_3, PANEL_2_CHECKBOX_6,
+          PANEL_2_CHECKBOX_7},
+         true);
     auto* graph = graphWidget();
-    ASSERT_EQ(plots().size(), 3u);
+    ASSERT_EQ(plots().size(), 5u);
     std::map<QString, int> handles;
     for (const auto& [handle, plot] : plots()) {
         handles[plot.label] = handle;
         EXPECT_EQ(plot.firstX, 1.0) << "samples count from 1";
     }
+    // L*, a* and b* each on a pane of its own, the differences together in the lowest.
     EXPECT_EQ(plots().at(handles["L*"]).pane, 0);
-    EXPECT_EQ(plots().at(handles["dL*"]).pane, 1);
-    EXPECT_EQ(plots().at(handles["dE*"]).pane, 1);
+    EXPECT_EQ(plots().at(handles["a*"]).pane, 1);
+    EXPECT_EQ(plots().at(handles["b*"]).pane, 2);
+    EXPECT_EQ(plots().at(handles["dL*"]).pane, 3);
+    EXPECT_EQ(plots().at(handles["dE*"]).pane, 3);
 
     const QRect target = graph->rect();
-    const QRect upper = graph->paneArea(target, 0), lower = graph->paneArea(target, 1);
-    ASSERT_FALSE(upper.isEmpty());
-    ASSERT_FALSE(lower.isEmpty());
-    EXPECT_LT(upper.bottom(), lower.top()) << "one above the other";
-    EXPECT_EQ(upper.left(), lower.left());
-    EXPECT_EQ(upper.width(), lower.width()) << "one x axis";
-    // Each pane spans its own values: L* (about 93) never squeezes the differences flat.
-    const QRectF valueRange = graph->paneRange(0), differenceRange = graph->paneRange(1);
-    for (int k : {2, 5, 9}) {
-        const store::Sample& s = store::Lsample[k - 1];
-        EXPECT_TRUE(valueRange.top() <= s.Lstar && s.Lstar <= valueRange.bottom());
-        EXPECT_TRUE(differenceRange.top() <= s.dLstar && s.dLstar <= differenceRange.bottom());
+    std::vector<QRect> areas;
+    for (int pane = 0; pane < 4; ++pane) {
+        areas.push_back(graph->paneArea(target, pane));
+        ASSERT_FALSE(areas.back().isEmpty()) << pane;
     }
+    for (std::size_t pane = 1; pane < areas.size(); ++pane) {
+        EXPECT_LT(areas[pane - 1].bottom(), areas[pane].top()) << "one above the other";
+        EXPECT_EQ(areas[pane].left(), areas[0].left());
+        EXPECT_EQ(areas[pane].width(), areas[0].width()) << "one x axis";
+    }
+    const QRect lower = areas[3];
+    // Each pane spans its own values: a white's L* (about 93) is not a flat line on a scale
+    // that also holds its a* near 0, and never squeezes the differences flat.
+    const struct {
+        int pane;
+        double store::Sample::*field;
+    } spans[] = {{0, &store::Sample::Lstar},
+                 {1, &store::Sample::astar},
+                 {2, &store::Sample::bstar},
+                 {3, &store::Sample::dLstar}};
+    for (const auto& span : spans) {
+        const QRectF range = graph->paneRange(span.pane);
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (int k : {2, 5, 9}) {
+            const double v = store::Lsample[k - 1].*span.field;
+            EXPECT_TRUE(range.top() <= v && v <= range.bottom()) << span.pane;
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        if (span.pane < 3) {
+            EXPECT_LT(range.height(), std::max(high - low, 1e-9) * 1.2 + 2.01)
+                << "the scale of pane " << span.pane << " fits its own values";
+        }
+    }
+    EXPECT_GT(graph->paneRange(0).top(), 90) << "L* on its own scale, not from 0";
+    const QRectF differenceRange = graph->paneRange(3);
     EXPECT_LT(differenceRange.bottom(), 10) << "the differences' own scale";
     EXPECT_EQ(differenceRange.left(), 1.0);
     EXPECT_EQ(differenceRange.right(), 3.0) << "three samples plotted";
@@ -148,7 +178,8 @@ TEST_F(GraphViewTest, ValuesAboveDifferencesBelowEachOnItsOwnScale) {
 }
 
 // The differences pane draws the pass (dashed) and cast (dash-dotted) limits of the shown
-// quantities, ± for dL*, da*, db* and above zero for dE*; the values pane has none.
+// quantities, ± for dL*, da*, db* and above zero for dE*, each labelled; equal limits of two
+// quantities share one labelled line; the values' panes have none.
 TEST_F(GraphViewTest, LimitsOfTheShownDifferences) {
     openCopy("ten_samples.col");
     color::Ctrl.dEPass = 0.5;
@@ -156,18 +187,29 @@ TEST_F(GraphViewTest, LimitsOfTheShownDifferences) {
     color::Ctrl.daTol = 0.2;
     color::Ctrl.daCast = 0.4;
     color::Ctrl.dLTol = 0.3;
+    color::Ctrl.dbTol = 0.2;
+    color::Ctrl.dbCast = 0.5;
     struct Case {
         std::vector<int> boxes;
-        std::vector<std::pair<double, Qt::PenStyle>> levels;
+        std::vector<std::tuple<double, Qt::PenStyle, QString>> levels;
     };
     const std::vector<Case> cases = {
         {{PANEL_2_CHECKBOX}, {}},
-        {{PANEL_2_CHECKBOX_7}, {{0.5, Qt::DashLine}, {1.0, Qt::DashDotLine}}},
+        {{PANEL_2_CHECKBOX_7},
+         {{0.5, Qt::DashLine, "dE* 合格 +0.50"}, {1.0, Qt::DashDotLine, "dE* 偏色 +1.00"}}},
         {{PANEL_2_CHECKBOX_5},
-         {{0.2, Qt::DashLine},
-          {-0.2, Qt::DashLine},
-          {0.4, Qt::DashDotLine},
-          {-0.4, Qt::DashDotLine}}},
+         {{0.2, Qt::DashLine, "da* 合格 +0.20"},
+          {-0.2, Qt::DashLine, "da* 合格 -0.20"},
+          {0.4, Qt::DashDotLine, "da* 偏色 +0.40"},
+          {-0.4, Qt::DashDotLine, "da* 偏色 -0.40"}}},
+        // da* and db* pass at 0.2 alike: one line and one label for both.
+        {{PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_4},
+         {{0.2, Qt::DashLine, "da*/db* 合格 +0.20"},
+          {-0.2, Qt::DashLine, "da*/db* 合格 -0.20"},
+          {0.4, Qt::DashDotLine, "da* 偏色 +0.40"},
+          {-0.4, Qt::DashDotLine, "da* 偏色 -0.40"},
+          {0.5, Qt::DashDotLine, "db* 偏色 +0.50"},
+          {-0.5, Qt::DashDotLine, "db* 偏色 -0.50"}}},
     };
     for (const Case& c : cases) {
         for (int box :
@@ -178,19 +220,34 @@ TEST_F(GraphViewTest, LimitsOfTheShownDifferences) {
         for (int box : c.boxes)
             runtime::SetCtrlVal(ui::panel2Handle, box, 1);
         views::Display_Graph2(1);
-        std::vector<std::pair<double, Qt::PenStyle>> drawn;
+        std::vector<std::tuple<double, Qt::PenStyle, QString>> drawn;
         for (const runtime::GraphWidget::Level& level : graphWidget()->levels()) {
-            EXPECT_EQ(level.pane, 1);
-            drawn.emplace_back(level.y, level.style);
+            EXPECT_EQ(level.pane, 3);
+            drawn.emplace_back(level.y, level.style, level.label);
         }
         std::sort(drawn.begin(), drawn.end());
-        std::vector<std::pair<double, Qt::PenStyle>> expected = c.levels;
+        std::vector<std::tuple<double, Qt::PenStyle, QString>> expected = c.levels;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(drawn, expected);
     }
     // The limits stay in view even when every difference lies well inside them.
-    EXPECT_GE(graphWidget()->paneRange(1).bottom(), 0.4);
-    EXPECT_LE(graphWidget()->paneRange(1).top(), -0.4);
+    EXPECT_GE(graphWidget()->paneRange(3).bottom(), 0.5);
+    EXPECT_LE(graphWidget()->paneRange(3).top(), -0.5);
+}
+
+// The graph shown follows the table: another project's curve replaces the old one at once,
+// without the choice panel's 确定.
+TEST_F(GraphViewTest, AnotherProjectsCurveReplacesTheOldOneAtOnce) {
+    openCopy("ten_samples.col");
+    draw({PANEL_2_CHECKBOX}, false);  // all samples
+    ASSERT_EQ(plots().size(), 1u);
+    EXPECT_EQ(plots().begin()->second.y.size(), 10u);
+    openCopy("three_samples_saved.col");
+    ASSERT_EQ(plots().size(), 1u) << "drawn again, not left empty";
+    const std::vector<double>& y = plots().begin()->second.y;
+    ASSERT_EQ(y.size(), static_cast<std::size_t>(store::AllSample));
+    for (int k = 0; k < store::AllSample; ++k)
+        EXPECT_EQ(y[static_cast<std::size_t>(k)], store::Lsample[k].Lstar);
 }
 
 // More samples than pixel columns: one min-max stroke per column, so a single sample far out
