@@ -418,6 +418,37 @@ void GraphWidget::drawShapesAndPoints(QPainter& painter, const Pane& pane, bool 
     painter.setBrush(Qt::NoBrush);
 }
 
+// The limits' labels at the left end of their lines, above them (below near the pane's top), on
+// a ground of their own so the lines under them never hide them, and never on each other.
+void GraphWidget::drawLevelLabels(QPainter& painter, const Pane& at, int pane, const QFont& font,
+                                  bool onPaper) const {
+    const QRect& area = at.area;
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    std::vector<QRectF> placed;
+    for (const Level& level : levels_) {
+        if (level.pane != pane || level.label.isEmpty()) continue;
+        const double y = at.pixelAt({0, level.y}).y();
+        const double height = metrics.height();
+        const double top = y - height - 1 < area.top() ? y + 1 : y - height - 1;
+        QRectF box(area.left() + 4, top, metrics.horizontalAdvance(level.label) + 6, height);
+        // Limits close together: each label steps right of the ones it would cover.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRectF& other : placed) {
+                if (box.intersects(other)) {
+                    box.moveLeft(other.right() + 6);
+                    moved = true;
+                }
+            }
+        }
+        placed.push_back(box);
+        painter.fillRect(box, onPaper ? QColor(Qt::white) : QColor(0x20, 0x20, 0x20, 200));
+        painter.setPen(onPaper ? paperColour(level.colour) : level.colour);
+        painter.drawText(box, Qt::AlignCenter, level.label);
+    }
+}
+
 void GraphWidget::drawLegend(QPainter& painter, const QRect& area, int pane, bool onPaper) const {
     std::vector<const Plot*> named;
     for (const auto& [handle, plot] : plots_) {
@@ -490,19 +521,6 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
             const double y = at.pixelAt({0, level.y}).y();
             painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         }
-        // Their labels at the right end, above the line (below it near the pane's top).
-        painter.setFont(font);
-        for (const Level& level : levels_) {
-            if (level.pane != pane || level.label.isEmpty()) continue;
-            const double y = at.pixelAt({0, level.y}).y();
-            const QFontMetricsF metrics(font);
-            const double width = metrics.horizontalAdvance(level.label) + 4;
-            const double top =
-                y - metrics.height() - 1 < area.top() ? y + 1 : y - metrics.height() - 1;
-            painter.setPen(onPaper ? paperColour(level.colour) : level.colour);
-            painter.drawText(QRectF(area.right() - width - 4, top, width, metrics.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, level.label);
-        }
         painter.setRenderHint(QPainter::Antialiasing);
         for (const auto& [handle, plot] : plots_) {
             if (plot.pane != pane) continue;
@@ -521,6 +539,7 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
                 painter.drawEllipse(p, 5.0, 5.0);
             }
         }
+        drawLevelLabels(painter, at, pane, font, onPaper);
         drawLegend(painter, area, pane, onPaper);
         painter.setClipping(false);
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -129,6 +129,8 @@ class GraphWidget : public QWidget {
     void drawPlot(QPainter& painter, const Pane& pane, const Plot& plot,
                   const QColor& colour) const;
     void drawShapesAndPoints(QPainter& painter, const Pane& pane, bool onPaper) const;
+    void drawLevelLabels(QPainter& painter, const Pane& at, int pane, const QFont& font,
+                         bool onPaper) const;
     void drawLegend(QPainter& painter, const QRect& area, int pane, bool onPaper) const;
     void drawYAxis(QPainter& painter, const QRect& target, const Pane& pane) const;
 

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         for (int box :
              {PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_3, PANEL_2_CHECKBOX_6,
               PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_4, PANEL_2_CHECKBOX_7}) {
-            runtime::SetCtrlVal(ui::panel2Handle, box, box == PANEL_2_CHECKBOX ? 0 : 1);
+            runtime::SetCtrlVal(ui::panel2Handle, box, 1);
         }
         if (args.contains("--graph-panel")) {
             settle();
