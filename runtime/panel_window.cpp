@@ -28,6 +28,8 @@ PanelWindow::PanelWindow(int handle, int width, int height, bool resizable) : ha
         layout_->setSizeConstraint(QLayout::SetFixedSize);
     }
     layout_->addWidget(content_);
+    if (resizable)
+        showStatus(QString(), 0);  // the main windows have their status bar from the start
 }
 
 void PanelWindow::followGrowth(QWidget* frame, Qt::Orientations grow, Qt::Edges anchor) {
@@ -58,25 +60,23 @@ bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PanelWindow::showStatus(const QString& text, int milliseconds) {
     if (!status_) {
+        // A status bar under the content, as tall as a line of its text: a message never
+        // stands over the controls, and the window does not jump when one comes or goes.
         status_ = new QLabel(this);
         status_->setObjectName("status");
         // Announced with the text it shows (Qt follows the text when no name is set).
         status_->setAccessibleDescription("状态");
-        status_->setStyleSheet(
-            "QLabel#status { background: palette(tooltip-base); color: palette(tooltip-text);"
-            " border: 1px solid palette(mid); border-radius: 3px; padding: 2px 8px; }");
+        status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        status_->setFixedHeight(status_->fontMetrics().height() + 8);
+        status_->setContentsMargins(8, 2, 8, 2);
+        status_->setStyleSheet("QLabel#status { border-top: 1px solid palette(mid); }");
+        layout_->addWidget(status_);
         statusTimer_ = new QTimer(this);
         statusTimer_->setSingleShot(true);
-        connect(statusTimer_, &QTimer::timeout, this, [this] {
-            status_->hide();
-            status_->clear();
-        });
+        connect(statusTimer_, &QTimer::timeout, this, [this] { status_->clear(); });
     }
     status_->setText(text);
-    status_->adjustSize();
-    status_->move(8, height() - status_->height() - 6);
-    status_->raise();
-    status_->show();
+    status_->setToolTip(text);
     statusTimer_->start(milliseconds);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QMimeData>
 #include <QUrl>
 #include <filesystem>
@@ -297,6 +299,19 @@ TEST_F(ProjectCommandsTest, TitleAndStatusFollowTheProject) {
     menu(MAINBAR_MENU1_SAVE);
     EXPECT_EQ(window->windowTitle(), "ten_samples.col - " + program);
     EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "已保存 " + text::fromPath(path));
+    // In a status bar of its own under the controls, tall enough for its text, never over the
+    // sample list.
+    auto* status = window->findChild<QLabel*>("status");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->isVisible());
+    const QWidget* tree = runtime::controlFrame(ui::panelHandle, PANEL_TREE);
+    const QRect treeInWindow(tree->mapTo(window, QPoint(0, 0)), tree->size());
+    EXPECT_FALSE(status->geometry().intersects(treeInWindow));
+    EXPECT_GE(status->contentsRect().height(), status->fontMetrics().height());
+    EXPECT_GE(
+        status->geometry().top(),
+        runtime::controlFrame(ui::panelHandle, PANEL_TEXTBOX)->mapTo(window, QPoint(0, 0)).y() +
+            runtime::controlFrame(ui::panelHandle, PANEL_TEXTBOX)->height());
 }
 
 TEST_F(ProjectCommandsTest, OpeningWithUnsavedChangesAsksFirst) {
