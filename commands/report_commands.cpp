@@ -46,6 +46,24 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
                                                  store::openSamples(), records, color::Ctrl);
 }
 
+// Where a printed file goes by default: beside its project, named `name`.pdf.
+QString besideTheProject(const QString& name) {
+    QString safe = name;
+    safe.replace(QRegularExpression(R"([\\/:*?"<>|])"), "_");
+    const QDir folder = store::FileName.empty()
+                            ? QDir::current()
+                            : QFileInfo(text::fromPath(store::FileName)).absoluteDir();
+    return folder.absoluteFilePath(safe + ".pdf");
+}
+
+// What the operator is told after printing: for a file, where it went.
+QString printedMessage(const QPrinter& printer, bool printed) {
+    if (!printed) return "打印失败";
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return "打印完成，已写入 " + QDir::toNativeSeparators(printer.outputFileName());
+    return "打印完成";
+}
+
 }  // namespace
 
 void BatchReport(int, int, void*, int) {
@@ -53,11 +71,11 @@ void BatchReport(int, int, void*, int) {
     if (!document) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("批量检测报告");
-    // Printed to a file, the report is named after its project, in the working folder.
+    // Printed to a file, the report is named after its project and goes beside it.
     const QString stem = QFileInfo(text::fromPath(store::FileName)).completeBaseName();
-    printer.setOutputFileName(QDir::current().absoluteFilePath(stem + "-批量报告.pdf"));
+    printer.setOutputFileName(besideTheProject(stem + "-批量报告"));
     if (!runtime::dialogService().printDialog(printer)) return;
-    runtime::MessagePopup("批量报告", document->print(printer) ? "打印完成" : "打印失败");
+    runtime::MessagePopup("批量报告", printedMessage(printer, document->print(printer)));
 }
 
 void BatchPreview(int, int, void*, int) {
@@ -71,19 +89,16 @@ int ReportSample(const store::Sample& sample) {
     const auto document =
         report::buildReport(sample, color::Ctrl, report::makerWebAddress(), shownNotes());
     if (!document) {
-        runtime::MessagePopup("ERROR", "Could not initialize NI Reports...");
+        runtime::MessagePopup("测试报告", "无法生成报告：内存不足");
         return -1;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString("测试报告 ") + text::fromGbk(sample.name));
-    // Printed to a file, the report is named after its sample, in the working folder.
-    QString fileName = text::fromGbk(sample.name);
-    fileName.replace(QRegularExpression(R"([\\/:*?"<>|])"), "_");
-    printer.setOutputFileName(QDir::current().absoluteFilePath(fileName + ".pdf"));
+    // Printed to a file, the report is named after its sample and goes beside its project.
+    printer.setOutputFileName(besideTheProject(text::fromGbk(sample.name)));
     // A print dialog the operator cancels prints nothing and says nothing.
     if (!runtime::dialogService().printDialog(printer)) return 0;
-    const bool printed = document->print(printer);
-    runtime::MessagePopup("NIReport Sample", printed ? "打印完成" : "打印失败");
+    runtime::MessagePopup("测试报告", printedMessage(printer, document->print(printer)));
     return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
@@ -292,8 +293,16 @@ TEST_F(ReportCommandTest, PrintsTheCurrentSampleToPdf) {
     dialogs.printAnswers = {pdf};
     menu(MAINBAR_REPORT_PRINT);
     ASSERT_EQ(dialogs.shown.back().kind, "message");
-    EXPECT_EQ(dialogs.shown.back().title, "NIReport Sample");
-    EXPECT_EQ(dialogs.shown.back().text, "打印完成");
+    EXPECT_EQ(dialogs.shown.back().title, "测试报告");
+    EXPECT_EQ(dialogs.shown.back().text, "打印完成，已写入 " + QDir::toNativeSeparators(pdf))
+        << "a file printed says where it went";
+    // The print dialog offered a file named after the sample, beside its project.
+    const auto offered = std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
+                                      [](const auto& d) { return d.kind == "print"; });
+    ASSERT_NE(offered, dialogs.shown.end());
+    EXPECT_EQ(offered->text, QFileInfo(QString::fromStdString(store::FileName))
+                                 .absoluteDir()
+                                 .absoluteFilePath("A003.pdf"));
     const QString text = pdfText(pdf, {"-layout"});
     for (const char* expected : {"测试报告",
                                  "样品名称:",
@@ -419,7 +428,7 @@ TEST_F(ReportCommandTest, BatchReportOfTheCheckedSamples) {
     const QString pdf = QString::fromStdString(dir.file("批量.pdf"));
     dialogs.printAnswers = {pdf};
     menu(MAINBAR_REPORT_BATCH);
-    EXPECT_EQ(dialogs.shown.back().text, "打印完成");
+    EXPECT_EQ(dialogs.shown.back().text, "打印完成，已写入 " + QDir::toNativeSeparators(pdf));
     QString text = pdfText(pdf);
     for (const char* name : {"A001", "A005", "B002"})
         EXPECT_TRUE(text.contains(name)) << "all ten without a mark: " << name;
