@@ -2,11 +2,14 @@
 
 #include "commands/history_recording.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <ctime>
 
 #include "commands/command_state.h"
+#include "commands/project_commands.h"
 #include "commands/save_commands.h"
 #include "instrument/capture_conversion.h"
 #include "instrument/capture_file.h"
@@ -16,9 +19,11 @@
 #include "runtime/dialogs.h"
 #include "runtime/user_interface.h"
 #include "serial/serial_port.h"
+#include "store/sample_table.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/view_area.h"
 
 namespace commands {
 namespace {
@@ -46,10 +51,72 @@ int quxiaochushu(int, int, int event, void*, int, int) {
     return 0;
 }
 
+namespace {
+
+// Where the readings are offered to go: the folder of the project last open (the working
+// folder before any), under today's date, "2026-12-17.col", "2026-12-17-2.col", ... so an
+// earlier day's file is never the one offered.
+QString suggestedProjectPath() {
+    const QDir folder = store::FileName.empty()
+                            ? QDir::current()
+                            : QFileInfo(text::fromPath(store::FileName)).absoluteDir();
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    QString name = day + ".col";
+    for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n)
+        name = QString("%1-%2.col").arg(day).arg(n);
+    return folder.absoluteFilePath(name);
+}
+
+// The samples of the project at `path` after those of the open project, unsaved; false (said)
+// when they cannot be read.
+bool addToOpenProject(const std::string& path) {
+    int count = 0;
+    store::SampleTable added;
+    if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(added, path, count) != 0 ||
+        store::appendTable(store::openTable, added) != 0) {
+        runtime::MessagePopup("读数", "读数无法追加到当前工程：" + text::fromPath(path));
+        return false;
+    }
+    store::Edit = 1;
+    views::refreshViews(views::TableChange::Samples);
+    runtime::ShowStatusMessage(ui::panelHandle,
+                               QString("已将 %1 个样品追加到 %2（尚未保存）")
+                                   .arg(added.count)
+                                   .arg(text::fromPath(store::FileName)),
+                               10000);
+    return true;
+}
+
+// After the readings were saved: open them, add them to the open project, or leave both.
+void offerTheReadings(const std::string& projectPath, int samples) {
+    const QString saved =
+        QString("读数已存为 %1（%2 个样品）。").arg(text::fromPath(projectPath)).arg(samples);
+    const bool projectOpen =
+        store::Lsample && !store::FileName.empty() && store::FileName != projectPath;
+    if (!projectOpen) {
+        if (runtime::ChoicePopup("读数", saved + "\n是否打开这个工程？", {"打开(&O)", "不打开"},
+                                 1) == 0)
+            openProject(projectPath);
+        return;
+    }
+    enum { kOpen, kAdd, kLeave };
+    const int choice =
+        runtime::ChoicePopup("读数",
+                             saved + "\n打开这个新工程，还是把读数追加到当前工程 " +
+                                 text::fromPath(store::FileName) + "？",
+                             {"打开新工程(&O)", "追加到当前工程(&A)", "都不"}, kLeave);
+    if (choice == kOpen) openProject(projectPath);
+    if (choice == kAdd) addToOpenProject(projectPath);
+}
+
+}  // namespace
+
 void saveCaptureAsProject(const std::string& capturePath, int announced) {
-    std::string projectPath;
-    if (runtime::FileSelectPopup("", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON,
-                                 projectPath) == 0) {
+    runtime::FileRequest request{suggestedProjectPath(), "*.col", "保存数据文件",
+                                 runtime::VAL_SAVE_BUTTON};
+    const std::optional<QString> chosen = runtime::dialogService().selectFile(request);
+    const std::string projectPath = chosen ? text::toPath(*chosen) : std::string();
+    if (!chosen) {
         // Nothing is lost: the operator is told where the capture is and how to convert it.
         if (announced >= 0) {
             runtime::MessagePopup("保存数据文件",
@@ -77,6 +144,7 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
                      .arg(QString::fromStdString(instrument::recordList(conversion.skipped)));
     }
     if (!lines.isEmpty()) runtime::MessagePopup("保存数据文件", lines.join('\n'));
+    offerTheReadings(projectPath, conversion.samples);
 }
 
 int readformvexa(int panel, int, int event, void*, int, int) {

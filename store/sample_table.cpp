@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -175,6 +176,20 @@ int SaveCacheToFile(const SampleTable& table, const std::string& path, int* file
 
 int SaveCacheToFile(const std::string& path) {
     return SaveCacheToFile(openTable, path, &FileHandle);
+}
+
+int appendTable(SampleTable& to, const SampleTable& from) {
+    if (from.count <= 0) return 0;
+    if (to.count < 0 || to.count > INT_MAX - 1 - from.count) return -1;
+    const int count = to.count + from.count;
+    SampleBlock block = allocateSampleBlock(count + 1);
+    if (!block) return -1;
+    if (to.count > 0) std::memcpy(block.get(), to.records.get(), sizeof(Sample) * to.count);
+    std::memcpy(block.get() + to.count, from.records.get(), sizeof(Sample) * from.count);
+    to.records = std::move(block);
+    to.capacity = count + 1;
+    to.count = count;
+    return 0;
 }
 
 void releaseTable(SampleTable& table) {

@@ -73,6 +73,11 @@ int SaveCacheToFile(const std::string& path);
 std::string projectFileBytes(const SampleTable& table);
 std::string projectFileBytes();
 
+// Adds the samples of `from` after those of `to`, in their order, in a new block (the sentinel
+// after them). Returns 0, or -1 when the memory cannot be had or the count would overflow, in
+// which case `to` is as it was.
+int appendTable(SampleTable& to, const SampleTable& from);
+
 // Releases the table: no block, no samples.
 void releaseTable(SampleTable& table);
 void releaseTable();

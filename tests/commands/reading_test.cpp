@@ -1,6 +1,9 @@
 // 接口 > 读数 end to end: the real callbacks, a pseudo-terminal, the project's meter emulator.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
@@ -80,11 +83,47 @@ TEST_F(ReadingTest, ThreeRecordsBecomeAProject) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, "保存数据文件");
     EXPECT_EQ(dialogs.fileRequests[0].button, runtime::VAL_SAVE_BUTTON);
+    // No project was open: the working folder, under today's date.
+    EXPECT_EQ(
+        dialogs.fileRequests[0].directory,
+        QDir::current().absoluteFilePath(QDate::currentDate().toString("yyyy-MM-dd") + ".col"));
     QString said;
     runtime::GetCtrlVal(ui::panel3Handle, PANEL_3_TEXTMSG, said);
     EXPECT_EQ(said, "已读取 3 条，共 3 条");
+    // Asked whether to open it: 不打开 leaves the program as it was.
+    ASSERT_EQ(dialogs.shown.back().kind, "choice");
+    EXPECT_EQ(dialogs.shown.back().text, "读数已存为 " + QString::fromStdString(project) +
+                                             "（3 个样品）。\n是否打开这个工程？");
+    EXPECT_FALSE(store::Lsample);
+}
 
-    open(project);  // the new project opens in the tree
+// After reading, the new project opens at once, or its samples join the open project.
+TEST_F(ReadingTest, TheReadingsOpenOrJoinTheOpenProject) {
+    const std::string open = openCopy("ten_samples.col");
+    Emulator meter(QStringList{"--records", "3"});
+    const std::string project = dir.file("新读数.col");
+    dialogs.fileAnswers = {QString::fromStdString(project)};
+    dialogs.choiceAnswers = {"追加到当前工程"};
+    read(meter);
+    // The dialog started beside the open project, under today's date.
+    ASSERT_FALSE(dialogs.fileRequests.empty());
+    EXPECT_EQ(QFileInfo(dialogs.fileRequests.back().directory).absolutePath(),
+              QFileInfo(QString::fromStdString(open)).absolutePath());
+    EXPECT_EQ(store::FileName, open) << "the open project stays open";
+    ASSERT_EQ(store::AllSample, 13);
+    EXPECT_STREQ(store::Lsample[10].name, "0001");
+    EXPECT_STREQ(store::Lsample[12].name, "0003");
+    EXPECT_EQ(store::Edit, 1) << "added, not yet saved";
+    EXPECT_EQ(treeLabels().size(), 14);
+    EXPECT_EQ(runtime::statusMessage(ui::panelHandle),
+              "已将 3 个样品追加到 " + QString::fromStdString(open) + "（尚未保存）");
+
+    store::Edit = 0;
+    Emulator again(QStringList{"--records", "3"});
+    dialogs.fileAnswers = {QString::fromStdString(dir.file("再读.col"))};
+    dialogs.choiceAnswers = {"打开新工程"};
+    read(again);
+    EXPECT_EQ(store::FileName, dir.file("再读.col"));
     EXPECT_EQ(treeLabels().mid(1), (QStringList{"0001", "0002", "0003"}));
 }
 
