@@ -1,6 +1,7 @@
 #include "commands/save_commands.h"
 
 #include <QFileInfo>
+#include <optional>
 #include <vector>
 
 #include "commands/command_state.h"
@@ -34,25 +35,35 @@ std::string appendedBytes(const std::string& path, const std::vector<int>& sampl
     return bytes;
 }
 
-// Appends samples to a file the operator chooses; says so when the file cannot be written.
-void appendToChosenFile(const std::vector<int>& samples, const QString& failureTitle) {
+// Appends samples to a file the operator chooses; says so when the file cannot be written, and
+// that nothing was written when the operator gave up on the way. The file written, if any.
+std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const QString& title) {
+    const QString nothingWritten = title + "已取消，未写入任何文件";
     // The file dialog's own "replace?" would be answered yes and then appended to: the command
-    // asks its own question, which says what happens.
-    runtime::FileRequest request{"", "*.col", "保存数据文件", runtime::VAL_SAVE_BUTTON};
+    // asks its own question, which says what happens. It starts beside the open project.
+    runtime::FileRequest request{QFileInfo(text::fromPath(store::FileName)).absolutePath(), "*.col",
+                                 "保存数据文件", runtime::VAL_SAVE_BUTTON};
     request.confirmOverwrite = false;
     const auto chosen = runtime::dialogService().selectFile(request);
-    if (!chosen) return;
+    if (!chosen) {
+        runtime::ShowStatusMessage(ui::panelHandle, nothingWritten);
+        return std::nullopt;
+    }
     const std::string path = text::toPath(*chosen);
     const QFileInfo existing(*chosen);
     if (existing.isFile() && existing.size() > 0 &&
-        runtime::ConfirmPopup(failureTitle, "追加到已有的工程？\n" + *chosen) != 1) {
-        return;
+        runtime::ChoicePopup(
+            title, "追加到已有的工程？\n" + *chosen + "\n（其中原有的样品保留，这些样品加在后面）",
+            {"追加(&A)", "取消"}, 1) != 0) {
+        runtime::ShowStatusMessage(ui::panelHandle, nothingWritten);
+        return std::nullopt;
     }
     if (!store::appendToFile(path, appendedBytes(path, samples))) {
-        runtime::MessagePopup(failureTitle, saveFailedText(path));
-        return;
+        runtime::MessagePopup(title, saveFailedText(path));
+        return std::nullopt;
     }
     recordInHistory(path);
+    return chosen;
 }
 
 }  // namespace
@@ -104,7 +115,15 @@ void SaveAs(int, int, void*, int) {
     std::vector<int> samples;
     for (int k = 1; k <= store::AllSample; ++k)
         samples.push_back(k);
-    appendToChosenFile(samples, "另存为");
+    const std::optional<QString> written = appendToChosenFile(samples, "另存为");
+    if (!written) return;
+    // The copy is written; the window goes on with the project it had open, and says so.
+    runtime::ShowStatusMessage(ui::panelHandle,
+                               QString("已另存为 %1（%2 个样品）；打开的仍是 %3")
+                                   .arg(*written)
+                                   .arg(samples.size())
+                                   .arg(text::fromPath(store::FileName)),
+                               10000);
 }
 
 void Export(int, int, void*, int) {

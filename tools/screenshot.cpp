@@ -132,8 +132,10 @@ int main(int argc, char** argv) {
                 box->close();
             }
         });
-        runtime::ConfirmPopup(
-            "另存为", "追加到已有的工程？\n" + QDir::current().absoluteFilePath("批次.col"));
+        runtime::ChoicePopup("另存为",
+                             "追加到已有的工程？\n" + QDir::current().absoluteFilePath("批次.col") +
+                                 "\n（其中原有的样品保留，这些样品加在后面）",
+                             {"追加(&A)", "取消"}, 1);
     }
     if (args.contains("--reading-panel")) {
         runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, 33);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 
 #include <QMimeData>
@@ -120,13 +121,34 @@ TEST_F(ProjectCommandsTest, SaveAsAndExportAppendWithOneHeader) {
     dialogs.fileAnswers = {QString::fromStdString(copy), QString::fromStdString(copy)};
     menu(MAINBAR_MENU1_SAVEAS);
     EXPECT_FALSE(dialogs.fileRequests.back().confirmOverwrite) << "no \"replace?\" of the dialog";
-    // The second time the file is there: the command's own question says it appends.
+    EXPECT_EQ(dialogs.fileRequests.back().directory,
+              QFileInfo(QString::fromStdString(store::FileName)).absolutePath())
+        << "starts beside the open project";
+    // The window says which file is open after it.
+    EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "已另存为 " + QString::fromStdString(copy) +
+                                                           "（10 个样品）；打开的仍是 " +
+                                                           QString::fromStdString(store::FileName));
+    // The second time the file is there: the command's own question says it appends, with
+    // buttons that say what they do; 取消 writes nothing and says so.
+    const std::string once = readBytes(copy);
     dialogs.shown.clear();
-    dialogs.confirmAnswers = {true};
+    dialogs.fileAnswers = {QString::fromStdString(copy)};
+    dialogs.choiceAnswers = {"取消"};
+    menu(MAINBAR_MENU1_SAVEAS);
+    EXPECT_EQ(readBytes(copy), once);
+    EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "另存为已取消，未写入任何文件");
+    dialogs.fileAnswers = {QString()};  // the file dialog cancelled: the same
+    runtime::ShowStatusMessage(ui::panelHandle, QString());
+    menu(MAINBAR_MENU1_SAVEAS);
+    EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "另存为已取消，未写入任何文件");
+    dialogs.shown.clear();
+    dialogs.fileAnswers = {QString::fromStdString(copy)};
+    dialogs.choiceAnswers = {"追加"};
     menu(MAINBAR_MENU1_SAVEAS);
     ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[1].kind, "confirm");
-    EXPECT_EQ(dialogs.shown[1].text, "追加到已有的工程？\n" + QString::fromStdString(copy));
+    EXPECT_EQ(dialogs.shown[1].kind, "choice");
+    EXPECT_EQ(dialogs.shown[1].text, "追加到已有的工程？\n" + QString::fromStdString(copy) +
+                                         "\n（其中原有的样品保留，这些样品加在后面）");
     const std::string twice = readBytes(copy);
     EXPECT_EQ(headers(twice), 1);
     std::vector<int> expected;

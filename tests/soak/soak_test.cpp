@@ -61,7 +61,9 @@ class SoakTest : public testsupport::AppTest {
     // Answers for whatever question the next action may ask.
     void answerEverything() {
         dialogs.confirmAnswers = {coin(), coin()};
-        dialogs.choiceAnswers = {coin() ? "保存" : "不保存"};
+        // The save question and the append question of 另存为 and 导出.
+        const char* choices[] = {"保存", "不保存", "追加", "取消"};
+        dialogs.choiceAnswers = {choices[pick(0, 3)], choices[pick(0, 3)]};
     }
     void forgetAnswers() {
         dialogs.confirmAnswers.clear();
