@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <memory>
 
 #include "color/settings_record.h"
 #include "color/verdicts.h"
@@ -12,6 +13,7 @@
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
+#include "runtime/long_action.h"
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
 #include "text/text.h"
@@ -82,15 +84,30 @@ void search() {
     }
     filter.limit = kMostRows;
 
-    QString problem;
-    std::optional<std::vector<history::HistoryRow>> rows;
-    if (const auto location = history::locateHistory(QDir::currentPath(), problem)) {
-        if (location->kind == history::Location::Kind::Off) {
-            problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
-        } else if (auto database = history::HistoryDatabase::open(*location, problem)) {
-            rows = database->find(filter, problem);
-        }
+    // The search runs beside the window (a lab's database may take seconds); the operator may
+    // give up on it, and what it finds then is dropped.
+    struct Found {
+        QString problem;
+        std::optional<std::vector<history::HistoryRow>> rows;
+    };
+    const auto found = std::make_shared<Found>();
+    const bool done = runtime::runLongAction(
+        "历史记录", "正在查询历史记录…", [found, filter, folder = QDir::currentPath()] {
+            QString& problem = found->problem;
+            if (const auto location = history::locateHistory(folder, problem)) {
+                if (location->kind == history::Location::Kind::Off) {
+                    problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
+                } else if (auto database = history::HistoryDatabase::open(*location, problem)) {
+                    found->rows = database->find(filter, problem);
+                }
+            }
+        });
+    if (!done) {
+        runtime::SetCtrlVal(panel, PANEL_4_SUMMARY, QString("查询已取消"));
+        return;
     }
+    const QString& problem = found->problem;
+    std::optional<std::vector<history::HistoryRow>>& rows = found->rows;
     if (!rows) {
         runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel({}), false);
         drawTrend({});

@@ -11,6 +11,7 @@
 #include "commands/notes_box.h"
 #include "commands/save_commands.h"
 #include "runtime/dialogs.h"
+#include "runtime/long_action.h"
 #include "runtime/tree_operations.h"
 #include "store/file_write.h"
 #include "store/project_file.h"
@@ -42,7 +43,12 @@ void openProject(const std::string& path) {
     if (!offerToSaveChanges()) return;
     // The project that was open stays open and shown when this file cannot be.
     store::ProjectSurvey survey;
-    switch (store::loadProjectFile(path, survey)) {
+    store::ProjectLoad loaded;
+    {
+        runtime::BusyCursor busy;
+        loaded = store::loadProjectFile(path, survey);
+    }
+    switch (loaded) {
         case store::ProjectLoad::NotAProject:
             runtime::MessagePopup("打开工程", "不是工程文件\n" + text::fromPath(path));
             return;
@@ -52,8 +58,11 @@ void openProject(const std::string& path) {
         case store::ProjectLoad::Loaded: break;
     }
     store::Edit = 0;
-    views::refreshViews(views::TableChange::Replaced);
-    showNotes(QString::fromStdString(store::loadNotes(path)));
+    {
+        runtime::BusyCursor busy;
+        views::refreshViews(views::TableChange::Replaced);
+        showNotes(QString::fromStdString(store::loadNotes(path)));
+    }
     QString& unread = commandState().unreadLines;
     unread = unreadLinesText(survey);
     if (!unread.isEmpty()) runtime::MessagePopup("打开工程", unread + "，保存将不包含这些内容");

@@ -12,6 +12,7 @@
 #include "report/batch_report.h"
 #include "report/report_content.h"
 #include "runtime/dialogs.h"
+#include "runtime/long_action.h"
 #include "store/sample_table.h"
 #include "text/text.h"
 #include "views/tree_view.h"
@@ -42,6 +43,7 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
     }
     for (int& k : records)
         --k;  // records count from 0
+    runtime::BusyCursor busy;
     return std::make_unique<report::BatchReport>(text::fromPath(store::FileName),
                                                  store::openSamples(), records, color::Ctrl);
 }
@@ -75,7 +77,12 @@ void BatchReport(int, int, void*, int) {
     const QString stem = QFileInfo(text::fromPath(store::FileName)).completeBaseName();
     printer.setOutputFileName(besideTheProject(stem + "-批量报告"));
     if (!runtime::dialogService().printDialog(printer)) return;
-    runtime::MessagePopup("批量报告", printedMessage(printer, document->print(printer)));
+    bool printed = false;
+    {
+        runtime::BusyCursor busy;
+        printed = document->print(printer);
+    }
+    runtime::MessagePopup("批量报告", printedMessage(printer, printed));
 }
 
 void BatchPreview(int, int, void*, int) {

@@ -8,6 +8,7 @@
 #include "commands/history_recording.h"
 #include "commands/notes_box.h"
 #include "runtime/dialogs.h"
+#include "runtime/long_action.h"
 #include "runtime/user_interface.h"
 #include "store/file_write.h"
 #include "store/project_file.h"
@@ -58,10 +59,16 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
         runtime::ShowStatusMessage(ui::panelHandle, nothingWritten);
         return std::nullopt;
     }
-    if (!store::appendToFile(path, appendedBytes(path, samples))) {
+    bool written = false;
+    {
+        runtime::BusyCursor busy;
+        written = store::appendToFile(path, appendedBytes(path, samples));
+    }
+    if (!written) {
         runtime::MessagePopup(title, saveFailedText(path));
         return std::nullopt;
     }
+    runtime::BusyCursor busy;
     recordInHistory(path);
     return chosen;
 }
@@ -79,17 +86,25 @@ bool saveProject() {
         runtime::ConfirmPopup("保存", unread + "，保存将删去这些内容。是否保存?") != 1) {
         return false;
     }
-    if (store::SaveCacheToFile(store::FileName) != 0) {
-        runtime::MessagePopup("保存", saveFailedText(store::FileName));
-        return false;
+    enum class Failed { Nothing, Project, Notes } failed = Failed::Nothing;
+    {
+        runtime::BusyCursor busy;
+        if (store::SaveCacheToFile(store::FileName) != 0) {
+            failed = Failed::Project;
+        } else if (!store::saveNotes(store::FileName, shownNotes().toStdString())) {
+            failed = Failed::Notes;
+        }
     }
-    if (!store::saveNotes(store::FileName, shownNotes().toStdString())) {
-        runtime::MessagePopup("保存", saveFailedText(store::notesPath(store::FileName)));
+    if (failed != Failed::Nothing) {
+        runtime::MessagePopup(
+            "保存", saveFailedText(failed == Failed::Project ? store::FileName
+                                                             : store::notesPath(store::FileName)));
         return false;
     }
     store::Edit = 0;
     unread.clear();  // the file now holds what the program holds
     runtime::ShowStatusMessage(ui::panelHandle, "已保存 " + text::fromPath(store::FileName));
+    runtime::BusyCursor busy;
     recordInHistory(store::FileName);
     return true;
 }

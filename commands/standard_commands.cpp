@@ -7,6 +7,7 @@
 #include "color/verdicts.h"
 #include "commands/settings.h"
 #include "runtime/callbacks.h"
+#include "runtime/long_action.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "text/text.h"
@@ -23,6 +24,7 @@ namespace {
 void recalculateAll() {
     const color::CieStandard standard{color::Ctrl.standardL, color::Ctrl.standardA,
                                       color::Ctrl.standardB};
+    runtime::BusyCursor busy;
     color::VerdictCounts before, after;
     int changed = 0, samples = 0;
     for (int i = 0; i < store::AllSample; ++i) {

@@ -117,6 +117,10 @@ DialogService& dialogService() {
 void setDialogService(DialogService* service) {
     installed = service;
 }
+QWidget* dialogParentWidget() {
+    return dialogParent;
+}
+
 void setDialogParent(QWidget* parent) {
     dialogParent = parent;
 }

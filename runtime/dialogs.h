@@ -67,6 +67,8 @@ void setDialogService(DialogService* service);
 
 // The window dialogs are centred on.
 void setDialogParent(QWidget* parent);
+// The window dialogs stand over (null before one is set).
+QWidget* dialogParentWidget();
 
 void MessagePopup(const QString& title, const QString& text);
 // 1 for yes, 0 for no.
