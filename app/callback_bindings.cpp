@@ -37,6 +37,7 @@ void registerCallbacks() {
     registry.add("CheckXYZ", ControlCallback(views::CheckXYZ));
     registry.add("CheckWhite", ControlCallback(views::CheckWhite));
     registry.add("CheckTABLE", ControlCallback(views::CheckTABLE));
+    registry.add("sampleTable", ControlCallback(views::sampleTable));
     registry.add("CheckGraph", ControlCallback(views::CheckGraph));
     registry.add("panel2Checall", ControlCallback(views::panel2Checall));
     registry.add("panel2checkselect", ControlCallback(views::panel2checkselect));

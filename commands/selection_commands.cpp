@@ -4,17 +4,28 @@
 
 #include "runtime/dialogs.h"
 #include "runtime/tree_operations.h"
+#include "runtime/user_interface.h"
 #include "store/project_file.h"
 #include "store/sample_table.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/table_view.h"
 #include "views/view_area.h"
 
 namespace commands {
 namespace {
 
+// Finds in the view that is open: the table's rows when the table shows, else the tree.
 void findAndShow(const QString& text) {
+    int tableShown = 0;
+    runtime::GetCtrlVal(ui::panelHandle, PANEL_CHECKBOX_4, tableShown);
+    if (tableShown == 1) {
+        if (!views::findInTable(text)) {
+            runtime::MessagePopup("查找", QString("统计表格中找不到名称含“%1”的样品").arg(text));
+        }
+        return;
+    }
     const int found = findSample(text, views::currentSample());
     if (found == 0) {
         runtime::MessagePopup("查找", QString("找不到名称含“%1”的样品").arg(text));

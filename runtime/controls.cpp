@@ -207,7 +207,11 @@ Built makeTable(QWidget* content, const ControlDefinition& d, int handle) {
     QObject::connect(copy, &QAction::triggered, table, [handle, id] {
         QGuiApplication::clipboard()->setText(selectedCellsText(handle, id));
     });
-    // A double click on a row: its row and column.
+    // A click and a double click on a row: its row and column.
+    QObject::connect(
+        table, &QAbstractItemView::clicked, table, [handle, id](const QModelIndex& index) {
+            fireControlEvent(handle, id, EVENT_LEFT_CLICK, index.row(), index.column());
+        });
     QObject::connect(
         table, &QAbstractItemView::doubleClicked, table, [handle, id](const QModelIndex& index) {
             fireControlEvent(handle, id, EVENT_LEFT_DOUBLE_CLICK, index.row(), index.column());

@@ -64,6 +64,23 @@ QAbstractItemModel* tableModel(int panel, int control) {
     return view ? view->model() : nullptr;
 }
 
+int SelectTableRow(int panel, int control, int row) {
+    QTableView* view = viewOf(panel, control);
+    if (!view || !view->model() || row < 0 || row >= view->model()->rowCount()) return -1;
+    const QModelIndex cell = view->model()->index(row, 0);
+    view->selectionModel()->setCurrentIndex(
+        cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(cell);
+    return 0;
+}
+
+int currentTableRow(int panel, int control) {
+    QTableView* view = viewOf(panel, control);
+    if (!view || !view->selectionModel()) return -1;
+    const QModelIndex current = view->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
 QString selectedCellsText(int panel, int control) {
     QTableView* view = viewOf(panel, control);
     if (!view || !view->selectionModel()) return {};

@@ -31,6 +31,11 @@ int GetTableColumnTitle(int panel, int control, int column, QString& title);
 int SetTableModel(int panel, int control, QAbstractItemModel* model, bool sortable);
 QAbstractItemModel* tableModel(int panel, int control);
 int SetTableColumnWidth(int panel, int control, int column, int width);
+// Selects row `row` (0-based, as shown) whole, makes it current and scrolls it into view; -1
+// when the table has no such row.
+int SelectTableRow(int panel, int control, int row);
+// The row of the current cell (0-based), -1 for none.
+int currentTableRow(int panel, int control);
 // The selected cells as tab-separated text, titles first, as a spreadsheet pastes it.
 QString selectedCellsText(int panel, int control);
 

@@ -43,6 +43,11 @@ class SampleTableModel : public QAbstractTableModel {
     void sort(int column, Qt::SortOrder order) override;
 
     int sampleRows() const { return static_cast<int>(records_.size()); }
+    // The open table's record shown in `row` (0-based, in the order shown); -1 for a row that
+    // is no sample.
+    int recordAt(int row) const {
+        return row >= 0 && row < sampleRows() ? records_[static_cast<std::size_t>(row)] : -1;
+    }
     const color::Statistics& statistics(int valueColumn) const {
         return batch_.quantities[static_cast<std::size_t>(valueColumn)];
     }

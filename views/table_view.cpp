@@ -1,11 +1,16 @@
 #include "views/table_view.h"
 
+#include <QWidget>
+#include <algorithm>
 #include <vector>
 
+#include "color/verdicts.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/table_operations.h"
+#include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/sample_table_model.h"
@@ -15,16 +20,24 @@
 namespace views {
 namespace {
 
-// The ten columns fit the view area at the definition's size without scrolling; a formula's
-// column after dE* takes the width of a value.
-constexpr int kNameWidth = 96, kDateWidth = 84, kValueWidth = 62, kVerdictWidth = 56;
+// The columns fit the view area at the definition's size without scrolling, a formula's column
+// after dE* too; the verdict column is as wide as its widest statistics cell ("合格率 100.0%").
+constexpr int kNameWidth = 96, kDateWidth = 84, kValueWidth = 56;
+
+int verdictWidth() {
+    const QWidget* table = runtime::controlWidget(ui::panelHandle, PANEL_TABLE);
+    if (!table) return 90;
+    const QString widest = QString("%1 100.0%").arg(color::kPassRateTitle);
+    return std::max(56, table->fontMetrics().horizontalAdvance(widest) + 14);
+}
 
 void showRecords(std::vector<int> records) {
     auto* model = new SampleTableModel(std::move(records));
     const int verdict = model->verdictColumn();
     runtime::SetTableModel(ui::panelHandle, PANEL_TABLE, model, /*sortable=*/true);
+    const int verdictColumnWidth = verdictWidth();
     for (int column = 0; column <= verdict; ++column) {
-        const int width = column == verdict                        ? kVerdictWidth
+        const int width = column == verdict                        ? verdictColumnWidth
                           : column == SampleTableModel::NameColumn ? kNameWidth
                           : column == SampleTableModel::DateColumn ? kDateWidth
                                                                    : kValueWidth;
@@ -36,6 +49,18 @@ void showRecords(std::vector<int> records) {
 
 int CheckTABLE(int, int, int event, void*, int, int) {
     if (event == runtime::EVENT_COMMIT) showView(View::Table);
+    return 0;
+}
+
+int sampleTable(int, int, int event, void*, int row, int) {
+    const SampleTableModel* model = shownTable();
+    const int record = model ? model->recordAt(row) : -1;
+    if (record < 0 || record >= store::AllSample) return 0;
+    if (event == runtime::EVENT_LEFT_CLICK) chooseSample(record + 1);
+    if (event == runtime::EVENT_LEFT_DOUBLE_CLICK) {
+        chooseSample(record + 1);
+        showView(View::Detail);
+    }
     return 0;
 }
 
@@ -57,6 +82,24 @@ void ViewTable() {
     for (int& k : records)
         --k;  // records count from 0
     showRecords(std::move(records));
+}
+
+bool findInTable(const QString& text) {
+    const SampleTableModel* model = shownTable();
+    if (!model || !store::Lsample || text.isEmpty()) return false;
+    const int rows = model->sampleRows();
+    const int from = runtime::currentTableRow(ui::panelHandle, PANEL_TABLE);
+    for (int step = 1; step <= rows; ++step) {
+        const int row = ((from < 0 ? -1 : from) + step) % rows;
+        const int record = model->recordAt(row);
+        if (record < 0 || record >= store::AllSample) continue;
+        if (!text::fromGbk(store::Lsample[record].name).contains(text, Qt::CaseInsensitive))
+            continue;
+        runtime::SelectTableRow(ui::panelHandle, PANEL_TABLE, row);
+        chooseSample(record + 1);
+        return true;
+    }
+    return false;
 }
 
 SampleTableModel* shownTable() {

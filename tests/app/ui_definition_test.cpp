@@ -69,7 +69,7 @@ const ControlRow kPanel[] = {
     {"PANEL_CHECKBOX_6", PANEL_CHECKBOX_6, K::CheckBox, "统计曲线", "CheckGraph", 0},
     {"PANEL_CHECKBOX_7", PANEL_CHECKBOX_7, K::CheckBox, "数据分析", "CheckNormol", 0},
     {"PANEL_CHECKBOX_4", PANEL_CHECKBOX_4, K::CheckBox, "统计表格", "CheckTABLE", 0},
-    {"PANEL_TABLE", PANEL_TABLE, K::Table, "", "", 0},
+    {"PANEL_TABLE", PANEL_TABLE, K::Table, "", "sampleTable", 0},
     {"PANEL_DECORATION_7", PANEL_DECORATION_7, K::Decoration, "", "", 0},
     {"PANEL_TEXTMSG_10", PANEL_TEXTMSG_10, K::TextMessage, " ", "", 0},
     {"PANEL_TEXTMSG_9", PANEL_TEXTMSG_9, K::TextMessage, "样品采集时间:", "", 0},

@@ -621,8 +621,8 @@ TEST_F(DetailLayoutTest, TheDetailViewGrowsWithTheWindow) {
     EXPECT_FALSE(geometry(PANEL_TOLERANCE_PLOT).intersects(geometry(PANEL_GRAPH)));
 
     // Whites all lie near the centre: the a*, b* picture shows ±5, not ±100.
-    auto* chromaticity = qobject_cast<runtime::GraphWidget*>(
-        runtime::controlWidget(ui::panelHandle, PANEL_GRAPH));
+    auto* chromaticity =
+        qobject_cast<runtime::GraphWidget*>(runtime::controlWidget(ui::panelHandle, PANEL_GRAPH));
     ASSERT_TRUE(chromaticity);
     EXPECT_EQ(chromaticity->range(), QRectF(-5, -5, 10, 10));
     store::Lsample[2].astar = 30;  // one sample far out: the whole picture again
@@ -634,6 +634,64 @@ TEST_F(DetailLayoutTest, TheDetailViewGrowsWithTheWindow) {
     EXPECT_EQ(geometry(PANEL_DECORATION_5), decoration);
     EXPECT_EQ(geometry(PANEL_TOLERANCE_PLOT), plot);
     EXPECT_EQ(geometry(PANEL_GRAPH), picture);
+}
+
+}  // namespace
+
+namespace {
+
+using TableRowsTest = testsupport::AppTest;
+
+// A click on a table row makes its sample the current one, a double click shows it in the detail
+// view; 查找 with the table open finds among its rows; the pass rate is never cut.
+TEST_F(TableRowsTest, TheTableLeadsToItsSamples) {
+    openCopy("ten_samples.col");
+    for (int k : {2, 4, 7, 9})
+        check(k);
+    clickBox(PANEL_CHECKBOX_4);
+    auto* table = qobject_cast<QTableView*>(runtime::controlWidget(ui::panelHandle, PANEL_TABLE));
+    ASSERT_TRUE(table);
+    views::SampleTableModel* model = views::shownTable();
+    ASSERT_TRUE(model);
+    model->sort(views::SampleTableModel::NameColumn,
+                Qt::DescendingOrder);  // B004, B002, A004, A002
+    const auto rowCentre = [&](int row) {
+        return table->visualRect(table->model()->index(row, 1)).center();
+    };
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    EXPECT_EQ(views::currentSample(), 7) << "B002, the 7th sample, whatever the order shown";
+    EXPECT_TRUE(visible(PANEL_TABLE)) << "a click stays in the table";
+    // A double click as the operator makes it: press, release, press again at once, release.
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    EXPECT_EQ(views::currentSample(), 9);
+    EXPECT_EQ(number(PANEL_CHECKBOX_7), 1) << "the detail view, ticked";
+    EXPECT_FALSE(visible(PANEL_TABLE));
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "B004");
+
+    // 查找 in the table: among its rows in the order shown, from the current row on.
+    clickBox(PANEL_CHECKBOX_4);
+    views::shownTable()->sort(views::SampleTableModel::NameColumn, Qt::DescendingOrder);
+    dialogs.promptAnswers = {"A00"};
+    menu(MAINBAR_MEDIT_SEACH);
+    EXPECT_EQ(views::currentSample(), 4) << "A004 comes first in the table's order";
+    EXPECT_EQ(table->selectionModel()->currentIndex().row(), 2);
+    menu(MAINBAR_MEDIT_FINDNEXT);
+    EXPECT_EQ(views::currentSample(), 2);
+    EXPECT_EQ(table->selectionModel()->currentIndex().row(), 3);
+    dialogs.promptAnswers = {"A005"};  // in the project, but not in the table
+    menu(MAINBAR_MEDIT_SEACH);
+    ASSERT_EQ(dialogs.shown.back().kind, "message");
+    EXPECT_EQ(dialogs.shown.back().text, "统计表格中找不到名称含“A005”的样品");
+    EXPECT_EQ(views::currentSample(), 2);
+
+    // The pass-rate cell shows whole at the definition's size.
+    views::SampleTableModel* shown = views::shownTable();
+    const int verdict = shown->verdictColumn();
+    const QString rate = shown->index(shown->rowCount() - 2, verdict).data().toString();
+    ASSERT_TRUE(rate.startsWith("合格率")) << rate.toStdString();
+    EXPECT_GE(table->columnWidth(verdict), table->fontMetrics().horizontalAdvance("合格率 100.0%"));
 }
 
 }  // namespace
