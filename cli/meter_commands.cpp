@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "color/calculation.h"
 #include "color/differences.h"
+#include "color/plausible.h"
 #include "color/settings_record.h"
 #include "color/standard.h"
 #include "instrument/capture_conversion.h"
@@ -46,16 +47,11 @@ class ValueListing {
     std::string undefined_;
 };
 
-// What a colour can be: tristimulus values are not negative (and not beyond a thousand, the
-// brightest fluorescent white being far below), L* lies from 0 to 120 (fluorescent whites pass
-// 100), a* and b* within ±500. Anything else is refused before it is computed with.
 bool plausibleTristimulus(const double (&xyz)[3]) {
-    return std::all_of(std::begin(xyz), std::end(xyz),
-                       [](double v) { return std::isfinite(v) && v >= 0 && v <= 1000; });
+    return color::plausibleTristimulus(xyz[0], xyz[1], xyz[2]);
 }
 bool plausibleLab(const double (&lab)[3]) {
-    return std::isfinite(lab[0]) && lab[0] >= 0 && lab[0] <= 120 && std::isfinite(lab[1]) &&
-           std::abs(lab[1]) <= 500 && std::isfinite(lab[2]) && std::abs(lab[2]) <= 500;
+    return color::plausibleLab({lab[0], lab[1], lab[2]});
 }
 
 bool readThree(const std::vector<std::string>& words, const char* what, double (&into)[3]) {

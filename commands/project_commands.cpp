@@ -1,13 +1,20 @@
 #include "commands/project_commands.h"
 
-#include "commands/history_recording.h"
-
+#include <QDate>
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "color/plausible.h"
+#include "color/settings_record.h"
+#include "color/standard.h"
 #include "commands/command_state.h"
+#include "commands/history_recording.h"
 #include "commands/notes_box.h"
 #include "commands/save_commands.h"
 #include "runtime/dialogs.h"
@@ -97,12 +104,12 @@ void Rename(int, int, void*, int) {
     // prompt comes back with what was typed.
     std::optional<QString> reply = text::fromGbk(sample.name);
     for (;;) {
-        reply = runtime::dialogService().prompt("重命名", text::fromGbk(sample.name), *reply,
+        reply = runtime::dialogService().prompt("改名", text::fromGbk(sample.name), *reply,
                                                 store::kNameMaxBytes);
         if (!reply || reply->isEmpty()) return;
         const QString problem = nameProblem(*reply);
         if (problem.isEmpty()) break;
-        runtime::MessagePopup("重命名", problem);
+        runtime::MessagePopup("改名", problem);
     }
     const std::string bytes = text::toGbk(*reply).value_or(std::string());
     std::memset(sample.name, 0, sizeof sample.name);
@@ -163,6 +170,78 @@ void Delete(int, int, void*, int) {
 void Deletes(int, int, void*, int) {
     DeleteSample();
 }
-void Sample_Add(int, int, void*, int) {}
+namespace {
+
+// Asks for a text until it is acceptable to `problem` (empty: fine) or the operator gives up.
+std::optional<QString> askUntilFine(const QString& title, const QString& question,
+                                    std::size_t maxBytes,
+                                    const std::function<QString(const QString&)>& problem) {
+    std::optional<QString> reply = QString();
+    for (;;) {
+        reply = runtime::dialogService().prompt(title, question, *reply, maxBytes);
+        if (!reply || reply->trimmed().isEmpty()) return std::nullopt;
+        const QString why = problem(*reply);
+        if (why.isEmpty()) return reply;
+        runtime::MessagePopup(title, why);
+    }
+}
+
+// "78.50 83.20 88.90" as X, Y, Z; nothing for anything else or values no colour can have.
+std::optional<std::array<double, 3>> tristimulusOf(const QString& typed) {
+    const QStringList words = typed.simplified().replace(',', ' ').split(' ', Qt::SkipEmptyParts);
+    if (words.size() != 3) return std::nullopt;
+    std::array<double, 3> xyz{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        bool ok = false;
+        xyz[i] = words[static_cast<qsizetype>(i)].toDouble(&ok);
+        if (!ok) return std::nullopt;
+    }
+    if (!color::plausibleTristimulus(xyz[0], xyz[1], xyz[2])) return std::nullopt;
+    return xyz;
+}
+
+}  // namespace
+
+void Sample_Add(int, int, void*, int) {
+    const QString title = "添加";
+    if (!store::Lsample) {
+        runtime::MessagePopup(title, "请先打开工程：新样品加在打开的工程中");
+        return;
+    }
+    const auto name = askUntilFine(title, "新样品的名称:", store::kNameMaxBytes, nameProblem);
+    if (!name) return;
+    const auto typed =
+        askUntilFine(title, QString("样品 %1 的 X Y Z（D65/10°，以空格分开）:").arg(*name), 64,
+                     [](const QString& reply) {
+                         return tristimulusOf(reply) ? QString()
+                                                     : QString(
+                                                           "X、Y、Z 是 0 到 1000 之间的三个数，"
+                                                           "例如 78.50 83.20 88.90");
+                     });
+    if (!typed) return;
+    const std::array<double, 3> xyz = *tristimulusOf(*typed);
+    // A sample typed in is judged as a sample read now: against the standard in the box, dated
+    // today.
+    store::SampleTable added;
+    added.records = store::allocateSampleBlock(2);
+    if (!added.records) return;
+    added.capacity = 2;
+    added.count = 1;
+    store::Sample& s = added.records[0];
+    const std::string bytes = text::toGbk(*name).value_or(std::string());
+    std::memcpy(s.name, bytes.data(), std::min(bytes.size(), store::kNameMaxBytes));
+    const QDate today = QDate::currentDate();
+    s.year = today.year(), s.month = today.month(), s.day = today.day();
+    s.X = xyz[0], s.Y = xyz[1], s.Z = xyz[2];
+    s.number = store::AllSample;
+    color::recalculate(s, {color::Ctrl.standardL, color::Ctrl.standardA, color::Ctrl.standardB});
+    if (store::appendTable(store::openTable, added) != 0) {
+        runtime::MessagePopup(title, "内存不足，样品未能添加");
+        return;
+    }
+    store::Edit = 1;
+    views::refreshViews(views::TableChange::Samples);
+    views::chooseSample(store::AllSample);
+}
 
 }  // namespace commands

@@ -214,7 +214,7 @@ const MenuRow kTreePop[] = {
     {TREEPOP_DELETE_DELETE, "TREE", "删除", "DELETE", "Delete"},
     {TREEPOP_DELETE_REPORT, "TREE", "输出报告", "REPORT", "Report"},
     {TREEPOP_DELETE_SAMPLEADD, "TREE", "添加", "SAMPLEADD", "Sample_Add"},
-    {TREEPOP_DELETE_RENAME, "TREE", "重命名", "RENAME", "Rename"},
+    {TREEPOP_DELETE_RENAME, "TREE", "改名", "RENAME", "Rename"},
     {TREEPOP_DELETE_SetSTD, "TREE", "设为标准", "SetSTD", "SetStd"},
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -10,6 +11,8 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "color/settings_record.h"
+#include "color/standard.h"
 #include "store/project_file.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/gbk.h"
@@ -182,7 +185,7 @@ TEST_F(ProjectCommandsTest, RenameChangesTheHighlightedSample) {
     showSample(4);
     dialogs.promptAnswers = {"新样品"};
     menu(MAINBAR_MEDIT_RENAME);
-    EXPECT_EQ(dialogs.shown.back().title, "重命名");
+    EXPECT_EQ(dialogs.shown.back().title, "改名");
     EXPECT_EQ(dialogs.shown.back().text, "A004") << "the prompt shows the current name";
     EXPECT_EQ(std::string(store::Lsample[3].name), testsupport::toGbk("新样品"));
     EXPECT_EQ(store::Edit, 1);
@@ -191,7 +194,7 @@ TEST_F(ProjectCommandsTest, RenameChangesTheHighlightedSample) {
     // From the popup menu, the same.
     showSample(5);
     dialogs.promptAnswers = {"B-5"};
-    popup(5, "重命名");
+    popup(5, "改名");
     EXPECT_STREQ(store::Lsample[4].name, "B-5");
 }
 
@@ -209,7 +212,7 @@ TEST_F(ProjectCommandsTest, RenameRefusesNamesTheFileCannotCarry) {
         menu(MAINBAR_MEDIT_RENAME);
         ASSERT_EQ(dialogs.shown.size(), 3u);
         EXPECT_EQ(dialogs.shown[1].kind, "message");
-        EXPECT_EQ(dialogs.shown[1].title, "重命名");
+        EXPECT_EQ(dialogs.shown[1].title, "改名");
         // The prompt comes back with what was typed, to be corrected.
         EXPECT_EQ(dialogs.shown[2].kind, "prompt");
         EXPECT_EQ(dialogs.promptInitials, (std::vector<QString>{"A002", name}));
@@ -424,6 +427,42 @@ TEST_F(ProjectCommandsTest, DoNothingItemsChangeNothing) {
     EXPECT_EQ(store::projectFileBytes(), before);
     EXPECT_EQ(store::Edit, 0);
     EXPECT_EQ(views::currentSample(), 2) << "a right click does not choose";
+}
+
+// 添加: a sample typed in by hand joins the open project, judged against the box's standard and
+// dated today; a name or values that cannot be are explained and asked again.
+TEST_F(ProjectCommandsTest, ASampleTypedInByHand) {
+    openCopy("ten_samples.col");
+    dialogs.promptAnswers = {"手工 样品", "手工样品", "78.5 83.2", "78.50 -1 88.90",
+                             "78.50 83.20 88.90"};
+    popup(2, "添加");
+    ASSERT_EQ(store::AllSample, 11);
+    const store::Sample& s = store::Lsample[10];
+    EXPECT_EQ(text::fromGbk(s.name), "手工样品");
+    EXPECT_EQ(s.X, 78.5);
+    EXPECT_EQ(s.Z, 88.9);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(QDate(s.year, s.month, s.day), today);
+    store::Sample expected = s;
+    color::recalculate(expected,
+                       {color::Ctrl.standardL, color::Ctrl.standardA, color::Ctrl.standardB});
+    EXPECT_EQ(s.Lstar, expected.Lstar);
+    EXPECT_EQ(s.dLstar, s.Lstar - color::Ctrl.standardL) << "judged against the box";
+    EXPECT_EQ(store::Edit, 1);
+    EXPECT_EQ(views::currentSample(), 11) << "shown at once";
+    EXPECT_EQ(treeLabels().back(), "手工样品");
+    std::vector<QString> messages;
+    for (const auto& shown : dialogs.shown)
+        if (shown.kind == "message") messages.push_back(shown.text);
+    EXPECT_EQ(messages,
+              (std::vector<QString>{"名称中不能有空格或控制字符",
+                                    "X、Y、Z 是 0 到 1000 之间的三个数，例如 78.50 83.20 88.90",
+                                    "X、Y、Z 是 0 到 1000 之间的三个数，例如 78.50 83.20 88.90"}));
+
+    // Given up at the values: nothing added.
+    dialogs.promptAnswers = {"又一个", QString()};
+    popup(2, "添加");
+    EXPECT_EQ(store::AllSample, 11);
 }
 
 TEST_F(ProjectCommandsTest, ShortcutsAndADroppedFile) {
