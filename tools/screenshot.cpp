@@ -3,9 +3,10 @@
 // the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
 //              [--check-all] [--table] [--graph] [--history HISTORY.png] [--reading-panel] [--size
-//              1600x1000]
+//              1600x1000] [--standard L,a,b] [--formula K]
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QStringList>
 #include <QTest>
@@ -77,6 +78,21 @@ int main(int argc, char** argv) {
     }
     if (!option("--open").isEmpty()) commands::openProject(option("--open").toStdString());
     settle();
+    if (!option("--standard").isEmpty()) {  // L,a,b typed into the box, then 重新计算
+        const QStringList lab = option("--standard").split(',');
+        const int fields[] = {PANEL_NUMERIC_7, PANEL_NUMERIC_8, PANEL_NUMERIC_9};
+        for (int i = 0; i < 3 && i < lab.size(); ++i)
+            runtime::SetCtrlVal(ui::panelHandle, fields[i], lab[i].toDouble());
+        click(PANEL_COMMANDBUTTON);
+    }
+    if (!option("--formula").isEmpty()) {  // the entry of 判定公式, counted from 0
+        auto* ring =
+            qobject_cast<QComboBox*>(runtime::controlWidget(ui::panelHandle, PANEL_FORMULA));
+        const int entry = option("--formula").toInt();
+        ring->setCurrentIndex(entry);
+        emit ring->activated(entry);
+        settle();
+    }
     for (const QString& k : option("--check").split(',', Qt::SkipEmptyParts)) {
         click(PANEL_TREE, runtime::treeItemPoint(ui::panelHandle, PANEL_TREE, k.toInt(),
                                                  runtime::VAL_MARK_AREA));
