@@ -46,7 +46,10 @@ color::Lab boxStandard() {
 
 void showSwatch(int control, const QString& what, const color::Lab& lab) {
     const color::DisplayColour colour = color::displayColour(lab);
-    const QString text = colour.clipped ? what + "\n超出色域" : what;
+    // The words name the colour too, for the operator and for a screen reader alike.
+    const QString hex = QString::fromStdString(
+        color::displayColourText({colour.red, colour.green, colour.blue, false}));
+    const QString text = what + " " + hex + (colour.clipped ? "\n超出色域" : "");
     runtime::SetCtrlVal(ui::panelHandle, control, text);
     runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::BackgroundColor,
                               colour.rgb());

@@ -554,7 +554,9 @@ TEST_F(OneStandardTest, TheStandardASampleWasJudgedAgainstIsShownBesideIt) {
     EXPECT_EQ(background(PANEL_SAMPLE_SWATCH),
               color::displayColour(color::sampleLab(store::Lsample[4])).rgb());
     EXPECT_EQ(background(PANEL_STANDARD_SWATCH), color::displayColour(judged).rgb());
-    EXPECT_EQ(text(PANEL_SAMPLE_SWATCH), "样品");
+    EXPECT_EQ(text(PANEL_SAMPLE_SWATCH),
+              "样品 " + QString::fromStdString(color::displayColourText(
+                            color::displayColour(color::sampleLab(store::Lsample[4])))));
 
     // The box takes a standard near the samples' and judges them all against it.
     const color::VerdictCounts before = countsOf(store::openSamples());
