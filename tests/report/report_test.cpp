@@ -476,7 +476,26 @@ TEST(BatchReport, NamesTheStandardsTheSamplesWereJudgedAgainst) {
                       "a* -0.58 b* 0.30 不同）"))
         << text.toStdString();
     EXPECT_FALSE(text.contains("标准: L* 93.40 a*")) << "the box's standard judged nothing";
-    EXPECT_TRUE(text.contains("CMC(2:1)")) << "the formula's column title whole";
+    // The formula's column title stays in its column: it starts right of the dE* title.
+    {
+        const report::BatchReport document("/lab/b.col", table, std::vector<int>{0, 1}, ctrl);
+        const auto pdf = document.pdf(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        const QString path = QString::fromStdString(dir.file("t.pdf"));
+        testsupport::writeBytes(path.toStdString(), std::string(pdf->constData(), pdf->size()));
+        const QString boxes = pdfText(path, {"-bbox"});
+        const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+        double deRight = -1, cmcLeft = -1;
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(3) == "dE*" && deRight < 0) deRight = m.captured(2).toDouble();
+            if (m.captured(3).startsWith("CMC(2:1)") && cmcLeft < 0)
+                cmcLeft = m.captured(1).toDouble();
+        }
+        ASSERT_GT(deRight, 0);
+        ASSERT_GT(cmcLeft, 0) << boxes.toStdString();
+        EXPECT_GT(cmcLeft, deRight + 2) << "CMC(2:1) runs into the dE* column";
+    }
 
     // Samples 4 to 6 judged against another standard (as after a 重新计算 of some of them).
     for (std::size_t i = 3; i < 6; ++i) {
