@@ -2,6 +2,7 @@
 #include "app/window_state.h"
 #include "color/settings_record.h"
 #include "commands/command_state.h"
+#include "commands/history_recording.h"
 #include "commands/save_commands.h"
 #include "runtime/callbacks.h"
 #include "runtime/user_interface.h"
@@ -17,10 +18,13 @@ void allexit() {
         store::releaseTable();
     }
     keepWindowState();
+    // The rows of the last saves reach the history (or its queue) before the program ends.
+    commands::finishHistoryRecording();
     runtime::QuitUserInterface(0);
 }
 
 void resetProgramState() {
+    commands::finishHistoryRecording();
     store::releaseTable();
     store::FileName.clear();
     store::Edit = 0;

@@ -1,23 +1,46 @@
 #include "commands/history_recording.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QThreadPool>
 
 #include "color/settings_record.h"
 #include "commands/command_state.h"
 #include "history/recorder.h"
+#include "runtime/long_action.h"
 #include "runtime/user_interface.h"
 #include "text/text.h"
 #include "ui/handles.h"
 
 namespace commands {
-void recordInHistory(const std::string& projectPath, const std::string& capturePath) {
-    const history::RecordResult result = history::recordProjectFile(
-        projectPath, color::Ctrl, text::fromPath(capturePath), QDir::currentPath());
+namespace {
+
+// One thread, so the recordings keep their order and never compete for the queue file.
+QThreadPool& recorder() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool();
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
+
+// What became of one recording, said once on the status bar (on the window's thread).
+void showResult(const history::RecordResult& result, const QString& project) {
     bool& waiting = commandState().historyWaiting;
     switch (result.outcome) {
         case history::Outcome::Off: break;
         case history::Outcome::Recorded:
-            if (waiting) runtime::ShowStatusMessage(ui::panelHandle, "历史记录已补发");
+            if (waiting) {
+                runtime::ShowStatusMessage(ui::panelHandle, "历史记录已补发");
+            } else if (result.added > 0) {
+                runtime::ShowStatusMessage(ui::panelHandle, QString("历史记录新增 %1 条（%2）")
+                                                                .arg(result.added)
+                                                                .arg(project));
+            }
             waiting = false;
             break;
         case history::Outcome::Queued:
@@ -34,6 +57,34 @@ void recordInHistory(const std::string& projectPath, const std::string& captureP
             waiting = true;
             break;
     }
+}
+
+}  // namespace
+
+void recordInHistory(const std::string& projectPath, const std::string& capturePath) {
+    // Everything the recording needs is taken now: the tolerances and the folder may change
+    // before its turn comes.
+    const color::CtrlRecord ctrl = color::Ctrl;
+    const QString capture = text::fromPath(capturePath);
+    const QString folder = QDir::currentPath();
+    const QString project = QFileInfo(text::fromPath(projectPath)).fileName();
+    recorder().start([projectPath, ctrl, capture, folder, project] {
+        const history::RecordResult result =
+            history::recordProjectFile(projectPath, ctrl, capture, folder);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [result, project] { showResult(result, project); },
+            Qt::QueuedConnection);
+    });
+}
+
+void finishHistoryRecording() {
+    if (recorder().activeThreadCount() > 0) {
+        runtime::BusyCursor busy;
+        recorder().waitForDone();
+    }
+    recorder().waitForDone();
+    // The results were posted to the window's thread: show them now.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
 }  // namespace commands

@@ -122,6 +122,10 @@ namespace history {
 
 RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord& ctrl,
                                const QString& capture, const QString& folder) {
+    // With the history off nothing is read or built.
+    QString problem;
+    const auto location = locateHistory(folder, problem);
+    if (location && location->kind == Location::Kind::Off) return {};
     int count = 0;
     store::SampleTable table;
     if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(table, path, count) != 0) {

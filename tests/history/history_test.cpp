@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "commands/history_recording.h"
 #include "history/history_database.h"
@@ -175,6 +177,7 @@ TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
     dialogs.shown.clear();
     menu(MAINBAR_MENU1_SAVE);
     EXPECT_NE(testsupport::readBytes(path).find("RENAMED"), std::string::npos) << "saved";
+    commands::finishHistoryRecording();
     EXPECT_TRUE(dialogs.shown.empty()) << "no dialog for the history";
     EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
     QString problem;
@@ -185,10 +188,46 @@ TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
     qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
     store::Edit = 1;
     menu(MAINBAR_MENU1_SAVE);  // the next save sends the queue with it
+    commands::finishHistoryRecording();
     history::Location lab;
     lab.sqlitePath = QDir::current().filePath("history.sqlite");
     EXPECT_EQ(*history::HistoryDatabase::open(lab, problem)->count(problem), 10);
     EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "历史记录已补发");
+    qunsetenv("VEXA_HISTORY");
+}
+
+// A history server that takes the connection and then never says a word: the save returns
+// with the file written while the recording still waits for the server; the rows reach the
+// queue once the connection gives up.
+TEST_F(HistorySaveTest, ASaveDoesNotWaitForAHistoryThatNeverAnswers) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> held;  // accepted and kept open, never read or answered
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            held.push_back(socket);
+    });
+    qputenv("VEXA_HISTORY",
+            QString("postgresql://vexa@127.0.0.1:%1/lab").arg(silent.serverPort()).toUtf8());
+    const std::string path = openCopy("ten_samples.col");
+    std::snprintf(store::Lsample[0].name, sizeof store::Lsample[0].name, "RENAMED");
+    store::Edit = 1;
+    menu(MAINBAR_MENU1_SAVE);
+    EXPECT_NE(testsupport::readBytes(path).find("RENAMED"), std::string::npos) << "saved";
+    EXPECT_EQ(store::Edit, 0);
+    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).startsWith("已保存"));
+    const QString queueFile = QDir::current().filePath(history::kQueueFileName);
+    EXPECT_FALSE(QFile::exists(queueFile)) << "the save came back before the history answered";
+    // The server is asked while the window goes on; the rows wait in the queue once it fails.
+    for (int i = 0; i < 100 && held.empty(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(held.empty()) << "the recording did reach the server";
+    commands::finishHistoryRecording();
+    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
+    QString problem;
+    history::Location queue;
+    queue.sqlitePath = queueFile;
+    EXPECT_EQ(*history::HistoryDatabase::open(queue, problem)->count(problem), 10);
     qunsetenv("VEXA_HISTORY");
 }
 
@@ -206,6 +245,7 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
     const std::string second = dir.file("second.col");
     testsupport::writeBytes(second, testsupport::readBytes(first));
     commands::recordInHistory(second);
+    commands::finishHistoryRecording();
     menu(MAINBAR_REPORT_HISTORY);
     EXPECT_TRUE(runtime::panelWindow(ui::panel4Handle)->isVisible());
     auto* view =
