@@ -121,7 +121,7 @@ std::vector<CommandSpec> makeTable() {
          {"history import PROJECT.col...",
           "history query [--name P] [--from DATE] [--to DATE] [--verdict V] [--project P] "
           "[--csv FILE]",
-          "history stats [the filters of query]", "history sync"},
+          "history stats [the filters of query]", "history sync", "history queue"},
          {"--name", "--from", "--to", "--verdict", "--project", "--csv"},
          "  --name P            LIKE pattern (% and _) over the sample's name\n"
          "  --project P         LIKE pattern over the project file's full path\n"
@@ -131,7 +131,8 @@ std::vector<CommandSpec> makeTable() {
              "\n"
              "  --csv FILE          write CSV instead of printing tab-separated lines\n"
              "  The history is where VEXA_HISTORY or history= in vexa-cm.ini says (default "
-             "history.sqlite).\n",
+             "history.sqlite).\n"
+             "  queue lists what waits to be sent and the rows the history refused, with why.\n",
          1,
          kAny,
          {},

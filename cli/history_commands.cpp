@@ -34,9 +34,17 @@ color::CtrlRecord settingsInForce() {
 // A history that cannot be reached is said in one line; the command's own work stands.
 void sayOutcome(const history::RecordResult& result) {
     using history::Outcome;
+    if (result.refused > 0) {
+        std::fprintf(stderr,
+                     "vexa-cli: the history refused %d samples (%s); they are set aside in %s "
+                     "(vexa-cli history queue lists them)\n",
+                     result.refused, qPrintable(result.refusedReason), history::kQueueFileName);
+    }
     if (result.outcome == Outcome::Queued) {
-        std::fprintf(stderr, "vexa-cli: history not reached (%s): %d samples wait in %s\n",
-                     qPrintable(result.problem), result.waiting, history::kQueueFileName);
+        const std::string waiting = result.waiting >= 0 ? std::to_string(result.waiting)
+                                                        : std::string("an unknown number of");
+        std::fprintf(stderr, "vexa-cli: history not reached (%s): %s samples wait in %s\n",
+                     qPrintable(result.problem), waiting.c_str(), history::kQueueFileName);
     } else if (result.outcome == Outcome::Failed) {
         std::fprintf(stderr, "vexa-cli: history not recorded: %s\n", qPrintable(result.problem));
     }
@@ -159,12 +167,29 @@ int import(const Arguments& args) {
 int syncQueue() {
     const history::RecordResult result = history::sync(here());
     if (result.outcome == history::Outcome::Off) return fail("the history is off");
-    if (result.outcome != history::Outcome::Recorded) {
-        return fail("history not reached (" + result.problem.toStdString() +
-                    "): " + std::to_string(result.waiting) + " samples still wait");
-    }
+    sayOutcome(result);
+    if (result.outcome != history::Outcome::Recorded) return 1;
     std::fprintf(stderr, "%d samples sent\n", result.added);
     return 0;
+}
+
+// What waits in the local queue, and every row the history refused with its reason.
+int listQueue() {
+    QString problem;
+    const std::optional<int> waiting = history::queuedCount(here(), problem);
+    if (!waiting)
+        return fail("cannot read the queue " + std::string(history::kQueueFileName) + ": " +
+                    problem.toStdString());
+    const auto refused = history::refusedRows(here(), problem);
+    if (!refused) return fail("cannot read the refused rows: " + problem.toStdString());
+    std::string out = "等待发送\t" + std::to_string(*waiting) + "\n";
+    out += "拒收\t" + std::to_string(refused->size()) + "\n";
+    for (const history::RefusedRow& r : *refused) {
+        out += "拒收\t" + r.refusedAt.toStdString() + "\t" + r.row.project.toStdString() + "\t" +
+               r.row.sample.toStdString() + "\t" + r.row.measured.toStdString() + "\t" +
+               r.reason.toStdString() + "\n";
+    }
+    return writeListing(out);
 }
 
 }  // namespace
@@ -181,6 +206,7 @@ int historyCommand(const Arguments& args) {
     if (what == "query") return query(args);
     if (what == "stats") return stats(args);
     if (what == "sync") return syncQueue();
+    if (what == "queue") return listQueue();
     return usageFailure("history");
 }
 

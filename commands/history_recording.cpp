@@ -30,6 +30,19 @@ QThreadPool& recorder() {
 
 // What became of one recording, said once on the status bar (on the window's thread).
 void showResult(const history::RecordResult& result, const QString& project) {
+    // Refused rows are never sent again: each refusal is said, with the database's reason.
+    if (result.refused > 0) {
+        runtime::ShowStatusMessage(
+            ui::panelHandle,
+            QString("历史记录拒收 %1 条（%2）：%3；这些样品已留在本地，vexa-cli history queue 可查")
+                .arg(result.refused)
+                .arg(project, result.refusedReason),
+            15000);
+        if (result.outcome == history::Outcome::Recorded) {
+            commandState().historyWaiting = false;
+            return;
+        }
+    }
     bool& waiting = commandState().historyWaiting;
     switch (result.outcome) {
         case history::Outcome::Off: break;
@@ -37,9 +50,9 @@ void showResult(const history::RecordResult& result, const QString& project) {
             if (waiting) {
                 runtime::ShowStatusMessage(ui::panelHandle, "历史记录已补发");
             } else if (result.added > 0) {
-                runtime::ShowStatusMessage(ui::panelHandle, QString("历史记录新增 %1 条（%2）")
-                                                                .arg(result.added)
-                                                                .arg(project));
+                runtime::ShowStatusMessage(
+                    ui::panelHandle,
+                    QString("历史记录新增 %1 条（%2）").arg(result.added).arg(project));
             }
             waiting = false;
             break;
@@ -50,8 +63,13 @@ void showResult(const history::RecordResult& result, const QString& project) {
                 runtime::ShowStatusMessage(
                     ui::panelHandle,
                     result.outcome == history::Outcome::Queued
-                        ? QString("历史记录数据库无法连接：%1 条记录暂存本地，恢复后自动补发")
-                              .arg(result.waiting)
+                        ? (result.waiting >= 0
+                               ? QString(
+                                     "历史记录数据库无法连接：%1 条记录暂存本地，恢复后自动补发")
+                                     .arg(result.waiting)
+                               : QString(
+                                     "历史记录数据库无法连接：记录暂存本地（暂存条数无法读取），"
+                                     "恢复后自动补发"))
                         : QString("历史记录未能写入：") + result.problem);
             }
             waiting = true;

@@ -1,6 +1,7 @@
 #include "history/history_database.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -383,6 +384,78 @@ std::optional<long long> HistoryDatabase::count(QString& problem) {
         return std::nullopt;
     }
     return q.value(0).toLongLong();
+}
+
+bool HistoryDatabase::answers() {
+    QSqlQuery q(db());
+    return q.exec("SELECT 1") && q.next();
+}
+
+namespace {
+
+// The measurements' columns, then why and when: the table of refused rows.
+QString refusedSchema() {
+    QStringList columns;
+    for (const Column& column : kColumns)
+        columns << QString("%1 %2").arg(column.name, isText(column) ? "TEXT" : "DOUBLE PRECISION");
+    return "CREATE TABLE IF NOT EXISTS refused (" + columns.join(", ") +
+           ", reason TEXT NOT NULL, refused_at TEXT NOT NULL)";
+}
+
+}  // namespace
+
+bool HistoryDatabase::setAside(const std::vector<HistoryRow>& rows, const QString& reason,
+                               QString& problem) {
+    QSqlDatabase d = db();
+    QSqlQuery q(d);
+    if (!q.exec(refusedSchema()) || !d.transaction()) {
+        problem = why(q.lastError().isValid() ? q.lastError() : d.lastError());
+        return false;
+    }
+    const QString placeholders =
+        "(" + QStringList(kColumnCount + 2, QStringLiteral("?")).join(',') + ")";
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    if (!q.prepare(QString("INSERT INTO refused (%1, reason, refused_at) VALUES %2")
+                       .arg(columnNames(), placeholders))) {
+        problem = why(q.lastError());
+        d.rollback();
+        return false;
+    }
+    for (const HistoryRow& row : rows) {
+        bindRow(q, row);
+        q.addBindValue(reason);
+        q.addBindValue(now);
+        if (!q.exec()) {
+            problem = why(q.lastError());
+            d.rollback();
+            return false;
+        }
+    }
+    if (!d.commit()) {
+        problem = why(d.lastError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<RefusedRow>> HistoryDatabase::refused(QString& problem) {
+    QSqlQuery q(db());
+    if (!q.exec(refusedSchema())) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    q.setForwardOnly(true);
+    if (!q.exec(QString("SELECT %1, reason, refused_at FROM refused ORDER BY refused_at")
+                    .arg(columnNames()))) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    std::vector<RefusedRow> rows;
+    while (q.next()) {
+        rows.push_back(
+            {rowFrom(q), q.value(kColumnCount).toString(), q.value(kColumnCount + 1).toString()});
+    }
+    return rows;
 }
 
 bool HistoryDatabase::removeAll(QString& problem) {

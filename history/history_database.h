@@ -22,6 +22,13 @@ struct Filter {
 
 inline constexpr int kSchemaVersion = 1;
 
+// A row the history refused, kept aside with the database's reason.
+struct RefusedRow {
+    HistoryRow row;
+    QString reason;
+    QString refusedAt;  // ISO 8601 UTC
+};
+
 class HistoryDatabase {
   public:
     // Opens the database and makes or upgrades its schema. Nothing, with `problem` saying why,
@@ -38,6 +45,14 @@ class HistoryDatabase {
     // The rows the filter matches, by date then recording time.
     std::optional<std::vector<HistoryRow>> find(const Filter& filter, QString& problem);
     std::optional<long long> count(QString& problem);
+    // Whether the database still answers: after a failed add, a refusal of the rows rather than
+    // a connection lost.
+    bool answers();
+    // Keeps rows the history refused in a table of their own with the reason (the local queue
+    // keeps them there: never sent again blindly, listed by `vexa-cli history queue`).
+    bool setAside(const std::vector<HistoryRow>& rows, const QString& reason, QString& problem);
+    // The rows set aside, oldest first; none when nothing was ever refused.
+    std::optional<std::vector<RefusedRow>> refused(QString& problem);
     int schemaVersion();
     // Removes rows from the database (the local queue once they are sent).
     bool removeAll(QString& problem);

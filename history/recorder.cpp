@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <span>
 
 #include "history/history_database.h"
 #include "history/location.h"
@@ -18,8 +19,59 @@ Location queueLocation(const QString& folder) {
     return queue;
 }
 
-// The queue's rows into the history, then out of the queue. A failure between the two leaves
-// them in both; the next send adds nothing twice.
+// What became of rows offered to a history that was reached.
+struct Offered {
+    bool reached = true;  // false: the connection went while adding
+    int added = 0;
+    std::vector<HistoryRow> refused;
+    QString reason;  // the database's word on the first refused row, or why it was not reached
+};
+
+// Adds the rows; when the history refuses them while it still answers, halves them until the
+// rows it refuses are found, so one bad row never keeps the others out.
+Offered offer(HistoryDatabase& target, std::span<const HistoryRow> rows) {
+    Offered result;
+    if (rows.empty()) return result;
+    QString problem;
+    if (const auto added = target.add(std::vector<HistoryRow>(rows.begin(), rows.end()), problem)) {
+        result.added = *added;
+        return result;
+    }
+    if (!target.answers()) {
+        result.reached = false;
+        result.reason = problem;
+        return result;
+    }
+    if (rows.size() == 1) {
+        result.refused.push_back(rows.front());
+        result.reason = problem;
+        return result;
+    }
+    const std::size_t half = rows.size() / 2;
+    for (const auto part : {rows.first(half), rows.subspan(half)}) {
+        Offered next = offer(target, part);
+        if (!next.reached) return next;
+        result.added += next.added;
+        if (result.reason.isEmpty()) result.reason = next.reason;
+        result.refused.insert(result.refused.end(), next.refused.begin(), next.refused.end());
+    }
+    return result;
+}
+
+// Refused rows go aside in the queue file, said in the result.
+void setAside(const Offered& offered, const QString& folder, RecordResult& result) {
+    if (offered.refused.empty()) return;
+    QString problem;
+    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
+    if (!queue || !queue->setAside(offered.refused, offered.reason, problem)) {
+        result.problem += (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + problem;
+    }
+    result.refused += static_cast<int>(offered.refused.size());
+    if (result.refusedReason.isEmpty()) result.refusedReason = offered.reason;
+}
+
+// The queue's rows into the history, then out of the queue (those refused set aside). A
+// failure between the two leaves them in both; the next send adds nothing twice.
 bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& result) {
     const QString path = queueLocation(folder).sqlitePath;
     if (!QFile::exists(path)) return true;
@@ -35,13 +87,14 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
         return false;
     }
     if (waiting->empty()) return true;
-    const auto added = target.add(*waiting, problem);
-    if (!added) {
-        result.problem = problem;
+    const Offered offered = offer(target, *waiting);
+    if (!offered.reached) {
+        result.problem = offered.reason;
         result.waiting = static_cast<int>(waiting->size());
         return false;
     }
-    result.added += *added;
+    result.added += offered.added;
+    setAside(offered, folder, result);
     if (!queue->removeAll(problem)) {
         result.problem = "queue: " + problem;
         return false;
@@ -49,25 +102,29 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
     return true;
 }
 
-int queuedCount(const QString& folder) {
-    if (!QFile::exists(queueLocation(folder).sqlitePath)) return 0;
-    QString problem;
-    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
-    const auto n = queue ? queue->count(problem) : std::nullopt;
-    return n ? static_cast<int>(*n) : 0;
-}
-
+// The rows into the queue. The queue keeps them under the history's own constraints, so a row
+// it refuses is one the history would refuse too: set aside at once, the others queued.
 RecordResult queueRows(const std::vector<HistoryRow>& rows, const QString& folder,
                        RecordResult result) {
     QString problem;
     auto queue = HistoryDatabase::open(queueLocation(folder), problem);
-    if (!queue || !queue->add(rows, problem)) {
+    const Offered offered = queue ? offer(*queue, rows) : Offered{false, 0, {}, problem};
+    if (!offered.reached) {
         result.outcome = Outcome::Failed;
-        result.problem += (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + problem;
+        result.problem +=
+            (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + offered.reason;
         return result;
     }
+    if (!offered.refused.empty()) {
+        if (!queue->setAside(offered.refused, offered.reason, problem)) {
+            result.problem += (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + problem;
+        }
+        result.refused += static_cast<int>(offered.refused.size());
+        if (result.refusedReason.isEmpty()) result.refusedReason = offered.reason;
+    }
     result.outcome = Outcome::Queued;
-    if (const auto n = queue->count(problem)) result.waiting = static_cast<int>(*n);
+    const auto n = queue->count(problem);
+    result.waiting = n ? static_cast<int>(*n) : -1;
     return result;
 }
 
@@ -84,7 +141,8 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
     const auto notReached = [&] {
         if (rows && !rows->empty()) return queueRows(*rows, folder, result);
         result.outcome = Outcome::Queued;
-        result.waiting = queuedCount(folder);
+        QString unread;
+        result.waiting = queuedCount(folder, unread).value_or(-1);
         return result;
     };
     auto target = HistoryDatabase::open(*location, problem);
@@ -94,12 +152,13 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
     }
     if (!sendQueue(*target, folder, result)) return notReached();
     if (rows && !rows->empty()) {
-        const auto added = target->add(*rows, problem);
-        if (!added) {
-            result.problem = location->describe() + ": " + problem;
+        const Offered offered = offer(*target, *rows);
+        if (!offered.reached) {
+            result.problem = location->describe() + ": " + offered.reason;
             return queueRows(*rows, folder, result);
         }
-        result.added += *added;
+        result.added += offered.added;
+        setAside(offered, folder, result);
     }
     result.outcome = Outcome::Recorded;
     result.waiting = 0;
@@ -114,6 +173,21 @@ RecordResult record(const std::vector<HistoryRow>& rows, const QString& folder) 
 
 RecordResult sync(const QString& folder) {
     return recordOrSync(nullptr, folder);
+}
+
+std::optional<int> queuedCount(const QString& folder, QString& problem) {
+    if (!QFile::exists(queueLocation(folder).sqlitePath)) return 0;
+    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
+    const auto n = queue ? queue->count(problem) : std::nullopt;
+    if (!n) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+std::optional<std::vector<RefusedRow>> refusedRows(const QString& folder, QString& problem) {
+    if (!QFile::exists(queueLocation(folder).sqlitePath)) return std::vector<RefusedRow>{};
+    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
+    if (!queue) return std::nullopt;
+    return queue->refused(problem);
 }
 
 }  // namespace history

@@ -6,11 +6,12 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include <string>
-
 #include "color/settings_record.h"
+#include "history/history_database.h"
 #include "history/history_row.h"
 
 namespace history {
@@ -19,17 +20,27 @@ inline constexpr const char* kQueueFileName = "history-queue.sqlite";
 
 enum class Outcome {
     Off,       // the history is off: nothing recorded
-    Recorded,  // in the history (and the queue sent)
-    Queued,    // the history could not be reached: the rows wait in the queue
+    Recorded,  // in the history (and the queue sent); some rows may have been refused
+    Queued,    // the history could not be reached: the rows wait in the queue, to be sent again
     Failed,    // neither the history nor the queue could take them (`problem` says why)
 };
 
+// Rows the history reached but refused (a value it cannot store, a path too long for its
+// index) are no reason to stop the others: they are set aside in the local queue file's table
+// of refused rows with the database's reason, never sent again blindly.
 struct RecordResult {
     Outcome outcome = Outcome::Off;
-    int added = 0;    // rows new to the history (the queue's included)
-    int waiting = 0;  // rows in the queue afterwards
-    QString problem;  // why the history was not reached
+    int added = 0;          // rows new to the history (the queue's included)
+    int waiting = 0;        // rows in the queue afterwards; -1 when the queue cannot be read
+    int refused = 0;        // rows the history refused, now set aside
+    QString refusedReason;  // the database's reason for the first of them
+    QString problem;        // why the history was not reached
 };
+
+// The rows set aside as refused in the working folder `folder`'s queue file.
+std::optional<std::vector<RefusedRow>> refusedRows(const QString& folder, QString& problem);
+// How many rows wait in the queue; nothing when the queue cannot be read.
+std::optional<int> queuedCount(const QString& folder, QString& problem);
 
 // Records `rows` in the history of the working folder `folder`, sending the queue first.
 RecordResult record(const std::vector<HistoryRow>& rows, const QString& folder);

@@ -3,6 +3,8 @@
 // database, the queue across a stopped and restarted server, and two processes at once.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -120,6 +122,40 @@ TEST_F(PostgresHistoryTest, TheQueueSurvivesAStoppedServer) {
     EXPECT_EQ(back.waiting, 0);
     EXPECT_EQ(history::sync(folder()).added, 0) << "nothing twice";
     EXPECT_EQ(rows(), 30);
+}
+
+// Rows the server refuses while it answers: a project path too long for its index (the queue,
+// SQLite, took them while the server was down) and an X it cannot store. They are set aside
+// with the server's reason; every other row goes in and later saves are not held up.
+TEST_F(PostgresHistoryTest, RefusedRowsAreSetAsideAndHoldNothingUp) {
+    cluster("stop");
+    std::vector<history::HistoryRow> queued = testsupport::rowsFor("/lab/q.col", 5);
+    QString longPath = "/lab/";  // letters that do not compress: the index gets them whole
+    for (unsigned seed = 7; longPath.size() < 3200; seed = seed * 1103515245u + 12345u)
+        longPath += QChar('a' + static_cast<int>((seed >> 16) % 26));
+    longPath += ".col";
+    queued[2].project = longPath;
+    EXPECT_EQ(history::record(queued, folder()).outcome, history::Outcome::Queued);
+    cluster("start");
+    std::vector<history::HistoryRow> fresh = testsupport::rowsFor("/lab/f.col", 6);
+    fresh[1].X = std::numeric_limits<double>::infinity();
+    const history::RecordResult result = history::record(fresh, folder());
+    ASSERT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
+    EXPECT_EQ(result.added, 4 + 5);
+    EXPECT_EQ(result.refused, 2);
+    EXPECT_FALSE(result.refusedReason.isEmpty());
+    EXPECT_EQ(result.waiting, 0) << "the refused row no longer heads the queue";
+    QString problem;
+    const auto refused = history::refusedRows(folder(), problem);
+    ASSERT_TRUE(refused) << problem.toStdString();
+    ASSERT_EQ(refused->size(), 2u);
+    QStringList projects;
+    for (const auto& r : *refused)
+        projects << r.row.project;
+    EXPECT_TRUE(projects.contains(longPath));
+    EXPECT_TRUE(projects.contains("/lab/f.col"));
+    EXPECT_EQ(history::record(testsupport::rowsFor("/lab/g.col", 3), folder()).added, 3);
+    EXPECT_EQ(rows(), 4 + 5 + 3);
 }
 
 // Two vexa-cli processes import overlapping projects at the same moment: every sample once.

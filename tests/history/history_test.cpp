@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cmath>
 
 #include "commands/history_recording.h"
 #include "history/history_database.h"
@@ -163,6 +164,60 @@ TEST_F(HistoryTest, TheQueueHoldsRowsUntilTheHistoryIsBack) {
     QString problem;
     EXPECT_EQ(*database()->count(problem), 25);
     qunsetenv("VEXA_HISTORY");
+}
+
+// A row the history reaches but refuses (an X no column can hold) is set aside with the
+// database's reason and never blocks the others: the rest are recorded, the queue stays free,
+// and later rows go in as ever. A queued row the history refuses goes aside the same way.
+TEST_F(HistoryTest, ARefusedRowIsSetAsideAndBlocksNothing) {
+    std::vector<history::HistoryRow> rows = testsupport::rowsFor("/lab/a.col", 9);
+    rows[4].X = std::nan("");  // kept as NULL in a NOT NULL column: refused
+    history::RecordResult result = history::record(rows, folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded);
+    EXPECT_EQ(result.added, 8);
+    EXPECT_EQ(result.refused, 1);
+    EXPECT_TRUE(result.refusedReason.contains("NOT NULL", Qt::CaseInsensitive))
+        << result.refusedReason.toStdString();
+    QString problem;
+    EXPECT_EQ(history::queuedCount(folder(), problem), 0) << "nothing waits behind it";
+    auto refused = history::refusedRows(folder(), problem);
+    ASSERT_TRUE(refused);
+    ASSERT_EQ(refused->size(), 1u);
+    EXPECT_EQ((*refused)[0].row.sample, "S0005");
+    EXPECT_EQ((*refused)[0].reason, result.refusedReason);
+
+    result = history::record(testsupport::rowsFor("/lab/b.col", 3), folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded);
+    EXPECT_EQ(result.added, 3);
+    EXPECT_EQ(result.refused, 0) << "refused once, never sent again";
+
+    // While the history is away: the queue keeps the history's constraints, so the bad row is
+    // set aside at once and the others wait; once the history is back they go in.
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    std::vector<history::HistoryRow> later = testsupport::rowsFor("/lab/c.col", 4);
+    later[0].Y = std::nan("");
+    result = history::record(later, folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Queued);
+    EXPECT_EQ(result.waiting, 3);
+    EXPECT_EQ(result.refused, 1);
+    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
+    result = history::sync(folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded);
+    EXPECT_EQ(result.added, 3);
+    EXPECT_EQ(result.refused, 0);
+    EXPECT_EQ(history::queuedCount(folder(), problem), 0);
+    EXPECT_EQ(history::refusedRows(folder(), problem)->size(), 2u);
+    EXPECT_EQ(*database()->count(problem), 8 + 3 + 3);
+    qunsetenv("VEXA_HISTORY");
+}
+
+// A queue that cannot be read is never reported as empty.
+TEST_F(HistoryTest, AnUnreadableQueueIsNotAnEmptyOne) {
+    testsupport::writeBytes(dir.file(history::kQueueFileName),
+                            "not a database at all, " + std::string(4096, 'x'));
+    QString problem;
+    EXPECT_FALSE(history::queuedCount(folder(), problem));
+    EXPECT_FALSE(problem.isEmpty());
 }
 
 // In the program: a save whose history cannot be written still writes the project file, and
