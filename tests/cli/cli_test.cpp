@@ -380,6 +380,16 @@ TEST(Cli, HistoryImportQueryAndStats) {
     EXPECT_EQ(cli({"history", "query", "--from", "17.12.2026"}, folder).status, 2);
     EXPECT_EQ(cli({"history", "query", "--verdict", "good"}, folder).status, 2);
     EXPECT_EQ(cli({"history", "frobnicate"}, folder).status, 2);
+    // history queue: nothing waits, nothing refused; a queue file it cannot read is said, never
+    // counted as empty.
+    run = cli({"history", "queue"}, folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "等待发送\t0\n拒收\t0\n");
+    writeBytes(dir.file("history-queue.sqlite"), "not a database " + std::string(4096, 'x'));
+    run = cli({"history", "queue"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot read the queue"), std::string::npos) << run.err;
+    std::filesystem::remove(dir.file("history-queue.sqlite"));
     qputenv("VEXA_HISTORY", "off");
     EXPECT_EQ(cli({"history", "import", "ten.col"}, folder).status, 1);
     qunsetenv("VEXA_HISTORY");
