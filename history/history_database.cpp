@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <algorithm>
 #include <charconv>
@@ -277,6 +278,9 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
         return false;
     }
     if (schemaVersion() >= kSchemaVersion) return true;
+    // A measurements table this program did not stamp is checked before it is taken on: rows
+    // recorded into a table without the unique key would be there twice.
+    if (d.tables().contains("measurements") && !trustedTable(problem)) return false;
     if (!d.transaction()) {
         problem = why(d.lastError());
         return false;
@@ -296,6 +300,52 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
     }
     if (!d.commit()) {
         problem = why(d.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool HistoryDatabase::trustedTable(QString& problem) {
+    QSqlDatabase d = db();
+    QStringList found;
+    const QSqlRecord record = d.record("measurements");
+    for (int i = 0; i < record.count(); ++i)
+        found << record.fieldName(i).toLower();
+    QStringList expected;
+    for (const Column& column : kColumns)
+        expected << column.name;
+    found.sort();
+    expected.sort();
+    if (found != expected) {
+        problem =
+            "the table measurements was not made by this program (its columns differ); "
+            "it is left as it is";
+        return false;
+    }
+    // The unique key, tried: the same row twice inside a transaction that is then undone.
+    if (!d.transaction()) {
+        problem = why(d.lastError());
+        return false;
+    }
+    HistoryRow probe;
+    probe.project = probe.projectName = probe.sample = "vexa-schema-probe";
+    probe.measured = "0000-00-00";
+    QSqlQuery q(d);
+    const QString placeholders =
+        "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
+    int inserted = 0;
+    if (q.prepare(QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
+                      .arg(columnNames(), placeholders))) {
+        for (int i = 0; i < 2; ++i) {
+            bindRow(q, probe);
+            if (q.exec()) inserted += std::max(0, q.numRowsAffected());
+        }
+    }
+    d.rollback();
+    if (inserted != 1) {
+        problem =
+            "the table measurements was not made by this program (it has no unique key "
+            "over project, sample, date and X, Y, Z); it is left as it is";
         return false;
     }
     return true;

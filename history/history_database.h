@@ -61,6 +61,9 @@ class HistoryDatabase {
     explicit HistoryDatabase(const QString& connection) : connection_(connection) {}
     QSqlDatabase db() const;
     bool upgradeSchema(QString& problem);
+    // Whether a measurements table found without this program's stamp has exactly its columns
+    // and its unique key.
+    bool trustedTable(QString& problem);
 
     QString connection_;  // empty once moved from
 };

@@ -119,6 +119,70 @@ TEST_F(HistoryTest, TheSchemaIsMadeFromAnEmptyDatabase) {
     EXPECT_EQ(database()->schemaVersion(), history::kSchemaVersion);
 }
 
+// A measurements table this program did not stamp is taken on only with exactly its columns and
+// its unique key; otherwise it is left as it is and the reason said. The check leaves no trace.
+TEST_F(HistoryTest, ATableItDidNotMakeIsNotAdopted) {
+    const QString path = QDir(folder()).filePath("history.sqlite");
+    const auto run = [&](const QStringList& statements) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& statement : statements)
+            ASSERT_TRUE(q.exec(statement)) << statement.toStdString();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("foreign");
+    };
+    QString problem;
+    // Ours, but its stamp lost: adopted, the probe row gone again.
+    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 4), folder()).added, 4);
+    run({"DELETE FROM schema_version"});
+    ASSERT_TRUE(database());
+    EXPECT_EQ(*database()->count(problem), 4);
+
+    const struct {
+        const char* what;
+        QStringList make;
+        const char* reason;
+    } cases[] = {
+        {"the same columns without the unique key",
+         {"DROP TABLE measurements", "DROP TABLE schema_version",
+          "CREATE TABLE measurements (project TEXT, project_name TEXT, sample TEXT, measured "
+          "TEXT, x REAL, y REAL, z REAL, lstar REAL, astar REAL, bstar REAL, dlstar REAL, "
+          "dastar REAL, dbstar REAL, destar REAL, formula TEXT, formula_de REAL, std_l REAL, "
+          "std_a REAL, std_b REAL, de_pass REAL, de_cast REAL, dl_tol REAL, da_tol REAL, "
+          "db_tol REAL, verdict TEXT, workstation TEXT, recorded TEXT, capture TEXT)",
+          "INSERT INTO measurements (project, sample) VALUES ('/x.col', 'S1')"},
+         "no unique key"},
+        {"other columns",
+         {"DROP TABLE measurements", "CREATE TABLE measurements (id INTEGER, what TEXT)",
+          "INSERT INTO measurements VALUES (1, 'kept')"},
+         "columns differ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(c.make);
+        EXPECT_FALSE(database());
+        auto location = history::locateHistory(folder(), problem);
+        problem.clear();
+        EXPECT_FALSE(history::HistoryDatabase::open(*location, problem));
+        EXPECT_TRUE(problem.contains(c.reason)) << problem.toStdString();
+        // Recording goes to the queue, the foreign table keeps its one row.
+        EXPECT_EQ(history::record(testsupport::rowsFor("/lab/b.col", 3), folder()).outcome,
+                  history::Outcome::Queued);
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "look");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM measurements") && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("look");
+    }
+}
+
 TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
     history::record(testsupport::rowsFor("/lab/a.col", 30), folder());
     history::record(testsupport::rowsFor("/lab/b.col", 6), folder());
