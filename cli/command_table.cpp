@@ -120,11 +120,12 @@ std::vector<CommandSpec> makeTable() {
         {"history",
          {"history import PROJECT.col...",
           "history query [--name P] [--from DATE] [--to DATE] [--verdict V] [--project P] "
-          "[--csv FILE]",
+          "[--operator P] [--csv FILE]",
           "history stats [the filters of query]", "history sync", "history queue"},
-         {"--name", "--from", "--to", "--verdict", "--project", "--csv"},
+         {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--csv"},
          "  --name P            LIKE pattern (% and _) over the sample's name\n"
-         "  --project P         LIKE pattern over the project file's full path\n"
+         "  --project P         LIKE pattern over the full path of a project that holds it\n"
+         "  --operator P        LIKE pattern over who measured\n"
          "  --from/--to DATE    YYYY-MM-DD, inclusive\n"
          "  --verdict V         " +
              verdicts +

@@ -57,6 +57,7 @@ std::optional<history::Filter> filterOf(const Arguments& args) {
     filter.from = QString::fromStdString(args.value("--from").value_or(""));
     filter.to = QString::fromStdString(args.value("--to").value_or(""));
     filter.verdict = QString::fromStdString(args.value("--verdict").value_or(""));
+    filter.operatorPattern = QString::fromStdString(args.value("--operator").value_or(""));
     for (const QString& date : {filter.from, filter.to}) {
         if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) {
             fail("a date is YYYY-MM-DD: " + date.toStdString(), 2);
@@ -104,9 +105,10 @@ int query(const Arguments& args) {
     if (!rows) return 1;
     const auto csv = args.value("--csv");
     const char separator = csv ? ',' : '\t';
-    const QStringList titles = {"工程",     "样品", "时间",   "X",        "Y",       "Z",   "L*",
-                                "a*",       "b*",   "dL*",    "da*",      "db*",     "dE*", "公式",
-                                "公式色差", "判定", "工作站", "记录时间", "采集文件"};
+    const QStringList titles = {"工程", "样品",   "时间",     "X",        "Y",
+                                "Z",    "L*",     "a*",       "b*",       "dL*",
+                                "da*",  "db*",    "dE*",      "公式",     "公式色差",
+                                "判定", "工作站", "记录时间", "采集文件", "操作员"};
     std::string out = csv ? "\xEF\xBB\xBF" : "";
     out += titles.join(separator).toStdString() + (csv ? "\r\n" : "\n");
     // Names and paths come from files: safe for a spreadsheet, or for the terminal.
@@ -121,7 +123,8 @@ int query(const Arguments& args) {
         line += separator + field(r.formula) + separator +
                 (r.formulaDE ? number(*r.formulaDE, 4) : std::string()) + separator +
                 field(r.verdict) + separator + field(r.workstation) + separator +
-                r.recorded.toStdString() + separator + field(r.capture);
+                r.recorded.toStdString() + separator + field(r.capture) + separator +
+                field(r.operatorName);
         out += line + (csv ? "\r\n" : "\n");
     }
     if (csv) {

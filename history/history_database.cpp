@@ -55,7 +55,12 @@ const Column kColumns[] = {
     {"workstation", &HistoryRow::workstation, false},
     {"recorded", &HistoryRow::recorded, false},
     {"capture", &HistoryRow::capture, false},
+    {"operator", &HistoryRow::operatorName, false},
 };
+// A measurement is what was measured: the sample's name, its date and X, Y, Z. Saved again,
+// saved as another file or exported, it stays one row; the projects that hold it are kept
+// beside it, one row each.
+constexpr const char* kMeasurementKey = "sample, measured, x, y, z";
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
 bool isText(const Column& column) {
@@ -70,19 +75,50 @@ QString columnNames() {
     return names.join(", ");
 }
 
-// Plain SQL both databases run: the unique key makes recording idempotent.
-QStringList schema() {
+// The measurements table's definition under `name`: the unique key makes recording idempotent.
+QString measurementsTable(const QString& name) {
     QStringList columns;
     for (const Column& column : kColumns) {
         columns << QString("%1 %2%3").arg(column.name, isText(column) ? "TEXT" : "DOUBLE PRECISION",
                                           column.required ? " NOT NULL" : "");
     }
+    return QString("CREATE TABLE IF NOT EXISTS %1 (%2, UNIQUE (%3))")
+        .arg(name, columns.join(", "), kMeasurementKey);
+}
+
+// Plain SQL both databases run: the tables and their indexes.
+QStringList schema() {
     return {
-        "CREATE TABLE IF NOT EXISTS measurements (" + columns.join(", ") +
-            ", UNIQUE (project, sample, measured, x, y, z))",
+        measurementsTable("measurements"),
+        "CREATE TABLE IF NOT EXISTS measurement_projects (sample TEXT NOT NULL, measured TEXT NOT "
+        "NULL, x DOUBLE PRECISION NOT NULL, y DOUBLE PRECISION NOT NULL, z DOUBLE PRECISION NOT "
+        "NULL, project TEXT NOT NULL, UNIQUE (sample, measured, x, y, z, project))",
         "CREATE INDEX IF NOT EXISTS measurements_sample ON measurements (sample)",
         "CREATE INDEX IF NOT EXISTS measurements_measured ON measurements (measured)",
         "CREATE INDEX IF NOT EXISTS measurements_project ON measurements (project)",
+        "CREATE INDEX IF NOT EXISTS measurement_projects_project ON measurement_projects "
+        "(project)",
+    };
+}
+
+// From version 1, whose key held the project (every 另存为 and 导出 copied the samples): one row
+// a measurement, the earliest recorded kept, and every project that held it beside it.
+QStringList upgradeFromVersion1() {
+    QStringList old;  // version 1's columns: all but the operator
+    for (const Column& column : kColumns) {
+        if (QString(column.name) != "operator") old << column.name;
+    }
+    const QString columns = old.join(", ");
+    return {
+        measurementsTable("measurements_v2"),
+        QString("INSERT INTO measurements_v2 (%1) SELECT %1 FROM measurements WHERE 1 = 1 "
+                "ORDER BY recorded, project ON CONFLICT DO NOTHING")
+            .arg(columns),
+        schema()[1],
+        "INSERT INTO measurement_projects (sample, measured, x, y, z, project) SELECT sample, "
+        "measured, x, y, z, project FROM measurements WHERE 1 = 1 ON CONFLICT DO NOTHING",
+        "DROP TABLE measurements",
+        "ALTER TABLE measurements_v2 RENAME TO measurements",
     };
 }
 
@@ -170,6 +206,13 @@ QString unnestInsert() {
         arrays << QString("?::%1[]").arg(isText(column) ? "text" : "double precision");
     return QString("INSERT INTO measurements (%1) SELECT * FROM unnest(%2) ON CONFLICT DO NOTHING")
         .arg(columnNames(), arrays.join(','));
+}
+
+// The projects beside the measurements, as arrays of key and project.
+QString unnestProjectsInsert() {
+    return "INSERT INTO measurement_projects (sample, measured, x, y, z, project) SELECT * FROM "
+           "unnest(?::text[], ?::text[], ?::double precision[], ?::double precision[], ?::double "
+           "precision[], ?::text[]) ON CONFLICT DO NOTHING";
 }
 
 HistoryRow rowFrom(const QSqlQuery& q) {
@@ -277,15 +320,18 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
         problem = why(q.lastError());
         return false;
     }
-    if (schemaVersion() >= kSchemaVersion) return true;
+    const int version = schemaVersion();
+    if (version >= kSchemaVersion) return true;
     // A measurements table this program did not stamp is checked before it is taken on: rows
     // recorded into a table without the unique key would be there twice.
-    if (d.tables().contains("measurements") && !trustedTable(problem)) return false;
+    if (version == 0 && d.tables().contains("measurements") && !trustedTable(problem)) return false;
     if (!d.transaction()) {
         problem = why(d.lastError());
         return false;
     }
-    for (const QString& statement : schema()) {
+    QStringList statements = version == 1 ? upgradeFromVersion1() : QStringList();
+    statements += schema();
+    for (const QString& statement : statements) {
         if (!q.exec(statement)) {
             problem = why(q.lastError());
             d.rollback();
@@ -364,27 +410,40 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
         return std::optional<int>();
     };
     int added = 0;
-    QSqlQuery q(d);
+    QSqlQuery q(d), projects(d);
     if (d.driverName() == "QPSQL") {
         if (!q.prepare(unnestInsert())) return failed(q.lastError());
+        if (!projects.prepare(unnestProjectsInsert())) return failed(projects.lastError());
         for (std::size_t first = 0; first < rows.size(); first += kRowsPerServerStatement) {
             const std::size_t n = std::min(kRowsPerServerStatement, rows.size() - first);
-            for (const QString& column : columnArrays(rows, first, n))
+            const QStringList arrays = columnArrays(rows, first, n);
+            for (const QString& column : arrays)
                 q.addBindValue(column);
             if (!q.exec()) return failed(q.lastError());
             added += std::max(0, q.numRowsAffected());
+            // sample, measured, x, y, z, then the project: columns 2 to 6 and 0.
+            for (const int column : {2, 3, 4, 5, 6, 0})
+                projects.addBindValue(arrays[column]);
+            if (!projects.exec()) return failed(projects.lastError());
         }
     } else {
         const QString placeholders =
             "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
         if (!q.prepare(QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
-                           .arg(columnNames(), placeholders))) {
-            return failed(q.lastError());
+                           .arg(columnNames(), placeholders)) ||
+            !projects.prepare("INSERT INTO measurement_projects (sample, measured, x, y, z, "
+                              "project) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING")) {
+            return failed(q.lastError().isValid() ? q.lastError() : projects.lastError());
         }
         for (const HistoryRow& row : rows) {
             bindRow(q, row);
             if (!q.exec()) return failed(q.lastError());
             added += std::max(0, q.numRowsAffected());
+            for (const QVariant& value :
+                 {QVariant(row.sample), QVariant(row.measured), QVariant(row.X), QVariant(row.Y),
+                  QVariant(row.Z), QVariant(row.project)})
+                projects.addBindValue(value);
+            if (!projects.exec()) return failed(projects.lastError());
         }
     }
     if (!d.commit()) return failed(d.lastError());
@@ -401,7 +460,12 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
         values << text;
     };
     condition(filter.namePattern, "sample LIKE ?");
-    condition(filter.projectPattern, "project LIKE ?");
+    // A measurement belongs to every project that holds it.
+    condition(filter.projectPattern,
+              "EXISTS (SELECT 1 FROM measurement_projects p WHERE p.sample = measurements.sample "
+              "AND p.measured = measurements.measured AND p.x = measurements.x AND p.y = "
+              "measurements.y AND p.z = measurements.z AND p.project LIKE ?)");
+    condition(filter.operatorPattern, "operator LIKE ?");
     condition(filter.from, "measured >= ?");
     condition(filter.to, "measured <= ?");
     condition(filter.verdict, "verdict = ?");
@@ -510,7 +574,7 @@ std::optional<std::vector<RefusedRow>> HistoryDatabase::refused(QString& problem
 
 bool HistoryDatabase::removeAll(QString& problem) {
     QSqlQuery q(db());
-    if (!q.exec("DELETE FROM measurements")) {
+    if (!q.exec("DELETE FROM measurements") || !q.exec("DELETE FROM measurement_projects")) {
         problem = why(q.lastError());
         return false;
     }

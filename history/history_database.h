@@ -13,14 +13,17 @@
 namespace history {
 
 struct Filter {
-    QString namePattern;     // LIKE pattern over the sample's name (% and _)
-    QString projectPattern;  // LIKE pattern over the project file's full path
-    QString from, to;        // dates YYYY-MM-DD, inclusive
-    QString verdict;         // a total verdict's word (color::verdictUtf8)
-    int limit = 0;           // 0: no limit
+    QString namePattern;      // LIKE pattern over the sample's name (% and _)
+    QString projectPattern;   // LIKE pattern over the full path of a project that holds it
+    QString operatorPattern;  // LIKE pattern over who measured
+    QString from, to;         // dates YYYY-MM-DD, inclusive
+    QString verdict;          // a total verdict's word (color::verdictUtf8)
+    int limit = 0;            // 0: no limit
 };
 
-inline constexpr int kSchemaVersion = 1;
+// 1: one row a sample of a project. 2: one row a measurement (name, date, X, Y, Z) with the
+// projects that hold it beside it, and who measured.
+inline constexpr int kSchemaVersion = 2;
 
 // A row the history refused, kept aside with the database's reason.
 struct RefusedRow {
@@ -38,9 +41,9 @@ class HistoryDatabase {
     HistoryDatabase& operator=(HistoryDatabase&&) = delete;
     ~HistoryDatabase();
 
-    // Adds the rows in one transaction; a row already there (same project, sample name, date
-    // and X, Y, Z) is left as it is. The number of rows added, or nothing on failure (then none
-    // is added).
+    // Adds the rows in one transaction; a measurement already there (same sample name, date and
+    // X, Y, Z) is left as it is, its project noted beside it. The number of measurements added,
+    // or nothing on failure (then none is added).
     std::optional<int> add(const std::vector<HistoryRow>& rows, QString& problem);
     // The rows the filter matches, by date then recording time.
     std::optional<std::vector<HistoryRow>> find(const Filter& filter, QString& problem);

@@ -25,8 +25,9 @@ struct HistoryRow {
     double dEPass = 0, dECast = 0, dLTol = 0, daTol = 0, dbTol = 0;
     QString verdict;  // the total verdict's word (color::verdictUtf8)
     QString workstation;
-    QString recorded;  // when it was recorded, ISO 8601 UTC
-    QString capture;   // the capture file it came from, if from the meter
+    QString recorded;      // when it was recorded, ISO 8601 UTC
+    QString capture;       // the capture file it came from, if from the meter
+    QString operatorName;  // who measured: the settings' operator=, else the system's user
 };
 
 // The rows of samples table[r] for r in `records` (0-based; all when empty) of the project at

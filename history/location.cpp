@@ -55,18 +55,34 @@ std::optional<Location> parseLocation(const QString& text, QString& problem) {
     return std::nullopt;
 }
 
+namespace {
+
+// The value of `key=` in vexa-cm.ini in `folder` (the last such line), or empty.
+QString setting(const QString& folder, const QString& key) {
+    QString value;
+    QFile settings(QDir(folder).filePath(kSettingsFileName));
+    if (settings.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!settings.atEnd()) {
+            const QString line = QString::fromUtf8(settings.readLine()).trimmed();
+            if (line.startsWith(key + "=")) value = line.mid(key.size() + 1).trimmed();
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+QString operatorName(const QString& folder) {
+    const QString set = setting(folder, "operator");
+    if (!set.isEmpty()) return set;
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
+}
+
 std::optional<Location> locateHistory(const QString& folder, QString& problem) {
     const QDir dir(folder);
     QString url = qEnvironmentVariable("VEXA_HISTORY");
-    if (url.isEmpty()) {
-        QFile settings(dir.filePath(kSettingsFileName));
-        if (settings.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            while (!settings.atEnd()) {
-                const QString line = QString::fromUtf8(settings.readLine()).trimmed();
-                if (line.startsWith("history=")) url = line.mid(8);
-            }
-        }
-    }
+    if (url.isEmpty()) url = setting(folder, "history");
     if (url.isEmpty()) {
         Location location;
         location.sqlitePath = dir.filePath(kDefaultFileName);

@@ -28,6 +28,10 @@ inline constexpr const char* kDefaultFileName = "history.sqlite";
 // one carrying a password.
 std::optional<Location> parseLocation(const QString& url, QString& problem);
 // The location in force for the working folder `folder`.
+// Who measures at this workstation: `operator=NAME` in vexa-cm.ini in `folder`, else the
+// system's user name.
+QString operatorName(const QString& folder);
+
 std::optional<Location> locateHistory(const QString& folder, QString& problem);
 
 }  // namespace history

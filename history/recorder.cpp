@@ -210,7 +210,10 @@ RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord&
     }
     const std::span<const store::Sample> samples(table.records.get(),
                                                  static_cast<std::size_t>(table.count));
-    const std::vector<HistoryRow> rows = rowsOf(text::fromPath(path), samples, {}, ctrl, capture);
+    std::vector<HistoryRow> rows = rowsOf(text::fromPath(path), samples, {}, ctrl, capture);
+    const QString who = operatorName(folder);
+    for (HistoryRow& row : rows)
+        row.operatorName = who;
     return record(rows, folder);
 }
 

@@ -9,7 +9,8 @@ namespace views {
 namespace {
 
 constexpr const char* kTitles[HistoryTableModel::ColumnCount] = {
-    "工程", "样品", "时间", "L*", "a*", "b*", "dE*", "判定色差", "判定", "工作站", "记录时间"};
+    "工程", "样品",     "时间", "L*",     "a*",     "b*",
+    "dE*",  "判定色差", "判定", "工作站", "操作员", "记录时间"};
 
 // A stored word the colour library does not know is shown as a cast is: neither pass nor fail.
 int verdictRgbOf(const QString& word) {
@@ -59,6 +60,7 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
             return QString("%1 %2").arg(r.formula).arg(judgedDifference(r), 0, 'f', 2);
         case VerdictColumn: return r.verdict;
         case WorkstationColumn: return r.workstation;
+        case OperatorColumn: return r.operatorName;
         case RecordedColumn: return r.recorded;
         default: return {};
     }

@@ -23,6 +23,7 @@ class HistoryTableModel : public QAbstractTableModel {
         JudgedDifferenceColumn,  // the formula's name and its difference
         VerdictColumn,
         WorkstationColumn,
+        OperatorColumn,
         RecordedColumn,
         ColumnCount
     };

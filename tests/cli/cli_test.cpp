@@ -278,7 +278,7 @@ TEST(Cli, VersionAndHelpOfEveryCommand) {
         {"export", {"--csv", "--samples", "--formula", "--settings"}},
         {"report", {"--sample", "--batch", "--samples", "--pdf", "--settings"}},
         {"diff", {"--std", "--cmc", "--kl", "--kc", "--kh", "--cie94"}},
-        {"history", {"--name", "--from", "--to", "--verdict", "--project", "--csv"}},
+        {"history", {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--csv"}},
         {"read", {"--port", "--capture-dir"}},
         {"recalc", {"--std", "-o", "--force"}},
     };
@@ -331,6 +331,7 @@ TEST(Cli, HistoryImportQueryAndStats) {
     testsupport::TempDir dir;
     const std::string folder = dir.path().string();
     writeBytes(dir.file("ten.col"), readBytes(dataFile("ten_samples.col")));
+    writeBytes(dir.file("vexa-cm.ini"), "operator=王五\n");
     qputenv("VEXA_HISTORY", "sqlite://lab.sqlite");
     CliRun run = cli({"history", "import", "ten.col"}, folder);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -348,6 +349,15 @@ TEST(Cli, HistoryImportQueryAndStats) {
         EXPECT_TRUE(line.section('\t', 1, 1).startsWith("A00"));
         EXPECT_EQ(line.section('\t', 15, 15), "合格");
     }
+    // Who measured: the last column, and a filter.
+    run = cli({"history", "query", "--operator", "王%"}, folder);
+    lines = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_TRUE(lines[0].endsWith("\t操作员"));
+    EXPECT_TRUE(lines[1].endsWith("\t王五"));
+    run = cli({"history", "query", "--operator", "李%"}, folder);
+    EXPECT_EQ(QString::fromStdString(run.out).count('\n'), 1) << "the titles alone";
+
     const QString csv = QString::fromStdString(dir.file("h.csv"));
     ASSERT_EQ(cli({"history", "query", "--csv", csv}, folder).status, 0);
     lines = QString::fromStdString(readBytes(csv.toStdString())).split("\r\n", Qt::SkipEmptyParts);

@@ -111,12 +111,12 @@ TEST_F(PostgresHistoryTest, TheQueueSurvivesAStoppedServer) {
               history::Outcome::Recorded);
     cluster("stop");
     const history::RecordResult down =
-        history::record(testsupport::rowsFor("/lab/b.col", 15), folder());
+        history::record(testsupport::rowsFor("/lab/b.col", 15, 0.5), folder());
     EXPECT_EQ(down.outcome, history::Outcome::Queued);
     EXPECT_EQ(down.waiting, 15);
     cluster("start");
     const history::RecordResult back =
-        history::record(testsupport::rowsFor("/lab/c.col", 5), folder());
+        history::record(testsupport::rowsFor("/lab/c.col", 5, 1.5), folder());
     EXPECT_EQ(back.outcome, history::Outcome::Recorded) << back.problem.toStdString();
     EXPECT_EQ(back.added, 20) << "the queue's 15 and the new 5";
     EXPECT_EQ(back.waiting, 0);
@@ -137,7 +137,7 @@ TEST_F(PostgresHistoryTest, RefusedRowsAreSetAsideAndHoldNothingUp) {
     queued[2].project = longPath;
     EXPECT_EQ(history::record(queued, folder()).outcome, history::Outcome::Queued);
     cluster("start");
-    std::vector<history::HistoryRow> fresh = testsupport::rowsFor("/lab/f.col", 6);
+    std::vector<history::HistoryRow> fresh = testsupport::rowsFor("/lab/f.col", 6, 0.5);
     fresh[1].X = std::numeric_limits<double>::infinity();
     const history::RecordResult result = history::record(fresh, folder());
     ASSERT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
@@ -154,11 +154,12 @@ TEST_F(PostgresHistoryTest, RefusedRowsAreSetAsideAndHoldNothingUp) {
         projects << r.row.project;
     EXPECT_TRUE(projects.contains(longPath));
     EXPECT_TRUE(projects.contains("/lab/f.col"));
-    EXPECT_EQ(history::record(testsupport::rowsFor("/lab/g.col", 3), folder()).added, 3);
+    EXPECT_EQ(history::record(testsupport::rowsFor("/lab/g.col", 3, 1.5), folder()).added, 3);
     EXPECT_EQ(rows(), 4 + 5 + 3);
 }
 
-// Two vexa-cli processes import overlapping projects at the same moment: every sample once.
+// Two vexa-cli processes import overlapping projects at the same moment: every measurement once,
+// each project noted beside it.
 TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
     // Two projects written by the tool itself from the same capture: 300 samples each.
     std::string capture;
@@ -182,7 +183,7 @@ TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
         ASSERT_TRUE(convert->waitForFinished(30000));
         delete convert;
     }
-    EXPECT_EQ(rows(), 600) << "convert records what it writes";
+    EXPECT_EQ(rows(), 300) << "convert records what it writes: each measurement once";
     QSqlDatabase::database();  // nothing held open across the processes
     {
         QString problem;
@@ -198,7 +199,15 @@ TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
     EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
     delete first;
     delete second;
-    EXPECT_EQ(rows(), 600);
+    EXPECT_EQ(rows(), 300) << "the same 300 measurements in two projects: 300 rows";
+    QString problem;
+    auto location = history::parseLocation(url, problem);
+    auto db = history::HistoryDatabase::open(*location, problem);
+    for (const char* project : {"%p1.col", "%p2.col"}) {
+        const auto held = db->find(testsupport::filterOf("", project), problem);
+        ASSERT_TRUE(held) << problem.toStdString();
+        EXPECT_EQ(held->size(), 300u) << project << " holds every one of them";
+    }
 }
 
 }  // namespace

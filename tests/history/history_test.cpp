@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <cmath>
+#include <map>
 
 #include "commands/history_recording.h"
 #include "history/history_database.h"
@@ -93,9 +94,12 @@ TEST_F(HistoryTest, RecordingIsIdempotent) {
     EXPECT_EQ(result.added, 3) << "measured again with other values";
     result =
         history::record(testsupport::rowsFor(QDir(folder()).filePath("other.col"), 2), folder());
-    EXPECT_EQ(result.added, 2) << "the same samples in another project";
+    EXPECT_EQ(result.added, 0) << "the same measurements in another project: still one row each";
     QString problem;
-    EXPECT_EQ(*database()->count(problem), 55);
+    EXPECT_EQ(*database()->count(problem), 53);
+    const auto held = database()->find(testsupport::filterOf("", "%other.col"), problem);
+    ASSERT_TRUE(held) << problem.toStdString();
+    EXPECT_EQ(held->size(), 2u) << "the project that holds them is kept beside them";
 }
 
 // A new database gets the schema and its version; opening it again changes nothing.
@@ -152,7 +156,8 @@ TEST_F(HistoryTest, ATableItDidNotMakeIsNotAdopted) {
           "TEXT, x REAL, y REAL, z REAL, lstar REAL, astar REAL, bstar REAL, dlstar REAL, "
           "dastar REAL, dbstar REAL, destar REAL, formula TEXT, formula_de REAL, std_l REAL, "
           "std_a REAL, std_b REAL, de_pass REAL, de_cast REAL, dl_tol REAL, da_tol REAL, "
-          "db_tol REAL, verdict TEXT, workstation TEXT, recorded TEXT, capture TEXT)",
+          "db_tol REAL, verdict TEXT, workstation TEXT, recorded TEXT, capture TEXT, operator "
+          "TEXT)",
           "INSERT INTO measurements (project, sample) VALUES ('/x.col', 'S1')"},
          "no unique key"},
         {"other columns",
@@ -183,9 +188,81 @@ TEST_F(HistoryTest, ATableItDidNotMakeIsNotAdopted) {
     }
 }
 
+// A history written by the first schema (each 另存为 a copy of every sample: the fixture holds
+// ten samples recorded from two projects, twenty rows) is upgraded in place on opening: one row
+// a measurement with every value kept, both projects beside it; opening again changes nothing.
+TEST_F(HistoryTest, AFirstSchemaHistoryIsUpgradedInPlace) {
+    const QString path = QDir(folder()).filePath("history.sqlite");
+    ASSERT_TRUE(QFile::copy(QString(VEXA_TEST_DATA) + "/history_v1.sqlite", path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    std::map<QString, std::pair<double, QString>> before;  // sample: X and verdict
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "v1");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT sample, x, verdict FROM measurements"));
+        int rows = 0;
+        while (q.next()) {
+            before[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toString()};
+            ++rows;
+        }
+        EXPECT_EQ(rows, 20) << "the fixture: ten samples, each in two projects";
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("v1");
+    }
+    auto db = database();
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
+    QString problem;
+    EXPECT_EQ(*db->count(problem), 10) << "one row a measurement";
+    const auto rows = db->find(testsupport::filterOf(), problem);
+    ASSERT_TRUE(rows) << problem.toStdString();
+    ASSERT_EQ(rows->size(), before.size());
+    for (const history::HistoryRow& row : *rows) {
+        EXPECT_EQ(row.X, before[row.sample].first) << row.sample.toStdString();
+        EXPECT_EQ(row.verdict, before[row.sample].second);
+    }
+    for (const char* project : {"%/lot.col", "%/lot-copy.col"})
+        EXPECT_EQ(db->find(testsupport::filterOf("", project), problem)->size(), 10u) << project;
+    // Recorded again from a third copy: nothing new, the copy noted.
+    history::record(testsupport::rowsFor("/lab/x.col", 2), folder());
+    EXPECT_EQ(*database()->count(problem), 12);
+    EXPECT_EQ(database()->schemaVersion(), history::kSchemaVersion);
+}
+
+// Who measured: operator= in vexa-cm.ini, else the system's user; found by it.
+TEST_F(HistoryTest, EachRowSaysWhoMeasured) {
+    const QString project = QDir(folder()).filePath("lot.col");
+    testsupport::writeBytes(
+        project.toStdString(),
+        testsupport::readBytes(std::string(VEXA_TEST_DATA) + "/ten_samples.col"));
+    testsupport::writeBytes(dir.file("vexa-cm.ini"), "operator=张三\n");
+    ASSERT_EQ(history::recordProjectFile(project.toStdString(), testsupport::defaultTolerances(),
+                                         {}, folder())
+                  .added,
+              10);
+    QString problem;
+    auto found = database()->find(testsupport::filterOf(), problem);
+    ASSERT_TRUE(found);
+    for (const auto& row : *found)
+        EXPECT_EQ(row.operatorName, "张三");
+    history::Filter byOperator;
+    byOperator.operatorPattern = "李%";
+    EXPECT_TRUE(database()->find(byOperator, problem)->empty());
+    byOperator.operatorPattern = "张%";
+    EXPECT_EQ(database()->find(byOperator, problem)->size(), 10u);
+    QFile::remove(QString::fromStdString(dir.file("vexa-cm.ini")));
+    const QByteArray user = qgetenv("USER");
+    qputenv("USER", "qc-night");
+    EXPECT_EQ(history::operatorName(folder()), "qc-night");
+    qputenv("USER", user);
+}
+
 TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
     history::record(testsupport::rowsFor("/lab/a.col", 30), folder());
-    history::record(testsupport::rowsFor("/lab/b.col", 6), folder());
+    history::record(testsupport::rowsFor("/lab/b.col", 6, 0.5), folder());
     auto db = database();
     QString problem;
     const auto count = [&](history::Filter filter) {
@@ -250,7 +327,7 @@ TEST_F(HistoryTest, ARefusedRowIsSetAsideAndBlocksNothing) {
     EXPECT_EQ((*refused)[0].row.sample, "S0005");
     EXPECT_EQ((*refused)[0].reason, result.refusedReason);
 
-    result = history::record(testsupport::rowsFor("/lab/b.col", 3), folder());
+    result = history::record(testsupport::rowsFor("/lab/b.col", 3, 0.5), folder());
     EXPECT_EQ(result.outcome, history::Outcome::Recorded);
     EXPECT_EQ(result.added, 3);
     EXPECT_EQ(result.refused, 0) << "refused once, never sent again";
@@ -258,7 +335,7 @@ TEST_F(HistoryTest, ARefusedRowIsSetAsideAndBlocksNothing) {
     // While the history is away: the queue keeps the history's constraints, so the bad row is
     // set aside at once and the others wait; once the history is back they go in.
     qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
-    std::vector<history::HistoryRow> later = testsupport::rowsFor("/lab/c.col", 4);
+    std::vector<history::HistoryRow> later = testsupport::rowsFor("/lab/c.col", 4, 1.5);
     later[0].Y = std::nan("");
     result = history::record(later, folder());
     EXPECT_EQ(result.outcome, history::Outcome::Queued);
@@ -362,7 +439,18 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
     store::Edit = 1;
     menu(MAINBAR_MENU1_SAVE);
     const std::string second = dir.file("second.col");
-    testsupport::writeBytes(second, testsupport::readBytes(first));
+    // Another project with the same names, measured again (every X ten lower): other rows.
+    std::string again = testsupport::readBytes(first);
+    for (std::size_t line = again.find('\n'); line != std::string::npos && line + 1 < again.size();
+         line = again.find('\n', line + 1)) {
+        std::size_t x = line + 1;  // past the number, the name and the date
+        for (int field = 0; field < 3 && x != std::string::npos; ++field)
+            x = again.find(' ', x + 1);
+        if (x != std::string::npos && x + 1 < again.size() && again[x + 1] > '1' &&
+            again[x + 1] <= '9')
+            --again[x + 1];
+    }
+    testsupport::writeBytes(second, again);
     commands::recordInHistory(second);
     commands::finishHistoryRecording();
     menu(MAINBAR_REPORT_HISTORY);
