@@ -154,7 +154,8 @@ int import(const Arguments& args) {
     const color::CtrlRecord ctrl = settingsInForce();
     int added = 0, failed = 0;
     for (const std::string& file : files) {
-        const history::RecordResult result = history::recordProjectFile(file, ctrl, {}, here());
+        const history::RecordResult result =
+            history::recordProjectFile(file, ctrl, {}, here(), history::Unchanged::RecordAgain);
         if (result.outcome == history::Outcome::Off) return fail("the history is off");
         if (result.outcome != history::Outcome::Recorded) {
             ++failed;

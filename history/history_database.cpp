@@ -572,6 +572,46 @@ std::optional<std::vector<RefusedRow>> HistoryDatabase::refused(QString& problem
     return rows;
 }
 
+namespace {
+
+constexpr const char* kRecordedProjects =
+    "CREATE TABLE IF NOT EXISTS recorded_projects (project TEXT NOT NULL, history TEXT NOT NULL, "
+    "digest TEXT NOT NULL, PRIMARY KEY (project, history))";
+
+}  // namespace
+
+std::optional<QByteArray> HistoryDatabase::recordedDigest(const QString& project,
+                                                          const QString& history) {
+    QSqlQuery q(db());
+    if (!q.exec(kRecordedProjects) ||
+        !q.prepare("SELECT digest FROM recorded_projects WHERE project = ? AND history = ?")) {
+        return std::nullopt;
+    }
+    q.addBindValue(project);
+    q.addBindValue(history);
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return q.value(0).toString().toLatin1();
+}
+
+bool HistoryDatabase::rememberDigest(const QString& project, const QString& history,
+                                     const QByteArray& digest, QString& problem) {
+    QSqlQuery q(db());
+    if (!q.exec(kRecordedProjects) ||
+        !q.prepare("INSERT INTO recorded_projects (project, history, digest) VALUES (?, ?, ?) "
+                   "ON CONFLICT (project, history) DO UPDATE SET digest = excluded.digest")) {
+        problem = why(q.lastError());
+        return false;
+    }
+    q.addBindValue(project);
+    q.addBindValue(history);
+    q.addBindValue(QString::fromLatin1(digest));
+    if (!q.exec()) {
+        problem = why(q.lastError());
+        return false;
+    }
+    return true;
+}
+
 bool HistoryDatabase::removeAll(QString& problem) {
     QSqlQuery q(db());
     if (!q.exec("DELETE FROM measurements") || !q.exec("DELETE FROM measurement_projects")) {

@@ -57,6 +57,12 @@ class HistoryDatabase {
     // The rows set aside, oldest first; none when nothing was ever refused.
     std::optional<std::vector<RefusedRow>> refused(QString& problem);
     int schemaVersion();
+    // What the local queue file keeps about project files already recorded: the digest of the
+    // file's bytes last recorded in the history `history` (Location::describe()). Nothing when
+    // the project was never recorded there or the table cannot be read.
+    std::optional<QByteArray> recordedDigest(const QString& project, const QString& history);
+    bool rememberDigest(const QString& project, const QString& history, const QByteArray& digest,
+                        QString& problem);
     // Removes rows from the database (the local queue once they are sent).
     bool removeAll(QString& problem);
 

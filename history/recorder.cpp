@@ -1,7 +1,9 @@
 #include "history/recorder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <span>
 
 #include "history/history_database.h"
@@ -195,14 +197,38 @@ std::optional<std::vector<RefusedRow>> refusedRows(const QString& folder, QStrin
 namespace history {
 
 RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord& ctrl,
-                               const QString& capture, const QString& folder) {
+                               const QString& capture, const QString& folder, Unchanged unchanged) {
     // With the history off nothing is read or built.
     QString problem;
     const auto location = locateHistory(folder, problem);
     if (location && location->kind == Location::Kind::Off) return {};
-    int count = 0;
+    QFile file(text::fromPath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        RecordResult result;
+        result.outcome = Outcome::Failed;
+        result.problem = "cannot read " + QString::fromStdString(path);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    // A project saved again unchanged was recorded already: nothing is built or sent (the
+    // queue is still sent, so what waits goes with every save).
+    const QString project = QFileInfo(file).absoluteFilePath();
+    const QString history = location ? location->describe() : QString();
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    if (unchanged == Unchanged::Skip && location &&
+        QFile::exists(queueLocation(folder).sqlitePath)) {
+        bool recordedBefore = false;
+        {
+            QString ignored;
+            auto queue = HistoryDatabase::open(queueLocation(folder), ignored);
+            recordedBefore = queue && queue->recordedDigest(project, history) == digest;
+        }
+        if (recordedBefore) return sync(folder);
+    }
     store::SampleTable table;
-    if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(table, path, count) != 0) {
+    if (store::loadTableFromBytes(
+            table, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) !=
+        0) {
         RecordResult result;
         result.outcome = Outcome::Failed;
         result.problem = "cannot read " + QString::fromStdString(path);
@@ -214,7 +240,13 @@ RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord&
     const QString who = operatorName(folder);
     for (HistoryRow& row : rows)
         row.operatorName = who;
-    return record(rows, folder);
+    RecordResult result = record(rows, folder);
+    if (result.outcome == Outcome::Recorded) {
+        QString unremembered;  // not remembered: the next save records it again, harmlessly
+        if (auto kept = HistoryDatabase::open(queueLocation(folder), unremembered))
+            kept->rememberDigest(project, history, digest, unremembered);
+    }
+    return result;
 }
 
 }  // namespace history

@@ -51,9 +51,15 @@ RecordResult sync(const QString& folder);
 
 namespace history {
 
+// Whether a project file whose bytes were recorded in this history before is read again: a
+// save skips it (the common case sends nothing), an import asked for by name does not (the
+// history may have been emptied since).
+enum class Unchanged { Skip, RecordAgain };
+
 // Records every sample of the project file at `path` (as it is on disk now), judged by `ctrl`,
 // in the history of the working folder `folder`. Saving a project again adds nothing new.
 RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord& ctrl,
-                               const QString& capture, const QString& folder);
+                               const QString& capture, const QString& folder,
+                               Unchanged unchanged = Unchanged::Skip);
 
 }  // namespace history

@@ -232,6 +232,33 @@ TEST_F(HistoryTest, AFirstSchemaHistoryIsUpgradedInPlace) {
     EXPECT_EQ(database()->schemaVersion(), history::kSchemaVersion);
 }
 
+// A project saved again unchanged is not read into rows or sent (its bytes' digest is kept per
+// project and history); changed, it is; an import by name always is.
+TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
+    const std::string project = dir.file("lot.col");
+    const std::string bytes =
+        testsupport::readBytes(std::string(VEXA_TEST_DATA) + "/ten_samples.col");
+    testsupport::writeBytes(project, bytes);
+    const color::CtrlRecord ctrl = testsupport::defaultTolerances();
+    ASSERT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 10);
+    QString problem;
+    ASSERT_TRUE(database()->removeAll(problem));  // behind the recorder's back
+    history::RecordResult result = history::recordProjectFile(project, ctrl, {}, folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded);
+    EXPECT_EQ(*database()->count(problem), 0) << "unchanged: nothing was sent";
+
+    std::string changed = bytes;
+    changed.replace(changed.find(" A001 "), 6, " A0X1 ");
+    testsupport::writeBytes(project, changed);
+    EXPECT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 10) << "changed";
+    ASSERT_TRUE(database()->removeAll(problem));
+    EXPECT_EQ(
+        history::recordProjectFile(project, ctrl, {}, folder(), history::Unchanged::RecordAgain)
+            .added,
+        10)
+        << "an import by name reads it again";
+}
+
 // Who measured: operator= in vexa-cm.ini, else the system's user; found by it.
 TEST_F(HistoryTest, EachRowSaysWhoMeasured) {
     const QString project = QDir(folder()).filePath("lot.col");
