@@ -54,6 +54,7 @@ int startUp(const QString& definitionFile) {
     runtime::SetPanelOwner(ui::panel2Handle, panelHandle);
     runtime::SetPanelOwner(ui::panel3Handle, panelHandle);
     runtime::SetPanelOwner(ui::panel4Handle, panelHandle);
+    runtime::SetPanelCloseOnEscape(ui::panel4Handle);  // the history window
     runtime::SetPanelResizeHandler(panelHandle, views::layoutDetailView);
     views::showView(views::View::Detail);  // the view shown is the view ticked: 数据分析
     views::chooseSample(0);  // no sample yet: no verdict words that would read as a result

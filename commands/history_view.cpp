@@ -4,6 +4,7 @@
 #include <QDir>
 #include <memory>
 
+#include "color/formula.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
 #include "commands/project_commands.h"
@@ -16,10 +17,13 @@
 #include "runtime/long_action.h"
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
+#include "store/sample_date.h"
+#include "store/sample_table.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/history_table_model.h"
+#include "views/view_area.h"
 
 namespace commands {
 namespace {
@@ -44,10 +48,13 @@ void drawTrend(const std::vector<history::HistoryRow>& rows) {
     if (rows.empty()) return;
     std::vector<double> values;
     values.reserve(rows.size());
+    // One quantity for every row: the formula chosen now, against its limits.
+    const color::FormulaChoice choice = color::formulaChoice(color::Ctrl);
     for (const history::HistoryRow& row : rows)
-        values.push_back(views::judgedDifference(row));
+        values.push_back(views::differenceByFormula(row, choice));
     const int plot = runtime::PlotYInPane(panel, PANEL_4_TREND, values, 0xFFFFFF, 0, 1.0);
-    runtime::SetPlotLabel(panel, PANEL_4_TREND, plot, "色差");
+    runtime::SetPlotLabel(panel, PANEL_4_TREND, plot,
+                          QString::fromStdString(color::formulaName(choice)));
     runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dEPass, 0x5BD75B, 0, false);
     runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dECast, 0xFFB040, 0, true);
     runtime::SetGraphPointNames(panel, PANEL_4_TREND, [](std::size_t i) {
@@ -142,7 +149,22 @@ int historyTable(int, int, int event, void*, int row, int) {
     if (event != runtime::EVENT_LEFT_DOUBLE_CLICK) return 0;
     const views::HistoryTableModel* model = shownRows();
     if (!model || row < 0 || row >= static_cast<int>(model->rows().size())) return 0;
-    openProject(text::toPath(model->rows()[static_cast<std::size_t>(row)].project));
+    const history::HistoryRow chosen = model->rows()[static_cast<std::size_t>(row)];
+    // The history window steps aside for the project it opens.
+    runtime::HidePanel(ui::panel4Handle);
+    if (store::FileName != text::toPath(chosen.project)) openProject(text::toPath(chosen.project));
+    if (store::FileName != text::toPath(chosen.project)) return 0;  // not opened (said)
+    // The sample of that row shown: the same name, date and X, Y, Z.
+    for (int k = 1; k <= store::AllSample; ++k) {
+        const store::Sample& s = store::Lsample[k - 1];
+        if (text::fromGbk(s.name) == chosen.sample &&
+            QString::fromStdString(store::sampleDate(s)) == chosen.measured && s.X == chosen.X &&
+            s.Y == chosen.Y && s.Z == chosen.Z) {
+            views::showView(views::View::Detail);
+            views::chooseSample(k);
+            break;
+        }
+    }
     return 0;
 }
 

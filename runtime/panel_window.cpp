@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -90,6 +91,12 @@ void PanelWindow::showMenuBar(QMenuBar* bar) {
     shownBar_ = bar;
     layout_->setMenuBar(bar);
     bar->show();
+}
+
+void PanelWindow::closeOnEscape() {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { emit closeRequested(handle_); });
 }
 
 void PanelWindow::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,9 @@ class PanelWindow : public QWidget {
     // Files of this pattern dropped on the window are announced; empty: drops are refused.
     void acceptFileDrops(const QString& pattern);
 
+    // Escape asks to close the window, as its close button does (windows that are dialogs).
+    void closeOnEscape();
+
     // A short word in the window's lower left corner, over the content, for a few seconds.
     void showStatus(const QString& text, int milliseconds);
     QString status() const;

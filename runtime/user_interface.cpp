@@ -350,6 +350,13 @@ void ProcessSystemEvents() {
     QCoreApplication::processEvents();
 }
 
+int SetPanelCloseOnEscape(int panel) {
+    PanelState* p = findPanel(panel);
+    if (!p) return kBadHandle;
+    p->window->closeOnEscape();
+    return 0;
+}
+
 int SetPanelResizeHandler(int panel, std::function<void()> handler) {
     PanelState* p = findPanel(panel);
     if (!p) return kBadHandle;

@@ -77,6 +77,9 @@ int GetCtrlBoundingRect(int panel, int control, int& top, int& left, int& height
 int SetPanelFileDropHandler(int panel, const QString& pattern,
                             std::function<void(const std::string&)> handler);
 
+// Escape closes the panel's window as its close button does (its callback gets EVENT_CLOSE).
+int SetPanelCloseOnEscape(int panel);
+
 // `handler` runs whenever the panel's window changed size, after its controls followed.
 int SetPanelResizeHandler(int panel, std::function<void()> handler);
 

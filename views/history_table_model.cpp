@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDateTime>
 
 #include "color/verdicts.h"
 
@@ -20,6 +21,13 @@ int verdictRgbOf(const QString& word) {
 
 }  // namespace
 
+double differenceByFormula(const history::HistoryRow& row, const color::FormulaChoice& choice) {
+    if (choice.formula == color::Formula::MeterDE) return row.dE;
+    const color::Lab sample{row.L, row.a, row.b};
+    const color::Lab standard{row.L - row.dL, row.a - row.da, row.b - row.db};
+    return color::formulaDifference(standard, sample, choice);
+}
+
 double judgedDifference(const history::HistoryRow& row) {
     return row.formulaDE.value_or(row.dE);
 }
@@ -35,6 +43,11 @@ int HistoryTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+QString recordedText(const QString& recorded) {
+    const QDateTime time = QDateTime::fromString(recorded, Qt::ISODate);
+    return time.isValid() ? time.toLocalTime().toString("yyyy-MM-dd HH:mm") : recorded;
+}
+
 QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const history::HistoryRow& r = rows_[static_cast<std::size_t>(index.row())];
@@ -47,6 +60,7 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
         return QBrush(QColor::fromRgb(static_cast<QRgb>(verdictRgbOf(r.verdict))));
     }
     if (role == Qt::ToolTipRole && column == ProjectColumn) return r.project;  // the whole path
+    if (role == Qt::ToolTipRole && column == JudgedDifferenceColumn) return r.formula;
     if (role != Qt::DisplayRole) return {};
     switch (column) {
         case ProjectColumn: return r.projectName;
@@ -56,12 +70,12 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
         case AColumn: return QString::number(r.a, 'f', 2);
         case BColumn: return QString::number(r.b, 'f', 2);
         case DEColumn: return QString::number(r.dE, 'f', 2);
-        case JudgedDifferenceColumn:
-            return QString("%1 %2").arg(r.formula).arg(judgedDifference(r), 0, 'f', 2);
+        case JudgedDifferenceColumn:  // the value; which formula, in the tooltip
+            return QString::number(judgedDifference(r), 'f', 2);
         case VerdictColumn: return r.verdict;
         case WorkstationColumn: return r.workstation;
         case OperatorColumn: return r.operatorName;
-        case RecordedColumn: return r.recorded;
+        case RecordedColumn: return recordedText(r.recorded);
         default: return {};
     }
 }

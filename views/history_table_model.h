@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "color/formula.h"
 #include "history/history_row.h"
 
 namespace views {
@@ -39,6 +40,14 @@ class HistoryTableModel : public QAbstractTableModel {
   private:
     std::vector<history::HistoryRow> rows_;
 };
+
+// When a row was recorded (kept in UTC) as the operator reads it: local time, to the minute
+// ("2026-12-17 19:15").
+QString recordedText(const QString& recorded);
+
+// A row's difference by the formula chosen now (from its L*a*b* and the standard it was judged
+// against), so rows judged by different formulas lie on one scale; the meter's dE* for dE*.
+double differenceByFormula(const history::HistoryRow& row, const color::FormulaChoice& choice);
 
 // The difference a row was judged by: its formula's, or dE*.
 double judgedDifference(const history::HistoryRow& row);

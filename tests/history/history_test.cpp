@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -19,6 +20,8 @@
 #include "runtime/graph_widget.h"
 #include "tests/history/history_support.h"
 #include "tests/support/app_fixture.h"
+#include "views/history_table_model.h"
+#include "views/view_area.h"
 
 namespace {
 
@@ -523,6 +526,32 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(store::FileName, second);
+    // ...shows that sample, and the history window steps aside for it.
+    const QString sample = view->model()->index(row, 1).data().toString();
+    EXPECT_GE(views::currentSample(), 1);
+    EXPECT_EQ(text::fromGbk(store::Lsample[views::currentSample() - 1].name), sample);
+    EXPECT_FALSE(runtime::panelWindow(ui::panel4Handle)->isVisible());
+
+    // The columns read as an operator reads them: the judged difference a number, the time
+    // local to the minute; Escape closes the window.
+    menu(MAINBAR_REPORT_HISTORY);
+    ASSERT_TRUE(runtime::panelWindow(ui::panel4Handle)->isVisible());
+    bool number = false;
+    view->model()
+        ->index(0, views::HistoryTableModel::JudgedDifferenceColumn)
+        .data()
+        .toString()
+        .toDouble(&number);
+    EXPECT_TRUE(number);
+    EXPECT_TRUE(
+        QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d$)")
+            .match(
+                view->model()->index(0, views::HistoryTableModel::RecordedColumn).data().toString())
+            .hasMatch());
+    QWidget* window = runtime::panelWindow(ui::panel4Handle);
+    window->activateWindow();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << "Escape closes it";
 }
 
 }  // namespace
