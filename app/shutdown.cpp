@@ -3,6 +3,7 @@
 #include "color/settings_record.h"
 #include "commands/command_state.h"
 #include "commands/history_recording.h"
+#include "commands/history_view.h"
 #include "commands/save_commands.h"
 #include "runtime/callbacks.h"
 #include "runtime/user_interface.h"
@@ -25,6 +26,7 @@ void allexit() {
 
 void resetProgramState() {
     commands::finishHistoryRecording();
+    commands::finishHistorySearch();
     store::releaseTable();
     store::FileName.clear();
     store::Edit = 0;

@@ -1,7 +1,10 @@
 #include "commands/history_view.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QMetaObject>
+#include <QThreadPool>
 #include <memory>
 
 #include "color/formula.h"
@@ -65,6 +68,60 @@ void drawTrend(const std::vector<history::HistoryRow>& rows) {
     });
 }
 
+// What a query found, or why it found nothing.
+struct Found {
+    QString problem;
+    std::optional<std::vector<history::HistoryRow>> rows;
+};
+
+// The first rows shown at once; the rest follow.
+constexpr std::size_t kFirstPage = 500;
+// The newest search: results of an older one are dropped.
+int searchGeneration = 0;
+
+QThreadPool& searches() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool();
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+// Runs on a thread of its own, with its own connection.
+void fetch(Found& found, const history::Filter& filter, const QString& folder) {
+    QString& problem = found.problem;
+    if (const auto location = history::locateHistory(folder, problem)) {
+        if (location->kind == history::Location::Kind::Off) {
+            problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
+        } else if (auto database = history::HistoryDatabase::open(*location, problem)) {
+            found.rows = database->find(filter, problem);
+        }
+    }
+}
+
+// The rows in the table and the trend; the count line once every row is there.
+void showFound(Found& found, bool complete) {
+    const int panel = ui::panel4Handle;
+    if (!found.rows) {
+        runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel({}), false);
+        drawTrend({});
+        runtime::SetCtrlVal(panel, PANEL_4_SUMMARY, "历史记录无法读取：" + found.problem);
+        return;
+    }
+    const int n = static_cast<int>(found.rows->size());
+    runtime::SetCtrlVal(panel, PANEL_4_SUMMARY,
+                        complete ? QString("共 %1 条%2   %3")
+                                       .arg(n)
+                                       .arg(n == kMostRows ? "（只列出前 100000 条）" : "")
+                                       .arg(text::fromUtf8(color::verdictCountsLine(
+                                           history::verdictCountsOf(*found.rows))))
+                                 : QString("已列出前 %1 条，正在读取其余的记录…").arg(n));
+    drawTrend(*found.rows);
+    runtime::SetTableModel(panel, PANEL_4_TABLE,
+                           new views::HistoryTableModel(std::move(*found.rows)), false);
+}
+
 void search() {
     const int panel = ui::panel4Handle;
     history::Filter filter;
@@ -89,51 +146,42 @@ void search() {
         filter.verdict = text::fromUtf8(
             color::verdictUtf8(color::kTotalVerdicts[static_cast<std::size_t>(verdict - 1)]));
     }
-    filter.limit = kMostRows;
+    const int generation = ++searchGeneration;
+    const QString folder = QDir::currentPath();
 
-    // The search runs beside the window (a lab's database may take seconds); the operator may
-    // give up on it, and what it finds then is dropped.
-    struct Found {
-        QString problem;
-        std::optional<std::vector<history::HistoryRow>> rows;
-    };
-    const auto found = std::make_shared<Found>();
-    const bool done = runtime::runLongAction(
-        "历史记录", "正在查询历史记录…", [found, filter, folder = QDir::currentPath()] {
-            QString& problem = found->problem;
-            if (const auto location = history::locateHistory(folder, problem)) {
-                if (location->kind == history::Location::Kind::Off) {
-                    problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
-                } else if (auto database = history::HistoryDatabase::open(*location, problem)) {
-                    found->rows = database->find(filter, problem);
-                }
-            }
-        });
-    if (!done) {
+    // The first page comes at once (the search runs beside the window, and the operator may give
+    // up on it); the rest and the count follow from another thread.
+    filter.limit = kFirstPage;
+    const auto first = std::make_shared<Found>();
+    if (!runtime::runLongAction("历史记录", "正在查询历史记录…",
+                                [first, filter, folder] { fetch(*first, filter, folder); })) {
         runtime::SetCtrlVal(panel, PANEL_4_SUMMARY, QString("查询已取消"));
         return;
     }
-    const QString& problem = found->problem;
-    std::optional<std::vector<history::HistoryRow>>& rows = found->rows;
-    if (!rows) {
-        runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel({}), false);
-        drawTrend({});
-        runtime::SetCtrlVal(panel, PANEL_4_SUMMARY, "历史记录无法读取：" + problem);
-        return;
-    }
-    const int n = static_cast<int>(rows->size());
-    runtime::SetCtrlVal(
-        panel, PANEL_4_SUMMARY,
-        QString("共 %1 条%2   %3")
-            .arg(n)
-            .arg(n == kMostRows ? "（只列出前 100000 条）" : "")
-            .arg(text::fromUtf8(color::verdictCountsLine(history::verdictCountsOf(*rows)))));
-    drawTrend(*rows);
-    runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel(std::move(*rows)),
-                           false);
+    const bool complete = !first->rows || first->rows->size() < kFirstPage;
+    showFound(*first, complete);
+    if (complete) return;
+    filter.limit = kMostRows;
+    const auto all = std::make_shared<Found>();
+    searches().start([all, filter, folder, generation] {
+        fetch(*all, filter, folder);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [all, generation] {
+                // A newer search, or a closed window, makes this one stale.
+                if (generation != searchGeneration) return;
+                showFound(*all, true);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 }  // namespace
+
+void finishHistorySearch() {
+    searches().waitForDone();
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+}
 
 void ShowHistory(int, int, void*, int) {
     runtime::DisplayPanel(ui::panel4Handle);

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "commands/history_recording.h"
+#include "commands/history_view.h"
 #include "history/history_database.h"
 #include "history/location.h"
 #include "history/recorder.h"
@@ -460,6 +461,28 @@ TEST_F(HistorySaveTest, ASaveDoesNotWaitForAHistoryThatNeverAnswers) {
 }  // namespace
 
 namespace {
+
+// A long history shows its first page at once and the rest, with the count, after.
+TEST_F(HistorySaveTest, TheHistoryWindowShowsTheFirstPageAtOnce) {
+    qunsetenv("VEXA_HISTORY");
+    ASSERT_EQ(
+        history::record(testsupport::rowsFor("/lab/long.col", 1200), QDir::currentPath()).added,
+        1200);
+    menu(MAINBAR_REPORT_HISTORY);
+    auto* view =
+        qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panel4Handle, PANEL_4_TABLE));
+    ASSERT_TRUE(view);
+    QString summary;
+    runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
+    EXPECT_EQ(view->model()->rowCount(), 500) << "the first page";
+    EXPECT_EQ(summary, "已列出前 500 条，正在读取其余的记录…");
+    commands::finishHistorySearch();
+    view =
+        qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panel4Handle, PANEL_4_TABLE));
+    EXPECT_EQ(view->model()->rowCount(), 1200);
+    runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
+    EXPECT_TRUE(summary.startsWith("共 1200 条")) << summary.toStdString();
+}
 
 // 报表 > 历史记录: what was saved is found by name, dates and verdict; the trend has one point
 // a row and the limits; a double click opens the project the row came from.
