@@ -1,6 +1,7 @@
 // Timings of the measurement history: recording 100,000 samples in one go (SQLite, and
-// PostgreSQL when VEXA_BENCH_POSTGRES names a database URL), and a query by a name's prefix and
-// by a pattern inside names over 1,000,000 rows in SQLite.
+// PostgreSQL when VEXA_BENCH_POSTGRES names a database URL), a query by a name's prefix and by a
+// pattern inside names over 1,000,000 rows in SQLite, draining a queue of 100,000 rows, and
+// upgrading a first-schema history of 200,000 rows (100,000 samples, each in two projects).
 //   build/.../bench/history_bench
 //   VEXA_BENCH_POSTGRES=postgresql://vexa@127.0.0.1:5432/vexa_test build/.../bench/history_bench
 #include <QCoreApplication>
@@ -13,14 +14,17 @@
 
 #include "history/history_database.h"
 #include "history/history_row.h"
+#include "history/location.h"
+#include "history/recorder.h"
 
 namespace {
 
-std::vector<history::HistoryRow> rowsOf(int count, const QString& project) {
+// `count` measurements named from P(first) on.
+std::vector<history::HistoryRow> rowsOf(int count, const QString& project, int first = 0) {
     std::vector<store::Sample> table(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         store::Sample& s = table[static_cast<std::size_t>(i)];
-        std::snprintf(s.name, sizeof s.name, "P%06d", i);
+        std::snprintf(s.name, sizeof s.name, "P%07d", first + i);
         s.year = 2020 + i % 7, s.month = 1 + i % 12, s.day = 1 + i % 28;
         s.X = 78.5 + 0.0001 * i, s.Y = 83.2, s.Z = 88.9;
         s.Lstar = 93.1, s.dEstar = (i % 5) * 0.1;
@@ -55,6 +59,74 @@ void importInto(const history::Location& location, const char* what) {
     std::printf("the same again (all already there)  %8.0f ms (%d added)\n", again, added);
 }
 
+// 100,000 rows queued while the history was away, then sent at once.
+void drainQueue(const QString& folder) {
+    const QString queueFolder = QDir(folder).filePath("queue");
+    QDir().mkpath(queueFolder);
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    const auto rows = rowsOf(100000, "/lab/queued.col");
+    history::RecordResult queued;
+    const double queueMs = milliseconds([&] { queued = history::record(rows, queueFolder); });
+    qputenv("VEXA_HISTORY", "sqlite://drained.sqlite");
+    history::RecordResult sent;
+    const double drainMs = milliseconds([&] { sent = history::sync(queueFolder); });
+    qunsetenv("VEXA_HISTORY");
+    std::printf("queue 100,000 rows (history away)    %8.0f ms (%d waiting)\n", queueMs,
+                queued.waiting);
+    std::printf("drain the queue into SQLite          %8.0f ms (%d sent, %d waiting after)\n",
+                drainMs, sent.added, sent.waiting);
+}
+
+// A history of the first schema (one row per project and sample) upgraded on opening.
+void upgradeFirstSchema(const QString& folder) {
+    history::Location old;
+    old.sqlitePath = QDir(folder).filePath("first-schema.sqlite");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "first");
+        db.setDatabaseName(old.sqlitePath);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("CREATE TABLE schema_version (version INTEGER NOT NULL)");
+        q.exec("INSERT INTO schema_version VALUES (1)");
+        q.exec(
+            "CREATE TABLE measurements (project TEXT NOT NULL, project_name TEXT NOT NULL, "
+            "sample TEXT NOT NULL, measured TEXT NOT NULL, x DOUBLE PRECISION NOT NULL, y "
+            "DOUBLE PRECISION NOT NULL, z DOUBLE PRECISION NOT NULL, lstar DOUBLE PRECISION, "
+            "astar DOUBLE PRECISION, bstar DOUBLE PRECISION, dlstar DOUBLE PRECISION, dastar "
+            "DOUBLE PRECISION, dbstar DOUBLE PRECISION, destar DOUBLE PRECISION, formula TEXT, "
+            "formula_de DOUBLE PRECISION, std_l DOUBLE PRECISION, std_a DOUBLE PRECISION, "
+            "std_b DOUBLE PRECISION, de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, "
+            "dl_tol DOUBLE PRECISION, da_tol DOUBLE PRECISION, db_tol DOUBLE PRECISION, "
+            "verdict TEXT, workstation TEXT, recorded TEXT, capture TEXT, UNIQUE (project, "
+            "sample, measured, x, y, z))");
+        db.transaction();
+        q.prepare(
+            "INSERT INTO measurements (project, project_name, sample, measured, x, y, z, "
+            "verdict, recorded) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (const char* project : {"/lab/lot.col", "/lab/lot-copy.col"}) {
+            for (const history::HistoryRow& r : rowsOf(100000, project)) {
+                for (const QVariant& v :
+                     {QVariant(r.project), QVariant(r.projectName), QVariant(r.sample),
+                      QVariant(r.measured), QVariant(r.X), QVariant(r.Y), QVariant(r.Z),
+                      QVariant(r.verdict), QVariant(r.recorded)})
+                    q.addBindValue(v);
+                q.exec();
+            }
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("first");
+    QString problem;
+    long long rows = -1;
+    const double ms = milliseconds([&] {
+        auto db = history::HistoryDatabase::open(old, problem);
+        rows = db ? db->count(problem).value_or(-1) : -1;
+    });
+    std::printf("upgrade 200,000 first-schema rows    %8.0f ms (%lld measurements after) %s\n", ms,
+                rows, qPrintable(problem));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,15 +147,15 @@ int main(int argc, char** argv) {
     auto db = history::HistoryDatabase::open(sqlite, problem);
     const double fill = milliseconds([&] {
         for (int p = 1; p < 10; ++p)
-            db->add(rowsOf(100000, QString("/lab/bench%1.col").arg(p)), problem);
+            db->add(rowsOf(100000, QString("/lab/bench%1.col").arg(p), p * 100000), problem);
     });
     std::printf("rows in the history                  %8lld (filled in %.0f ms)\n",
                 db->count(problem).value_or(-1), fill);
     const struct {
         const char* pattern;
         const char* what;
-    } queries[] = {{"P04213%", "name prefix P04213%"},
-                   {"P0999__", "name P0999__"},
+    } queries[] = {{"P004213%", "name prefix P004213%"},
+                   {"P00999__", "name P00999__"},
                    {"%4213%", "name containing 4213"}};
     for (const auto& q : queries) {
         history::Filter filter;
@@ -92,5 +164,7 @@ int main(int argc, char** argv) {
         const double ms = milliseconds([&] { found = db->find(filter, problem)->size(); });
         std::printf("query %-30s %8.1f ms (%zu rows; bar 100)\n", q.what, ms, found);
     }
+    drainQueue(dir.path());
+    upgradeFirstSchema(dir.path());
     return 0;
 }

@@ -471,7 +471,12 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
     condition(filter.verdict, "verdict = ?");
     QString sql = QString("SELECT %1 FROM measurements").arg(columnNames());
     if (!where.isEmpty()) sql += " WHERE " + where.join(" AND ");
-    sql += " ORDER BY measured, recorded, sample";
+    // A pattern inside names matches anywhere: reading the whole table and sorting what matched
+    // beats walking the date index row by row (SQLite's choice for the ORDER BY), ten to one
+    // over a million rows. Otherwise the index gives the order, and a first page stops early.
+    const bool inside = filter.namePattern.startsWith('%') || filter.namePattern.startsWith('_');
+    sql += inside ? " ORDER BY measured || '', recorded, sample"
+                  : " ORDER BY measured, recorded, sample";
     if (filter.limit > 0) sql += QString(" LIMIT %1").arg(filter.limit);
     QSqlQuery q(db());
     q.setForwardOnly(true);
