@@ -23,6 +23,7 @@
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/history_table_model.h"
@@ -58,8 +59,14 @@ void drawTrend(const std::vector<history::HistoryRow>& rows) {
     const int plot = runtime::PlotYInPane(panel, PANEL_4_TREND, values, 0xFFFFFF, 0, 1.0);
     runtime::SetPlotLabel(panel, PANEL_4_TREND, plot,
                           QString::fromStdString(color::formulaName(choice)));
-    runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dEPass, 0x5BD75B, 0, false);
-    runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dECast, 0xFFB040, 0, true);
+    runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dEPass, 0x5BD75B, 0, false,
+                       QString("%1 %2")
+                           .arg(text::verdictWord(color::Verdict::Pass))
+                           .arg(color::Ctrl.dEPass, 0, 'f', 2));
+    runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dECast, 0xFFB040, 0, true,
+                       QString("%1 %2")
+                           .arg(text::verdictWord(color::Verdict::Cast))
+                           .arg(color::Ctrl.dECast, 0, 'f', 2));
     runtime::SetGraphPointNames(panel, PANEL_4_TREND, [](std::size_t i) {
         const auto* model = shownRows();
         if (!model || i >= model->rows().size()) return QString();
@@ -131,6 +138,8 @@ void search() {
         !filter.namePattern.contains('_')) {
         filter.namePattern = "%" + filter.namePattern + "%";
     }
+    // Who measured: a name without wildcards is that name.
+    filter.operatorPattern = text(PANEL_4_OPERATOR);
     filter.from = text(PANEL_4_FROM);
     filter.to = text(PANEL_4_TO);
     for (const QString& date : {filter.from, filter.to}) {

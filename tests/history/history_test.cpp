@@ -530,6 +530,11 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
     runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
     EXPECT_TRUE(summary.startsWith("共 10 条")) << summary.toStdString();
 
+    runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_OPERATOR, QString("nobody-measured-this"));
+    search("", 0);
+    EXPECT_EQ(view->model()->rowCount(), 0) << "filtered by who measured";
+    runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_OPERATOR, QString());
+
     search("", 3);  // 超差 only
     for (int r = 0; r < view->model()->rowCount(); ++r)
         EXPECT_EQ(view->model()->index(r, 8).data().toString(), "超差");
