@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMetaObject>
 #include <QThreadPool>
+#include <cmath>
 #include <memory>
 
 #include "color/formula.h"
@@ -56,7 +57,15 @@ void drawTrend(const std::vector<history::HistoryRow>& rows) {
     const color::FormulaChoice choice = color::formulaChoice(color::Ctrl);
     for (const history::HistoryRow& row : rows)
         values.push_back(views::differenceByFormula(row, choice));
-    const int plot = runtime::PlotYInPane(panel, PANEL_4_TREND, values, 0xFFFFFF, 0, 1.0);
+    // Against the date measured (as days), rows of one day one above the other.
+    std::vector<double> days;
+    days.reserve(rows.size());
+    for (const history::HistoryRow& row : rows)
+        days.push_back(
+            static_cast<double>(QDate::fromString(row.measured, "yyyy-MM-dd").toJulianDay()));
+    const int plot = runtime::PlotXYInPane(
+        panel, PANEL_4_TREND, days, values, 0xFFFFFF, 0,
+        [](double day) { return QDate::fromJulianDay(std::llround(day)).toString("yyyy-MM-dd"); });
     runtime::SetPlotLabel(panel, PANEL_4_TREND, plot,
                           QString::fromStdString(color::formulaName(choice)));
     runtime::PlotLevel(panel, PANEL_4_TREND, color::Ctrl.dEPass, 0x5BD75B, 0, false,

@@ -27,8 +27,12 @@ int DeleteGraphPlot(int panel, int control, int plot) {
 int PlotY(int panel, int control, std::span<const double> y, int colour) {
     GraphWidget* graph = graphOf(panel, control);
     if (!graph) return -1;
-    return graph->addPlot(
-        {std::vector<double>(y.begin(), y.end()), QColor::fromRgb(static_cast<QRgb>(colour)), {}});
+    return graph->addPlot({std::vector<double>(y.begin(), y.end()),
+                           QColor::fromRgb(static_cast<QRgb>(colour)),
+                           {},
+                           0,
+                           0,
+                           {}});
 }
 
 int PlotYInPane(int panel, int control, std::span<const double> y, int colour, int pane,
@@ -39,7 +43,22 @@ int PlotYInPane(int panel, int control, std::span<const double> y, int colour, i
                            QColor::fromRgb(static_cast<QRgb>(colour)),
                            {},
                            pane,
-                           firstX});
+                           firstX,
+                           {}});
+}
+
+int PlotXYInPane(int panel, int control, std::span<const double> x, std::span<const double> y,
+                 int colour, int pane, std::function<QString(double)> xLabel) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph || pane < 0 || pane >= GraphWidget::kPaneCount || x.size() != y.size()) return -1;
+    graph->setXLabels(std::move(xLabel));
+    GraphWidget::Plot plot{std::vector<double>(y.begin(), y.end()),
+                           QColor::fromRgb(static_cast<QRgb>(colour)),
+                           {},
+                           pane,
+                           0,
+                           std::vector<double>(x.begin(), x.end())};
+    return graph->addPlot(std::move(plot));
 }
 
 int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes,

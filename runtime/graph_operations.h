@@ -19,6 +19,10 @@ int PlotY(int panel, int control, std::span<const double> y, int colour);
 // panes with lines show.
 int PlotYInPane(int panel, int control, std::span<const double> y, int colour, int pane,
                 double firstX);
+// A line through (x[i], y[i]), x rising, in a pane; the x axis labelled by `xLabel` (dates from
+// days) when given.
+int PlotXYInPane(int panel, int control, std::span<const double> x, std::span<const double> y,
+                 int colour, int pane, std::function<QString(double)> xLabel = {});
 // A dashed horizontal line across a pane at y (a limit); `longDashes` for the second kind; the
 // label stands at its right end.
 int PlotLevel(int panel, int control, double y, int colour, int pane, bool longDashes,

@@ -67,8 +67,8 @@ QRectF GraphWidget::paneRange(int pane) const {
     double low = HUGE_VAL, high = -HUGE_VAL;
     for (const auto& [handle, plot] : plots_) {
         if (plot.y.empty()) continue;
-        xLow = std::min(xLow, plot.firstX);
-        xHigh = std::max(xHigh, plot.firstX + static_cast<double>(plot.y.size() - 1));
+        xLow = std::min(xLow, plot.xAt(0));
+        xHigh = std::max(xHigh, plot.xAt(plot.y.size() - 1));
         if (plot.pane != pane) continue;
         for (double v : plot.y) {
             if (!std::isfinite(v)) continue;
@@ -162,6 +162,11 @@ void GraphWidget::deletePlots() {
     changed();
 }
 
+void GraphWidget::setXLabels(std::function<QString(double x)> label) {
+    xLabel_ = std::move(label);
+    update();
+}
+
 void GraphWidget::setPointNames(std::function<QString(std::size_t index)> nameOf) {
     pointName_ = std::move(nameOf);
 }
@@ -227,7 +232,7 @@ QPointF GraphWidget::pixelOf(const QRect& target, int plot, std::size_t index) c
     if (it == plots_.end() || index >= it->second.y.size()) return {};
     const Plot& p = it->second;
     return panes(target)[static_cast<std::size_t>(std::clamp(p.pane, 0, kPaneCount - 1))].pixelAt(
-        {p.firstX + static_cast<double>(index), p.y[index]});
+        {p.xAt(index), p.y[index]});
 }
 
 GraphWidget::Hit GraphWidget::pointAt(const QRect& target, QPointF position) const {
@@ -247,13 +252,24 @@ GraphWidget::Hit GraphWidget::pointAt(const QRect& target, QPointF position) con
         for (const auto& [handle, plot] : plots_) {
             if (plot.pane != pane || plot.y.empty()) continue;
             // Only the points within reach along x are looked at.
-            const double centre = x - plot.firstX;
-            const double spread = std::ceil(kReach * perPixel) + 1;
-            const double last = static_cast<double>(plot.y.size() - 1);
-            const double from = std::clamp(std::floor(centre - spread), 0.0, last);
-            const double to = std::clamp(std::ceil(centre + spread), 0.0, last);
-            for (auto i = static_cast<std::size_t>(from); i <= static_cast<std::size_t>(to); ++i) {
-                const QPointF p = shown.pixelAt({plot.firstX + static_cast<double>(i), plot.y[i]});
+            std::size_t from = 0, to = plot.y.size() - 1;
+            if (plot.x.empty()) {
+                const double centre = x - plot.firstX;
+                const double spread = std::ceil(kReach * perPixel) + 1;
+                const double last = static_cast<double>(plot.y.size() - 1);
+                from = static_cast<std::size_t>(std::clamp(std::floor(centre - spread), 0.0, last));
+                to = static_cast<std::size_t>(std::clamp(std::ceil(centre + spread), 0.0, last));
+            } else {
+                const double reach = kReach * perPixel;
+                from = static_cast<std::size_t>(
+                    std::lower_bound(plot.x.begin(), plot.x.end(), x - reach) - plot.x.begin());
+                to = static_cast<std::size_t>(
+                    std::upper_bound(plot.x.begin(), plot.x.end(), x + reach) - plot.x.begin());
+                if (from >= plot.y.size() || to == 0) continue;
+                to = std::min(to - 1, plot.y.size() - 1);
+            }
+            for (std::size_t i = from; i <= to; ++i) {
+                const QPointF p = shown.pixelAt({plot.xAt(i), plot.y[i]});
                 const double distance = std::hypot(p.x() - position.x(), p.y() - position.y());
                 if (distance <= bestDistance) {
                     bestDistance = distance;
@@ -270,8 +286,7 @@ QString GraphWidget::pointText(Hit hit) const {
     if (it == plots_.end() || hit.index >= it->second.y.size()) return {};
     const Plot& plot = it->second;
     const QString name =
-        pointName_ ? pointName_(hit.index)
-                   : QString::number(plot.firstX + static_cast<double>(hit.index), 'g', 10);
+        pointName_ ? pointName_(hit.index) : QString::number(plot.xAt(hit.index), 'g', 10);
     return QString("%1\n%2 = %3")
         .arg(name, plot.label.isEmpty() ? QStringLiteral("y") : plot.label,
              QString::number(plot.y[hit.index], 'f', 2));
@@ -302,7 +317,7 @@ void GraphWidget::drawPlot(QPainter& painter, const Pane& pane, const Plot& plot
     painter.setPen(pen);
     const std::size_t n = plot.y.size();
     if (n == 1) {
-        painter.drawEllipse(pane.pixelAt({plot.firstX, plot.y[0]}), 2.0, 2.0);
+        painter.drawEllipse(pane.pixelAt({plot.xAt(0), plot.y[0]}), 2.0, 2.0);
         return;
     }
     // Far more points than pixels: one vertical stroke per pixel column from its lowest to its
@@ -315,7 +330,8 @@ void GraphWidget::drawPlot(QPainter& painter, const Pane& pane, const Plot& plot
         const double offset = (plot.firstX - range.left()) * perUnit;
         const double* y = plot.y.data();
         for (std::size_t i = 0; i < n; ++i) {
-            const double x = offset + static_cast<double>(i) * perUnit;
+            const double x = plot.x.empty() ? offset + static_cast<double>(i) * perUnit
+                                            : (plot.x[i] - range.left()) * perUnit;
             const int c = x <= 0 ? 0 : std::min(static_cast<int>(x), columns - 1);
             low[c] = std::min(low[c], y[i]);
             high[c] = std::max(high[c], y[i]);
@@ -340,7 +356,7 @@ void GraphWidget::drawPlot(QPainter& painter, const Pane& pane, const Plot& plot
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(n));
     for (std::size_t i = 0; i < n; ++i) {
-        line << pane.pixelAt({plot.firstX + static_cast<double>(i), plot.y[i]});
+        line << pane.pixelAt({plot.xAt(i), plot.y[i]});
     }
     painter.drawPolyline(line);
 }
@@ -558,11 +574,12 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
         const QPointF p = lowest.pixelAt({x, lowestRange.top()});
         painter.drawLine(QPointF(p.x(), lowest.area.bottom()),
                          QPointF(p.x(), lowest.area.bottom() + 3));
-        // A label at the right end stays whole inside the control.
-        const double left = std::min(p.x() - 25, target.right() - 50.0);
-        painter.drawText(QRectF(left, lowest.area.bottom() + 4, 50, 14),
-                         left < p.x() - 25 ? Qt::AlignRight : Qt::AlignCenter,
-                         QString::number(x, 'g', 6));
+        // A label as wide as its text; one at the right end stays whole inside the control.
+        const QString label = xLabel_ ? xLabel_(x) : QString::number(x, 'g', 6);
+        const double width = std::max(50.0, painter.fontMetrics().horizontalAdvance(label) + 6.0);
+        const double left = std::min(p.x() - width / 2, target.right() - width);
+        painter.drawText(QRectF(left, lowest.area.bottom() + 4, width, 14),
+                         left < p.x() - width / 2 ? Qt::AlignRight : Qt::AlignCenter, label);
     }
     painter.restore();
 }

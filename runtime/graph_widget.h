@@ -25,9 +25,13 @@ class GraphWidget : public QWidget {
     struct Plot {
         std::vector<double> y;
         QColor colour;
-        QString label;      // named in the legend
-        int pane = 0;       // 0 to kPaneCount - 1, from the top; all share the x axis
-        double firstX = 0;  // the x of y[0]; the next ones follow one apart
+        QString label;          // named in the legend
+        int pane = 0;           // 0 to kPaneCount - 1, from the top; all share the x axis
+        double firstX = 0;      // the x of y[0]; the next ones follow one apart
+        std::vector<double> x;  // when not empty: the x of each y, rising (dates as days)
+        double xAt(std::size_t i) const {
+            return x.empty() ? firstX + static_cast<double>(i) : x[i];
+        }
     };
     // A horizontal dashed line across a pane at `y` (a limit), kept in view by the scale, with
     // its label at its right end.
@@ -89,6 +93,8 @@ class GraphWidget : public QWidget {
     const std::vector<PointSet>& pointSets() const { return pointSets_; }
     const std::map<int, Plot>& plots() const { return plots_; }
     const std::vector<Level>& levels() const { return levels_; }
+    // How the x axis labels a value (a date for days); without it, the number.
+    void setXLabels(std::function<QString(double x)> label);
     // What a hover over point `index` of a plot names (the sample); without it, its number.
     void setPointNames(std::function<QString(std::size_t index)> nameOf);
 
@@ -145,6 +151,7 @@ class GraphWidget : public QWidget {
     std::vector<Shape> shapes_;
     std::vector<PointSet> pointSets_;
     std::function<QString(std::size_t)> pointName_;
+    std::function<QString(double)> xLabel_;
     int nextPlot_ = 1;
     mutable bool panesKept_ = false;
     mutable QRect panesTarget_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -524,7 +525,15 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
     const auto* trend = qobject_cast<runtime::GraphWidget*>(
         runtime::controlWidget(ui::panel4Handle, PANEL_4_TREND));
     ASSERT_EQ(trend->plots().size(), 1u);
-    EXPECT_EQ(trend->plots().begin()->second.y.size(), 10u);
+    const runtime::GraphWidget::Plot& line = trend->plots().begin()->second;
+    EXPECT_EQ(line.y.size(), 10u);
+    ASSERT_EQ(line.x.size(), 10u) << "against the date measured";
+    for (int r = 0; r < 10; ++r) {
+        EXPECT_EQ(line.x[static_cast<std::size_t>(r)],
+                  static_cast<double>(
+                      QDate::fromString(view->model()->index(r, 2).data().toString(), "yyyy-MM-dd")
+                          .toJulianDay()));
+    }
     EXPECT_EQ(trend->levels().size(), 2u) << "the pass and cast limits";
     QString summary;
     runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);

@@ -259,7 +259,7 @@ TEST(GraphDrawing, ASingleOutlierAmongManyStillShows) {
     graph.setPlotBackground(Qt::black);
     std::vector<double> y(100000, 0.0);
     y[61234] = 10.0;
-    const int handle = graph.addPlot({y, QColor(Qt::red), {}, 0, 1.0});
+    const int handle = graph.addPlot({y, QColor(Qt::red), {}, 0, 1.0, {}});
     QImage image(graph.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     graph.render(painter, image.rect());
@@ -286,7 +286,7 @@ TEST(GraphWidgetGeometry, KeptPanesFollowEveryChange) {
     graph.resize(400, 200);
     graph.setAutoScale(true);
     const QRect target = graph.rect();
-    const int first = graph.addPlot({{0.0, 1.0, 2.0}, QColor(Qt::red), {}, 0, 1.0});
+    const int first = graph.addPlot({{0.0, 1.0, 2.0}, QColor(Qt::red), {}, 0, 1.0, {}});
     QImage image(graph.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     graph.render(painter, target);
@@ -294,7 +294,7 @@ TEST(GraphWidgetGeometry, KeptPanesFollowEveryChange) {
     EXPECT_EQ(graph.pointAt(target, before).plot, first);
 
     // A line ten times as high rescales the pane: the same point now sits much lower.
-    graph.addPlot({{0.0, 20.0, 0.0}, QColor(Qt::blue), {}, 0, 1.0});
+    graph.addPlot({{0.0, 20.0, 0.0}, QColor(Qt::blue), {}, 0, 1.0, {}});
     const QPointF after = graph.pixelOf(target, first, 2);
     EXPECT_GT(after.y(), before.y() + 20);
     EXPECT_EQ(graph.pointAt(target, after).plot, first);
@@ -302,7 +302,7 @@ TEST(GraphWidgetGeometry, KeptPanesFollowEveryChange) {
 
     // A line in the lower pane halves the upper one.
     const QRect whole = graph.paneArea(target, 0);
-    graph.addPlot({{0.5, 0.7}, QColor(Qt::green), {}, 1, 1.0});
+    graph.addPlot({{0.5, 0.7}, QColor(Qt::green), {}, 1, 1.0, {}});
     EXPECT_LT(graph.paneArea(target, 0).height(), whole.height() * 2 / 3);
     EXPECT_FALSE(graph.paneArea(target, 1).isEmpty());
     painter.end();
