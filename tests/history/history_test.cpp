@@ -17,6 +17,7 @@
 #include "commands/history_recording.h"
 #include "commands/history_view.h"
 #include "history/history_database.h"
+#include "history/history_statistics.h"
 #include "history/location.h"
 #include "history/recorder.h"
 #include "runtime/graph_widget.h"
@@ -462,6 +463,39 @@ TEST_F(HistorySaveTest, ASaveDoesNotWaitForAHistoryThatNeverAnswers) {
 }  // namespace
 
 namespace {
+
+// 保存, 保存 again, 另存为 and 导出 of one project: the history counts each measurement once, and
+// every file that holds it is kept beside it.
+TEST_F(HistorySaveTest, SavesCopiesAndExportsCountEachMeasurementOnce) {
+    qunsetenv("VEXA_HISTORY");
+    openCopy("ten_samples.col");
+    store::Edit = 1;
+    menu(MAINBAR_MENU1_SAVE);
+    store::Edit = 1;
+    menu(MAINBAR_MENU1_SAVE);
+    const std::string copy = dir.file("copy.col"), exported = dir.file("exported.col");
+    dialogs.fileAnswers = {QString::fromStdString(copy)};
+    menu(MAINBAR_MENU1_SAVEAS);
+    check(2);
+    check(5);
+    dialogs.fileAnswers = {QString::fromStdString(exported)};
+    menu(MAINBAR_MENU1_EXPROT);
+    commands::finishHistoryRecording();
+    QString problem;
+    history::Location lab;
+    lab.sqlitePath = QDir::current().filePath("history.sqlite");
+    auto db = history::HistoryDatabase::open(lab, problem);
+    ASSERT_TRUE(db) << problem.toStdString();
+    const auto rows = db->find(testsupport::filterOf(), problem);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 10u) << "ten measurements, however often written";
+    EXPECT_EQ(history::statisticsOf(*rows).verdicts.total, 10u);
+    for (const auto& [project, held] :
+         {std::pair{"%ten_samples.col", 10u}, std::pair{"%copy.col", 10u},
+          std::pair{"%exported.col", 2u}}) {
+        EXPECT_EQ(db->find(testsupport::filterOf("", project), problem)->size(), held) << project;
+    }
+}
 
 // A long history shows its first page at once and the rest, with the count, after.
 TEST_F(HistorySaveTest, TheHistoryWindowShowsTheFirstPageAtOnce) {
