@@ -617,6 +617,67 @@ bool HistoryDatabase::rememberDigest(const QString& project, const QString& hist
     return true;
 }
 
+std::optional<std::vector<HistoryRow>> HistoryDatabase::queuedRows(QString& problem) {
+    QStringList columns;
+    for (const Column& column : kColumns)
+        columns << "m." + QString(column.name);
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(QString("SELECT %1, p.project FROM measurements m JOIN measurement_projects p ON "
+                        "p.sample = m.sample AND p.measured = m.measured AND p.x = m.x AND p.y = "
+                        "m.y AND p.z = m.z ORDER BY m.recorded")
+                    .arg(columns.join(", ")))) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    std::vector<HistoryRow> rows;
+    while (q.next()) {
+        HistoryRow row = rowFrom(q);
+        row.project = q.value(kColumnCount).toString();
+        row.projectName = row.project.section('/', -1).section('\\', -1);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool HistoryDatabase::removeSent(const std::vector<HistoryRow>& rows, QString& problem) {
+    QSqlDatabase d = db();
+    if (!d.transaction()) {
+        problem = why(d.lastError());
+        return false;
+    }
+    QSqlQuery link(d), measurement(d);
+    const QString key = "sample = ? AND measured = ? AND x = ? AND y = ? AND z = ?";
+    if (!link.prepare("DELETE FROM measurement_projects WHERE " + key + " AND project = ?") ||
+        !measurement.prepare("DELETE FROM measurements WHERE " + key +
+                             " AND NOT EXISTS (SELECT 1 FROM measurement_projects p WHERE "
+                             "p.sample = measurements.sample AND p.measured = "
+                             "measurements.measured AND p.x = measurements.x AND p.y = "
+                             "measurements.y AND p.z = measurements.z)")) {
+        problem = why(link.lastError().isValid() ? link.lastError() : measurement.lastError());
+        d.rollback();
+        return false;
+    }
+    for (const HistoryRow& row : rows) {
+        for (QSqlQuery* q : {&link, &measurement}) {
+            for (const QVariant& value : {QVariant(row.sample), QVariant(row.measured),
+                                          QVariant(row.X), QVariant(row.Y), QVariant(row.Z)})
+                q->addBindValue(value);
+            if (q == &link) q->addBindValue(row.project);
+            if (!q->exec()) {
+                problem = why(q->lastError());
+                d.rollback();
+                return false;
+            }
+        }
+    }
+    if (!d.commit()) {
+        problem = why(d.lastError());
+        return false;
+    }
+    return true;
+}
+
 bool HistoryDatabase::removeAll(QString& problem) {
     QSqlQuery q(db());
     if (!q.exec("DELETE FROM measurements") || !q.exec("DELETE FROM measurement_projects")) {

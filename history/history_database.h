@@ -63,6 +63,11 @@ class HistoryDatabase {
     std::optional<QByteArray> recordedDigest(const QString& project, const QString& history);
     bool rememberDigest(const QString& project, const QString& history, const QByteArray& digest,
                         QString& problem);
+    // The local queue's rows to send: one for each project that holds a queued measurement.
+    std::optional<std::vector<HistoryRow>> queuedRows(QString& problem);
+    // Removes exactly the rows that were sent, in one transaction: the project links read, and
+    // a measurement once no link waits for it. Rows queued meanwhile by another program stay.
+    bool removeSent(const std::vector<HistoryRow>& rows, QString& problem);
     // Removes rows from the database (the local queue once they are sent).
     bool removeAll(QString& problem);
 

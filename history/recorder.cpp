@@ -83,7 +83,7 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
         result.problem = "queue: " + problem;
         return false;
     }
-    const auto waiting = queue->find({}, problem);
+    const auto waiting = queue->queuedRows(problem);
     if (!waiting) {
         result.problem = "queue: " + problem;
         return false;
@@ -97,7 +97,8 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
     }
     result.added += offered.added;
     setAside(offered, folder, result);
-    if (!queue->removeAll(problem)) {
+    // Exactly what was read goes: rows another program queued meanwhile wait for the next send.
+    if (!queue->removeSent(*waiting, problem)) {
         result.problem = "queue: " + problem;
         return false;
     }

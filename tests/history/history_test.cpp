@@ -340,6 +340,37 @@ TEST_F(HistoryTest, TheQueueHoldsRowsUntilTheHistoryIsBack) {
     qunsetenv("VEXA_HISTORY");
 }
 
+// Sending the queue removes exactly what it read: rows another program queues meanwhile wait
+// for the next send, and a measurement queued from two projects reaches the history with both.
+TEST_F(HistoryTest, TheQueueLosesNothingQueuedWhileItIsSent) {
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    history::record(testsupport::rowsFor("/lab/a.col", 5), folder());
+    history::record(testsupport::rowsFor("/lab/copy.col", 2), folder());  // two of them again
+    QString problem;
+    history::Location queueFile;
+    queueFile.sqlitePath = QDir(folder()).filePath(history::kQueueFileName);
+    auto queue = history::HistoryDatabase::open(queueFile, problem);
+    ASSERT_TRUE(queue);
+    const auto read = queue->queuedRows(problem);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), 7u) << "one row for each project that holds a measurement";
+    // Meanwhile another program queues three more, one of them a third copy of a read one.
+    history::record(testsupport::rowsFor("/lab/b.col", 2, 0.5), folder());
+    history::record(testsupport::rowsFor("/lab/third.col", 1), folder());
+    ASSERT_TRUE(queue->removeSent(*read, problem)) << problem.toStdString();
+    EXPECT_EQ(*queue->count(problem), 3) << "the two new measurements and the one still held";
+    const auto left = queue->queuedRows(problem);
+    ASSERT_EQ(left->size(), 3u);
+
+    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
+    history::record(*read, folder());  // what was read reaches the history (as a send does)
+    EXPECT_EQ(history::sync(folder()).waiting, 0);
+    EXPECT_EQ(*database()->count(problem), 7) << "five and two new measurements";
+    EXPECT_EQ(database()->find(testsupport::filterOf("", "%copy.col"), problem)->size(), 2u);
+    EXPECT_EQ(database()->find(testsupport::filterOf("", "%third.col"), problem)->size(), 1u);
+    qunsetenv("VEXA_HISTORY");
+}
+
 // A row the history reaches but refuses (an X no column can hold) is set aside with the
 // database's reason and never blocks the others: the rest are recorded, the queue stays free,
 // and later rows go in as ever. A queued row the history refuses goes aside the same way.
