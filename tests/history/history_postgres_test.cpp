@@ -50,6 +50,8 @@ class PostgresHistoryTest : public testing::Test {
             QSqlQuery q(db);
             q.exec("SET client_min_messages TO WARNING");
             q.exec("DROP TABLE IF EXISTS measurements");
+            q.exec("DROP TABLE IF EXISTS measurements_v2");
+            q.exec("DROP TABLE IF EXISTS measurement_projects");
             q.exec("DROP TABLE IF EXISTS schema_version");
             db.close();
         }
@@ -82,6 +84,55 @@ TEST_F(PostgresHistoryTest, RecordingIsIdempotentAndTheSchemaIsMade) {
     const auto found = db->find(testsupport::filterOf("S001_", "/lab/%", "", "", "超差"), problem);
     ASSERT_TRUE(found) << problem.toStdString();
     EXPECT_EQ(found->size(), 3u) << "S0012, S0015, S0018";
+}
+
+// A lab's history of the first schema (the project in the key: every copy a row) is upgraded on
+// the server in place: one row a measurement, every project beside it, every value kept.
+TEST_F(PostgresHistoryTest, AFirstSchemaHistoryIsUpgradedOnTheServer) {
+    QString problem;
+    auto location = history::parseLocation(url, problem);
+    ASSERT_TRUE(location);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "first");
+        db.setHostName(location->host);
+        db.setPort(location->port);
+        db.setUserName(location->user);
+        db.setDatabaseName(location->database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* statement :
+             {"CREATE TABLE schema_version (version INTEGER NOT NULL)",
+              "INSERT INTO schema_version VALUES (1)",
+              "CREATE TABLE measurements (project TEXT NOT NULL, project_name TEXT NOT NULL, "
+              "sample TEXT NOT NULL, measured TEXT NOT NULL, x DOUBLE PRECISION NOT NULL, y DOUBLE "
+              "PRECISION NOT NULL, z DOUBLE PRECISION NOT NULL, lstar DOUBLE PRECISION, astar "
+              "DOUBLE PRECISION, bstar DOUBLE PRECISION, dlstar DOUBLE PRECISION, dastar DOUBLE "
+              "PRECISION, dbstar DOUBLE PRECISION, destar DOUBLE PRECISION, formula TEXT, "
+              "formula_de DOUBLE PRECISION, std_l DOUBLE PRECISION, std_a DOUBLE PRECISION, std_b "
+              "DOUBLE PRECISION, de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, dl_tol DOUBLE "
+              "PRECISION, da_tol DOUBLE PRECISION, db_tol DOUBLE PRECISION, verdict TEXT, "
+              "workstation TEXT, recorded TEXT, capture TEXT, UNIQUE (project, sample, measured, "
+              "x, y, z))",
+              "INSERT INTO measurements (project, project_name, sample, measured, x, y, z, lstar, "
+              "verdict, recorded) VALUES ('/lab/lot.col', 'lot.col', 'A1', '2026-12-01', 78.5, "
+              "83.2, 88.9, 93.1, '合格', '2026-12-01T08:00:00Z'), ('/lab/copy.col', 'copy.col', "
+              "'A1', '2026-12-01', 78.5, 83.2, 88.9, 93.1, '合格', '2026-12-02T08:00:00Z'), "
+              "('/lab/lot.col', 'lot.col', 'A2', '2026-12-01', 78.6, 83.2, 88.9, 93.2, '偏色', "
+              "'2026-12-01T08:00:00Z')"})
+            ASSERT_TRUE(q.exec(statement)) << statement;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("first");
+    auto db = history::HistoryDatabase::open(*location, problem);
+    ASSERT_TRUE(db) << problem.toStdString();
+    EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
+    EXPECT_EQ(*db->count(problem), 2) << "A1 once, A2";
+    const auto copies = db->find(testsupport::filterOf("A1", "%copy.col"), problem);
+    ASSERT_TRUE(copies) << problem.toStdString();
+    ASSERT_EQ(copies->size(), 1u);
+    EXPECT_EQ((*copies)[0].project, "/lab/lot.col") << "the earliest recorded kept";
+    EXPECT_EQ((*copies)[0].L, 93.1);
+    EXPECT_EQ(history::record(testsupport::rowsFor("/lab/new.col", 2), folder()).added, 2);
 }
 
 // Names are outside input: quotes, backslashes and SQL in a name are data, stored as they are.
