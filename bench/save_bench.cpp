@@ -10,14 +10,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <vector>
 
 #include "app/startup.h"
+#include "bench/bench_project.h"
 #include "commands/history_recording.h"
 #include "commands/project_commands.h"
 #include "commands/save_commands.h"
-#include "instrument/record_parser.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "ui/handles.h"
@@ -25,23 +24,8 @@
 namespace {
 
 std::string makeProject(const std::filesystem::path& folder, int samples) {
-    const auto path = folder / ("bench" + std::to_string(samples) + ".col");
-    std::mt19937 random(4);
-    std::uniform_real_distribution<double> tristimulus(70.0, 95.0);
-    store::Lsample = store::allocateSampleBlock(samples + 1);
-    store::LsampleCapacity = samples + 1;
-    store::AllSample = samples;
-    char line[256];
-    for (int i = 0; i < samples; ++i) {
-        std::snprintf(line, sizeof line,
-                      "##%04d 2026-12-17 X=%.2f Y=%.2f Z=%.2f stdL=93 stdA=-0.5 stdB=2 stdl=91 "
-                      "stda=-1 stdb=1.5 dE=1 dEh=1",
-                      i % 10000, tristimulus(random), tristimulus(random), tristimulus(random));
-        instrument::Get_sample(line, store::Lsample[i]);
-    }
-    store::SaveCacheToFile(path.string());
-    store::releaseTable();
-    return path.string();
+    return bench::writeProject(folder / ("bench" + std::to_string(samples) + ".col"), samples, 70.0,
+                               95.0);
 }
 
 double since(std::chrono::steady_clock::time_point start) {

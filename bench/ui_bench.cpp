@@ -14,13 +14,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 
 #include "app/startup.h"
+#include "bench/bench_project.h"
 #include "commands/project_commands.h"
 #include "commands/selection_commands.h"
 #include "commands/standard_commands.h"
-#include "instrument/record_parser.h"
 #include "runtime/callbacks.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
@@ -38,23 +37,8 @@ namespace {
 constexpr int kSamples = 100000;
 
 std::string makeProject() {
-    const auto path = std::filesystem::temp_directory_path() / "vexa_ui_bench.col";
-    std::mt19937 random(4);
-    std::uniform_real_distribution<double> tristimulus(5.0, 95.0);
-    store::Lsample = store::allocateSampleBlock(kSamples + 1);
-    store::LsampleCapacity = kSamples + 1;
-    store::AllSample = kSamples;
-    char line[256];
-    for (int i = 0; i < kSamples; ++i) {
-        std::snprintf(line, sizeof line,
-                      "##%04d 2026-12-17 X=%.2f Y=%.2f Z=%.2f stdL=93 stdA=-0.5 stdB=2 stdl=91 "
-                      "stda=-1 stdb=1.5 dE=1 dEh=1",
-                      i % 10000, tristimulus(random), tristimulus(random), tristimulus(random));
-        instrument::Get_sample(line, store::Lsample[i]);
-    }
-    store::SaveCacheToFile(path.string());
-    store::releaseTable();
-    return path.string();
+    return bench::writeProject(std::filesystem::temp_directory_path() / "vexa_ui_bench.col",
+                               kSamples, 5.0, 95.0);
 }
 
 template <typename Step>

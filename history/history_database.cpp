@@ -138,6 +138,20 @@ QString why(const QSqlError& error) {
     return text.isEmpty() ? QString("unknown database error") : text;
 }
 
+// A statement of a transaction failed: it is undone, and why is said.
+bool undone(QSqlDatabase& d, const QSqlError& error, QString& problem) {
+    problem = why(error);
+    d.rollback();
+    return false;
+}
+
+// The transaction made lasting, or why not.
+bool committed(QSqlDatabase& d, QString& problem) {
+    if (d.commit()) return true;
+    problem = why(d.lastError());
+    return false;
+}
+
 void bindRow(QSqlQuery& query, const HistoryRow& r) {
     for (const Column& column : kColumns) {
         std::visit(
@@ -333,22 +347,14 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
     statements += schema();
     for (const QString& statement : statements) {
         if (!q.exec(statement)) {
-            problem = why(q.lastError());
-            d.rollback();
-            return false;
+            return undone(d, q.lastError(), problem);
         }
     }
     if (schemaVersion() < kSchemaVersion &&
         !q.exec(QString("INSERT INTO schema_version (version) VALUES (%1)").arg(kSchemaVersion))) {
-        problem = why(q.lastError());
-        d.rollback();
-        return false;
+        return undone(d, q.lastError(), problem);
     }
-    if (!d.commit()) {
-        problem = why(d.lastError());
-        return false;
-    }
-    return true;
+    return committed(d, problem);
 }
 
 bool HistoryDatabase::trustedTable(QString& problem) {
@@ -536,25 +542,17 @@ bool HistoryDatabase::setAside(const std::vector<HistoryRow>& rows, const QStrin
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     if (!q.prepare(QString("INSERT INTO refused (%1, reason, refused_at) VALUES %2")
                        .arg(columnNames(), placeholders))) {
-        problem = why(q.lastError());
-        d.rollback();
-        return false;
+        return undone(d, q.lastError(), problem);
     }
     for (const HistoryRow& row : rows) {
         bindRow(q, row);
         q.addBindValue(reason);
         q.addBindValue(now);
         if (!q.exec()) {
-            problem = why(q.lastError());
-            d.rollback();
-            return false;
+            return undone(d, q.lastError(), problem);
         }
     }
-    if (!d.commit()) {
-        problem = why(d.lastError());
-        return false;
-    }
-    return true;
+    return committed(d, problem);
 }
 
 std::optional<std::vector<RefusedRow>> HistoryDatabase::refused(QString& problem) {
@@ -665,17 +663,11 @@ bool HistoryDatabase::removeSent(const std::vector<HistoryRow>& rows, QString& p
                 q->addBindValue(value);
             if (q == &link) q->addBindValue(row.project);
             if (!q->exec()) {
-                problem = why(q->lastError());
-                d.rollback();
-                return false;
+                return undone(d, q->lastError(), problem);
             }
         }
     }
-    if (!d.commit()) {
-        problem = why(d.lastError());
-        return false;
-    }
-    return true;
+    return committed(d, problem);
 }
 
 bool HistoryDatabase::removeAll(QString& problem) {

@@ -23,6 +23,16 @@ QString clusterUrl() {
         .trimmed();
 }
 
+// A plain connection to the test server, beside the history's own.
+QSqlDatabase connectTo(const history::Location& location, const QString& name) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
+    db.setHostName(location.host);
+    db.setPort(location.port);
+    db.setUserName(location.user);
+    db.setDatabaseName(location.database);
+    return db;
+}
+
 void cluster(const char* action) {
     QProcess script;
     script.start("bash", {VEXA_PG_SCRIPT, action, VEXA_PG_STATE});
@@ -41,11 +51,7 @@ class PostgresHistoryTest : public testing::Test {
         auto location = history::parseLocation(url, problem);
         ASSERT_TRUE(location);
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "reset");
-            db.setHostName(location->host);
-            db.setPort(location->port);
-            db.setUserName(location->user);
-            db.setDatabaseName(location->database);
+            QSqlDatabase db = connectTo(*location, "reset");
             ASSERT_TRUE(db.open());
             QSqlQuery q(db);
             q.exec("SET client_min_messages TO WARNING");
@@ -93,11 +99,7 @@ TEST_F(PostgresHistoryTest, AFirstSchemaHistoryIsUpgradedOnTheServer) {
     auto location = history::parseLocation(url, problem);
     ASSERT_TRUE(location);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "first");
-        db.setHostName(location->host);
-        db.setPort(location->port);
-        db.setUserName(location->user);
-        db.setDatabaseName(location->database);
+        QSqlDatabase db = connectTo(*location, "first");
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         for (const char* statement :
