@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "runtime/dialogs.h"
@@ -32,9 +33,12 @@ class InputOnlyFor : public QObject {
             case QEvent::Wheel:
             case QEvent::Shortcut:
             case QEvent::ShortcutOverride: {
+                if (!allowed_ || !allowed_->isVisible()) return true;
+                // Input reaches the progress window's native window first, then its widgets.
+                if (auto* window = qobject_cast<QWindow*>(watched))
+                    return window != allowed_->windowHandle();
                 auto* widget = qobject_cast<QWidget*>(watched);
-                return !(widget && allowed_ && allowed_->isVisible() &&
-                         (widget == allowed_ || allowed_->isAncestorOf(widget)));
+                return !(widget && (widget == allowed_ || allowed_->isAncestorOf(widget)));
             }
             default: return false;
         }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -47,7 +48,9 @@ TEST(LongAction, ProgressWithCancelAfterASecond) {
     const auto release = std::make_shared<std::atomic<bool>>(false);
     const auto ended = std::make_shared<std::atomic<bool>>(false);
     QString title, label, button;
-    QTimer::singleShot(300, [&] { QTest::mouseClick(&other, Qt::LeftButton); });
+    QTimer::singleShot(300, [&] {
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, other.rect().center());
+    });
     QTimer::singleShot(runtime::kProgressAfterMs + 300, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* progress = qobject_cast<QProgressDialog*>(w);
@@ -56,7 +59,9 @@ TEST(LongAction, ProgressWithCancelAfterASecond) {
             label = progress->labelText();
             if (auto* cancel = progress->findChild<QPushButton*>()) {
                 button = cancel->text();
-                QTest::mouseClick(cancel, Qt::LeftButton);
+                // Through the native window, as a real click arrives.
+                const QPoint at = cancel->mapTo(progress, cancel->rect().center());
+                QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, {}, at);
             }
         }
     });
