@@ -60,14 +60,18 @@ Offered offer(HistoryDatabase& target, std::span<const HistoryRow> rows) {
     return result;
 }
 
-// Refused rows go aside in the queue file, said in the result.
-void setAside(const Offered& offered, const QString& folder, RecordResult& result) {
+// A problem of the local queue, after whatever the result already says.
+void addQueueProblem(RecordResult& result, const QString& problem) {
+    result.problem += (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + problem;
+}
+
+// Refused rows go aside in the queue file `queue` (none: it could not be opened, `problem`
+// says why), said in the result.
+void setAside(const Offered& offered, HistoryDatabase* queue, QString problem,
+              RecordResult& result) {
     if (offered.refused.empty()) return;
-    QString problem;
-    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
-    if (!queue || !queue->setAside(offered.refused, offered.reason, problem)) {
-        result.problem += (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + problem;
-    }
+    if (!queue || !queue->setAside(offered.refused, offered.reason, problem))
+        addQueueProblem(result, problem);
     result.refused += static_cast<int>(offered.refused.size());
     if (result.refusedReason.isEmpty()) result.refusedReason = offered.reason;
 }
@@ -96,7 +100,7 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
         return false;
     }
     result.added += offered.added;
-    setAside(offered, folder, result);
+    setAside(offered, &*queue, {}, result);
     // Exactly what was read goes: rows another program queued meanwhile wait for the next send.
     if (!queue->removeSent(*waiting, problem)) {
         result.problem = "queue: " + problem;
@@ -114,17 +118,10 @@ RecordResult queueRows(const std::vector<HistoryRow>& rows, const QString& folde
     const Offered offered = queue ? offer(*queue, rows) : Offered{false, 0, {}, problem};
     if (!offered.reached) {
         result.outcome = Outcome::Failed;
-        result.problem +=
-            (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + offered.reason;
+        addQueueProblem(result, offered.reason);
         return result;
     }
-    if (!offered.refused.empty()) {
-        if (!queue->setAside(offered.refused, offered.reason, problem)) {
-            result.problem += (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + problem;
-        }
-        result.refused += static_cast<int>(offered.refused.size());
-        if (result.refusedReason.isEmpty()) result.refusedReason = offered.reason;
-    }
+    setAside(offered, &*queue, {}, result);
     result.outcome = Outcome::Queued;
     const auto n = queue->count(problem);
     result.waiting = n ? static_cast<int>(*n) : -1;
@@ -161,7 +158,11 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
             return queueRows(*rows, folder, result);
         }
         result.added += offered.added;
-        setAside(offered, folder, result);
+        if (!offered.refused.empty()) {
+            QString queueProblem;
+            auto queue = HistoryDatabase::open(queueLocation(folder), queueProblem);
+            setAside(offered, queue ? &*queue : nullptr, queueProblem, result);
+        }
     }
     result.outcome = Outcome::Recorded;
     result.waiting = 0;
@@ -203,13 +204,14 @@ RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord&
     QString problem;
     const auto location = locateHistory(folder, problem);
     if (location && location->kind == Location::Kind::Off) return {};
-    QFile file(text::fromPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto unreadable = [&path] {
         RecordResult result;
         result.outcome = Outcome::Failed;
         result.problem = "cannot read " + QString::fromStdString(path);
         return result;
-    }
+    };
+    QFile file(text::fromPath(path));
+    if (!file.open(QIODevice::ReadOnly)) return unreadable();
     const QByteArray bytes = file.readAll();
     // A project saved again unchanged was recorded already: nothing is built or sent (the
     // queue is still sent, so what waits goes with every save).
@@ -230,10 +232,7 @@ RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord&
     if (store::loadTableFromBytes(
             table, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) !=
         0) {
-        RecordResult result;
-        result.outcome = Outcome::Failed;
-        result.problem = "cannot read " + QString::fromStdString(path);
-        return result;
+        return unreadable();
     }
     const std::span<const store::Sample> samples(table.records.get(),
                                                  static_cast<std::size_t>(table.count));
