@@ -57,9 +57,7 @@ namespace {
 // folder before any), under today's date, "2026-12-17.col", "2026-12-17-2.col", ... so an
 // earlier day's file is never the one offered.
 QString suggestedProjectPath() {
-    const QDir folder = store::FileName.empty()
-                            ? QDir::current()
-                            : QFileInfo(text::fromPath(store::FileName)).absoluteDir();
+    const QDir folder = projectFolder();
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
     QString name = day + ".col";
     for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/notes_box.h"
+#include "commands/save_commands.h"
 #include "report/batch_report.h"
 #include "report/report_content.h"
 #include "runtime/dialogs.h"
@@ -52,10 +53,7 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
 QString besideTheProject(const QString& name) {
     QString safe = name;
     safe.replace(QRegularExpression(R"([\\/:*?"<>|])"), "_");
-    const QDir folder = store::FileName.empty()
-                            ? QDir::current()
-                            : QFileInfo(text::fromPath(store::FileName)).absoluteDir();
-    return folder.absoluteFilePath(safe + ".pdf");
+    return projectFolder().absoluteFilePath(safe + ".pdf");
 }
 
 // What the operator is told after printing: for a file, where it went.

@@ -42,8 +42,8 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
     const QString nothingWritten = title + "已取消，未写入任何文件";
     // The file dialog's own "replace?" would be answered yes and then appended to: the command
     // asks its own question, which says what happens. It starts beside the open project.
-    runtime::FileRequest request{QFileInfo(text::fromPath(store::FileName)).absolutePath(), "*.col",
-                                 "保存数据文件", runtime::VAL_SAVE_BUTTON};
+    runtime::FileRequest request{projectFolder().absolutePath(), "*.col", "保存数据文件",
+                                 runtime::VAL_SAVE_BUTTON};
     request.confirmOverwrite = false;
     const auto chosen = runtime::dialogService().selectFile(request);
     if (!chosen) {
@@ -74,6 +74,11 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
 }
 
 }  // namespace
+
+QDir projectFolder() {
+    return store::FileName.empty() ? QDir::current()
+                                   : QFileInfo(text::fromPath(store::FileName)).absoluteDir();
+}
 
 QString saveFailedText(const std::string& path) {
     return "文件保存失败\n" + text::fromPath(path);

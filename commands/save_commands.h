@@ -3,6 +3,7 @@
 // Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <string>
 
@@ -11,6 +12,10 @@ namespace commands {
 void Save(int menuBar, int menuItem, void* callbackData, int panel);
 void SaveAs(int menuBar, int menuItem, void* callbackData, int panel);
 void Export(int menuBar, int menuItem, void* callbackData, int panel);
+
+// The folder files written for the open project are offered in (another project, a reading, a
+// printed report): the project's own, the working folder without one.
+QDir projectFolder();
 
 // "文件保存失败" and the path, the text of every failed save.
 QString saveFailedText(const std::string& path);
