@@ -29,4 +29,7 @@ wineboot --init >/dev/null 2>&1 || true
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DVEXA_CORE_ONLY=ON -DVEXA_WERROR=ON
 cmake --build build/windows -j2
-ctest --test-dir build/windows -j2 --output-on-failure
+# A test program that Wine fails to start prints nothing and fails in a few milliseconds (seen
+# once in about thirty runs); such a program is run again, up to three times in all. A test that
+# fails by its own checks fails every time and still fails the run.
+ctest --test-dir build/windows -j2 --output-on-failure --repeat until-pass:3
