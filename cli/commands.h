@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cli/arguments.h"
 
@@ -20,8 +21,14 @@ int historyCommand(const Arguments& args);
 int exportCommand(const Arguments& args);
 int reportCommand(const Arguments& args);
 
-// Records the project file just written in the history (a history that cannot be reached is
-// said in one line on stderr; the command's status does not change).
-void recordInHistory(const std::string& project, const std::string& capture = {});
+// Writes a project file with its recording kept in the local queue first, then sends it to the
+// history. A history that cannot be reached is said in one line on stderr and the command's
+// status does not change; when neither the history nor the queue can take the samples, the
+// command must fail.
+enum class SavedProject { Written, NotWritten, NotRecorded };
+SavedProject saveProjectFile(const std::string& path, std::string_view bytes, int samples,
+                             const std::string& capture = {});
+// The command's exit status for a saved project: 0, or 1 with the failure said.
+int savedStatus(SavedProject saved, const std::string& path);
 
 }  // namespace cli

@@ -16,6 +16,7 @@
 #include "history/history_statistics.h"
 #include "history/location.h"
 #include "history/recorder.h"
+#include "history/save_recording.h"
 #include "store/file_write.h"
 #include "store/number_text.h"
 
@@ -34,6 +35,10 @@ color::CtrlRecord settingsInForce() {
 // A history that cannot be reached is said in one line; the command's own work stands.
 void sayOutcome(const history::RecordResult& result) {
     using history::Outcome;
+    if (!result.queueSetAside.isEmpty()) {
+        std::fprintf(stderr, "vexa-cli: the queue %s was damaged: kept as %s, a new one started\n",
+                     history::kQueueFileName, qPrintable(result.queueSetAside));
+    }
     if (result.refused > 0) {
         std::fprintf(stderr,
                      "vexa-cli: the history refused %d samples (%s); they are set aside in %s "
@@ -198,9 +203,28 @@ int listQueue() {
 
 }  // namespace
 
-void recordInHistory(const std::string& project, const std::string& capture) {
-    sayOutcome(history::recordProjectFile(project, settingsInForce(),
-                                          QString::fromStdString(capture), here()));
+SavedProject saveProjectFile(const std::string& path, std::string_view bytes, int samples,
+                             const std::string& capture) {
+    const history::Recording recording{settingsInForce(), QString::fromStdString(capture), here(),
+                                       history::Unchanged::Skip};
+    history::Kept kept;
+    if (!history::saveRecorded(path, bytes, samples, recording, kept)) {
+        return SavedProject::NotWritten;
+    }
+    const history::RecordResult result = history::sendKept(kept);
+    sayOutcome(result);
+    return result.outcome == history::Outcome::Failed ? SavedProject::NotRecorded
+                                                      : SavedProject::Written;
+}
+
+int savedStatus(SavedProject saved, const std::string& path) {
+    switch (saved) {
+        case SavedProject::Written: return 0;
+        case SavedProject::NotWritten: return fail("cannot write " + path);
+        case SavedProject::NotRecorded:
+            return fail(path + " is saved, but its samples are in no history and no queue", 1);
+    }
+    return 1;
 }
 
 int historyCommand(const Arguments& args) {

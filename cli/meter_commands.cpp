@@ -90,10 +90,13 @@ int readCommand(const Arguments& args) {
     // What reached the capture file is converted whatever ended the transfer; every record that
     // did not become a sample is said, and the exit status says the project is incomplete.
     const std::string& project = args.positional()[0];
-    instrument::CaptureConversion conversion;
-    if (!instrument::convertCapture(result.capturePath, project, &conversion))
-        return fail("cannot write " + project);
-    recordInHistory(project, result.capturePath);
+    const std::optional<instrument::CaptureConversion> converted =
+        instrument::projectFromCapture(result.capturePath);
+    if (!converted) return fail("cannot read the capture " + result.capturePath);
+    const instrument::CaptureConversion& conversion = *converted;
+    const SavedProject saved =
+        saveProjectFile(project, conversion.bytes, conversion.samples, result.capturePath);
+    if (saved != SavedProject::Written) return savedStatus(saved, project);
     std::string problems;
     const auto add = [&problems](const std::string& problem) {
         problems += (problems.empty() ? "" : "; ") + problem;

@@ -40,8 +40,9 @@ int convertCommand(const Arguments& args) {
         return fail("the project would replace its capture " + capture, 2);
     const auto conversion = instrument::projectFromCapture(capture);
     if (!conversion) return fail("cannot read capture file " + capture);
-    if (!store::replaceFile(project, conversion->bytes)) return fail("cannot write " + project);
-    recordInHistory(project, capture);
+    const SavedProject saved =
+        saveProjectFile(project, conversion->bytes, conversion->samples, capture);
+    if (saved != SavedProject::Written) return savedStatus(saved, project);
     if (!conversion->skipped.empty()) {
         return fail(recordsText(conversion->skipped) + " of the capture could not be read: " +
                     std::to_string(conversion->samples) + " samples saved in " + project);
@@ -110,9 +111,7 @@ int recalcCommand(const Arguments& args) {
     const color::CieStandard against{values[0], values[1], values[2]};
     for (int i = 0; i < store::AllSample; ++i)
         color::recalculate(store::Lsample[i], against);
-    if (store::SaveCacheToFile(out) != 0) return fail("cannot write " + out);
-    recordInHistory(out);
-    return 0;
+    return savedStatus(saveProjectFile(out, store::projectFileBytes(), store::AllSample), out);
 }
 
 int exportCommand(const Arguments& args) {

@@ -9,6 +9,8 @@
 #include "color/settings_record.h"
 #include "commands/command_state.h"
 #include "history/recorder.h"
+#include "history/save_recording.h"
+#include "runtime/dialogs.h"
 #include "runtime/long_action.h"
 #include "runtime/user_interface.h"
 #include "text/text.h"
@@ -30,6 +32,23 @@ QThreadPool& recorder() {
 
 // What became of one recording, said once on the status bar (on the window's thread).
 void showResult(const history::RecordResult& result, const QString& project) {
+    // Samples neither the history nor the queue could take are not a line on the status bar:
+    // the operator must know they are in the project file only.
+    if (result.outcome == history::Outcome::Failed) {
+        runtime::MessagePopup("历史记录",
+                              QString("历史记录未能写入，本地暂存也无法保存（%1）：\n%2\n"
+                                      "样品已保存在工程文件中，可稍后用 vexa-cli history import "
+                                      "补录。")
+                                  .arg(project, result.problem));
+        commandState().historyWaiting = true;
+        return;
+    }
+    if (!result.queueSetAside.isEmpty()) {
+        runtime::ShowStatusMessage(
+            ui::panelHandle,
+            "本地暂存文件已损坏，已改名保留为 " + result.queueSetAside + "，并新建了暂存文件",
+            15000);
+    }
     // Refused rows are never sent again: each refusal is said, with the database's reason.
     if (result.refused > 0) {
         runtime::ShowStatusMessage(
@@ -57,42 +76,41 @@ void showResult(const history::RecordResult& result, const QString& project) {
             waiting = false;
             break;
         case history::Outcome::Queued:
-        case history::Outcome::Failed:
             // Once, until the history is reached again.
             if (!waiting) {
                 runtime::ShowStatusMessage(
                     ui::panelHandle,
-                    result.outcome == history::Outcome::Queued
-                        ? (result.waiting >= 0
-                               ? QString(
-                                     "历史记录数据库无法连接：%1 条记录暂存本地，恢复后自动补发")
-                                     .arg(result.waiting)
-                               : QString(
-                                     "历史记录数据库无法连接：记录暂存本地（暂存条数无法读取），"
-                                     "恢复后自动补发"))
-                        : QString("历史记录未能写入：") + result.problem);
+                    result.waiting >= 0
+                        ? QString("历史记录数据库无法连接：%1 条记录暂存本地，恢复后自动补发")
+                              .arg(result.waiting)
+                        : QString("历史记录数据库无法连接：记录暂存本地（暂存条数无法读取），"
+                                  "恢复后自动补发"));
             }
             waiting = true;
             break;
+        case history::Outcome::Failed: break;  // said above
     }
 }
 
 }  // namespace
 
-void recordInHistory(const std::string& projectPath, const std::string& capturePath) {
+bool saveAndRecord(const std::string& path, std::string_view bytes, int samples,
+                   const std::string& capturePath, int* handle) {
     // Everything the recording needs is taken now: the tolerances and the folder may change
     // before its turn comes.
-    const color::CtrlRecord ctrl = color::Ctrl;
-    const QString capture = text::fromPath(capturePath);
-    const QString folder = QDir::currentPath();
-    const QString project = QFileInfo(text::fromPath(projectPath)).fileName();
-    recorder().start([projectPath, ctrl, capture, folder, project] {
-        const history::RecordResult result =
-            history::recordProjectFile(projectPath, ctrl, capture, folder);
+    const history::Recording recording{color::Ctrl, text::fromPath(capturePath),
+                                       QDir::currentPath(), history::Unchanged::Skip};
+    history::Kept kept;
+    if (!history::saveRecorded(path, bytes, samples, recording, kept, handle)) return false;
+    if (kept.state == history::Kept::State::Off) return true;
+    const QString project = QFileInfo(text::fromPath(path)).fileName();
+    recorder().start([kept, project] {
+        const history::RecordResult result = history::sendKept(kept);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [result, project] { showResult(result, project); },
             Qt::QueuedConnection);
     });
+    return true;
 }
 
 void finishHistoryRecording() {

@@ -6,13 +6,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace commands {
 
-// Records the project file at `projectPath` (as it is when the recording's turn comes; the file
-// is only ever replaced whole) in the history of the working folder, judged by the tolerances in
-// force now. Returns at once.
-void recordInHistory(const std::string& projectPath, const std::string& capturePath = {});
+// Replaces the project file at `path` with `bytes` (`samples` samples), its recording kept in
+// the local queue first and then sent on the recorder's thread; judged by the tolerances in
+// force now. False when the file could not be written (nothing is then recorded); when neither
+// the history nor the queue can take the samples, the operator is told in a dialog.
+bool saveAndRecord(const std::string& path, std::string_view bytes, int samples,
+                   const std::string& capturePath = {}, int* handle = nullptr);
 
 // Waits until every recording asked for so far is done and its result shown: before the
 // program quits (no row is dropped on the way out) and in tests.

@@ -124,12 +124,14 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
         }
         return;
     }
-    instrument::CaptureConversion conversion;
-    if (!instrument::convertCapture(capturePath, projectPath, &conversion)) {
+    const std::optional<instrument::CaptureConversion> converted =
+        instrument::projectFromCapture(capturePath);
+    if (!converted ||
+        !saveAndRecord(projectPath, converted->bytes, converted->samples, capturePath)) {
         runtime::MessagePopup("保存数据文件", saveFailedText(projectPath));
         return;
     }
-    recordInHistory(projectPath, capturePath);
+    const instrument::CaptureConversion& conversion = *converted;
     // Every record that did not become a sample is said: the operator measures it again.
     QStringList lines;
     if (announced >= 0 && conversion.samples < announced) {

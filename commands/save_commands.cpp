@@ -22,15 +22,12 @@
 namespace commands {
 namespace {
 
-// The bytes an append writes: the header first when the file is empty or new, then the lines.
-std::string appendedBytes(const std::string& path, const std::vector<int>& samples) {
+// The file at `path` with `samples` of the open project after its own: a header first when it is
+// empty or new. Nothing when the file is there but cannot be read.
+std::optional<std::string> appendedBytes(const std::string& path, const std::vector<int>& samples) {
     std::string bytes;
-    store::LineReader reader;
-    std::string firstLine;
-    if (!reader.open(path) ||
-        reader.readLine(firstLine, store::kLineReadLimit) == store::kEndOfFile) {
-        store::appendLine(bytes, store::btstr());
-    }
+    if (QFileInfo::exists(text::fromPath(path)) && !store::readWholeFile(path, bytes)) return {};
+    if (bytes.empty()) store::appendLine(bytes, store::btstr());
     for (const int k : samples)
         store::appendSampleLine(bytes, store::Lsample[k - 1], k);
     return bytes;
@@ -59,17 +56,20 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
         runtime::ShowStatusMessage(ui::panelHandle, nothingWritten);
         return std::nullopt;
     }
+    // Appending is a save like any other: the old samples and the new go to a temporary file
+    // that replaces the old one, so a save cut short never leaves half a line behind.
     bool written = false;
     {
         runtime::BusyCursor busy;
-        written = store::appendToFile(path, appendedBytes(path, samples));
+        const std::optional<std::string> bytes = appendedBytes(path, samples);
+        store::SampleTable written_table;
+        written = bytes && store::loadTableFromBytes(written_table, *bytes) == 0 &&
+                  saveAndRecord(path, *bytes, written_table.count);
     }
     if (!written) {
         runtime::MessagePopup(title, saveFailedText(path));
         return std::nullopt;
     }
-    runtime::BusyCursor busy;
-    recordInHistory(path);
     return chosen;
 }
 
@@ -94,7 +94,8 @@ bool saveProject() {
     enum class Failed { Nothing, Project, Notes } failed = Failed::Nothing;
     {
         runtime::BusyCursor busy;
-        if (store::SaveCacheToFile(store::FileName) != 0) {
+        if (!saveAndRecord(store::FileName, store::projectFileBytes(), store::AllSample, {},
+                           &store::FileHandle)) {
             failed = Failed::Project;
         } else if (!store::saveNotes(store::FileName, shownNotes().toStdString())) {
             failed = Failed::Notes;
@@ -109,8 +110,6 @@ bool saveProject() {
     store::Edit = 0;
     unread.clear();  // the file now holds what the program holds
     runtime::ShowStatusMessage(ui::panelHandle, "已保存 " + text::fromPath(store::FileName));
-    runtime::BusyCursor busy;
-    recordInHistory(store::FileName);
     return true;
 }
 

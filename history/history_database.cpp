@@ -1,5 +1,7 @@
 #include "history/history_database.h"
 
+#include "history/sql_outcome.h"
+
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QSqlDriver>
@@ -132,26 +134,6 @@ QString nextConnectionName() {
     return QString("vexa-history-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-// The first line of the database's message: enough to say what went wrong in one line.
-QString why(const QSqlError& error) {
-    const QString text = error.text().trimmed().section('\n', 0, 0).trimmed();
-    return text.isEmpty() ? QString("unknown database error") : text;
-}
-
-// A statement of a transaction failed: it is undone, and why is said.
-bool undone(QSqlDatabase& d, const QSqlError& error, QString& problem) {
-    problem = why(error);
-    d.rollback();
-    return false;
-}
-
-// The transaction made lasting, or why not.
-bool committed(QSqlDatabase& d, QString& problem) {
-    if (d.commit()) return true;
-    problem = why(d.lastError());
-    return false;
-}
-
 void bindRow(QSqlQuery& query, const HistoryRow& r) {
     for (const Column& column : kColumns) {
         std::visit(
@@ -251,6 +233,26 @@ HistoryRow rowFrom(const QSqlQuery& q) {
 }
 
 }  // namespace
+
+// The first line of the database's message: enough to say what went wrong in one line.
+QString why(const QSqlError& error) {
+    const QString text = error.text().trimmed().section('\n', 0, 0).trimmed();
+    return text.isEmpty() ? QString("unknown database error") : text;
+}
+
+// A statement of a transaction failed: it is undone, and why is said.
+bool undone(QSqlDatabase& d, const QSqlError& error, QString& problem) {
+    problem = why(error);
+    d.rollback();
+    return false;
+}
+
+// The transaction made lasting, or why not.
+bool committed(QSqlDatabase& d, QString& problem) {
+    if (d.commit()) return true;
+    problem = why(d.lastError());
+    return false;
+}
 
 std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, QString& problem) {
     if (location.kind == Location::Kind::Off) {

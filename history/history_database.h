@@ -25,6 +25,23 @@ struct Filter {
 // projects that hold it beside it, and who measured.
 inline constexpr int kSchemaVersion = 2;
 
+// A save's recording waiting in the local queue's outbox: the project file's bytes as they were
+// written and what judges them, kept before the file replaced the old one. Rows are made from
+// it when it is sent, so a save costs one write to the queue, whatever the project's size.
+struct OutboxEntry {
+    long long id = 0;
+    QString project;  // the project file's full path
+    QString history;  // the history in force when it was kept (Location::describe())
+    QByteArray digest;
+    QByteArray bytes;      // the project file
+    int rowCount = 0;      // its samples
+    QByteArray settings;   // the tolerances' settings line
+    QString capture;       // the capture it came from, if from the meter
+    QString operatorName;  // who measured
+    QString workstation;
+    QString recorded;  // when it was saved, ISO 8601 UTC
+};
+
 // A row the history refused, kept aside with the database's reason.
 struct RefusedRow {
     HistoryRow row;
@@ -68,6 +85,20 @@ class HistoryDatabase {
     // Removes exactly the rows that were sent, in one transaction: the project links read, and
     // a measurement once no link waits for it. Rows queued meanwhile by another program stay.
     bool removeSent(const std::vector<HistoryRow>& rows, QString& problem);
+    // The outbox (the local queue's): an entry kept in one transaction, its id; the ids waiting,
+    // oldest first; one entry; how many rows wait in it.
+    std::optional<long long> keep(const OutboxEntry& entry, QString& problem);
+    std::optional<std::vector<long long>> outboxIds(QString& problem);
+    std::optional<OutboxEntry> outboxEntry(long long id, QString& problem);
+    std::optional<long long> outboxRowCount(QString& problem);
+    // An entry sent: removed, and its digest remembered as recorded in `history`, in one
+    // transaction.
+    bool sent(const OutboxEntry& entry, const QString& history, QString& problem);
+    // An entry taken back (the save it was kept for failed).
+    bool takeBack(long long id, QString& problem);
+    // The digest of `project`'s bytes last kept for the history `history`: the newest waiting
+    // entry's, else the one last recorded. Nothing when there is none or it cannot be read.
+    std::optional<QByteArray> keptDigest(const QString& project, const QString& history);
     // Removes rows from the database (the local queue once they are sent).
     bool removeAll(QString& problem);
 

@@ -8,18 +8,13 @@
 
 #include "history/history_database.h"
 #include "history/location.h"
+#include "history/queue_file.h"
+#include "history/save_recording.h"
 #include "store/sample_table.h"
 #include "text/text.h"
 
 namespace history {
 namespace {
-
-Location queueLocation(const QString& folder) {
-    Location queue;
-    queue.kind = Location::Kind::Sqlite;
-    queue.sqlitePath = QDir(folder).filePath(kQueueFileName);
-    return queue;
-}
 
 // What became of rows offered to a history that was reached.
 struct Offered {
@@ -82,7 +77,7 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
     const QString path = queueLocation(folder).sqlitePath;
     if (!QFile::exists(path)) return true;
     QString problem;
-    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
+    auto queue = openQueue(folder, problem, &result.queueSetAside);
     if (!queue) {
         result.problem = "queue: " + problem;
         return false;
@@ -109,12 +104,66 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
     return true;
 }
 
+// Rows of an outbox entry offered at a time: a million-sample project is sent in steps of
+// bounded memory.
+constexpr int kRowsPerOffer = 5000;
+
+// The outbox's entries into the history, oldest first, each removed once all its rows were
+// offered (refused ones set aside). Entries kept meanwhile by another program wait for the
+// next send; an entry sent twice adds nothing twice.
+bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& folder,
+                RecordResult& result) {
+    if (!QFile::exists(queueLocation(folder).sqlitePath)) return true;
+    QString problem;
+    auto queue = openQueue(folder, problem, &result.queueSetAside);
+    const auto ids = queue ? queue->outboxIds(problem) : std::nullopt;
+    if (!ids) {
+        result.problem = "queue: " + problem;
+        return false;
+    }
+    for (const long long id : *ids) {
+        const auto entry = queue->outboxEntry(id, problem);
+        if (!entry) continue;  // sent meanwhile by another program
+        bool reached = true;
+        const bool whole = forEachRowChunk(*entry, kRowsPerOffer, [&](const auto& rows) {
+            const Offered offered = offer(target, rows);
+            if (!offered.reached) {
+                result.problem = offered.reason;
+                reached = false;
+                return false;
+            }
+            result.added += offered.added;
+            setAside(offered, &*queue, {}, result);
+            return true;
+        });
+        if (!reached) return false;
+        if (!whole) {
+            result.problem = QString("queue: the entry for %1 cannot be read").arg(entry->project);
+            return false;
+        }
+        if (!queue->sent(*entry, history, problem)) {
+            result.problem = "queue: " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The rows waiting in a queue: queued rows, and the rows of the outbox's entries.
+std::optional<int> waitingIn(HistoryDatabase& queue) {
+    QString problem;
+    const auto rows = queue.count(problem);
+    const auto kept = rows ? queue.outboxRowCount(problem) : std::nullopt;
+    if (!kept) return std::nullopt;
+    return static_cast<int>(*rows + *kept);
+}
+
 // The rows into the queue. The queue keeps them under the history's own constraints, so a row
 // it refuses is one the history would refuse too: set aside at once, the others queued.
 RecordResult queueRows(const std::vector<HistoryRow>& rows, const QString& folder,
                        RecordResult result) {
     QString problem;
-    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
+    auto queue = openQueue(folder, problem, &result.queueSetAside);
     const Offered offered = queue ? offer(*queue, rows) : Offered{false, 0, {}, problem};
     if (!offered.reached) {
         result.outcome = Outcome::Failed;
@@ -123,8 +172,7 @@ RecordResult queueRows(const std::vector<HistoryRow>& rows, const QString& folde
     }
     setAside(offered, &*queue, {}, result);
     result.outcome = Outcome::Queued;
-    const auto n = queue->count(problem);
-    result.waiting = n ? static_cast<int>(*n) : -1;
+    result.waiting = waitingIn(*queue).value_or(-1);
     return result;
 }
 
@@ -150,7 +198,10 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
         result.problem = location->describe() + ": " + problem;
         return notReached();
     }
-    if (!sendQueue(*target, folder, result)) return notReached();
+    if (!sendQueue(*target, folder, result) ||
+        !sendOutbox(*target, location->describe(), folder, result)) {
+        return notReached();
+    }
     if (rows && !rows->empty()) {
         const Offered offered = offer(*target, *rows);
         if (!offered.reached) {
@@ -160,7 +211,7 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
         result.added += offered.added;
         if (!offered.refused.empty()) {
             QString queueProblem;
-            auto queue = HistoryDatabase::open(queueLocation(folder), queueProblem);
+            auto queue = openQueue(folder, queueProblem, &result.queueSetAside);
             setAside(offered, queue ? &*queue : nullptr, queueProblem, result);
         }
     }
@@ -182,9 +233,9 @@ RecordResult sync(const QString& folder) {
 std::optional<int> queuedCount(const QString& folder, QString& problem) {
     if (!QFile::exists(queueLocation(folder).sqlitePath)) return 0;
     auto queue = HistoryDatabase::open(queueLocation(folder), problem);
-    const auto n = queue ? queue->count(problem) : std::nullopt;
-    if (!n) return std::nullopt;
-    return static_cast<int>(*n);
+    const auto n = queue ? waitingIn(*queue) : std::nullopt;
+    if (queue && !n) problem = "the queue cannot be counted";
+    return n;
 }
 
 std::optional<std::vector<RefusedRow>> refusedRows(const QString& folder, QString& problem) {
@@ -200,52 +251,52 @@ namespace history {
 
 RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord& ctrl,
                                const QString& capture, const QString& folder, Unchanged unchanged) {
-    // With the history off nothing is read or built.
     QString problem;
     const auto location = locateHistory(folder, problem);
     if (location && location->kind == Location::Kind::Off) return {};
-    const auto unreadable = [&path] {
+    QFile file(text::fromPath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
         RecordResult result;
         result.outcome = Outcome::Failed;
         result.problem = "cannot read " + QString::fromStdString(path);
         return result;
-    };
-    QFile file(text::fromPath(path));
-    if (!file.open(QIODevice::ReadOnly)) return unreadable();
+    }
     const QByteArray bytes = file.readAll();
-    // A project saved again unchanged was recorded already: nothing is built or sent (the
-    // queue is still sent, so what waits goes with every save).
-    const QString project = QFileInfo(file).absoluteFilePath();
-    const QString history = location ? location->describe() : QString();
-    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-    if (unchanged == Unchanged::Skip && location &&
-        QFile::exists(queueLocation(folder).sqlitePath)) {
-        bool recordedBefore = false;
-        {
-            QString ignored;
-            auto queue = HistoryDatabase::open(queueLocation(folder), ignored);
-            recordedBefore = queue && queue->recordedDigest(project, history) == digest;
-        }
-        if (recordedBefore) return sync(folder);
-    }
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    int samples = 0;
     store::SampleTable table;
-    if (store::loadTableFromBytes(
-            table, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) !=
-        0) {
-        return unreadable();
+    if (store::loadTableFromBytes(table, view) == 0) samples = table.count;
+    return sendKept(keepRecording(path, view, samples, {ctrl, capture, folder, unchanged}));
+}
+
+RecordResult sendKept(const Kept& kept) {
+    if (kept.state == Kept::State::Off) return {};
+    RecordResult result;
+    if (kept.state == Kept::State::NotKept) {
+        // Straight to the history; when it cannot be reached either, the rows have nowhere to
+        // go and the result says so.
+        RecordResult& direct = result;
+        direct.outcome = Outcome::Recorded;
+        forEachRowChunk(kept.entry, kRowsPerOffer, [&](const auto& rows) {
+            const RecordResult part = record(rows, kept.folder);
+            direct.added += part.added;
+            direct.refused += part.refused;
+            if (direct.refusedReason.isEmpty()) direct.refusedReason = part.refusedReason;
+            if (part.outcome != Outcome::Recorded) {
+                direct.outcome = part.outcome;
+                direct.problem = part.problem;
+                direct.waiting = part.waiting;
+            }
+            return part.outcome != Outcome::Failed;
+        });
+        if (direct.outcome == Outcome::Failed) {
+            direct.problem =
+                "the queue cannot keep the samples (" + kept.problem + "); " + direct.problem;
+        }
+    } else {
+        result = sync(kept.folder);
     }
-    const std::span<const store::Sample> samples(table.records.get(),
-                                                 static_cast<std::size_t>(table.count));
-    std::vector<HistoryRow> rows = rowsOf(text::fromPath(path), samples, {}, ctrl, capture);
-    const QString who = operatorName(folder);
-    for (HistoryRow& row : rows)
-        row.operatorName = who;
-    RecordResult result = record(rows, folder);
-    if (result.outcome == Outcome::Recorded) {
-        QString unremembered;  // not remembered: the next save records it again, harmlessly
-        if (auto kept = HistoryDatabase::open(queueLocation(folder), unremembered))
-            kept->rememberDigest(project, history, digest, unremembered);
-    }
+    if (result.queueSetAside.isEmpty()) result.queueSetAside = kept.queueSetAside;
     return result;
 }
 

@@ -35,6 +35,7 @@ struct RecordResult {
     int refused = 0;        // rows the history refused, now set aside
     QString refusedReason;  // the database's reason for the first of them
     QString problem;        // why the history was not reached
+    QString queueSetAside;  // a damaged queue was kept under this name and a new one started
 };
 
 // The rows set aside as refused in the working folder `folder`'s queue file.

@@ -33,6 +33,18 @@ std::FILE* openFile(const std::string& path, const char* mode) {
 #endif
 }
 
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), &std::fclose);
+    if (!file) return false;
+    bytes.clear();
+    char block[65536];
+    for (;;) {
+        const std::size_t n = std::fread(block, 1, sizeof block, file.get());
+        bytes.append(block, n);
+        if (n < sizeof block) return std::ferror(file.get()) == 0;
+    }
+}
+
 std::FILE* createNewFile(const std::string& path) {
 #ifdef _WIN32
     const HANDLE handle = ::CreateFileW(utf8Path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,

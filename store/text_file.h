@@ -25,6 +25,9 @@ std::FILE* openFile(const std::string& path, const char* mode);
 // trusted: Windows' msvcrt.dll ignores it and truncates).
 std::FILE* createNewFile(const std::string& path);
 
+// Reads the whole file into `bytes`; false (bytes unspecified) when it cannot be opened or read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
 class LineReader {
   public:
     // False when the file cannot be opened for reading (a folder cannot either).

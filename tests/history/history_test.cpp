@@ -441,9 +441,7 @@ TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
     EXPECT_TRUE(dialogs.shown.empty()) << "no dialog for the history";
     EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
     QString problem;
-    history::Location queue;
-    queue.sqlitePath = QDir::current().filePath(history::kQueueFileName);
-    EXPECT_EQ(*history::HistoryDatabase::open(queue, problem)->count(problem), 10);
+    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
 
     qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
     store::Edit = 1;
@@ -476,18 +474,17 @@ TEST_F(HistorySaveTest, ASaveDoesNotWaitForAHistoryThatNeverAnswers) {
     EXPECT_NE(testsupport::readBytes(path).find("RENAMED"), std::string::npos) << "saved";
     EXPECT_EQ(store::Edit, 0);
     EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).startsWith("已保存"));
-    const QString queueFile = QDir::current().filePath(history::kQueueFileName);
-    EXPECT_FALSE(QFile::exists(queueFile)) << "the save came back before the history answered";
-    // The server is asked while the window goes on; the rows wait in the queue once it fails.
+    // The samples wait in the local queue before the file is replaced; the server is asked
+    // while the window goes on.
+    QString problem;
+    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
+    EXPECT_TRUE(held.empty()) << "the save came back before the history was asked";
     for (int i = 0; i < 100 && held.empty(); ++i)
         QTest::qWait(20);
     EXPECT_FALSE(held.empty()) << "the recording did reach the server";
     commands::finishHistoryRecording();
     EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
-    QString problem;
-    history::Location queue;
-    queue.sqlitePath = queueFile;
-    EXPECT_EQ(*history::HistoryDatabase::open(queue, problem)->count(problem), 10);
+    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
     qunsetenv("VEXA_HISTORY");
 }
 
@@ -569,8 +566,7 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
             again[x + 1] <= '9')
             --again[x + 1];
     }
-    testsupport::writeBytes(second, again);
-    commands::recordInHistory(second);
+    ASSERT_TRUE(commands::saveAndRecord(second, again, 10));
     commands::finishHistoryRecording();
     menu(MAINBAR_REPORT_HISTORY);
     EXPECT_TRUE(runtime::panelWindow(ui::panel4Handle)->isVisible());
