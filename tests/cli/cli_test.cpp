@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 
+#include "tests/support/cli_run.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,23 +20,8 @@ using testsupport::dataFile;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun cli(const QStringList& arguments, const std::string& workingDirectory = {}) {
-    QProcess process;
-    if (!workingDirectory.empty()) {
-        process.setWorkingDirectory(QString::fromStdString(workingDirectory));
-    }
-    process.start(VEXA_CLI, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
+using testsupport::cli;
+using testsupport::CliRun;
 
 QString data(const std::string& name) {
     return QString::fromStdString(dataFile(name));

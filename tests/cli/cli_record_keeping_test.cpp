@@ -1,0 +1,132 @@
+// Nothing lost between the meter, the file and the lab: vexa-cli killed while it saves and
+// records, a damaged or missing queue, outputs onto the program's own files.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testsupport::cli;
+using testsupport::CliRun;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+// A capture of `records` samples measured on day `day` of January, every X its own.
+std::string capture(int records, int day) {
+    std::string bytes;
+    char line[200];
+    for (int k = 0; k < records; ++k) {
+        std::snprintf(line, sizeof line,
+                      "##%04d 2026-01-%02d X=%.2f Y=83.20 Z=88.80 stdL=93.10 stdA=-0.79 "
+                      "stdB=0.31 stdl=91.21 stda=-0.78 stdb=0.28 dE=0.51 dEh=0.51\r\n",
+                      k + 1, day, 60 + k * 0.01);
+        bytes += line;
+    }
+    return bytes;
+}
+
+// The history's rows (a title line, then one a sample) that a project holds.
+QStringList historyRowsOf(const std::string& project, const std::string& folder) {
+    const CliRun run = cli({"history", "query", "--project", QString::fromStdString(project)}, folder);
+    QStringList lines = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
+    if (!lines.isEmpty()) lines.removeFirst();
+    return lines;
+}
+
+// Conversions killed at random moments, before, while and after the project file is written
+// and while its samples are recorded: after one sync every project on disk has each of its
+// samples in the history exactly once.
+TEST(RecordKeeping, KilledAtAnyMomentEverySavedSampleIsRecordedOnceAfterASync) {
+    testsupport::TempDir dir;
+    const std::string folder = dir.path().string();
+    qputenv("VEXA_HISTORY", "sqlite://lab.sqlite");
+    constexpr int kRecords = 600;
+    // How long one conversion takes here: the kills fall anywhere inside it.
+    writeBytes(dir.file("warm.dat"), capture(kRecords, 28));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(cli({"convert", "warm.dat", "warm.col"}, folder).status, 0);
+    const int span = std::max(20, static_cast<int>(timer.elapsed() * 3 / 2));
+    std::mt19937 random(20261217);
+    constexpr int kRounds = 16;
+    int saved = 0, missingBeforeSync = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string name = "r" + std::to_string(round);
+        writeBytes(dir.file(name + ".dat"), capture(kRecords, round + 1));
+        QProcess convert;
+        convert.setWorkingDirectory(QString::fromStdString(folder));
+        convert.start(VEXA_CLI, {"convert", QString::fromStdString(name + ".dat"),
+                                 QString::fromStdString(name + ".col")});
+        ASSERT_TRUE(convert.waitForStarted());
+        QThread::msleep(std::uniform_int_distribution<int>(0, span)(random));
+        convert.kill();
+        convert.waitForFinished();
+        if (!std::filesystem::exists(dir.file(name + ".col"))) continue;
+        ++saved;
+        if (historyRowsOf("%/" + name + ".col", folder).size() < kRecords) ++missingBeforeSync;
+    }
+    const CliRun sync = cli({"history", "sync"}, folder);
+    EXPECT_EQ(sync.status, 0) << sync.err;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string name = "r" + std::to_string(round);
+        if (!std::filesystem::exists(dir.file(name + ".col"))) continue;
+        SCOPED_TRACE(name);
+        const QStringList rows = historyRowsOf("%/" + name + ".col", folder);
+        std::set<QString> samples;
+        for (const QString& row : rows)
+            samples.insert(row.section('\t', 1, 2));  // name and date
+        EXPECT_EQ(rows.size(), kRecords);
+        EXPECT_EQ(samples.size(), static_cast<std::size_t>(kRecords)) << "each once";
+    }
+    std::fprintf(stderr, "%d of %d projects saved, %d of them recorded by the sync\n", saved,
+                 kRounds, missingBeforeSync);
+    EXPECT_GT(saved, 0) << "some kills must come after the file was written";
+    EXPECT_EQ(cli({"history", "queue"}, folder).out.substr(0, 15), "等待发送\t0\n");
+    qunsetenv("VEXA_HISTORY");
+}
+
+// A queue file damaged beyond reading is set aside (kept) and a new one started: the history,
+// which is there, gets the samples, and the command succeeds. With no queue and no history the
+// samples have nowhere to go: the project is written, the command fails and says why.
+TEST(RecordKeeping, ADamagedOrMissingQueueIsNeverTakenForSuccess) {
+    testsupport::TempDir dir;
+    const std::string folder = dir.path().string();
+    writeBytes(dir.file("a.dat"), capture(12, 3));
+    const std::string damaged = "not a database " + std::string(4096, 'x');
+    writeBytes(dir.file("history-queue.sqlite"), damaged);
+    qputenv("VEXA_HISTORY", "sqlite://lab.sqlite");
+    CliRun run = cli({"convert", "a.dat", "a.col"}, folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("was damaged: kept as"), std::string::npos) << run.err;
+    EXPECT_EQ(historyRowsOf("%a.col", folder).size(), 12);
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("history-queue.sqlite.damaged-", 0) == 0) {
+            ++keptAside;
+            EXPECT_EQ(readBytes(entry.path().string()), damaged);
+        }
+    }
+    EXPECT_EQ(keptAside, 1);
+    EXPECT_EQ(cli({"history", "queue"}, folder).status, 0) << "a new queue";
+
+    // No history to reach, and a queue that cannot be made (a folder stands in its place).
+    std::filesystem::remove(dir.file("history-queue.sqlite"));
+    std::filesystem::create_directory(dir.file("history-queue.sqlite"));
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    run = cli({"convert", "a.dat", "b.col"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("b.col"))) << "the project itself is saved";
+    EXPECT_NE(run.err.find("in no history and no queue"), std::string::npos) << run.err;
+    qunsetenv("VEXA_HISTORY");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// vexa-cli run as a program: its exit status and what it printed.
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <string>
+
+namespace testsupport {
+
+struct CliRun {
+    int status = -1;  // -1: it did not end by itself
+    std::string out;
+    std::string err;
+};
+
+inline CliRun cli(const QStringList& arguments, const std::string& workingDirectory = {}) {
+    QProcess process;
+    if (!workingDirectory.empty()) {
+        process.setWorkingDirectory(QString::fromStdString(workingDirectory));
+    }
+    process.start(VEXA_CLI, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+}  // namespace testsupport
