@@ -147,7 +147,11 @@ TEST_F(ProjectCommandsTest, SaveAsAndExportAppendWithOneHeader) {
     dialogs.shown.clear();
     dialogs.fileAnswers = {QString::fromStdString(copy)};
     dialogs.choiceAnswers = {"追加"};
+    // A second name for the old file: appending writes a new file that replaces it, so a save
+    // cut short can never leave the old one ending in half a line.
+    std::filesystem::create_hard_link(copy, dir.file("old-copy.col"));
     menu(MAINBAR_MENU1_SAVEAS);
+    EXPECT_EQ(readBytes(dir.file("old-copy.col")), once) << "the old file was never written into";
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].kind, "choice");
     EXPECT_EQ(dialogs.shown[1].text, "追加到已有的工程？\n" + QString::fromStdString(copy) +

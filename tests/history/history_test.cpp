@@ -451,6 +451,22 @@ TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
     lab.sqlitePath = QDir::current().filePath("history.sqlite");
     EXPECT_EQ(*history::HistoryDatabase::open(lab, problem)->count(problem), 10);
     EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "历史记录已补发");
+
+    // Neither the history nor the queue (a folder stands where it would be made): the file is
+    // saved, and the operator is told in a dialog that its samples are in the file only.
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    QFile::remove(QDir::current().filePath(history::kQueueFileName));
+    ASSERT_TRUE(QDir::current().mkdir(history::kQueueFileName));
+    std::snprintf(store::Lsample[1].name, sizeof store::Lsample[1].name, "AGAIN");
+    store::Edit = 1;
+    dialogs.shown.clear();
+    menu(MAINBAR_MENU1_SAVE);
+    commands::finishHistoryRecording();
+    EXPECT_NE(testsupport::readBytes(path).find("AGAIN"), std::string::npos) << "saved";
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "历史记录");
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("历史记录未能写入，本地暂存也无法保存"))
+        << dialogs.shown[0].text.toStdString();
     qunsetenv("VEXA_HISTORY");
 }
 
