@@ -91,7 +91,7 @@ int readCommand(const Arguments& args) {
     // did not become a sample is said, and the exit status says the project is incomplete.
     const std::string& project = args.positional()[0];
     const std::optional<instrument::CaptureConversion> converted =
-        instrument::projectFromCapture(result.capturePath);
+        instrument::projectFromCapture(result.capturePath, result.cut);
     if (!converted) return fail("cannot read the capture " + result.capturePath);
     const instrument::CaptureConversion& conversion = *converted;
     const SavedProject saved =
@@ -111,11 +111,16 @@ int readCommand(const Arguments& args) {
         case TransferStatus::Flooded: add("the meter sent a reply without end"); break;
         default: break;
     }
-    if (!conversion.skipped.empty()) {
-        add(recordsText(conversion.skipped) + " could not be read");
+    if (!result.unanswered.empty()) add(recordsText(result.unanswered) + " did not answer in time");
+    if (!result.cut.empty()) add(recordsText(result.cut) + " broke off before its end");
+    std::vector<int> unreadable;
+    for (const int record : conversion.skipped) {
+        if (std::find(result.cut.begin(), result.cut.end(), record) == result.cut.end())
+            unreadable.push_back(record);
     }
+    if (!unreadable.empty()) add(recordsText(unreadable) + " could not be read");
     if (problems.empty() && conversion.samples == result.count) return 0;
-    if (problems.empty()) add("records did not answer in time");
+    if (problems.empty()) add("records are missing");
     return fail(problems + ": " + std::to_string(conversion.samples) + " of " +
                 std::to_string(result.count) + " records saved in " + project);
 }

@@ -1,5 +1,7 @@
 #include "commands/reading_commands.h"
 
+#include <algorithm>
+
 #include "commands/history_recording.h"
 
 #include <QDate>
@@ -109,7 +111,10 @@ void offerTheReadings(const std::string& projectPath, int samples) {
 
 }  // namespace
 
-void saveCaptureAsProject(const std::string& capturePath, int announced) {
+void saveCaptureAsProject(const std::string& capturePath,
+                          const instrument::TransferResult* transfer) {
+    const int announced = transfer ? transfer->count : -1;
+    const std::vector<int> cut = transfer ? transfer->cut : std::vector<int>{};
     runtime::FileRequest request{suggestedProjectPath(), "*.col", "保存数据文件",
                                  runtime::VAL_SAVE_BUTTON};
     const std::optional<QString> chosen = runtime::dialogService().selectFile(request);
@@ -125,7 +130,7 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
         return;
     }
     const std::optional<instrument::CaptureConversion> converted =
-        instrument::projectFromCapture(capturePath);
+        instrument::projectFromCapture(capturePath, cut);
     if (!converted ||
         !saveAndRecord(projectPath, converted->bytes, converted->samples, capturePath)) {
         runtime::MessagePopup("保存数据文件", saveFailedText(projectPath));
@@ -139,10 +144,17 @@ void saveCaptureAsProject(const std::string& capturePath, int announced) {
                      .arg(announced)
                      .arg(conversion.samples);
     }
-    if (!conversion.skipped.empty()) {
-        lines << QString("第 %1 条记录无法读取，未存入工程（原样保留在采集文件中）")
-                     .arg(QString::fromStdString(instrument::recordList(conversion.skipped)));
+    const auto said = [&lines](const std::vector<int>& records, const char* what) {
+        if (!records.empty())
+            lines << QString(what).arg(QString::fromStdString(instrument::recordList(records)));
+    };
+    if (transfer) said(transfer->unanswered, "第 %1 条记录未及时应答，未存入工程");
+    said(cut, "第 %1 条记录传输中断，未存入工程（原样保留在采集文件中）");
+    std::vector<int> unreadable;
+    for (const int record : conversion.skipped) {
+        if (std::find(cut.begin(), cut.end(), record) == cut.end()) unreadable.push_back(record);
     }
+    said(unreadable, "第 %1 条记录无法读取，未存入工程（原样保留在采集文件中）");
     if (!lines.isEmpty()) runtime::MessagePopup("保存数据文件", lines.join('\n'));
     offerTheReadings(projectPath, conversion.samples);
 }
@@ -208,7 +220,7 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     }
     // A transfer that broke off (or was stopped) still offers what it read.
     if (result.status == Status::Completed || result.received > 0) {
-        saveCaptureAsProject(result.capturePath, result.count);
+        saveCaptureAsProject(result.capturePath, &result);
     }
     return 0;
 }

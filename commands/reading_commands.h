@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "instrument/transfer.h"
+
 namespace commands {
 
 void Rs232c(int menuBar, int menuItem, void* callbackData, int panel);
@@ -17,9 +19,11 @@ int quxiaochushu(int panel, int control, int event, void* callbackData, int even
 void ImportCapture(int menuBar, int menuItem, void* callbackData, int panel);
 
 // Asks where to save the project ("保存数据文件") and converts the capture into it; says which
-// records did not become samples (of `announced`, when the meter said how many it holds).
+// records did not become samples (after a transfer: of how many the meter said it holds, and
+// which did not answer in time or broke off).
 // On cancel nothing is converted, and after a transfer the operator is told where the capture
 // file is kept; the capture file stays either way.
-void saveCaptureAsProject(const std::string& capturePath, int announced = -1);
+void saveCaptureAsProject(const std::string& capturePath,
+                          const instrument::TransferResult* transfer = nullptr);
 
 }  // namespace commands

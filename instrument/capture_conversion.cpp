@@ -1,5 +1,7 @@
 #include "instrument/capture_conversion.h"
 
+#include <algorithm>
+
 #include "instrument/record_parser.h"
 #include "store/file_write.h"
 #include "store/project_file.h"
@@ -9,7 +11,7 @@ namespace instrument {
 namespace {
 
 // Reads every line; nothing when reading fails part-way (that is no end of the capture).
-std::optional<CaptureConversion> convert(store::LineReader& reader) {
+std::optional<CaptureConversion> convert(store::LineReader& reader, std::span<const int> cut) {
     CaptureConversion result;
     store::appendLine(result.bytes, store::btstr());
     store::Sample sample{};  // one record for all lines: optional keys keep the last values
@@ -19,7 +21,7 @@ std::optional<CaptureConversion> convert(store::LineReader& reader) {
     while ((r = reader.readLine(line, kCaptureLineLimit)) >= 0) {
         ++record;
         if (r == 0) continue;
-        if (!hasSampleKeys(line)) {
+        if (!isWholeRecord(line) || std::find(cut.begin(), cut.end(), record) != cut.end()) {
             result.skipped.push_back(record);
             continue;
         }
@@ -32,16 +34,17 @@ std::optional<CaptureConversion> convert(store::LineReader& reader) {
 
 }  // namespace
 
-std::optional<CaptureConversion> projectFromCapture(const std::string& capturePath) {
+std::optional<CaptureConversion> projectFromCapture(const std::string& capturePath,
+                                                    std::span<const int> cut) {
     store::LineReader reader;
     if (!reader.open(capturePath)) return std::nullopt;
-    return convert(reader);
+    return convert(reader, cut);
 }
 
-CaptureConversion projectFromCaptureBytes(std::string_view capture) {
+CaptureConversion projectFromCaptureBytes(std::string_view capture, std::span<const int> cut) {
     store::LineReader reader;
     reader.openBytes(capture);
-    return *convert(reader);  // memory cannot fail to read
+    return *convert(reader, cut);  // memory cannot fail to read
 }
 
 bool convertCapture(const std::string& capturePath, const std::string& projectPath,

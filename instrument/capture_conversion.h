@@ -1,12 +1,12 @@
-// The conversion of a capture file into a project file: each record that carries a sample's
-// name, date and X, Y, Z becomes a sample line, numbered 1, 2, 3; a key such a line lacks (the
-// meter's standard, its totals) keeps the previous record's value. Empty lines (records the
-// meter did not answer) are passed over; a record without what a sample needs (a garbled or
-// cut-off reply) is skipped and reported, never given another record's values. The capture
-// file itself is never changed.
+// The conversion of a capture file into a project file: each whole record (its name, date and
+// all eleven values) becomes a sample line, numbered 1, 2, 3. Empty lines (records the meter did
+// not answer) are passed over; a record that is not whole (a garbled reply, or one cut off
+// before its last field) is skipped and reported, never given another record's values. The
+// capture file itself is never changed.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +22,12 @@ struct CaptureConversion {
 };
 
 // The project for the capture at `capturePath`; nothing when it cannot be read to its end.
-std::optional<CaptureConversion> projectFromCapture(const std::string& capturePath);
+// `cut` names records (capture lines, from 1) the transfer saw broken off: skipped and reported
+// even when their text looks whole (a value may have lost its last digits).
+std::optional<CaptureConversion> projectFromCapture(const std::string& capturePath,
+                                                    std::span<const int> cut = {});
 // The same for capture bytes in memory.
-CaptureConversion projectFromCaptureBytes(std::string_view capture);
+CaptureConversion projectFromCaptureBytes(std::string_view capture, std::span<const int> cut = {});
 
 // Writes the project for the capture to `projectPath`, replacing what was there (never half a
 // file); `result` (when given) says what was converted and skipped. False when the capture

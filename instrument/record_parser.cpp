@@ -63,6 +63,20 @@ bool hasSampleKeys(std::string_view text) {
     return true;
 }
 
+bool isWholeRecord(std::string_view text) {
+    if (!hasSampleKeys(text)) return false;
+    text = text.substr(0, text.find('\0'));
+    const std::string_view pairs = text.substr(kKeysFrom);
+    for (const Key& key : kKeys) {
+        const std::size_t at = pairs.find(key.text);
+        if (at == std::string_view::npos) return false;
+        std::size_t end = 0;
+        store::scanNumber(pairs, at + key.text.size(), &end);
+        if (end == at + key.text.size()) return false;  // the key, and no number after it
+    }
+    return true;
+}
+
 int Get_sample(std::string_view text, store::Sample& sample) {
     text = text.substr(0, text.find('\0'));
 

@@ -18,6 +18,12 @@ int strtodec(std::string_view text, std::string_view key, double& value);
 // 1 to 12, day 1 to 31) and the keys X=, Y= and Z=. A garbled or cut-off reply does not.
 bool hasSampleKeys(std::string_view text);
 
+// Whether a record text is whole: it has what a sample needs and every one of the eleven keys
+// with a number after it. A reply the meter broke off (it hung up, the line dropped) ends
+// before its last field: such a record is no sample, and none of its fields may be taken from
+// the record before it.
+bool isWholeRecord(std::string_view text);
+
 // Fills `sample` from one record text (which ends at its first NUL): name, date, X, Y, Z and the
 // meter's standard and totals; keys the text lacks keep the record's previous values. Then the
 // derived fields: all 0 when X, Y or Z is exactly 0, otherwise calculated against the meter's

@@ -1,6 +1,7 @@
 #include "instrument/transfer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "instrument/capture_file.h"
 #include "store/number_text.h"
@@ -27,6 +28,7 @@ struct Reply {
     std::string bytes;     // at most kReplyLimit
     bool anyByte = false;  // something came at all
     bool flooded = false;  // no CR within kFloodLimit bytes
+    bool whole = false;    // its CR came
     ReadStatus ended = ReadStatus::Byte;
 };
 
@@ -42,13 +44,21 @@ Reply readReply(SerialLine& line, std::chrono::milliseconds timeout) {
         if (reply.bytes.size() < kReplyLimit) {
             reply.bytes.push_back(static_cast<char>(byte));
         }
-        if (byte == kCR) break;
+        if (byte == kCR) {
+            reply.whole = true;
+            break;
+        }
         if (++total >= kFloodLimit) {
             reply.flooded = true;
             break;
         }
     }
     return reply;
+}
+
+// The record a reply names (its bytes 2 to 5, as "##0007" names 0007), if it is long enough to.
+std::string_view namedRecord(const std::string& reply) {
+    return reply.size() >= 6 ? std::string_view(reply).substr(2, 4) : std::string_view();
 }
 
 }  // namespace
@@ -86,6 +96,9 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
     result.status = TransferStatus::Completed;
     int silentInARow = 0;
     bool replyMayBeLate = false;
+    // Records whose replies did not come in time, by id: a reply naming one of them that comes
+    // later still, however late, is theirs and never the reply of the record asked for now.
+    std::map<std::string, int, std::less<>> owed;
     for (int j = 0; j < n; ++j) {
         processEvents();
         if (observer.cancelled && observer.cancelled()) {
@@ -97,15 +110,26 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
         // request, and read as the next reply it would pair every later record with the wrong
         // request. The line is let go quiet first.
         if (replyMayBeLate) line.discardInput(timeouts.record);
-        std::string command = "?d";
-        command.append(list, 5 * static_cast<std::size_t>(j) + 1, 4);
-        command.push_back('\r');
-        if (!line.write(command)) {
+        const std::string id = list.substr(5 * static_cast<std::size_t>(j) + 1, 4);
+        if (!line.write("?d" + id + "\r")) {
             result.status = TransferStatus::HungUp;
             break;
         }
-        const Reply reply = readReply(line, timeouts.record);
+        Reply reply = readReply(line, timeouts.record);
+        for (int dropped = 0;
+             dropped < kSilentRecordsBeforeGivingUp && reply.anyByte &&
+             namedRecord(reply.bytes) != id && owed.count(namedRecord(reply.bytes)) > 0;
+             ++dropped) {
+            owed.erase(owed.find(namedRecord(reply.bytes)));
+            reply = readReply(line, timeouts.record);
+        }
         replyMayBeLate = reply.ended == ReadStatus::Timeout;
+        if (replyMayBeLate) owed[id] = j + 1;
+        if (!reply.anyByte && reply.ended == ReadStatus::Timeout) {
+            result.unanswered.push_back(j + 1);
+        } else if (reply.anyByte && !reply.flooded && !reply.whole) {
+            result.cut.push_back(j + 1);
+        }
         if (!capture.writeLine(captureLine(reply.bytes))) {
             result.status = TransferStatus::CaptureFailed;
             break;

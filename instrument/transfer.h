@@ -4,12 +4,14 @@
 //                                      meter  5·n + 2 bytes: per record 1 byte and its 4-byte id
 //   host  "?d" id CR  (for each)       meter  the record text, up to and including a CR
 // A reply that does not come in time counts as silent; what still comes of it is dropped before
-// the next request, so every reply stays paired with its own request.
+// the next request, and a reply naming a record that timed out is dropped whenever it comes, so
+// every reply stays paired with its own request.
 #pragma once
 
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "instrument/serial_line.h"
 
@@ -43,6 +45,10 @@ struct TransferResult {
     int count = 0;     // records the meter announced
     int received = 0;  // replies written to the capture file
     std::string capturePath;
+    // Records (from 1, as capture lines) that brought no reply in time (a reply that came later
+    // still is dropped), and those whose reply broke off before its CR.
+    std::vector<int> unanswered;
+    std::vector<int> cut;
 };
 
 struct TransferTimeouts {

@@ -35,7 +35,8 @@ std::string capture(int records, int day) {
 
 // The history's rows (a title line, then one a sample) that a project holds.
 QStringList historyRowsOf(const std::string& project, const std::string& folder) {
-    const CliRun run = cli({"history", "query", "--project", QString::fromStdString(project)}, folder);
+    const CliRun run =
+        cli({"history", "query", "--project", QString::fromStdString(project)}, folder);
     QStringList lines = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
     if (!lines.isEmpty()) lines.removeFirst();
     return lines;

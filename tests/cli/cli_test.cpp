@@ -452,7 +452,12 @@ TEST(Cli, ReadFailsWhenRecordsAreMissing) {
         {"garbled record 2",
          {"--garbled", "2"},
          "record 2 could not be read: 2 of 3 records saved"},
-        {"record 2 answered 0.7 s late", {"--late", "2", "700"}, "2 of 3 records saved"},
+        {"record 2 answered 0.7 s late",
+         {"--late", "2", "700"},
+         "record 2 did not answer in time: 2 of 3 records saved"},
+        {"record 2 answered 1.3 s late",
+         {"--late", "2", "1300"},
+         "record 2 did not answer in time: 2 of 3 records saved"},
         {"hang-up before record 3", {"--hangup-before", "3"}, "the meter hung up: 2 of 3 records"},
     };
     for (const auto& c : cases) {
@@ -466,6 +471,9 @@ TEST(Cli, ReadFailsWhenRecordsAreMissing) {
         const CliRun shown = cli({"show", project});
         EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 2) << shown.out;
         EXPECT_EQ(shown.out.substr(0, 7), "1\t0001\t");
+        if (c.switches[0] != "--hangup-before") {
+            EXPECT_NE(shown.out.find("\n2\t0003\t"), std::string::npos) << "its own record";
+        }
     }
 }
 

@@ -234,7 +234,12 @@ TEST_F(ReadingTest, RecordsThatDidNotBecomeSamplesAreNamed) {
          "条记录无法读取，未存入工程（原样保留在采集文件中）"},
         {"record 2 answered 0.7 s late",
          {"--late", "2", "700"},
-         "仪器共有 4 条记录，只有 3 条存入工程"},
+         "仪器共有 4 条记录，只有 3 条存入工程\n第 2 条记录未及时应答，未存入工程"},
+        // Later than the quiet wait before the next request: the reply comes while record 3
+        // is asked for, and is known by the record it names.
+        {"record 2 answered 1.3 s late",
+         {"--late", "2", "1300"},
+         "仪器共有 4 条记录，只有 3 条存入工程\n第 2 条记录未及时应答，未存入工程"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -38,22 +38,31 @@ TEST(CaptureConversion, GoldenCaptures) {
 
 // A garbled or cut-off reply never becomes a sample with another record's values: it is skipped
 // and reported, and the samples after it keep their own values and numbers.
-TEST(CaptureConversion, RecordsWithoutNameDateOrXyzAreSkippedAndReported) {
-    const std::string good1 =
-        "##0001 2026-02-02 X=78.25 Y=83.20 Z=88.80 stdL=93.10 stdA=-0.79 stdB=0.31 dE=0.07";
-    const std::string good7 = "##0007 2026-02-09 X=70.00 Y=75.00 Z=80.00";
-    const std::string capture = good1 + "\r\n" +
-                                "\x93\xA1\x07garbage \x1b[2J\x80\r\n" +  // 2: random bytes
-                                "#\r\n" +                                // 3: a short reply
-                                "##0004 0000-00-00 X=1 Y=2 Z=3\r\n" +    // 4: no date
-                                "##0005 2026-13-01 X=1 Y=2 Z=3\r\n" +    // 5: month 13
-                                "##0006 2026-01-01 X=1 Y=2\r\n" +        // 6: no Z
-                                "\r\n" +                                 // 7: silent
-                                good7 + "\r\n";
+// A record is a sample only when it is whole: its head and all eleven values. One the meter
+// broke off is skipped and named, never completed with the values of the record before it.
+TEST(CaptureConversion, RecordsThatAreNotWholeAreSkippedAndReported) {
+    const std::string values =
+        " stdL=93.10 stdA=-0.79 stdB=0.31 stdl=91.21 stda=-0.78 stdb=0.28 dE=0.07 dEh=0.05";
+    const std::string good1 = "##0001 2026-02-02 X=78.25 Y=83.20 Z=88.80" + values;
+    const std::string good7 = "##0007 2026-02-09 X=70.00 Y=75.00 Z=80.00" + values;
+    const std::string capture =
+        good1 + "\r\n" + "\x93\xA1\x07garbage \x1b[2J\x80\r\n" +           // 2: random bytes
+        "#\r\n" +                                                          // 3: a short reply
+        "##0004 0000-00-00 X=1 Y=2 Z=3" + values + "\r\n" +                // 4: no date
+        "##0005 2026-13-01 X=1 Y=2 Z=3" + values + "\r\n" +                // 5: month 13
+        "##0006 2026-01-01 X=1 Y=2\r\n" +                                  // 6: no Z
+        "\r\n" +                                                           // 7: silent
+        good7 + "\r\n" +                                                   // 8
+        "##0009 2026-02-09 X=70.00 Y=75.00 Z=8\r\n" +                      // 9: cut after Z=8
+        good1.substr(0, good1.size() - 4) + "\r\n" +                       // 10: its last value cut
+        "##0011 2026-02-09 X=70.00 Y=75.00 Z=80.00 dE=0.07 dEh=0.05\r\n";  // 11: no standard
     const CaptureConversion result = projectFromCaptureBytes(capture);
     EXPECT_EQ(result.samples, 2);
-    EXPECT_EQ(result.skipped, (std::vector<int>{2, 3, 4, 5, 6}));
-    EXPECT_EQ(recordList(result.skipped), "2, 3, 4, 5, 6");
+    EXPECT_EQ(result.skipped, (std::vector<int>{2, 3, 4, 5, 6, 9, 10, 11}));
+    EXPECT_EQ(recordList(result.skipped), "2, 3, 4, 5, 6, 9, 10, 11");
+    // A record the transfer saw break off is skipped even when its text looks whole.
+    const std::vector<int> cut{8};
+    EXPECT_EQ(projectFromCaptureBytes(capture, cut).samples, 1);
     store::LineReader reader;
     reader.openBytes(result.bytes);
     std::string line;

@@ -292,6 +292,31 @@ TEST_F(TransferTest, LateReplyIsDroppedNotPairedWithTheNextRequest) {
     EXPECT_EQ(capture(r), "##0001 a\r\n\r\n##0003 c\r\n##0004 d\r\n");
     EXPECT_EQ(line.discards, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500)})
         << "once, before record 3, for the record timeout";
+    EXPECT_EQ(r.unanswered, std::vector<int>{2});
+}
+
+// Later than the quiet wait: record 2's whole reply arrives after record 3 was asked for. It
+// names record 2, so it is dropped and record 3 waits for its own reply, however late.
+TEST_F(TransferTest, AReplyLaterThanTheQuietWaitIsKnownByTheRecordItNames) {
+    ScriptedLine line({list(4), std::string("##0001 a \r"), Timeout{}, std::string("##0002 b \r"),
+                       std::string("##0003 c \r"), std::string("##0004 d \r")});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::Completed);
+    EXPECT_EQ(capture(r), "##0001 a\r\n\r\n##0003 c\r\n##0004 d\r\n");
+    EXPECT_EQ(r.unanswered, std::vector<int>{2});
+    EXPECT_TRUE(r.cut.empty());
+}
+
+// A reply that stops before its CR (the meter hung up, or went quiet mid-record) is named as
+// broken off; one that stops at a full 1024 bytes and then ends with its CR is not.
+TEST_F(TransferTest, RepliesThatBreakOffAreNamed) {
+    const std::string longReply = "##0002 " + std::string(1500, 'x') + "\r";
+    ScriptedLine line({list(4), std::string("##0001 half"), Timeout{}, longReply,
+                       std::string("##0003 ok \r"), std::string("##0004 X=78.5 Y=8"), HangUp{}});
+    const TransferResult r = run(line);
+    EXPECT_EQ(r.status, TransferStatus::HungUp);
+    EXPECT_EQ(r.cut, (std::vector<int>{1, 4}));
+    EXPECT_TRUE(r.unanswered.empty());
 }
 
 // The operator's stop is heeded before the next request; what came is kept.
