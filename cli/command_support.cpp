@@ -1,5 +1,7 @@
 #include "cli/command_support.h"
 
+#include <QDir>
+
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -59,9 +61,17 @@ std::string recordsText(const std::vector<int>& records) {
     return (records.size() == 1 ? "record " : "records ") + instrument::recordList(records);
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return std::filesystem::equivalent(store::utf8Path(a), store::utf8Path(b), ec) && !ec;
+bool outputAllowed(const std::string& target, const Arguments& args,
+                   const std::vector<history::KeptFile>& inputs) {
+    std::vector<history::KeptFile> read = inputs;
+    if (const auto settings = args.value("--settings"))
+        read.push_back({"the settings", *settings, "设置文件"});
+    const auto own = history::ownFileAt(target, QDir::currentPath(), read);
+    if (!own) return true;
+    fail(target + " is " + own->what.toStdString() + " (" + own->path +
+             "): the output would replace it",
+         2);
+    return false;
 }
 
 bool loadProject(const std::string& path, store::ProjectSurvey* survey) {

@@ -13,6 +13,7 @@
 #include "color/settings_record.h"
 #include "color/statistics.h"
 #include "color/verdicts.h"
+#include "history/kept_files.h"
 #include "store/project_survey.h"
 
 namespace cli {
@@ -28,8 +29,12 @@ std::string csvField(std::string text);
 // "record 3" or "records 3, 7": the records of a capture a message names.
 std::string recordsText(const std::vector<int>& records);
 
-// Whether two paths name one existing file (an output that would replace its own input).
-bool sameFile(const std::string& a, const std::string& b);
+// Whether a command may write `target`: not when it is one of the files the command reads
+// (`inputs`: the project, the capture, and the --settings file of `args`) or one the program
+// keeps in the working folder (the settings, the history and its queue), compared as files, not
+// names. Refused: said, with status 2 for the command to return.
+bool outputAllowed(const std::string& target, const Arguments& args,
+                   const std::vector<history::KeptFile>& inputs = {});
 
 // Loads the project at `path` into the sample table, and says what the file holds beyond what
 // was read (`survey`, when given); false with a failure said when it cannot, or when the file

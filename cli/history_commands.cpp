@@ -106,6 +106,7 @@ std::string number(double value, int decimals) {
 int query(const Arguments& args) {
     const auto filter = filterOf(args);
     if (!filter) return 2;
+    if (const auto csv = args.value("--csv"); csv && !outputAllowed(*csv, args)) return 2;
     const auto rows = findRows(*filter);
     if (!rows) return 1;
     const auto csv = args.value("--csv");

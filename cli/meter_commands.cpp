@@ -72,6 +72,7 @@ bool readThree(const std::vector<std::string>& words, const char* what, double (
 }  // namespace
 
 int readCommand(const Arguments& args) {
+    if (!outputAllowed(args.positional()[0], args)) return 2;
     const std::string device = instrument::deviceForPortName(*args.value("--port"));
     serial::QtSerialLine line;
     if (!line.open(QString::fromStdString(device))) return fail("cannot open port " + device);

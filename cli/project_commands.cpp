@@ -36,8 +36,7 @@ std::string utf8Name(const store::Sample& s) {
 int convertCommand(const Arguments& args) {
     const std::string& capture = args.positional()[0];
     const std::string& project = args.positional()[1];
-    if (sameFile(capture, project))
-        return fail("the project would replace its capture " + capture, 2);
+    if (!outputAllowed(project, args, {{"the capture", capture, "采集文件"}})) return 2;
     const auto conversion = instrument::projectFromCapture(capture);
     if (!conversion) return fail("cannot read capture file " + capture);
     const SavedProject saved =
@@ -98,9 +97,12 @@ int recalcCommand(const Arguments& args) {
     store::ProjectSurvey survey;
     if (!loadProject(args.positional()[0], &survey)) return 1;
     const std::string out = args.value("-o").value_or(args.positional()[0]);
+    // Rewriting the project itself is what recalc is for; any other file it reads is not.
+    if (!outputAllowed(out, args)) return 2;
     // Rewritten in place, a file keeps only what the reader took: lines after its stop would be
     // gone for good.
-    if (survey.unreadLines > 0 && sameFile(args.positional()[0], out) && !args.has("--force")) {
+    if (survey.unreadLines > 0 && history::isSameFile(args.positional()[0], out) &&
+        !args.has("--force")) {
         return fail(out + ": " + std::to_string(survey.unreadLines) +
                         (survey.carriageReturnsOnly
                              ? " lines run together by CR-only line ends"
@@ -119,9 +121,7 @@ int exportCommand(const Arguments& args) {
     if (formulaColumns && !loadSettings(args.value("--settings"))) return 2;
     if (!applyFormula(args.value("--formula"))) return 2;
     const std::string out = *args.value("--csv");
-    if (sameFile(args.positional()[0], out)) {
-        return fail("the export would replace its project " + out, 2);
-    }
+    if (!outputAllowed(out, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     const std::optional<std::vector<int>> samples = chosenSamples(args);
     if (!samples) return 2;

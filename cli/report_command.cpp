@@ -31,9 +31,7 @@ int savePdf(const std::optional<QByteArray>& pdf, const std::string& target) {
 // report --batch: the batch report of the samples listed (all without a list).
 int batchReport(const Arguments& args) {
     const std::string target = *args.value("--pdf");
-    if (sameFile(args.positional()[0], target)) {
-        return fail("the report would replace its project " + target, 2);
-    }
+    if (!outputAllowed(target, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
     if (!loadSettings(args.value("--settings"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     const std::optional<std::vector<int>> records = chosenRecords(args);
@@ -51,9 +49,9 @@ int reportCommand(const Arguments& args) {
         return usageFailure("report");
     const auto k = positiveInteger(*args.value("--sample"));
     if (!k) return fail("bad sample number \"" + *args.value("--sample") + "\"", 2);
-    if (sameFile(args.positional()[0], *args.value("--pdf"))) {
-        return fail("the report would replace its project " + *args.value("--pdf"), 2);
-    }
+    if (!outputAllowed(*args.value("--pdf"), args,
+                       {{"the project", args.positional()[0], "工程文件"}}))
+        return 2;
     if (!loadSettings(args.value("--settings"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     if (*k > store::AllSample) {

@@ -129,6 +129,7 @@ void saveCaptureAsProject(const std::string& capturePath,
         }
         return;
     }
+    if (!mayWriteTo(projectPath, "保存数据文件")) return;
     const std::optional<instrument::CaptureConversion> converted =
         instrument::projectFromCapture(capturePath, cut);
     if (!converted ||

@@ -64,6 +64,12 @@ QString printedMessage(const QPrinter& printer, bool printed) {
     return "打印完成";
 }
 
+// Printed to a file, never onto the open project or a file the program keeps.
+bool mayPrintTo(const QPrinter& printer, const QString& title) {
+    return printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty() ||
+           mayWriteTo(text::toPath(printer.outputFileName()), title);
+}
+
 }  // namespace
 
 void BatchReport(int, int, void*, int) {
@@ -74,7 +80,7 @@ void BatchReport(int, int, void*, int) {
     // Printed to a file, the report is named after its project and goes beside it.
     const QString stem = QFileInfo(text::fromPath(store::FileName)).completeBaseName();
     printer.setOutputFileName(besideTheProject(stem + "-批量报告"));
-    if (!runtime::dialogService().printDialog(printer)) return;
+    if (!runtime::dialogService().printDialog(printer) || !mayPrintTo(printer, "批量报告")) return;
     bool printed = false;
     {
         runtime::BusyCursor busy;
@@ -102,7 +108,8 @@ int ReportSample(const store::Sample& sample) {
     // Printed to a file, the report is named after its sample and goes beside its project.
     printer.setOutputFileName(besideTheProject(text::fromGbk(sample.name)));
     // A print dialog the operator cancels prints nothing and says nothing.
-    if (!runtime::dialogService().printDialog(printer)) return 0;
+    if (!runtime::dialogService().printDialog(printer) || !mayPrintTo(printer, "测试报告"))
+        return 0;
     runtime::MessagePopup("测试报告", printedMessage(printer, document->print(printer)));
     return 0;
 }

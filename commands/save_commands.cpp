@@ -7,6 +7,7 @@
 #include "commands/command_state.h"
 #include "commands/history_recording.h"
 #include "commands/notes_box.h"
+#include "history/kept_files.h"
 #include "runtime/dialogs.h"
 #include "runtime/long_action.h"
 #include "runtime/user_interface.h"
@@ -48,6 +49,7 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
         return std::nullopt;
     }
     const std::string path = text::toPath(*chosen);
+    if (!mayWriteTo(path, title)) return std::nullopt;
     const QFileInfo existing(*chosen);
     if (existing.isFile() && existing.size() > 0 &&
         runtime::ChoicePopup(
@@ -82,6 +84,16 @@ QDir projectFolder() {
 
 QString saveFailedText(const std::string& path) {
     return "文件保存失败\n" + text::fromPath(path);
+}
+
+bool mayWriteTo(const std::string& target, const QString& title) {
+    std::vector<history::KeptFile> open;
+    if (!store::FileName.empty()) open.push_back({"the project", store::FileName, "打开的工程"});
+    const auto own = history::ownFileAt(target, QDir::currentPath(), open);
+    if (!own) return true;
+    runtime::MessagePopup(title, "不能写入 " + text::fromPath(target) + "\n它是" + own->shown +
+                                     "，写入会毁掉其中的内容。请换一个文件名。");
+    return false;
 }
 
 bool saveProject() {

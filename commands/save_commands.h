@@ -20,6 +20,11 @@ QDir projectFolder();
 // "文件保存失败" and the path, the text of every failed save.
 QString saveFailedText(const std::string& path);
 
+// Whether a command titled `title` may write `target`: not when it is the open project (to
+// write it is 保存's job) or a file the program keeps (the settings, the history and its
+// queue), compared as files, not names; then the operator is told and false is returned.
+bool mayWriteTo(const std::string& target, const QString& title);
+
 // Writes the table to FileName, and the notes beside it; clears the modified flag when that
 // worked, tells the operator ("保存") when it did not. When the file holds lines that were not
 // read, the operator is asked first, and a no writes nothing. Without an open project nothing is

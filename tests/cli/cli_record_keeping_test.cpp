@@ -130,4 +130,57 @@ TEST(RecordKeeping, ADamagedOrMissingQueueIsNeverTakenForSuccess) {
     qunsetenv("VEXA_HISTORY");
 }
 
+// No command writes its output over a file the program reads or keeps, whatever name it is
+// given: a hard link is the same file. Each refusal leaves the file as it was.
+TEST(RecordKeeping, NoOutputOntoTheProgramsOwnFiles) {
+    testsupport::TempDir dir;
+    const std::string folder = dir.path().string();
+    qputenv("VEXA_HISTORY", "sqlite://lab.sqlite");
+    writeBytes(dir.file("a.dat"), capture(5, 4));
+    ASSERT_EQ(cli({"convert", "a.dat", "p.col"}, folder).status, 0);
+    writeBytes(dir.file("vexa60.ini"),
+               "0 1.0 2.0 1.0 2.0 1.0 2.0 1.0 2.0 0 0 0 0 0 93.1 -0.79 0.31\r\n");
+    writeBytes(dir.file("mine.ini"),
+               "0 1.0 2.0 1.0 2.0 1.0 2.0 1.0 2.0 0 0 0 0 0 93.1 -0.79 0.31\r\n");
+    writeBytes(dir.file("vexa-cm.ini"), "operator=王五\n");
+    std::filesystem::create_hard_link(dir.file("lab.sqlite"), dir.file("lab-copy.sqlite"));
+    const struct {
+        QStringList arguments;
+        const char* file;  // the file the output would have replaced
+        const char* what;
+    } cases[] = {
+        {{"history", "query", "--csv", "lab.sqlite"}, "lab.sqlite", "the history"},
+        {{"history", "query", "--csv", "lab-copy.sqlite"}, "lab.sqlite", "the history"},
+        {{"history", "query", "--csv", "./history-queue.sqlite"},
+         "history-queue.sqlite",
+         "the history queue"},
+        {{"export", "p.col", "--csv", "vexa60.ini"}, "vexa60.ini", "the tolerance settings"},
+        {{"export", "p.col", "--csv", "mine.ini", "--settings", "mine.ini", "--formula", "de76"},
+         "mine.ini",
+         "the settings"},
+        {{"report", "p.col", "--sample", "1", "--pdf", "vexa-cm.ini"},
+         "vexa-cm.ini",
+         "the workstation settings"},
+        {{"report", "p.col", "--batch", "--pdf", "p.col"}, "p.col", "the project"},
+        {{"recalc", "p.col", "--std", "93", "0", "0", "-o", "lab.sqlite"},
+         "lab.sqlite",
+         "the history"},
+        {{"convert", "a.dat", "a.dat"}, "a.dat", "the capture"},
+        {{"convert", "a.dat", "vexa60.ini"}, "vexa60.ini", "the tolerance settings"},
+        {{"read", "--port", "/dev/null", "lab.sqlite"}, "lab.sqlite", "the history"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const std::string before = readBytes(dir.file(c.file));
+        const CliRun run = cli(c.arguments, folder);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(std::string(" is ") + c.what), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("the output would replace it"), std::string::npos) << run.err;
+        EXPECT_EQ(readBytes(dir.file(c.file)), before);
+    }
+    // The project itself may be recalculated in place: that is what recalc is for.
+    EXPECT_EQ(cli({"recalc", "p.col", "--std", "93", "0", "0"}, folder).status, 0);
+    qunsetenv("VEXA_HISTORY");
+}
+
 }  // namespace

@@ -508,7 +508,7 @@ TEST(Cli, OutsideInputIsHandledSafely) {
           QStringList{"report", p, "--sample", "1", "--pdf", p},
           QStringList{"convert", data("capture_three.dat"), data("capture_three.dat")}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        expectOneLineFailure(cli(arguments), 2, "would replace its");
+        expectOneLineFailure(cli(arguments), 2, "the output would replace it");
     }
     EXPECT_EQ(readBytes(project), readBytes(dataFile("ten_samples.col")));
 

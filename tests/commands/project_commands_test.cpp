@@ -177,6 +177,29 @@ TEST_F(ProjectCommandsTest, SaveAsAndExportAppendWithOneHeader) {
     EXPECT_EQ(headers(readBytes(exported)), 1);
 }
 
+// 另存为, 导出 and a report printed to a file never write over the open project or a file the
+// program keeps, whatever the name they are given; the operator is told why.
+TEST_F(ProjectCommandsTest, NoCommandWritesOverTheProgramsOwnFiles) {
+    const std::string project = openCopy("ten_samples.col");
+    testsupport::writeBytes("vexa60.ini",
+                            "0 1.0 2.0 1.0 2.0 1.0 2.0 1.0 2.0 0 0 0 0 0 93.1 -0.79 0.31\r\n");
+    std::filesystem::create_hard_link("vexa60.ini", dir.file("limits.col"));
+    const std::string settings = readBytes("vexa60.ini");
+    const std::string before = readBytes(project);
+    for (const std::string& target : {project, dir.file("limits.col")}) {
+        SCOPED_TRACE(target);
+        dialogs.shown.clear();
+        dialogs.fileAnswers = {QString::fromStdString(target)};
+        menu(MAINBAR_MENU1_SAVEAS);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[1].title, "另存为");
+        EXPECT_TRUE(dialogs.shown[1].text.startsWith("不能写入 " + QString::fromStdString(target)));
+    }
+    EXPECT_TRUE(dialogs.shown[1].text.contains("公差设置文件")) << "named for what it is";
+    EXPECT_EQ(readBytes(project), before);
+    EXPECT_EQ(readBytes("vexa60.ini"), settings);
+}
+
 TEST_F(ProjectCommandsTest, ExportWithNothingChecked) {
     menu(MAINBAR_MENU1_EXPROT);
     ASSERT_EQ(dialogs.shown.size(), 1u);
