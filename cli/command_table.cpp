@@ -123,7 +123,8 @@ std::vector<CommandSpec> makeTable() {
           "[--operator P] [--csv FILE]",
           "history stats [the filters of query]", "history sync", "history queue"},
          {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--csv"},
-         "  --name P            LIKE pattern (% and _) over the sample's name\n"
+         "  --name P            LIKE pattern (% and _; a \\ before one takes it as it is)\n"
+         "                      over the sample's name\n"
          "  --project P         LIKE pattern over the full path of a project that holds it\n"
          "  --operator P        LIKE pattern over who measured\n"
          "  --from/--to DATE    YYYY-MM-DD, inclusive\n"

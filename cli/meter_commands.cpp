@@ -97,11 +97,12 @@ int readCommand(const Arguments& args) {
     const instrument::CaptureConversion& conversion = *converted;
     const SavedProject saved =
         saveProjectFile(project, conversion.bytes, conversion.samples, result.capturePath);
-    if (saved != SavedProject::Written) return savedStatus(saved, project);
+    if (saved == SavedProject::NotWritten) return savedStatus(saved, project);
     std::string problems;
     const auto add = [&problems](const std::string& problem) {
         problems += (problems.empty() ? "" : "; ") + problem;
     };
+    if (saved == SavedProject::NotRecorded) add("its samples are in no history and no queue");
     switch (result.status) {
         case TransferStatus::CaptureFailed:
             add("cannot write the capture file " + result.capturePath + " after " +

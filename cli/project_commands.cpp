@@ -41,12 +41,12 @@ int convertCommand(const Arguments& args) {
     if (!conversion) return fail("cannot read capture file " + capture);
     const SavedProject saved =
         saveProjectFile(project, conversion->bytes, conversion->samples, capture);
-    if (saved != SavedProject::Written) return savedStatus(saved, project);
+    if (saved == SavedProject::NotWritten) return savedStatus(saved, project);
     if (!conversion->skipped.empty()) {
         return fail(recordsText(conversion->skipped) + " of the capture could not be read: " +
                     std::to_string(conversion->samples) + " samples saved in " + project);
     }
-    return 0;
+    return savedStatus(saved, project);
 }
 
 int showCommand(const Arguments& args) {

@@ -240,6 +240,16 @@ QString why(const QSqlError& error) {
     return text.isEmpty() ? QString("unknown database error") : text;
 }
 
+// Whether a statement failed for waiting on others, not for what it asked: PostgreSQL's lock
+// timeout, statement timeout, serialization failure and deadlock; SQLite's busy and locked.
+bool isBusy(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    if (code == "55P03" || code == "57014" || code == "40001" || code == "40P01") return true;
+    bool number = false;
+    const int sqlite = code.toInt(&number) & 0xff;  // extended codes keep the primary below
+    return number && (sqlite == 5 || sqlite == 6);
+}
+
 // A statement of a transaction failed: it is undone, and why is said.
 bool undone(QSqlDatabase& d, const QSqlError& error, QString& problem) {
     problem = why(error);
@@ -267,14 +277,16 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
             problem = "no database driver for " + location.describe();
         } else if (location.kind == Location::Kind::Sqlite) {
             db.setDatabaseName(location.sqlitePath);
-            // Another process writing at the same moment: wait for it rather than fail.
-            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+            // Another process writing at the same moment: a short wait, never seconds.
+            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");
         } else {
             db.setHostName(location.host);
             db.setPort(location.port);
             db.setUserName(location.user);
             db.setDatabaseName(location.database);
-            db.setConnectOptions("connect_timeout=3");
+            // A server that does not answer is given 3 s unless the address says otherwise;
+            // the address's own options (sslmode and the like) come after and win.
+            db.setConnectOptions("connect_timeout='3' " + location.options);
         }
         if (db.isValid() && !db.open()) problem = why(db.lastError());
         if (!db.isValid() || !db.isOpen()) {
@@ -288,23 +300,21 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
     if (location.kind == Location::Kind::Postgres) {
         // The server's notices ("already exists, skipping") are no news for the operator.
         settings.exec("SET client_min_messages TO WARNING");
+        // Never stuck behind another workstation: a lock held elsewhere is given 2 s and any
+        // statement a minute; either timing out counts as a history not reached (queued).
+        settings.exec("SET lock_timeout = '2s'");
+        settings.exec("SET statement_timeout = '60s'");
     } else {
         // LIKE as PostgreSQL has it (case-sensitive), which also lets a name's prefix use the
         // index.
         settings.exec("PRAGMA case_sensitive_like = ON");
     }
     if (!database.upgradeSchema(problem)) return std::nullopt;
-    if (location.kind == Location::Kind::Postgres) {
-        // A prefix LIKE uses an index only with pattern operators under a server's locale.
-        settings.exec(
-            "CREATE INDEX IF NOT EXISTS measurements_sample_pattern ON measurements "
-            "(sample text_pattern_ops)");
-    }
     return database;
 }
 
 HistoryDatabase::HistoryDatabase(HistoryDatabase&& other) noexcept
-    : connection_(std::move(other.connection_)) {
+    : connection_(std::move(other.connection_)), busy_(other.busy_) {
     other.connection_.clear();
 }
 
@@ -331,6 +341,9 @@ int HistoryDatabase::schemaVersion() {
 // transaction, so two programs opening a new database at once cannot half-make it.
 bool HistoryDatabase::upgradeSchema(QString& problem) {
     QSqlDatabase d = db();
+    // A database whose schema is up to date is only read: no statement that takes a lock on
+    // its tables, and nothing a user who may only read is refused.
+    if (schemaVersion() >= kSchemaVersion) return true;
     QSqlQuery q(d);
     if (!q.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) {
         problem = why(q.lastError());
@@ -347,6 +360,11 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
     }
     QStringList statements = version == 1 ? upgradeFromVersion1() : QStringList();
     statements += schema();
+    if (d.driverName() == "QPSQL") {
+        // A prefix LIKE uses an index only with pattern operators under a server's locale.
+        statements << "CREATE INDEX IF NOT EXISTS measurements_sample_pattern ON measurements "
+                      "(sample text_pattern_ops)";
+    }
     for (const QString& statement : statements) {
         if (!q.exec(statement)) {
             return undone(d, q.lastError(), problem);
@@ -407,13 +425,16 @@ bool HistoryDatabase::trustedTable(QString& problem) {
 
 std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QString& problem) {
     QSqlDatabase d = db();
+    busy_ = false;
     if (!d.transaction()) {
+        busy_ = isBusy(d.lastError());
         problem = why(d.lastError());
         return std::nullopt;
     }
     // Any failure undoes the whole transaction: none of the rows is added.
     const auto failed = [&](const QSqlError& error) {
         problem = why(error);
+        busy_ = isBusy(error);
         d.rollback();
         return std::optional<int>();
     };
@@ -467,13 +488,15 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
         where << sql;
         values << text;
     };
-    condition(filter.namePattern, "sample LIKE ?");
+    // Backslash escapes % and _ on both databases (PostgreSQL's default, SQLite's only when
+    // asked), so one pattern finds the same rows on either.
+    condition(filter.namePattern, "sample LIKE ? ESCAPE '\\'");
     // A measurement belongs to every project that holds it.
     condition(filter.projectPattern,
               "EXISTS (SELECT 1 FROM measurement_projects p WHERE p.sample = measurements.sample "
               "AND p.measured = measurements.measured AND p.x = measurements.x AND p.y = "
-              "measurements.y AND p.z = measurements.z AND p.project LIKE ?)");
-    condition(filter.operatorPattern, "operator LIKE ?");
+              "measurements.y AND p.z = measurements.z AND p.project LIKE ? ESCAPE '\\')");
+    condition(filter.operatorPattern, "operator LIKE ? ESCAPE '\\'");
     condition(filter.from, "measured >= ?");
     condition(filter.to, "measured <= ?");
     condition(filter.verdict, "verdict = ?");
@@ -511,6 +534,10 @@ std::optional<long long> HistoryDatabase::count(QString& problem) {
         return std::nullopt;
     }
     return q.value(0).toLongLong();
+}
+
+bool HistoryDatabase::busy() const {
+    return busy_;
 }
 
 bool HistoryDatabase::answers() {

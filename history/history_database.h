@@ -22,8 +22,9 @@ struct Filter {
 };
 
 // 1: one row a sample of a project. 2: one row a measurement (name, date, X, Y, Z) with the
-// projects that hold it beside it, and who measured.
-inline constexpr int kSchemaVersion = 2;
+// projects that hold it beside it, and who measured. 3: the same, with every index made when
+// the schema is (a connection to an up-to-date database makes nothing).
+inline constexpr int kSchemaVersion = 3;
 
 // A save's recording waiting in the local queue's outbox: the project file's bytes as they were
 // written and what judges them, kept before the file replaced the old one. Rows are made from
@@ -68,6 +69,9 @@ class HistoryDatabase {
     // Whether the database still answers: after a failed add, a refusal of the rows rather than
     // a connection lost.
     bool answers();
+    // Whether the last add failed for waiting on others (a lock held elsewhere, a timeout): the
+    // rows were not refused, the history was not reached.
+    bool busy() const;
     // Keeps rows the history refused in a table of their own with the reason (the local queue
     // keeps them there: never sent again blindly, listed by `vexa-cli history queue`).
     bool setAside(const std::vector<HistoryRow>& rows, const QString& reason, QString& problem);
@@ -111,6 +115,7 @@ class HistoryDatabase {
     bool trustedTable(QString& problem);
 
     QString connection_;  // empty once moved from
+    bool busy_ = false;
 };
 
 }  // namespace history

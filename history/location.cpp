@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+#include <iterator>
 
 namespace history {
 
@@ -15,32 +19,82 @@ QString Location::describe() const {
     return {};
 }
 
+namespace {
+
+// The address's authority: after "://" (or from the start) up to the path, query or fragment.
+QString authorityOf(const QString& url) {
+    const qsizetype scheme = url.indexOf("://");
+    const qsizetype from = scheme < 0 ? 0 : scheme + 3;
+    qsizetype to = url.size();
+    for (const QChar end : {QChar('/'), QChar('?'), QChar('#')}) {
+        const qsizetype at = url.indexOf(end, from);
+        if (at >= 0) to = std::min(to, at);
+    }
+    return url.mid(from, to - from);
+}
+
+// Whether the address carries a password, however it is spelled: user:password@ in its
+// authority, or a password= option.
+bool carriesPassword(const QString& url) {
+    const QString authority = authorityOf(url);
+    const qsizetype at = authority.lastIndexOf('@');
+    if (at >= 0 && authority.left(at).contains(':')) return true;
+    return url.contains(
+        QRegularExpression("[?&]\\s*password\\s*=", QRegularExpression::CaseInsensitiveOption));
+}
+
+// The libpq options an address may pass on (`?sslmode=verify-full&sslrootcert=...`): TLS and its
+// certificates, how long to wait for the server, and the name the server lists the program
+// under. Nothing else, and never a password.
+constexpr const char* kPassedOptions[] = {"sslmode", "sslrootcert",     "sslcert",         "sslkey",
+                                          "sslcrl",  "connect_timeout", "application_name"};
+constexpr const char* kSslModes[] = {"disable", "allow",     "prefer",
+                                     "require", "verify-ca", "verify-full"};
+
+// One option as libpq reads it: the value in single quotes, its quotes and backslashes escaped,
+// so no value can add an option of its own.
+QString quotedOption(const QString& key, QString value) {
+    value.replace('\\', "\\\\").replace('\'', "\\'");
+    return key + "='" + value + "'";
+}
+
+}  // namespace
+
 std::optional<Location> parseLocation(const QString& text, QString& problem) {
     const QString url = text.trimmed();
     Location location;
+    // Whatever else is wrong with it, an address with a password is refused and never repeated.
+    if (carriesPassword(url)) {
+        problem =
+            "history: a password does not belong in the address (use PGPASSWORD or ~/.pgpass)";
+        return std::nullopt;
+    }
     if (url == "off") {
         location.kind = Location::Kind::Off;
         return location;
     }
-    if (url.startsWith("sqlite://")) {
+    const QString scheme = url.section("://", 0, 0).toLower();
+    const QString rest = url.contains("://") ? url.section("://", 1) : QString();
+    if (scheme == "sqlite" && url.contains("://")) {
         location.kind = Location::Kind::Sqlite;
-        location.sqlitePath = url.mid(QString("sqlite://").size());
+        location.sqlitePath = rest;
         if (location.sqlitePath.isEmpty()) {
             problem = "history=" + url + ": no file named";
             return std::nullopt;
         }
-        return location;
-    }
-    if (url.startsWith("postgresql://") || url.startsWith("postgres://")) {
-        const QUrl parsed(url, QUrl::StrictMode);
-        if (!parsed.isValid() || parsed.host().isEmpty()) {
-            problem = "history=" + url + ": not a database address";
+        // SQLite's names for a database in memory: it would "record" rows that vanish.
+        if (location.sqlitePath == ":memory:" || location.sqlitePath.startsWith("file:") ||
+            location.sqlitePath.contains("mode=memory")) {
+            problem = "history=" + url + ": a database in memory keeps nothing; name a file";
             return std::nullopt;
         }
-        if (!parsed.password().isEmpty()) {
+        return location;
+    }
+    if ((scheme == "postgresql" || scheme == "postgres") && url.contains("://")) {
+        const QUrl parsed("postgresql://" + rest, QUrl::StrictMode);
+        if (!parsed.isValid() || parsed.host().isEmpty() || parsed.port() == 0) {
             problem =
-                "history: a password does not belong in the address (use PGPASSWORD or "
-                "~/.pgpass)";
+                "history=" + url + ": not a database address (postgresql://user@host:port/db)";
             return std::nullopt;
         }
         location.kind = Location::Kind::Postgres;
@@ -49,6 +103,34 @@ std::optional<Location> parseLocation(const QString& text, QString& problem) {
         location.port = parsed.port(5432);
         location.database = parsed.path().mid(1);
         if (location.database.isEmpty()) location.database = location.user;
+        // TLS as libpq has it by default (prefer): used where the server offers it.
+        QStringList options;
+        QString sslmode = "prefer";
+        for (const auto& [key, value] : QUrlQuery(parsed).queryItems(QUrl::FullyDecoded)) {
+            if (std::find(std::begin(kPassedOptions), std::end(kPassedOptions), key) ==
+                std::end(kPassedOptions)) {
+                problem = "history=" + url + ": unknown option " + key;
+                return std::nullopt;
+            }
+            if (value.contains(';')) {  // the connection's options are ;-separated
+                problem = "history=" + url + ": option " + key + " holds a ';'";
+                return std::nullopt;
+            }
+            if (key == "sslmode") {
+                if (std::find(std::begin(kSslModes), std::end(kSslModes), value) ==
+                    std::end(kSslModes)) {
+                    problem = "history=" + url +
+                              ": sslmode is one of disable, allow, prefer, "
+                              "require, verify-ca, verify-full";
+                    return std::nullopt;
+                }
+                sslmode = value;
+                continue;
+            }
+            options << quotedOption(key, value);
+        }
+        options.prepend(quotedOption("sslmode", sslmode));
+        location.options = options.join(' ');
         return location;
     }
     problem = "history=" + url + ": use off, sqlite:///file or postgresql://user@host:port/db";

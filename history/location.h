@@ -3,8 +3,11 @@
 //   history=off                               nothing is recorded
 //   history=sqlite:///path/file.sqlite        an SQLite file (a relative path: the working folder)
 //   history=postgresql://user@host:port/db    a PostgreSQL database shared by the lab
-// A password never stands in the URL or the settings file: PostgreSQL's own PGPASSWORD or
-// ~/.pgpass give it.
+// A PostgreSQL address may pass libpq's connection options on as a query: sslmode (prefer when
+// not given, as libpq has it), sslrootcert, sslcert, sslkey, sslcrl, connect_timeout and
+// application_name; on a lab network use ?sslmode=verify-full&sslrootcert=/path/lab-ca.crt. A
+// password never stands in the URL or the settings file: PostgreSQL's own PGPASSWORD or
+// ~/.pgpass give it, and an address that carries one is refused without being repeated.
 #pragma once
 
 #include <QString>
@@ -18,6 +21,7 @@ struct Location {
     QString sqlitePath;  // SQLite
     QString user, host, database;
     int port = 5432;
+    QString options;  // PostgreSQL: the libpq options passed on (sslmode and the like), quoted
     QString describe() const;  // for messages: the file, or user@host:port/db
 };
 

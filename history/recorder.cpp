@@ -34,7 +34,7 @@ Offered offer(HistoryDatabase& target, std::span<const HistoryRow> rows) {
         result.added = *added;
         return result;
     }
-    if (!target.answers()) {
+    if (target.busy() || !target.answers()) {
         result.reached = false;
         result.reason = problem;
         return result;

@@ -18,7 +18,33 @@ QString fromGbk(std::string_view bytes) {
     // One decoder for all names (opening one costs about a microsecond); stateless, so a name
     // cut inside a character never spills into the next one.
     thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // A name that ends in a lead byte (cut inside its last character) keeps that byte as a
+    // replacement character, as a bad byte inside a name is shown: never silently dropped.
+    std::size_t at = 0;
+    bool cutAtEnd = false;
+    while (at < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte < 0x81 || byte == 0xFF) {
+            ++at;
+        } else if (at + 1 >= bytes.size()) {
+            cutAtEnd = true;
+            break;
+        } else {
+            const auto next = static_cast<unsigned char>(bytes[at + 1]);
+            // GB18030's four-byte form has a digit second.
+            const std::size_t length = next >= 0x30 && next <= 0x39 ? 4 : 2;
+            if (at + length > bytes.size()) {
+                cutAtEnd = true;
+                break;
+            }
+            at += length;
+        }
+    }
+    const std::string_view whole = cutAtEnd ? bytes.substr(0, at) : bytes;
+    QString decoded =
+        decoder.decode(QByteArrayView(whole.data(), static_cast<qsizetype>(whole.size())));
+    if (cutAtEnd) decoded += QChar(QChar::ReplacementCharacter);
+    return decoded;
 }
 
 std::optional<std::string> toGbk(const QString& text) {

@@ -482,9 +482,11 @@ TEST(Cli, ReadIntoAFullDiskConvertsWhatTheCaptureHolds) {
     testsupport::TempDir dir;
     const QString project = QString::fromStdString(dir.file("meter.col"));
     // Records 1 and 2 fit; record 3 (over 1,024 bytes) does not. The project's three lines
-    // still fit.
+    // still fit. (The history, which would not, is another test's.)
+    qputenv("VEXA_HISTORY", "off");
     const CliRun run =
         readEmulator({"--records", "5", "--byte-us", "100", "--long", "3"}, dir, project, 1000);
+    qunsetenv("VEXA_HISTORY");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cannot write the capture file " + dir.path().string()),
               std::string::npos)

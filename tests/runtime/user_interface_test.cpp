@@ -84,8 +84,9 @@ TEST(Text, GbkNamesDecodeTheSameEveryWay) {
         EXPECT_EQ(text::fromGbk(c.bytes), c.text);
         EXPECT_EQ(text::toGbk(c.text).value_or("?"), c.bytes);
     }
-    const QString cut = text::fromGbk("AB\xD1");  // the first byte of a character, alone
-    EXPECT_TRUE(cut.startsWith("AB"));
+    // The first byte of a character, alone at the end: kept, shown as a bad byte is.
+    EXPECT_EQ(text::fromGbk("AB\xD1"), QString("AB") + QChar(QChar::ReplacementCharacter));
+    EXPECT_EQ(text::fromGbk("\xD1\xF9\xC6"), QString("样") + QChar(QChar::ReplacementCharacter));
     EXPECT_EQ(text::fromGbk("\xF9\xC6\xB7"), text::fromGbk("\xF9\xC6\xB7"))
         << "nothing carried over";
     EXPECT_EQ(text::fromGbk("\xD1\xF9"), "样");
