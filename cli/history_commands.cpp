@@ -175,6 +175,8 @@ int import(const Arguments& args) {
 }
 
 int syncQueue() {
+    QString problem;
+    if (!history::locateHistory(here(), problem)) return fail(problem.toStdString());
     const history::RecordResult result = history::sync(here());
     if (result.outcome == history::Outcome::Off) return fail("the history is off");
     sayOutcome(result);

@@ -180,12 +180,8 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
     RecordResult result;
     QString problem;
     const auto location = locateHistory(folder, problem);
-    if (!location) {
-        result.problem = problem;
-        return rows && !rows->empty() ? queueRows(*rows, folder, result) : result;
-    }
-    if (location->kind == Location::Kind::Off) return result;
-    // The history not reached: the new rows join the queue; a sync says what still waits.
+    // The history not reached (or its address is bad): the new rows join the queue; a sync says
+    // what still waits.
     const auto notReached = [&] {
         if (rows && !rows->empty()) return queueRows(*rows, folder, result);
         result.outcome = Outcome::Queued;
@@ -193,6 +189,11 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
         result.waiting = queuedCount(folder, unread).value_or(-1);
         return result;
     };
+    if (!location) {
+        result.problem = problem;
+        return notReached();
+    }
+    if (location->kind == Location::Kind::Off) return result;
     auto target = HistoryDatabase::open(*location, problem);
     if (!target) {
         result.problem = location->describe() + ": " + problem;

@@ -19,8 +19,8 @@ packages=(
     # session, Qt's X11 platform (whose bridge puts the program on the bus)
     at-spi2-core libatspi2.0-dev dbus dbus-daemon qt6-qpa-plugins
     # the measurement history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server
-    # the test command starts a throw-away cluster of
-    libqt6sql6-sqlite libqt6sql6-psql postgresql
+    # the test command starts a throw-away cluster of, and openssl for its TLS certificates
+    libqt6sql6-sqlite libqt6sql6-psql postgresql openssl
     # the Debian package and its checks
     dpkg-dev file lintian desktop-file-utils appstream
 )

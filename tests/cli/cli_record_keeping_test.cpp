@@ -183,4 +183,41 @@ TEST(RecordKeeping, NoOutputOntoTheProgramsOwnFiles) {
     qunsetenv("VEXA_HISTORY");
 }
 
+// Addresses the history cannot use are said for what they are: a password is never repeated, a
+// database in memory is refused (its rows would vanish), and a sync with a bad address says the
+// address is bad, not that the history is off.
+TEST(RecordKeeping, OddAddressesAreSaidForWhatTheyAre) {
+    testsupport::TempDir dir;
+    const std::string folder = dir.path().string();
+    writeBytes(dir.file("a.dat"), capture(3, 5));
+    const struct {
+        const char* address;
+        const char* said;
+    } cases[] = {
+        {"postgresql://u:PW-0815@/db", "a password does not belong in the address"},
+        {"pgsql://u:PW-0815@db.lab:99999/x", "a password does not belong in the address"},
+        {"sqlite://:memory:", "a database in memory keeps nothing"},
+        {"mysql://x@y/z", "use off, sqlite:///file or postgresql://"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        qputenv("VEXA_HISTORY", c.address);
+        const CliRun sync = cli({"history", "sync"}, folder);
+        EXPECT_EQ(sync.status, 1);
+        EXPECT_NE(sync.err.find(c.said), std::string::npos) << sync.err;
+        EXPECT_EQ(sync.err.find("is off"), std::string::npos) << sync.err;
+        // A conversion keeps its samples in the queue until the address is mended.
+        const CliRun convert = cli({"convert", "a.dat", "a.col"}, folder);
+        EXPECT_EQ(convert.status, 0) << convert.err;
+        EXPECT_NE(convert.err.find(c.said), std::string::npos) << convert.err;
+        for (const std::string& err : {sync.err, convert.err})
+            EXPECT_EQ(err.find("PW-0815"), std::string::npos) << err;
+    }
+    EXPECT_EQ(cli({"history", "queue"}, folder).out.substr(0, 15), "等待发送\t3\n");
+    qputenv("VEXA_HISTORY", "sqlite://lab.sqlite");
+    EXPECT_EQ(cli({"history", "sync"}, folder).status, 0);
+    EXPECT_EQ(historyRowsOf("%a.col", folder).size(), 3);
+    qunsetenv("VEXA_HISTORY");
+}
+
 }  // namespace

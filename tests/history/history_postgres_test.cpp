@@ -6,12 +6,17 @@
 #include <limits>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <filesystem>
 
 #include "history/history_database.h"
 #include "history/location.h"
+#include "history/queue_file.h"
 #include "history/recorder.h"
 #include "tests/history/history_support.h"
 #include "tests/support/temp_dir.h"
@@ -261,6 +266,132 @@ TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
         ASSERT_TRUE(held) << problem.toStdString();
         EXPECT_EQ(held->size(), 300u) << project << " holds every one of them";
     }
+}
+
+// One pattern finds the same rows here as on SQLite: a backslash escapes LIKE's own characters,
+// and a name cut inside its last GBK character keeps that byte.
+TEST_F(PostgresHistoryTest, PatternsFindTheSameRowsAsOnSqlite) {
+    ASSERT_EQ(history::record(testsupport::oddlyNamedRows("/lab/odd.col"), folder()).added, 5);
+    QString problem;
+    auto location = history::parseLocation(url, problem);
+    auto db = history::HistoryDatabase::open(*location, problem);
+    for (const testsupport::PatternCase& c : testsupport::likeCases()) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        history::Filter filter;
+        filter.namePattern = c.pattern;
+        const auto rows = db->find(filter, problem);
+        ASSERT_TRUE(rows) << problem.toStdString();
+        std::vector<QString> names;
+        for (const history::HistoryRow& row : *rows)
+            names.push_back(row.sample);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.found);
+    }
+}
+
+// A statement on a plain connection of the test's own; false with the server's word.
+bool run(QSqlDatabase& db, const QString& statement) {
+    QSqlQuery q(db);
+    const bool done = q.exec(statement);
+    EXPECT_TRUE(done) << statement.toStdString() << ": " << q.lastError().text().toStdString();
+    return done;
+}
+
+// A user who may only read the history can query it: an up-to-date schema is only read.
+TEST_F(PostgresHistoryTest, AUserWhoMayOnlyReadCanQuery) {
+    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 4), folder()).added, 4);
+    QString problem;
+    auto location = history::parseLocation(url, problem);
+    {
+        QSqlDatabase db = connectTo(*location, "grant");
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("DROP OWNED BY vexa_reader");
+        QSqlQuery(db).exec("DROP ROLE IF EXISTS vexa_reader");
+        run(db, "CREATE ROLE vexa_reader LOGIN");
+        run(db,
+            "GRANT SELECT ON measurements, measurement_projects, schema_version TO "
+            "vexa_reader");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("grant");
+    history::Location reader = *location;
+    reader.user = "vexa_reader";
+    {
+        auto db = history::HistoryDatabase::open(reader, problem);
+        ASSERT_TRUE(db) << problem.toStdString();
+        const auto found = db->find(testsupport::filterOf("S000%"), problem);
+        ASSERT_TRUE(found) << problem.toStdString();
+        EXPECT_EQ(found->size(), 4u);
+    }
+    QSqlDatabase db = connectTo(*location, "revoke");
+    ASSERT_TRUE(db.open());
+    run(db, "DROP OWNED BY vexa_reader");
+    run(db, "DROP ROLE vexa_reader");
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("revoke");
+}
+
+// Another workstation holds a lock on the history: opening it makes nothing that would wait,
+// and an insert gives up after the lock timeout. The rows wait in the queue (never refused) and
+// go once the lock is gone.
+TEST_F(PostgresHistoryTest, ALockHeldElsewhereQueuesRatherThanWaits) {
+    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 3), folder()).added, 3);
+    QString problem;
+    auto location = history::parseLocation(url, problem);
+    QSqlDatabase holder = connectTo(*location, "holder");
+    ASSERT_TRUE(holder.open());
+    ASSERT_TRUE(holder.transaction());
+    run(holder, "LOCK TABLE measurements IN ACCESS EXCLUSIVE MODE");
+    QElapsedTimer timer;
+    timer.start();
+    const history::RecordResult held =
+        history::record(testsupport::rowsFor("/lab/b.col", 5, 0.5), folder());
+    EXPECT_EQ(held.outcome, history::Outcome::Queued) << held.problem.toStdString();
+    EXPECT_EQ(held.refused, 0);
+    EXPECT_EQ(held.waiting, 5);
+    EXPECT_LT(timer.elapsed(), 30000) << "given up, not waited for";
+    holder.rollback();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase("holder");
+    const history::RecordResult later = history::sync(folder());
+    EXPECT_EQ(later.outcome, history::Outcome::Recorded) << later.problem.toStdString();
+    EXPECT_EQ(later.added, 5);
+    EXPECT_EQ(rows(), 8);
+}
+
+// TLS as the address asks for it: required, and verified against the lab's authority (the
+// server's certificate names localhost and 127.0.0.1); against an authority that did not sign
+// it, nothing is sent and the rows wait.
+TEST_F(PostgresHistoryTest, TlsAsTheAddressAsksForIt) {
+    const QString state = VEXA_PG_STATE;
+    const struct {
+        QString options;
+        history::Outcome outcome;
+    } cases[] = {
+        {"?sslmode=require", history::Outcome::Recorded},
+        {"?sslmode=verify-full&sslrootcert=" + state + "/ca.crt", history::Outcome::Recorded},
+        {"?sslmode=verify-full&sslrootcert=" + state + "/other-ca.crt", history::Outcome::Queued},
+        {"?sslmode=verify-ca&sslrootcert=" + state + "/other-ca.crt", history::Outcome::Queued},
+    };
+    double shift = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.toStdString());
+        qputenv("VEXA_HISTORY", (url + c.options).toUtf8());
+        shift += 0.5;
+        const history::RecordResult result =
+            history::record(testsupport::rowsFor("/lab/tls.col", 2, shift), folder());
+        EXPECT_EQ(result.outcome, c.outcome) << result.problem.toStdString();
+        if (c.outcome == history::Outcome::Queued) {
+            EXPECT_TRUE(result.problem.contains("certificate")) << result.problem.toStdString();
+            QString problem;
+            history::HistoryDatabase::open(history::queueLocation(folder()), problem)
+                ->removeAll(problem);
+            std::filesystem::remove(dir.file(history::kQueueFileName));
+        }
+    }
+    EXPECT_EQ(rows(), 4);
 }
 
 }  // namespace

@@ -51,4 +51,26 @@ inline std::vector<history::HistoryRow> rowsFor(const QString& project, int coun
     return history::rowsOf(project, table, {}, defaultTolerances());
 }
 
+// Samples whose names hold LIKE's own characters, and one whose name ends in the first byte of
+// a GBK character (cut inside it): what each pattern finds among them is the same on SQLite and
+// PostgreSQL.
+inline std::vector<history::HistoryRow> oddlyNamedRows(const QString& project) {
+    std::vector<store::Sample> table = samplesOf(5);
+    const char* names[] = {"A_1", "AB1", "A%2", "AX2", "AB\xD1"};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        std::snprintf(table[i].name, sizeof table[i].name, "%s", names[i]);
+    return history::rowsOf(project, table, {}, defaultTolerances());
+}
+struct PatternCase {
+    QString pattern;
+    std::vector<QString> found;  // in name order
+};
+inline std::vector<PatternCase> likeCases() {
+    const QString cut = QString("AB") + QChar(QChar::ReplacementCharacter);
+    return {
+        {"A\\_1", {"A_1"}}, {"A_1", {"AB1", "A_1"}}, {"A\\%%", {"A%2"}}, {"A%2", {"A%2", "AX2"}},
+        {cut, {cut}},
+    };
+}
+
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -43,9 +44,15 @@ TEST(HistoryLocation, UrlsAndWhereTheyComeFrom) {
         {"postgresql://qc@db.lab:5433/colour", true, Location::Kind::Postgres,
          "qc@db.lab:5433/colour"},
         {"postgresql://qc@db.lab/colour", true, Location::Kind::Postgres, "qc@db.lab:5432/colour"},
+        {"postgresql://qc@db.lab/colour?sslmode=verify-full&sslrootcert=/etc/lab/ca.crt", true,
+         Location::Kind::Postgres, "qc@db.lab:5432/colour"},
         {"postgresql://qc:secret@db.lab/colour", false, Location::Kind::Off, ""},  // no password
         {"sqlite://", false, Location::Kind::Off, ""},
+        {"sqlite://:memory:", false, Location::Kind::Off, ""},  // keeps nothing
+        {"sqlite://file::memory:?cache=shared", false, Location::Kind::Off, ""},
         {"mysql://x@y/z", false, Location::Kind::Off, ""},
+        {"postgresql://qc@db.lab/colour?host=evil", false, Location::Kind::Off, ""},
+        {"postgresql://qc@db.lab/colour?sslmode=sometimes", false, Location::Kind::Off, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -60,10 +67,31 @@ TEST(HistoryLocation, UrlsAndWhereTheyComeFrom) {
         EXPECT_EQ(location->describe(), c.describe);
     }
 
+    // A password is refused whatever else is wrong with the address, and never repeated.
+    for (const char* url : {"postgresql://u:PW-0815@/db", "POSTGRESQL://u:PW-0815@db.lab/x",
+                            "pgsql://u:PW-0815@db.lab/x", "postgresql://u:PW-0815@db.lab:99999/x",
+                            "u:PW-0815@db.lab/x", "postgresql://u@db.lab/x?password=PW-0815",
+                            "postgresql://u@db.lab/x?sslmode=require&PASSWORD=PW-0815"}) {
+        SCOPED_TRACE(url);
+        QString problem;
+        EXPECT_FALSE(history::parseLocation(url, problem));
+        EXPECT_TRUE(problem.contains("password does not belong")) << problem.toStdString();
+        EXPECT_FALSE(problem.contains("PW-0815")) << problem.toStdString();
+    }
+    // The options reach libpq quoted, so a value cannot add an option of its own; TLS is
+    // preferred when the address says nothing.
+    QString problem;
+    EXPECT_EQ(history::parseLocation("postgresql://qc@db.lab/c", problem)->options,
+              "sslmode='prefer'");
+    EXPECT_EQ(history::parseLocation("postgresql://qc@db.lab/c?application_name=a%27%20b%20host%3D"
+                                     "evil&sslmode=require",
+                                     problem)
+                  ->options,
+              "sslmode='require' application_name='a\\' b host=evil'");
+
     testsupport::TempDir dir;
     const QString folder = QString::fromStdString(dir.path().string());
     qunsetenv("VEXA_HISTORY");
-    QString problem;
     EXPECT_EQ(history::locateHistory(folder, problem)->sqlitePath,
               QDir(folder).filePath("history.sqlite"))
         << "without a setting: history.sqlite in the working folder";
@@ -265,6 +293,26 @@ TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
         << "an import by name reads it again";
 }
 
+// LIKE's own characters are escaped with a backslash, as on PostgreSQL; a name cut inside its
+// last GBK character keeps that byte, as the screen shows it.
+TEST_F(HistoryTest, PatternsAndOddNamesFindTheSameRows) {
+    ASSERT_EQ(history::record(testsupport::oddlyNamedRows("/lab/odd.col"), folder()).added, 5);
+    auto db = database();
+    for (const testsupport::PatternCase& c : testsupport::likeCases()) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        QString problem;
+        history::Filter filter;
+        filter.namePattern = c.pattern;
+        const auto rows = db->find(filter, problem);
+        ASSERT_TRUE(rows) << problem.toStdString();
+        std::vector<QString> names;
+        for (const history::HistoryRow& row : *rows)
+            names.push_back(row.sample);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.found);
+    }
+}
+
 // Who measured: operator= in vexa-cm.ini, else the system's user; found by it.
 TEST_F(HistoryTest, EachRowSaysWhoMeasured) {
     const QString project = QDir(folder()).filePath("lot.col");
@@ -315,6 +363,31 @@ TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
     EXPECT_EQ((*rows)[0].measured, "2026-02-02");
     EXPECT_EQ((*rows)[0].X, 78.51);
     EXPECT_EQ((*rows)[0].projectName, "a.col");
+}
+
+// Another program holds the history file locked: a short wait, then the rows wait in the queue
+// (they are not refused: nothing is wrong with them) and go once the lock is gone.
+TEST_F(HistoryTest, ALockedHistoryFileQueuesAfterAShortWait) {
+    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 3), folder()).added, 3);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(QDir(folder()).filePath("history.sqlite"));
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
+        QElapsedTimer timer;
+        timer.start();
+        const history::RecordResult held =
+            history::record(testsupport::rowsFor("/lab/b.col", 4, 0.5), folder());
+        EXPECT_EQ(held.outcome, history::Outcome::Queued) << held.problem.toStdString();
+        EXPECT_EQ(held.refused, 0);
+        EXPECT_EQ(held.waiting, 4);
+        EXPECT_LT(timer.elapsed(), 4000) << "a short wait, not the old five seconds";
+        lock.exec("ROLLBACK");
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    EXPECT_EQ(history::sync(folder()).added, 4);
 }
 
 // A history that cannot be reached: the rows wait in the queue, nothing is lost; once it is
