@@ -275,18 +275,7 @@ TEST_F(PostgresHistoryTest, PatternsFindTheSameRowsAsOnSqlite) {
     QString problem;
     auto location = history::parseLocation(url, problem);
     auto db = history::HistoryDatabase::open(*location, problem);
-    for (const testsupport::PatternCase& c : testsupport::likeCases()) {
-        SCOPED_TRACE(c.pattern.toStdString());
-        history::Filter filter;
-        filter.namePattern = c.pattern;
-        const auto rows = db->find(filter, problem);
-        ASSERT_TRUE(rows) << problem.toStdString();
-        std::vector<QString> names;
-        for (const history::HistoryRow& row : *rows)
-            names.push_back(row.sample);
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, c.found);
-    }
+    testsupport::expectLikeCases(*db);
 }
 
 // A statement on a plain connection of the test's own; false with the server's word.

@@ -1,7 +1,10 @@
 // Rows and projects for the history tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -71,6 +74,23 @@ inline std::vector<PatternCase> likeCases() {
         {"A\\_1", {"A_1"}}, {"A_1", {"AB1", "A_1"}}, {"A\\%%", {"A%2"}}, {"A%2", {"A%2", "AX2"}},
         {cut, {cut}},
     };
+}
+
+// Each pattern of likeCases() finds its names in `db` (which holds oddlyNamedRows()).
+inline void expectLikeCases(history::HistoryDatabase& db) {
+    for (const PatternCase& c : likeCases()) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        QString problem;
+        history::Filter filter;
+        filter.namePattern = c.pattern;
+        const auto rows = db.find(filter, problem);
+        ASSERT_TRUE(rows) << problem.toStdString();
+        std::vector<QString> names;
+        for (const history::HistoryRow& row : *rows)
+            names.push_back(row.sample);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.found);
+    }
 }
 
 }  // namespace testsupport

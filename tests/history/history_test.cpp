@@ -298,19 +298,7 @@ TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
 TEST_F(HistoryTest, PatternsAndOddNamesFindTheSameRows) {
     ASSERT_EQ(history::record(testsupport::oddlyNamedRows("/lab/odd.col"), folder()).added, 5);
     auto db = database();
-    for (const testsupport::PatternCase& c : testsupport::likeCases()) {
-        SCOPED_TRACE(c.pattern.toStdString());
-        QString problem;
-        history::Filter filter;
-        filter.namePattern = c.pattern;
-        const auto rows = db->find(filter, problem);
-        ASSERT_TRUE(rows) << problem.toStdString();
-        std::vector<QString> names;
-        for (const history::HistoryRow& row : *rows)
-            names.push_back(row.sample);
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, c.found);
-    }
+    testsupport::expectLikeCases(*db);
 }
 
 // Who measured: operator= in vexa-cm.ini, else the system's user; found by it.
