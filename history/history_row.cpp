@@ -34,8 +34,10 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         row.formula = QString::fromStdString(color::formulaName(formula));
         const double total = color::totalDifference(s, formula);  // once: value and verdict
         if (other) row.formulaDE = total;
-        row.standardL = ctrl.standardL, row.standardA = ctrl.standardA;
-        row.standardB = ctrl.standardB;
+        // The standard this sample was judged against (its values less its differences), as
+        // the detail view and the reports name it, not whichever the standard box holds now.
+        const color::Lab standard = color::standardLab(s);
+        row.standardL = standard.L, row.standardA = standard.a, row.standardB = standard.b;
         row.dEPass = ctrl.dEPass, row.dECast = ctrl.dECast;
         row.dLTol = ctrl.dLTol, row.daTol = ctrl.daTol, row.dbTol = ctrl.dbTol;
         row.verdict = text::verdictWord(color::colourDifferenceVerdict(total, ctrl));

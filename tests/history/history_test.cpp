@@ -295,6 +295,20 @@ TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
 
 // LIKE's own characters are escaped with a backslash, as on PostgreSQL; a name cut inside its
 // last GBK character keeps that byte, as the screen shows it.
+// Each row keeps the standard its sample was judged against, whatever the standard box holds.
+TEST(HistoryRows, KeepTheStandardEachSampleWasJudgedAgainst) {
+    std::vector<store::Sample> table = testsupport::samplesOf(2);
+    table[1].dLstar = 0.25, table[1].dastar = -0.5, table[1].dbstar = 1.0;
+    color::CtrlRecord ctrl = testsupport::defaultTolerances();
+    ctrl.standardL = 50, ctrl.standardA = 10, ctrl.standardB = 10;  // another standard
+    const auto rows = history::rowsOf("/lab/a.col", table, {}, ctrl);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[0].standardL, 93.1);
+    EXPECT_DOUBLE_EQ(rows[1].standardL, 93.1 - 0.25);
+    EXPECT_DOUBLE_EQ(rows[1].standardA, -0.8 + 0.5);
+    EXPECT_DOUBLE_EQ(rows[1].standardB, 0.3 - 1.0);
+}
+
 TEST_F(HistoryTest, PatternsAndOddNamesFindTheSameRows) {
     ASSERT_EQ(history::record(testsupport::oddlyNamedRows("/lab/odd.col"), folder()).added, 5);
     auto db = database();
