@@ -14,6 +14,7 @@
 #include "color/settings_record.h"
 #include "color/standard.h"
 #include "instrument/record_parser.h"
+#include "store/file_write.h"
 #include "store/sample_table.h"
 
 namespace {
@@ -103,6 +104,25 @@ void BM_Save(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// The two halves of a save: formatting the lines, and (the peer a save is measured against)
+// putting the same bytes on disk, flushed, in place of the old file.
+void BM_FormatProject(benchmark::State& state) {
+    loadProject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store::projectFileBytes());
+}
+BENCHMARK(BM_FormatProject)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTheSameBytes(benchmark::State& state) {
+    loadProject();
+    const std::string bytes = store::projectFileBytes();
+    const std::string target = benchFolder() + "/written.col";
+    for (auto _ : state) {
+        if (!store::replaceFile(target, bytes)) state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_WriteTheSameBytes)->Unit(benchmark::kMillisecond);
 
 void BM_CacleSTDAll(benchmark::State& state) {
     loadProject();

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace store {
 namespace {
@@ -134,21 +135,23 @@ double scanNumber(std::string_view text, std::size_t pos, std::size_t* end) {
 namespace {
 
 #if defined(__SIZEOF_INT128__)
+constexpr std::uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
 // Rounds |value| · 10^decimals to an integer exactly as printf does (to nearest, ties to even)
-// from the binary mantissa and exponent. False when the result does not fit in 64 bits.
+// from the binary mantissa and exponent, read straight from the double's bits. False when the
+// result does not fit in 64 bits.
 bool scaledInteger(double value, int decimals, std::uint64_t& result) {
-    int exponent2 = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent2);  // [0.5, 1) · 2^exponent2
-    if (fraction == 0.0) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0) {  // zero, or a subnormal: far below one half of the last decimal
         result = 0;
         return true;
     }
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact
-    const int shift = exponent2 - 53;  // |value| = mantissa · 2^shift
-    std::uint64_t scale = 1;
-    for (int d = 0; d < decimals; ++d)
-        scale *= 10;
-    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * scale;
+    mantissa |= std::uint64_t{1} << 52;
+    const int shift = biased - 1075;  // |value| = mantissa · 2^shift
+    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kScales[decimals];
     if (shift >= 0) {
         if (shift > 10 || (product >> (64 - shift)) != 0) return false;
         result = static_cast<std::uint64_t>(product << shift);
@@ -167,6 +170,12 @@ bool scaledInteger(double value, int decimals, std::uint64_t& result) {
     result = static_cast<std::uint64_t>(rounded);
     return true;
 }
+
+// "00" to "99": two digits at a time halve the divisions.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 #endif
 
 }  // namespace
@@ -178,16 +187,34 @@ void appendFixed(std::string& out, double value, int decimals) {
         scaledInteger(value, decimals, scaled)) {
         // Digits from the back of a small buffer, then one append.
         std::array<char, 32> text;
-        std::size_t at = text.size();
-        int written = 0;
-        do {
-            if (written == decimals && decimals > 0) text[--at] = '.';
-            text[--at] = static_cast<char>('0' + scaled % 10);
-            scaled /= 10;
-            ++written;
-        } while (scaled != 0 || written <= decimals);
-        if (std::signbit(value)) text[--at] = '-';
-        out.append(text.data() + at, text.size() - at);
+        char* const end = text.data() + text.size();
+        char* at = end;
+        for (int d = decimals; d > 0;) {
+            if (d >= 2) {
+                at -= 2;
+                std::memcpy(at, kDigitPairs + 2 * (scaled % 100), 2);
+                scaled /= 100;
+                d -= 2;
+            } else {
+                *--at = static_cast<char>('0' + scaled % 10);
+                scaled /= 10;
+                d -= 1;
+            }
+        }
+        if (decimals > 0) *--at = '.';
+        while (scaled >= 100) {
+            at -= 2;
+            std::memcpy(at, kDigitPairs + 2 * (scaled % 100), 2);
+            scaled /= 100;
+        }
+        if (scaled >= 10) {
+            at -= 2;
+            std::memcpy(at, kDigitPairs + 2 * scaled, 2);
+        } else {
+            *--at = static_cast<char>('0' + scaled);
+        }
+        if (std::signbit(value)) *--at = '-';
+        out.append(at, static_cast<std::size_t>(end - at));
         return;
     }
 #endif
