@@ -150,8 +150,7 @@ bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& 
 }
 
 // The rows waiting in a queue: queued rows, and the rows of the outbox's entries.
-std::optional<int> waitingIn(HistoryDatabase& queue) {
-    QString problem;
+std::optional<int> waitingIn(HistoryDatabase& queue, QString& problem) {
     const auto rows = queue.count(problem);
     const auto kept = rows ? queue.outboxRowCount(problem) : std::nullopt;
     if (!kept) return std::nullopt;
@@ -172,7 +171,7 @@ RecordResult queueRows(const std::vector<HistoryRow>& rows, const QString& folde
     }
     setAside(offered, &*queue, {}, result);
     result.outcome = Outcome::Queued;
-    result.waiting = waitingIn(*queue).value_or(-1);
+    result.waiting = waitingIn(*queue, problem).value_or(-1);
     return result;
 }
 
@@ -234,9 +233,7 @@ RecordResult sync(const QString& folder) {
 std::optional<int> queuedCount(const QString& folder, QString& problem) {
     if (!QFile::exists(queueLocation(folder).sqlitePath)) return 0;
     auto queue = HistoryDatabase::open(queueLocation(folder), problem);
-    const auto n = queue ? waitingIn(*queue) : std::nullopt;
-    if (queue && !n) problem = "the queue cannot be counted";
-    return n;
+    return queue ? waitingIn(*queue, problem) : std::nullopt;
 }
 
 std::optional<std::vector<RefusedRow>> refusedRows(const QString& folder, QString& problem) {
