@@ -124,6 +124,32 @@ void BM_WriteTheSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteTheSameBytes)->Unit(benchmark::kMillisecond);
 
+// The program's save: the project opened with its lines kept, then saved as 保存 saves it (the
+// lines of unchanged samples copied, what is written kept for the next save). `changed`
+// samples are edited before each save.
+void BM_SaveKeepingLines(benchmark::State& state) {
+    int count = 0;
+    if (store::ChekSampleNumber(projectFile(), count) != 0 ||
+        store::MapCache(projectFile(), count, store::KeepLines::Yes) != 0) {
+        state.SkipWithError("load failed");
+        return;
+    }
+    const std::string target = benchFolder() + "/saved.col";
+    const int changed = static_cast<int>(state.range(0));
+    double shift = 0.0;
+    for (auto _ : state) {
+        shift += 0.01;
+        for (int i = 0; i < changed; ++i)
+            store::Lsample[(i * 7919) % store::AllSample].dastar = shift;
+        std::vector<store::KeptLine> lines;
+        std::string bytes = store::projectFileBytes(store::openTable, &lines);
+        if (!store::replaceFile(target, bytes)) state.SkipWithError("save failed");
+        store::keepWrittenLines(store::openTable, std::move(bytes), std::move(lines));
+    }
+    state.counters["changed"] = changed;
+}
+BENCHMARK(BM_SaveKeepingLines)->Arg(0)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_CacleSTDAll(benchmark::State& state) {
     loadProject();
     color::Ctrl.standardL = 90.0;

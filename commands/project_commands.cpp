@@ -53,7 +53,7 @@ void openProject(const std::string& path) {
     store::ProjectLoad loaded;
     {
         runtime::BusyCursor busy;
-        loaded = store::loadProjectFile(path, survey);
+        loaded = store::loadProjectFile(path, survey, store::KeepLines::Yes);
     }
     switch (loaded) {
         case store::ProjectLoad::NotAProject:

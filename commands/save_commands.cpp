@@ -106,11 +106,16 @@ bool saveProject() {
     enum class Failed { Nothing, Project, Notes } failed = Failed::Nothing;
     {
         runtime::BusyCursor busy;
-        if (!saveAndRecord(store::FileName, store::projectFileBytes(), store::AllSample, {},
-                           &store::FileHandle)) {
+        // The lines of unchanged samples are written as they were read, and what is written
+        // is kept for the next save.
+        std::vector<store::KeptLine> lines;
+        std::string bytes = store::projectFileBytes(store::openTable, &lines);
+        if (!saveAndRecord(store::FileName, bytes, store::AllSample, {}, &store::FileHandle)) {
             failed = Failed::Project;
-        } else if (!store::saveNotes(store::FileName, shownNotes().toStdString())) {
-            failed = Failed::Notes;
+        } else {
+            store::keepWrittenLines(store::openTable, std::move(bytes), std::move(lines));
+            if (!store::saveNotes(store::FileName, shownNotes().toStdString()))
+                failed = Failed::Notes;
         }
     }
     if (failed != Failed::Nothing) {

@@ -27,6 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.count != table.count || store::projectFileBytes(again) != saved) std::abort();
     const store::ProjectSurvey resurvey = store::surveyProjectBytes(saved);
     if (!resurvey.isProject || resurvey.unreadLines != 0) std::abort();
+    // Loaded with its lines kept, the table saves to the same bytes as formatting anew, also
+    // after samples were removed and the rest moved up.
+    store::SampleTable kept;
+    if (store::loadTableFromBytes(kept, bytes, store::KeepLines::Yes) != 0) return 0;
+    if (store::projectFileBytes(kept) != saved) std::abort();
     store::RemapCache(table);
+    if (kept.count > 1) {
+        table.records[0].name[0] = '\0';
+        kept.records[0].name[0] = '\0';
+        store::RemapCache(table);
+        store::RemapCache(kept);
+        --table.count;
+        --kept.count;
+        if (store::projectFileBytes(kept) != store::projectFileBytes(table)) std::abort();
+    }
     return 0;
 }

@@ -79,6 +79,40 @@ void appendName(std::string& out, const char (&name)[kNameBytes]) {
     }
 }
 
+// The date as appendSampleLine writes it, "YYYY-MM-DD".
+void appendDate(std::string& out, const Sample& sample) {
+    appendPadded(out, clampTo(sample.year, -999, 9999), 4);
+    out.push_back('-');
+    appendPadded(out, clampTo(sample.month, -9, 99), 2);
+    out.push_back('-');
+    appendPadded(out, clampTo(sample.day, -9, 99), 2);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A value as printf writes it with `decimals` decimals and the writer keeps it: an optional
+// '-', the integer digits without a leading zero (a lone "0" aside), the point and exactly the
+// decimals, at most 15 characters. Read back (at most 14 digits: exact), such a text prints as
+// itself again; so does "-0.00", which reads as minus zero.
+bool isPrintedValue(std::string_view text, int decimals) {
+    if (text.empty() || text.size() > kValueMaxChars) return false;
+    std::size_t at = text[0] == '-' ? 1 : 0;
+    const std::size_t integerStart = at;
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    const std::size_t integerDigits = at - integerStart;
+    if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == '0')) return false;
+    if (at == text.size() || text[at] != '.') return false;
+    ++at;
+    if (text.size() - at != static_cast<std::size_t>(decimals)) return false;
+    for (; at < text.size(); ++at) {
+        if (!isDigit(text[at])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const std::array<StoredValue, kStoredValueCount>& storedValues() {
@@ -89,17 +123,17 @@ std::string btstr() {
     return std::string(kHeader);
 }
 
-void appendSampleLine(std::string& out, const Sample& sample, int number) {
+void appendSampleNumber(std::string& out, int number) {
     // Nothing reads the number back; it wraps at a million so it always takes six digits.
     appendPadded(out, number < 0 ? 0 : number % 1000000, 6);
+}
+
+void appendSampleLine(std::string& out, const Sample& sample, int number) {
+    appendSampleNumber(out, number);
     out.push_back(' ');
     appendName(out, sample.name);
     out.push_back(' ');
-    appendPadded(out, clampTo(sample.year, -999, 9999), 4);
-    out.push_back('-');
-    appendPadded(out, clampTo(sample.month, -9, 99), 2);
-    out.push_back('-');
-    appendPadded(out, clampTo(sample.day, -9, 99), 2);
+    appendDate(out, sample);
     for (const StoredValue& value : kStoredValues) {
         out.push_back(' ');
         appendValue(out, sample.*value.field, value.decimals);
@@ -113,6 +147,40 @@ std::string datetostr(const Sample& sample, int number) {
     appendSampleLine(line, sample, number);
     line.resize(line.size() - 2);
     return line;
+}
+
+bool writesBackAsRead(std::string_view line, const Sample& sample) {
+    constexpr std::size_t kNameStart = 7;
+    if (line.size() < kNameStart) return false;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (!isDigit(line[i])) return false;
+    }
+    if (line[6] != ' ') return false;
+    // The name: what the sample holds, with no byte the writer would replace.
+    const std::size_t nameLength = strnlen(sample.name, kNameMaxBytes);
+    if (nameLength == 0 || line.size() < kNameStart + nameLength + 1 ||
+        line.compare(kNameStart, nameLength, sample.name, nameLength) != 0 ||
+        line[kNameStart + nameLength] != ' ') {
+        return false;
+    }
+    for (std::size_t i = 0; i < nameLength; ++i) {
+        const unsigned char c = static_cast<unsigned char>(sample.name[i]);
+        if (c <= ' ' || c == 0x7F) return false;
+    }
+    std::size_t at = kNameStart + nameLength + 1;
+    std::string date;
+    appendDate(date, sample);
+    if (line.compare(at, date.size(), date) != 0) return false;
+    at += date.size();
+    for (const StoredValue& value : kStoredValues) {
+        if (at >= line.size() || line[at] != ' ') return false;
+        ++at;
+        std::size_t end = line.find(' ', at);
+        if (end == std::string_view::npos) end = line.size();
+        if (!isPrintedValue(line.substr(at, end - at), value.decimals)) return false;
+        at = end;
+    }
+    return at == line.size();
 }
 
 int readsample(Sample& sample, std::string_view line) {

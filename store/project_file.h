@@ -32,8 +32,16 @@ std::string btstr();
 // The line of one sample, without its line end, numbered `number`.
 std::string datetostr(const Sample& sample, int number);
 
+// Appends the six digits that number a sample line ("%06d" of `number`, wrapping at a million).
+void appendSampleNumber(std::string& out, int number);
+
 // Appends the line of one sample and its CR LF to `out` (a save builds the file this way).
 void appendSampleLine(std::string& out, const Sample& sample, int number);
+
+// Whether `line` (without its line end) is byte for byte what appendSampleLine writes for
+// `sample` (read from that line), apart from the six digits of its number: then a save may
+// write the line again as it was read.
+bool writesBackAsRead(std::string_view line, const Sample& sample);
 
 // Fills number, name, date and the 35 stored values of `sample` from one line. Never fails:
 // what the line lacks reads as 0. The instrument fields are not touched. Returns 0.

@@ -64,12 +64,12 @@ bool looksLikeSampleLine(std::string_view line) {
     return at < line.size() && line[at] == ' ';
 }
 
-ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey) {
+ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey, KeepLines keep) {
     const auto surveyed = surveyProjectFile(path);
     if (!surveyed) return ProjectLoad::Unreadable;
     if (!surveyed->isProject) return ProjectLoad::NotAProject;
     // The survey has counted the samples already: the file is read once more, not twice.
-    if (MapCache(path, surveyed->samples) != 0) return ProjectLoad::Unreadable;
+    if (MapCache(path, surveyed->samples, keep) != 0) return ProjectLoad::Unreadable;
     FileName = path;
     survey = *surveyed;
     return ProjectLoad::Loaded;

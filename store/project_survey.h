@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/sample_table.h"
+
 namespace store {
 
 struct ProjectSurvey {
@@ -28,9 +30,10 @@ ProjectSurvey surveyProjectBytes(std::string_view bytes);
 
 // Opening a project: its file surveyed whole, then the sample lines the reader takes loaded
 // into the open table, and FileName set. With any other result the open project stays as it
-// was.
+// was. `keep` as for MapCache.
 enum class ProjectLoad { Loaded, NotAProject, Unreadable };
-ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey);
+ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey,
+                            KeepLines keep = KeepLines::No);
 
 // Whether a line has the shape of a sample line: a number, a name, a date "Y-M-D", a value.
 bool looksLikeSampleLine(std::string_view line);

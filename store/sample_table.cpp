@@ -1,5 +1,6 @@
 #include "store/sample_table.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -68,9 +69,12 @@ int countSamples(LineReader& reader, int& count) {
     return 0;
 }
 
-int loadSamples(SampleTable& table, LineReader& reader, int count) {
+// Loads the samples; with `kept`, notes each line the writer would write back as it stands.
+int loadSamples(SampleTable& table, LineReader& reader, int count,
+                std::vector<KeptLine>* kept = nullptr) {
     SampleBlock block = allocateSampleBlock(count + 1);
     if (!block) return -1;
+    if (kept) kept->assign(static_cast<std::size_t>(count), KeptLine{});
 
     std::string line;
     line.reserve(kLineReadLimit);
@@ -79,11 +83,16 @@ int loadSamples(SampleTable& table, LineReader& reader, int count) {
     // The file is counted first and assumed unchanged; should it have grown meanwhile, the lines
     // beyond the count are not read, so the block is never overrun and the sentinel stays empty.
     while (r > 0 && loaded < count) {
+        const std::uint64_t at = reader.position();
         r = reader.readLine(line, kLineReadLimit);
         if (r == kReadError) return -1;
         if (r <= 0) break;
         readsample(block[loaded], line);
         if (block[loaded].name[0] != '\0') {
+            if (kept && line.size() < kLineReadLimit && writesBackAsRead(line, block[loaded])) {
+                (*kept)[static_cast<std::size_t>(loaded)] = {
+                    at, static_cast<std::uint32_t>(line.size()), lineCheck(block[loaded])};
+            }
             ++loaded;
         } else {
             block[loaded] = Sample{};  // a line without a name holds no sample
@@ -94,6 +103,9 @@ int loadSamples(SampleTable& table, LineReader& reader, int count) {
     table.records = std::move(block);
     table.capacity = count + 1;
     table.count = loaded;
+    table.lineBytes.clear();
+    table.lines.clear();
+    if (kept) kept->resize(static_cast<std::size_t>(loaded));
     return 0;
 }
 
@@ -105,27 +117,46 @@ int ChekSampleNumber(const std::string& path, int& count) {
     return countSamples(reader, count);
 }
 
-int MapCache(SampleTable& table, const std::string& path, int count) {
+int MapCache(SampleTable& table, const std::string& path, int count, KeepLines keep) {
     if (count < 0 || count == INT_MAX) return -1;
     // The file is opened and read before anything is released, so a file that cannot be read
     // leaves the open project as it was.
     LineReader reader;
-    if (!reader.open(path)) return -1;
-    return loadSamples(table, reader, count);
+    if (keep == KeepLines::No) {
+        if (!reader.open(path)) return -1;
+        return loadSamples(table, reader, count);
+    }
+    std::string bytes;
+    std::vector<KeptLine> kept;
+    if (!readWholeFile(path, bytes)) return -1;
+    reader.openBytes(bytes);
+    if (loadSamples(table, reader, count, &kept) != 0) return -1;
+    table.lineBytes = std::move(bytes);
+    table.lines = std::move(kept);
+    return 0;
 }
 
-int loadTableFromBytes(SampleTable& table, std::string_view bytes) {
+int loadTableFromBytes(SampleTable& table, std::string_view bytes, KeepLines keep) {
     LineReader reader;
     reader.openBytes(bytes);
     int count = 0;
     countSamples(reader, count);
     if (count == INT_MAX) return -1;
-    reader.openBytes(bytes);
-    return loadSamples(table, reader, count);
+    if (keep == KeepLines::No) {
+        reader.openBytes(bytes);
+        return loadSamples(table, reader, count);
+    }
+    std::string copy(bytes);
+    std::vector<KeptLine> kept;
+    reader.openBytes(copy);
+    if (loadSamples(table, reader, count, &kept) != 0) return -1;
+    table.lineBytes = std::move(copy);
+    table.lines = std::move(kept);
+    return 0;
 }
 
-int MapCache(const std::string& path, int count) {
-    return MapCache(openTable, path, count);
+int MapCache(const std::string& path, int count, KeepLines keep) {
+    return MapCache(openTable, path, count, keep);
 }
 
 int RemapCache(SampleTable& table) {
@@ -143,6 +174,10 @@ int RemapCache(SampleTable& table) {
         if (j > AllSample - 1) j = AllSample;  // the sentinel record
         Lsample[i] = Lsample[j];
         Lsample[j].name[0] = '\0';
+        if (static_cast<std::size_t>(j) < table.lines.size()) {
+            table.lines[static_cast<std::size_t>(i)] = table.lines[static_cast<std::size_t>(j)];
+            table.lines[static_cast<std::size_t>(j)] = KeptLine{};
+        }
         searchFrom = j + 1;
         if (searchFrom > AllSample) searchFrom = AllSample;
     }
@@ -154,13 +189,39 @@ int RemapCache() {
     return RemapCache(openTable);
 }
 
-std::string projectFileBytes(const SampleTable& table) {
+std::string projectFileBytes(const SampleTable& table, std::vector<KeptLine>* written) {
     std::string bytes;
     bytes.reserve(kHeaderBytes + 2 + static_cast<std::size_t>(table.count) * 260);
     appendLine(bytes, btstr());
-    for (int i = 0; i < table.count && table.records; ++i)
-        appendSampleLine(bytes, table.records[i], i);
+    if (written) written->assign(static_cast<std::size_t>(std::max(table.count, 0)), KeptLine{});
+    constexpr std::size_t kNumberBytes = 6;
+    for (int i = 0; i < table.count && table.records; ++i) {
+        const Sample& sample = table.records[i];
+        const std::size_t index = static_cast<std::size_t>(i);
+        const std::size_t start = bytes.size();
+        const KeptLine kept = index < table.lines.size() ? table.lines[index] : KeptLine{};
+        const bool inBytes =
+            kept.bytes > kNumberBytes && kept.at + kept.bytes <= table.lineBytes.size();
+        const std::uint64_t check = inBytes || written ? lineCheck(sample) : 0;
+        if (inBytes && check == kept.check) {
+            // The line as it stands; only its number follows the sample's new place.
+            appendSampleNumber(bytes, i);
+            bytes.append(table.lineBytes, kept.at + kNumberBytes, kept.bytes - kNumberBytes);
+            bytes.append("\r\n");
+        } else {
+            appendSampleLine(bytes, sample, i);
+        }
+        if (written) {
+            (*written)[index] = {start, static_cast<std::uint32_t>(bytes.size() - start - 2),
+                                 check};
+        }
+    }
     return bytes;
+}
+
+void keepWrittenLines(SampleTable& table, std::string&& bytes, std::vector<KeptLine>&& written) {
+    table.lineBytes = std::move(bytes);
+    table.lines = std::move(written);
 }
 
 std::string projectFileBytes() {
@@ -189,11 +250,14 @@ int appendTable(SampleTable& to, const SampleTable& from) {
     to.records = std::move(block);
     to.capacity = count + 1;
     to.count = count;
+    if (!to.lines.empty()) to.lines.resize(static_cast<std::size_t>(count));  // new: none
     return 0;
 }
 
 void releaseTable(SampleTable& table) {
     table.records.reset();
+    table.lineBytes = std::string();
+    table.lines = std::vector<KeptLine>();
     table.capacity = 0;
     table.count = 0;
 }

@@ -6,7 +6,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "store/kept_lines.h"
 #include "store/sample.h"
 
 namespace store {
@@ -25,7 +27,15 @@ struct SampleTable {
     SampleBlock records;
     int capacity = 0;  // records in the block, the sentinel included
     int count = 0;     // live samples: records 0 to count - 1
+    // The project file's bytes as read or last written, and where record i's line stands in
+    // them (lines[i]); both empty when the table was loaded without them.
+    std::string lineBytes;
+    std::vector<KeptLine> lines;
 };
+
+// Whether a loaded table keeps its file's lines: the program does, so that a save writes
+// unchanged samples as they were read; a command that reads a project once does not need to.
+enum class KeepLines { No, Yes };
 
 // The table of the open project, and its state, under the names the program uses for them.
 // The routines below without a table argument work on this one.
@@ -48,17 +58,19 @@ int ChekSampleNumber(const std::string& path, int& count);
 // records and makes it the table's; its count becomes the number of named records read. Lines
 // without a name count as absent. Returns 0, or -1 when the file or the memory cannot be had
 // or reading fails, in which case the table stays as it was.
-int MapCache(SampleTable& table, const std::string& path, int count);
-int MapCache(const std::string& path, int count);
+int MapCache(SampleTable& table, const std::string& path, int count,
+             KeepLines keep = KeepLines::No);
+int MapCache(const std::string& path, int count, KeepLines keep = KeepLines::No);
 
 // Counts and loads the project file's bytes as ChekSampleNumber and MapCache read the file: the
 // same table, without a file (for the fuzzer and for tests). Returns 0, or -1 when the memory
-// cannot be had.
-int loadTableFromBytes(SampleTable& table, std::string_view bytes);
+// cannot be had. With KeepLines::Yes the table keeps a copy of the bytes.
+int loadTableFromBytes(SampleTable& table, std::string_view bytes,
+                       KeepLines keep = KeepLines::No);
 
 // Moves every record with an empty name behind the named ones, keeping their order. The count
 // is not changed: callers that removed samples lower it. The open table's form also sets Edit
-// to 1. Returns 0.
+// to 1. Kept lines move with their records. Returns 0.
 int RemapCache(SampleTable& table);
 int RemapCache();
 
@@ -69,9 +81,15 @@ int RemapCache();
 int SaveCacheToFile(const SampleTable& table, const std::string& path, int* fileHandle = nullptr);
 int SaveCacheToFile(const std::string& path);
 
-// The bytes SaveCacheToFile writes.
-std::string projectFileBytes(const SampleTable& table);
+// The bytes SaveCacheToFile writes. The line of a sample whose values still give its kept
+// line's check is copied as it stands (its number renewed); every other line is formatted.
+// With `written`, where each line stands in the result, for keepWrittenLines.
+std::string projectFileBytes(const SampleTable& table, std::vector<KeptLine>* written = nullptr);
 std::string projectFileBytes();
+
+// Once `bytes` (from projectFileBytes with `written`) are saved, the table keeps them as its
+// lines, so the next save copies what did not change since.
+void keepWrittenLines(SampleTable& table, std::string&& bytes, std::vector<KeptLine>&& written);
 
 // Adds the samples of `from` after those of `to`, in their order, in a new block (the sentinel
 // after them). Returns 0, or -1 when the memory cannot be had or the count would overflow, in

@@ -70,6 +70,8 @@ std::FILE* createNewFile(const std::string& path) {
 bool LineReader::open(const std::string& path) {
     file_.reset(openFile(path, "rb"));
     buffer_.assign(64 * 1024, '\0');
+    data_ = buffer_.data();
+    consumed_ = 0;
     begin_ = end_ = 0;
     failed_ = false;
 #ifndef _WIN32
@@ -82,9 +84,11 @@ bool LineReader::open(const std::string& path) {
 
 void LineReader::openBytes(std::string_view bytes) {
     file_.reset();
-    buffer_.assign(bytes.begin(), bytes.end());
+    buffer_.clear();
+    data_ = bytes.data();
+    consumed_ = 0;
     begin_ = 0;
-    end_ = buffer_.size();
+    end_ = bytes.size();
     failed_ = false;
 }
 
@@ -92,6 +96,7 @@ bool LineReader::fill() {
     if (!file_ || failed_) return false;
     const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
     if (got == 0 && std::ferror(file_.get())) failed_ = true;
+    consumed_ += end_;
     begin_ = 0;
     end_ = got;
     return got > 0;
@@ -104,7 +109,7 @@ int LineReader::readLine(std::string& line, std::size_t limit) {
     for (;;) {
         if (begin_ == end_ && !fill()) break;
         any = true;
-        const char* start = buffer_.data() + begin_;
+        const char* start = data_ + begin_;
         const std::size_t available = end_ - begin_;
         const void* lf = std::memchr(start, '\n', available);
         const std::size_t chunk =

@@ -3,6 +3,7 @@
 // written with CR LF.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -32,8 +33,12 @@ class LineReader {
   public:
     // False when the file cannot be opened for reading (a folder cannot either).
     bool open(const std::string& path);
-    // Reads lines from bytes in memory instead of a file.
+    // Reads lines from bytes in memory instead of a file; they are read in place and must
+    // outlive the reading.
     void openBytes(std::string_view bytes);
+
+    // Bytes of the input before the next line: where readLine's next line starts.
+    std::uint64_t position() const { return consumed_ + begin_; }
 
     // Reads the next line without its line end into `line`, keeping at most `limit` bytes; the
     // rest of a longer line is skipped. Returns the kept length (0 for an empty line),
@@ -48,6 +53,8 @@ class LineReader {
     };
     std::unique_ptr<std::FILE, Closer> file_;
     std::vector<char> buffer_;
+    const char* data_ = nullptr;  // buffer_'s bytes, or the bytes read in place
+    std::uint64_t consumed_ = 0;  // bytes of the input before data_
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;

@@ -2,6 +2,7 @@
 // same record as the file prints it (x and y to four decimals, everything else to two).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,35 @@ TEST(RoundTrip, RandomTableThroughAFile) {
         expectSameAsPrinted(written[static_cast<std::size_t>(i)], back.records[i]);
         EXPECT_EQ(back.records[i].number, i);
     }
+}
+
+// A line the writer wrote is always recognised as one it writes back as read; and a line that
+// differs from it by a byte is recognised so only when writing it back gives exactly it.
+TEST(RoundTrip, LinesWrittenBackAsReadAreExactlyThoseTheWriterGives) {
+    RandomRecords records(60);
+    std::mt19937 random(6);
+    constexpr std::string_view kBytes = "0123456789-.+ e_";
+    int recognisedMutations = 0;
+    for (int n = 0; n < 20000 && !testing::Test::HasFailure(); ++n) {
+        const std::string line = datetostr(records.next(), n);
+        Sample read{};
+        readsample(read, line);
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(writesBackAsRead(line, read));
+
+        std::string mutated = line;
+        mutated[std::uniform_int_distribution<std::size_t>(0, line.size() - 1)(random)] =
+            kBytes[std::uniform_int_distribution<std::size_t>(0, kBytes.size() - 1)(random)];
+        Sample again{};
+        readsample(again, mutated);
+        // The six digits of the number are renewed on writing; they must be digits.
+        const bool writesBack = std::all_of(mutated.begin(), mutated.begin() + 6,
+                                            [](char c) { return c >= '0' && c <= '9'; }) &&
+                                mutated.substr(6) == datetostr(again, n).substr(6);
+        EXPECT_EQ(writesBackAsRead(mutated, again), writesBack) << mutated;
+        if (writesBack && mutated != line) ++recognisedMutations;
+    }
+    EXPECT_GT(recognisedMutations, 1000) << "a changed digit still writes back as read";
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+// The lines of a project file as it was read (or last written), kept beside the table so that a
+// save writes the line of every sample that did not change as it stands instead of formatting
+// its 35 values again. Most saves change a few samples of many.
+#pragma once
+
+#include <cstdint>
+
+#include "store/sample.h"
+
+namespace store {
+
+// Where a sample's line stands in the kept bytes, and a check of the values it was written
+// from. A line is written again only when the sample's values still give the same check; any
+// change (or a record moved without its line) formats the line anew. `bytes` 0: no line.
+struct KeptLine {
+    std::uint64_t at = 0;
+    std::uint32_t bytes = 0;
+    std::uint64_t check = 0;
+};
+
+// A 64-bit check of everything a sample's line is written from: its name, its date and the bit
+// patterns of its 35 stored values. Two samples whose checks agree write the same line (a chance
+// collision aside, about 1 in 2^64).
+std::uint64_t lineCheck(const Sample& sample);
+
+}  // namespace store

@@ -1,0 +1,162 @@
+// A save writes the lines of samples that did not change as they were read, and formats the
+// rest: the file is byte for byte what formatting every line anew gives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "store/project_file.h"
+#include "store/sample_table.h"
+
+namespace store {
+namespace {
+
+// Lines as the writer writes them and as other programs or hands may have left them.
+const std::string kWritten =
+    "000000 A001 2006-08-07 78.50 83.20 88.90 0.3132 0.3320 93.10 -0.79 0.31 0.00 -0.00 -0.00 "
+    "0.00 91.21 -0.78 0.28 0.00 0.00 -0.00 0.00 0.85 0.00 158.68 0.11 0.00 5.00 0.00 0.00 83.39 "
+    "81.94 1.15 91.18 82.39 81.71 0.20 4.19";
+
+struct LineCase {
+    const char* what;
+    std::string from;
+    std::string to;
+    bool writesBack;
+};
+
+std::string changed(const std::string& from, const std::string& to) {
+    std::string line = kWritten;
+    const std::size_t at = line.find(from);
+    return at == std::string::npos ? std::string() : line.replace(at, from.size(), to);
+}
+
+TEST(KeptLines, LinesWrittenBackAsRead) {
+    const std::vector<LineCase> cases = {
+        {"as the writer writes it", "", "", true},
+        {"another number", "000000", "123456", true},
+        {"minus zero", " -0.79 ", " -0.00 ", true},
+        {"the largest value that fits", " 158.68 ", " 999999999999.99 ", true},
+        {"a decimal short", " 78.50 ", " 78.5 ", false},
+        {"x to two decimals", " 0.3132 ", " 0.31 ", false},
+        {"a leading zero", " 93.10 ", " 093.10 ", false},
+        {"a plus sign", " 93.10 ", " +93.10 ", false},
+        {"an exponent", " 93.10 ", " 9.31e1 ", false},
+        {"two blanks", " 93.10 ", "  93.10 ", false},
+        {"a number of five digits", "000000 ", "00000 ", false},
+        {"a short year", "2006-08-07", "206-08-07", false},
+        {"a month of one digit", "2006-08-07", "2006-8-07 ", false},
+        {"a name with a DEL byte", "A001",
+         "A\x7F"
+         "01",
+         false},
+        {"more than fifteen characters", " 158.68 ", " 1000000000000.00 ", false},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = c.from.empty() ? kWritten : changed(c.from, c.to);
+        ASSERT_FALSE(line.empty());
+        Sample sample{};
+        readsample(sample, line);
+        EXPECT_EQ(writesBackAsRead(line, sample), c.writesBack);
+        // What the writer gives for what was read, the line's number aside.
+        EXPECT_EQ(datetostr(sample, 0).substr(6) == line.substr(6), c.writesBack);
+    }
+    Sample sample{};
+    readsample(sample, kWritten + " ");
+    EXPECT_FALSE(writesBackAsRead(kWritten + " ", sample)) << "a blank at the end";
+}
+
+std::string projectOf(const std::vector<std::string>& lines) {
+    std::string bytes = btstr() + "\r\n";
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// The bytes of the same table with no kept lines: every line formatted.
+std::string formattedAnew(const SampleTable& table) {
+    SampleTable copy;
+    copy.records = allocateSampleBlock(table.capacity);
+    copy.capacity = table.capacity;
+    copy.count = table.count;
+    for (int i = 0; i < table.count; ++i)
+        copy.records[i] = table.records[i];
+    return projectFileBytes(copy);
+}
+
+class KeptLinesSave : public testing::Test {
+  protected:
+    void SetUp() override {
+        // A written line, a line of another program's (one decimal), a written line again.
+        const std::string other = changed(" 78.50 ", " 78.5 ");
+        ASSERT_EQ(loadTableFromBytes(table_,
+                                     projectOf({kWritten, changed("A001", "B002"), other,
+                                                changed("A001", "C003")}),
+                                     KeepLines::Yes),
+                  0);
+        ASSERT_EQ(table_.count, 4);
+    }
+    // Marks the kept line of record `i` so that a copy of it shows in what is written.
+    void markKeptLine(int i) {
+        const KeptLine& line = table_.lines[static_cast<std::size_t>(i)];
+        ASSERT_GT(line.bytes, 0u);
+        const std::size_t at = table_.lineBytes.find(" 2006-08-07", line.at);
+        table_.lineBytes.replace(at, 11, " 2006-08-0X");
+    }
+    SampleTable table_;
+};
+
+TEST_F(KeptLinesSave, UnchangedLinesAreCopiedChangedOnesFormatted) {
+    EXPECT_EQ(table_.lines[2].bytes, 0u) << "a line the writer would not write is not kept";
+    markKeptLine(0);
+    markKeptLine(1);
+    table_.records[1].astar = -0.5;  // changed since it was read
+    const std::string bytes = projectFileBytes(table_);
+    EXPECT_NE(bytes.find("000000 A001 2006-08-0X"), std::string::npos) << "copied as it stands";
+    EXPECT_NE(bytes.find("000001 B002 2006-08-07 78.50 83.20 88.90 0.3132 0.3320 93.10 -0.50"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("000002 A001 2006-08-07 78.50 "), std::string::npos)
+        << "another program's line is written as the writer writes it";
+}
+
+TEST_F(KeptLinesSave, EditsMovesAndAppendsWriteWhatFormattingAnewGives) {
+    table_.records[2].wy = 1e20;  // clamped on writing
+    std::strcpy(table_.records[3].name, "D004");
+    table_.records[0].name[0] = '\0';
+    RemapCache(table_);
+    --table_.count;
+    SampleTable more;
+    ASSERT_EQ(loadTableFromBytes(more, projectOf({kWritten}), KeepLines::Yes), 0);
+    ASSERT_EQ(appendTable(table_, more), 0);
+    ASSERT_EQ(table_.count, 4);
+    EXPECT_EQ(projectFileBytes(table_), formattedAnew(table_));
+    // The moved line still goes with its sample: the new first line is B002's.
+    markKeptLine(0);
+    EXPECT_EQ(projectFileBytes(table_).find("000000 B002 2006-08-0X"), btstr().size() + 2);
+}
+
+TEST_F(KeptLinesSave, WrittenLinesAreKeptForTheNextSave) {
+    table_.records[2].astar = -0.25;
+    std::vector<KeptLine> written;
+    std::string bytes = projectFileBytes(table_, &written);
+    const std::string saved = bytes;
+    keepWrittenLines(table_, std::move(bytes), std::move(written));
+    EXPECT_EQ(projectFileBytes(table_), saved);
+    for (int i = 0; i < table_.count; ++i) {
+        SCOPED_TRACE(i);
+        markKeptLine(i);  // every line is kept now, the one formatted last time too
+    }
+    table_.records[3].l = 1.0;
+    const std::string next = projectFileBytes(table_);
+    int copied = 0;
+    for (std::size_t at = next.find("2006-08-0X"); at != std::string::npos;
+         at = next.find("2006-08-0X", at + 1))
+        ++copied;
+    EXPECT_EQ(copied, 3) << "the changed sample's line is formatted, the rest copied";
+    const std::string anew = formattedAnew(table_);
+    EXPECT_EQ(next.substr(next.find("000003")), anew.substr(anew.find("000003")));
+}
+
+}  // namespace
+}  // namespace store
