@@ -3,6 +3,7 @@
 //   build/.../bench/core_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "color/standard.h"
 #include "instrument/record_parser.h"
 #include "store/file_write.h"
+#include "store/number_text.h"
+#include "store/project_file.h"
 #include "store/sample_table.h"
 
 namespace {
@@ -113,6 +116,41 @@ void BM_FormatProject(benchmark::State& state) {
         benchmark::DoNotOptimize(store::projectFileBytes());
 }
 BENCHMARK(BM_FormatProject)->Unit(benchmark::kMillisecond);
+
+// The values of every line as formatting prints them, by the writer's own fixed-point digits
+// and (its peer) by std::to_chars; the same values, bytes appended to one text.
+void formatValues(benchmark::State& state, bool toChars) {
+    loadProject();
+    std::string text;
+    text.reserve(40u << 20);
+    for (auto _ : state) {
+        text.clear();
+        for (int i = 0; i < store::AllSample; ++i) {
+            for (const store::StoredValue& value : store::storedValues()) {
+                const double v = store::Lsample[i].*value.field;
+                if (toChars) {
+                    char digits[32];
+                    const auto result = std::to_chars(digits, digits + sizeof digits, v,
+                                                      std::chars_format::fixed, value.decimals);
+                    text.append(digits, result.ptr);
+                } else {
+                    char digits[store::kShortFixedRoom];
+                    text.append(digits, store::writeShortFixed(digits, v, value.decimals));
+                }
+                text.push_back(' ');
+            }
+        }
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+void BM_FormatValuesFixedPoint(benchmark::State& state) {
+    formatValues(state, false);
+}
+BENCHMARK(BM_FormatValuesFixedPoint)->Unit(benchmark::kMillisecond);
+void BM_FormatValuesToChars(benchmark::State& state) {
+    formatValues(state, true);
+}
+BENCHMARK(BM_FormatValuesToChars)->Unit(benchmark::kMillisecond);
 
 void BM_WriteTheSameBytes(benchmark::State& state) {
     loadProject();

@@ -28,6 +28,8 @@ int reportCommand(const Arguments& args);
 enum class SavedProject { Written, NotWritten, NotRecorded };
 SavedProject saveProjectFile(const std::string& path, std::string_view bytes, int samples,
                              const std::string& capture = {});
+// The same for the open table's project file (written piece by piece when the history is off).
+SavedProject saveOpenTable(const std::string& path);
 // The command's exit status for a saved project: 0, or 1 with the failure said.
 int savedStatus(SavedProject saved, const std::string& path);
 

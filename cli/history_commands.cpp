@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <algorithm>
+#include <functional>
 
 #include "cli/command_support.h"
 #include "cli/command_table.h"
@@ -206,18 +207,37 @@ int listQueue() {
 
 }  // namespace
 
-SavedProject saveProjectFile(const std::string& path, std::string_view bytes, int samples,
-                             const std::string& capture) {
+namespace {
+
+// A save and its recording, by `save`; what became of them.
+SavedProject savedAndRecorded(
+    const std::string& capture,
+    const std::function<bool(const history::Recording&, history::Kept&)>& save) {
     const history::Recording recording{settingsInForce(), QString::fromStdString(capture), here(),
                                        history::Unchanged::Skip};
     history::Kept kept;
-    if (!history::saveRecorded(path, bytes, samples, recording, kept)) {
+    if (!save(recording, kept)) {
         return SavedProject::NotWritten;
     }
     const history::RecordResult result = history::sendKept(kept);
     sayOutcome(result);
     return result.outcome == history::Outcome::Failed ? SavedProject::NotRecorded
                                                       : SavedProject::Written;
+}
+
+}  // namespace
+
+SavedProject saveProjectFile(const std::string& path, std::string_view bytes, int samples,
+                             const std::string& capture) {
+    return savedAndRecorded(capture, [&](const history::Recording& recording, history::Kept& kept) {
+        return history::saveRecorded(path, bytes, samples, recording, kept);
+    });
+}
+
+SavedProject saveOpenTable(const std::string& path) {
+    return savedAndRecorded({}, [&](const history::Recording& recording, history::Kept& kept) {
+        return history::saveTableRecorded(path, store::openTable, recording, kept);
+    });
 }
 
 int savedStatus(SavedProject saved, const std::string& path) {

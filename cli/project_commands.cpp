@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -27,8 +28,39 @@
 namespace cli {
 namespace {
 
+// A listing or export is written in pieces of about this size, so a large project's output is
+// never held whole.
+constexpr std::size_t kPieceBytes = 1u << 20;
+
+// The name's bytes when they are plain ASCII letters, digits and signs (the usual case): they
+// read the same in GBK, UTF-8 and shown. Empty otherwise.
+std::string_view plainName(const store::Sample& s) {
+    const std::string_view name(s.name, strnlen(s.name, store::kNameMaxBytes));
+    for (const char c : name) {
+        if (c <= ' ' || c >= 0x7F || c == '\\') return {};
+    }
+    return name;
+}
+
 std::string utf8Name(const store::Sample& s) {
-    return text::fromGbk(s.name).toStdString();
+    const std::string_view plain = plainName(s);
+    return plain.empty() ? text::fromGbk(s.name).toStdString() : std::string(plain);
+}
+
+void appendShownName(std::string& out, const store::Sample& s) {
+    const std::string_view plain = plainName(s);
+    if (plain.empty())
+        out += visibleText(text::fromGbk(s.name));
+    else
+        out += plain;
+}
+
+// Standard output takes the listing's text once it is a piece long; false when it cannot.
+bool writtenOnceLarge(std::string& out) {
+    if (out.size() < kPieceBytes) return true;
+    const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    out.clear();
+    return written;
 }
 
 }  // namespace
@@ -65,8 +97,11 @@ int showCommand(const Arguments& args) {
     }
     for (int k = 1; k <= store::AllSample; ++k) {
         const store::Sample& s = store::Lsample[k - 1];
-        out += std::to_string(k) + "\t" + visibleText(text::fromGbk(s.name)) + "\t" +
-               store::sampleDate(s);
+        out += std::to_string(k);
+        out += '\t';
+        appendShownName(out, s);
+        out += '\t';
+        store::appendSampleDate(out, s);
         for (const double v : {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar}) {
             out += '\t';
             store::appendFixed(out, v, 2);
@@ -82,6 +117,7 @@ int showCommand(const Arguments& args) {
             out += color::verdictUtf8(v);
         }
         out += '\n';
+        if (!writtenOnceLarge(out)) return fail("cannot write the output");
     }
     return writeListing(out);
 }
@@ -113,7 +149,7 @@ int recalcCommand(const Arguments& args) {
     const color::CieStandard against{values[0], values[1], values[2]};
     for (int i = 0; i < store::AllSample; ++i)
         color::recalculate(store::Lsample[i], against);
-    return savedStatus(saveProjectFile(out, store::projectFileBytes(), store::AllSample), out);
+    return savedStatus(saveOpenTable(out), out);
 }
 
 int exportCommand(const Arguments& args) {
@@ -136,22 +172,40 @@ int exportCommand(const Arguments& args) {
     const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
     if (formulaColumns) csv += "," + color::formulaName(formula) + ",判定";
     csv += "\r\n";
-    for (const int k : chosen) {
-        const store::Sample& s = store::Lsample[k - 1];
-        csv += std::to_string(k) + "," + csvField(utf8Name(s)) + "," + store::sampleDate(s);
-        for (const store::StoredValue& value : store::storedValues()) {
-            csv += ',';
-            store::appendFixed(csv, s.*value.field, value.decimals);
+    // The rows go to the file piece by piece; the header is the first piece.
+    std::size_t next = 0;
+    bool headerGiven = false;
+    const auto rows = [&](std::string_view& piece) {
+        if (!headerGiven) {
+            headerGiven = true;
+            piece = csv;
+            return true;
         }
-        if (formulaColumns) {
+        csv.clear();
+        for (; next < chosen.size() && csv.size() < kPieceBytes; ++next) {
+            const int k = chosen[next];
+            const store::Sample& s = store::Lsample[k - 1];
+            csv += std::to_string(k);
             csv += ',';
-            store::appendFixed(csv, color::totalDifference(s, formula), 2);
-            csv += ",";
-            csv += color::verdictUtf8(color::totalVerdict(s, color::Ctrl));
+            csv += csvField(utf8Name(s));
+            csv += ',';
+            store::appendSampleDate(csv, s);
+            for (const store::StoredValue& value : store::storedValues()) {
+                csv += ',';
+                store::appendFixed(csv, s.*value.field, value.decimals);
+            }
+            if (formulaColumns) {
+                csv += ',';
+                store::appendFixed(csv, color::totalDifference(s, formula), 2);
+                csv += ",";
+                csv += color::verdictUtf8(color::totalVerdict(s, color::Ctrl));
+            }
+            csv += "\r\n";
         }
-        csv += "\r\n";
-    }
-    if (!store::replaceFile(out, csv)) return fail("cannot write " + out);
+        piece = csv;
+        return true;
+    };
+    if (!store::replaceFileWith(out, rows)) return fail("cannot write " + out);
     return 0;
 }
 

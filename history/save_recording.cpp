@@ -72,6 +72,19 @@ bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
     return false;
 }
 
+bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
+                       const Recording& recording, Kept& kept, int* handle) {
+    QString problem;
+    const auto location = locateHistory(recording.folder, problem);
+    if (location && location->kind == Location::Kind::Off) {
+        kept = Kept{};
+        int unused = -1;
+        return store::replaceFileWith(path, store::projectFilePieces(table),
+                                      handle ? *handle : unused);
+    }
+    return saveRecorded(path, store::projectFileBytes(table), table.count, recording, kept, handle);
+}
+
 bool forEachRowChunk(const OutboxEntry& entry, int chunk,
                      const std::function<bool(const std::vector<HistoryRow>&)>& take) {
     store::SampleTable table;

@@ -13,6 +13,7 @@
 #include "color/settings_record.h"
 #include "history/history_database.h"
 #include "history/recorder.h"
+#include "store/sample_table.h"
 
 namespace history {
 
@@ -49,6 +50,11 @@ Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
 // written: the recording is then taken back and `kept` says Off.
 bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
                   const Recording& recording, Kept& kept, int* handle = nullptr);
+
+// saveRecorded for a table's project file. With the history off nothing is kept and the file is
+// written piece by piece from the table, never held whole.
+bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
+                       const Recording& recording, Kept& kept, int* handle = nullptr);
 
 // Sends the queue, the kept entry with it; an entry the queue could not keep goes straight to
 // the history, and when the history cannot take it either the result says Failed.

@@ -37,6 +37,23 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
     return replaceFile(path, bytes, handle);
 }
 
+bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
+    bool given = false;
+    return replaceFileWith(
+        path,
+        [&](std::string_view& piece) {
+            piece = given ? std::string_view() : bytes;
+            given = true;
+            return true;
+        },
+        handle);
+}
+
+bool replaceFileWith(const std::string& path, const PieceSource& next) {
+    int handle = -1;
+    return replaceFileWith(path, next, handle);
+}
+
 namespace file_write_parts {
 
 fs::path realTarget(fs::path path) {

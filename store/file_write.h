@@ -1,6 +1,7 @@
 // Writing whole files without ever destroying what was there before.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,15 @@ bool replaceFile(const std::string& path, std::string_view bytes);
 // The same, with `handle` holding the descriptor while the bytes are written and -1 after (the
 // project table keeps it as FileHandle).
 bool replaceFile(const std::string& path, std::string_view bytes, int& handle);
+
+// The new contents in pieces, so that a large file is never held whole: each call sets `piece`
+// to the next bytes (valid until the next call), an empty piece after the last; false when the
+// contents cannot be made (the save fails).
+using PieceSource = std::function<bool(std::string_view& piece)>;
+
+// replaceFile with the bytes that `next` gives, piece after piece.
+bool replaceFileWith(const std::string& path, const PieceSource& next, int& handle);
+bool replaceFileWith(const std::string& path, const PieceSource& next);
 
 // Appends `bytes` to the file at `path`, creating it when missing. A write that fails part-way
 // truncates the file back to its old length (a file it created is removed). False on failure.

@@ -30,6 +30,16 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The pieces `next` gives, each written as it comes.
+bool writePieces(int fd, const PieceSource& next) {
+    for (;;) {
+        std::string_view piece;
+        if (!next(piece)) return false;
+        if (piece.empty()) return true;
+        if (!writeAll(fd, piece)) return false;
+    }
+}
+
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -85,7 +95,7 @@ bool nameTemporary(int fd, const fs::path& folder, const std::string& prefix, st
 
 }  // namespace
 
-bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
+bool replaceFileWith(const std::string& path, const PieceSource& next, int& handle) {
     const fs::path target = file_write_parts::realTarget(utf8Path(path));
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -101,7 +111,7 @@ bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
     if (fd < 0) return false;
 
     handle = fd;
-    bool ok = writeAll(fd, bytes);
+    bool ok = writePieces(fd, next);
     ok = ok && ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode()) == 0;
     // The owner and group stay the file's where the process may set them (root saving another
     // user's project); otherwise the file becomes the saver's, as any new file would.

@@ -47,9 +47,19 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// The pieces `next` gives, each written as it comes.
+bool writePieces(HANDLE file, const PieceSource& next) {
+    for (;;) {
+        std::string_view piece;
+        if (!next(piece)) return false;
+        if (piece.empty()) return true;
+        if (!writeAll(file, piece)) return false;
+    }
+}
+
 }  // namespace
 
-bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
+bool replaceFileWith(const std::string& path, const PieceSource& next, int& handle) {
     if (saveFaults().noTemporaryFile) return false;
     const fs::path target = file_write_parts::realTarget(utf8Path(path));
     const DWORD oldAttributes = ::GetFileAttributesW(target.c_str());
@@ -64,7 +74,7 @@ bool replaceFile(const std::string& path, std::string_view bytes, int& handle) {
     const HANDLE file = createTemporary(folder, prefix, temporary);
     if (file == INVALID_HANDLE_VALUE) return false;
     handle = 1;
-    bool ok = writeAll(file, bytes);
+    bool ok = writePieces(file, next);
     ok = ::FlushFileBuffers(file) && ok;
     ok = ::CloseHandle(file) && ok;
     handle = -1;

@@ -180,44 +180,59 @@ constexpr char kDigitPairs[] =
 
 }  // namespace
 
-void appendFixed(std::string& out, double value, int decimals) {
+std::size_t writeShortFixed(char* out, double value, int decimals) {
 #if defined(__SIZEOF_INT128__)
     std::uint64_t scaled = 0;
-    if (std::isfinite(value) && decimals >= 0 && decimals <= 6 &&
-        scaledInteger(value, decimals, scaled)) {
-        // Digits from the back of a small buffer, then one append.
-        std::array<char, 32> text;
-        char* const end = text.data() + text.size();
-        char* at = end;
-        for (int d = decimals; d > 0;) {
-            if (d >= 2) {
-                at -= 2;
-                std::memcpy(at, kDigitPairs + 2 * (scaled % 100), 2);
-                scaled /= 100;
-                d -= 2;
-            } else {
-                *--at = static_cast<char>('0' + scaled % 10);
-                scaled /= 10;
-                d -= 1;
-            }
-        }
-        if (decimals > 0) *--at = '.';
-        while (scaled >= 100) {
+    if (!std::isfinite(value) || decimals < 0 || decimals > 6 ||
+        !scaledInteger(value, decimals, scaled)) {
+        return 0;
+    }
+    // Digits from the back of a small buffer, then one copy.
+    std::array<char, kShortFixedRoom> text;
+    char* const end = text.data() + text.size();
+    char* at = end;
+    for (int d = decimals; d > 0;) {
+        if (d >= 2) {
             at -= 2;
             std::memcpy(at, kDigitPairs + 2 * (scaled % 100), 2);
             scaled /= 100;
-        }
-        if (scaled >= 10) {
-            at -= 2;
-            std::memcpy(at, kDigitPairs + 2 * scaled, 2);
+            d -= 2;
         } else {
-            *--at = static_cast<char>('0' + scaled);
+            *--at = static_cast<char>('0' + scaled % 10);
+            scaled /= 10;
+            d -= 1;
         }
-        if (std::signbit(value)) *--at = '-';
-        out.append(at, static_cast<std::size_t>(end - at));
+    }
+    if (decimals > 0) *--at = '.';
+    while (scaled >= 100) {
+        at -= 2;
+        std::memcpy(at, kDigitPairs + 2 * (scaled % 100), 2);
+        scaled /= 100;
+    }
+    if (scaled >= 10) {
+        at -= 2;
+        std::memcpy(at, kDigitPairs + 2 * scaled, 2);
+    } else {
+        *--at = static_cast<char>('0' + scaled);
+    }
+    if (std::signbit(value)) *--at = '-';
+    const std::size_t length = static_cast<std::size_t>(end - at);
+    std::memcpy(out, at, length);
+    return length;
+#else
+    (void)out;
+    (void)value;
+    (void)decimals;
+    return 0;
+#endif
+}
+
+void appendFixed(std::string& out, double value, int decimals) {
+    std::array<char, kShortFixedRoom> shortText;
+    if (const std::size_t length = writeShortFixed(shortText.data(), value, decimals)) {
+        out.append(shortText.data(), length);
         return;
     }
-#endif
     // %f of the largest double takes 309 digits before the point.
     std::array<char, 400> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,

@@ -24,6 +24,15 @@ int scanInteger(std::string_view text, std::size_t pos, std::size_t* end = nullp
 // gives 0.0; magnitudes beyond the double range give +-HUGE_VAL, below it 0, as C's strtod.
 double scanNumber(std::string_view text, std::size_t pos, std::size_t* end = nullptr);
 
+// Room for the text writeShortFixed writes: a sign, 20 digits and the point.
+inline constexpr std::size_t kShortFixedRoom = 24;
+
+// Writes `value` as printf("%.*f", decimals, value) does into `out` (kShortFixedRoom bytes)
+// when it can be done exactly from a 64-bit integer (a finite value below about 1.8e19 /
+// 10^decimals, decimals 0 to 6, on a compiler with 128-bit arithmetic). Returns the length,
+// or 0 when it was not written.
+std::size_t writeShortFixed(char* out, double value, int decimals);
+
 // Appends `value` printed as printf("%.*f", decimals, value) does.
 void appendFixed(std::string& out, double value, int decimals);
 

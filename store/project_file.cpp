@@ -28,7 +28,12 @@ constexpr std::array<StoredValue, kStoredValueCount> kStoredValues{{
     {&Sample::ws, 2},     {&Sample::wb, 2},     {&Sample::wy, 2},
 }};
 
-void appendPadded(std::string& out, int value, int width) {
+// A line is written into a buffer on the stack and appended once: the longest line (a 31-byte
+// name, every value at 15 characters) and room for one value written before it is measured.
+constexpr std::size_t kLineRoom =
+    6 + 1 + kNameMaxBytes + 1 + 10 + kStoredValueCount * (1 + kValueMaxChars) + kShortFixedRoom;
+
+char* putPadded(char* at, int value, int width) {
     std::array<char, 16> digits{};
     const bool negative = value < 0;
     unsigned magnitude =
@@ -38,11 +43,12 @@ void appendPadded(std::string& out, int value, int width) {
         digits[count++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (negative) out.push_back('-');
+    if (negative) *at++ = '-';
     for (int pad = width - count - (negative ? 1 : 0); pad > 0; --pad)
-        out.push_back('0');
+        *at++ = '0';
     while (count > 0)
-        out.push_back(digits[--count]);
+        *at++ = digits[--count];
+    return at;
 }
 
 // The reader finds the month and day at fixed distances behind the year, so each date part is
@@ -51,41 +57,54 @@ int clampTo(int value, int low, int high) {
     return std::clamp(value, low, high);
 }
 
+// The date as the line carries it, "YYYY-MM-DD".
+char* putDate(char* at, const Sample& sample) {
+    at = putPadded(at, clampTo(sample.year, -999, 9999), 4);
+    *at++ = '-';
+    at = putPadded(at, clampTo(sample.month, -9, 99), 2);
+    *at++ = '-';
+    return putPadded(at, clampTo(sample.day, -9, 99), 2);
+}
+
 // A value that prints in more than 15 characters would throw the reader off its steps; it is
 // written as the nearest value that fits. Not-a-number, which no reader gives back, is 0.
-void appendValue(std::string& out, double value, int decimals) {
+char* putValue(char* at, double value, int decimals) {
     if (std::isnan(value)) value = 0.0;
-    const std::size_t start = out.size();
     if (std::isfinite(value)) {
-        appendFixed(out, value, decimals);
-        if (out.size() - start <= kValueMaxChars) return;
-        out.resize(start);
+        std::size_t length = writeShortFixed(at, value, decimals);
+        if (length == 0) {  // beyond 64 bits, or no fast path here
+            std::string text;
+            appendFixed(text, value, decimals);
+            length = text.size();
+            if (length <= kValueMaxChars) std::memcpy(at, text.data(), length);
+        }
+        if (length <= kValueMaxChars) return at + length;
     }
     // Largest magnitudes that fit: "999999999999.99", "-99999999999.99" and the like.
     const std::size_t integerDigits = kValueMaxChars - 1 - static_cast<std::size_t>(decimals);
-    if (value < 0) out.push_back('-');
-    out.append(value < 0 ? integerDigits - 1 : integerDigits, '9');
-    out.push_back('.');
-    out.append(static_cast<std::size_t>(decimals), '9');
+    if (value < 0) *at++ = '-';
+    const std::size_t nines = value < 0 ? integerDigits - 1 : integerDigits;
+    std::memset(at, '9', nines);
+    at += nines;
+    *at++ = '.';
+    std::memset(at, '9', static_cast<std::size_t>(decimals));
+    return at + decimals;
 }
 
 // The name as the file carries it: its bytes up to the NUL, at most 31. A blank would end the
 // name early for the reader and a control byte could break the line, so both become '_'.
-void appendName(std::string& out, const char (&name)[kNameBytes]) {
+char* putName(char* at, const char (&name)[kNameBytes]) {
     const std::size_t length = strnlen(name, kNameMaxBytes);
     for (std::size_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
-        out.push_back(c <= ' ' || c == 0x7F ? '_' : static_cast<char>(c));
+        *at++ = c <= ' ' || c == 0x7F ? '_' : static_cast<char>(c);
     }
+    return at;
 }
 
-// The date as appendSampleLine writes it, "YYYY-MM-DD".
-void appendDate(std::string& out, const Sample& sample) {
-    appendPadded(out, clampTo(sample.year, -999, 9999), 4);
-    out.push_back('-');
-    appendPadded(out, clampTo(sample.month, -9, 99), 2);
-    out.push_back('-');
-    appendPadded(out, clampTo(sample.day, -9, 99), 2);
+// The six digits of a line's number: nothing reads it back; it wraps at a million.
+char* putNumber(char* at, int number) {
+    return putPadded(at, number < 0 ? 0 : number % 1000000, 6);
 }
 
 bool isDigit(char c) {
@@ -124,21 +143,24 @@ std::string btstr() {
 }
 
 void appendSampleNumber(std::string& out, int number) {
-    // Nothing reads the number back; it wraps at a million so it always takes six digits.
-    appendPadded(out, number < 0 ? 0 : number % 1000000, 6);
+    std::array<char, 8> digits;
+    out.append(digits.data(), putNumber(digits.data(), number));
 }
 
 void appendSampleLine(std::string& out, const Sample& sample, int number) {
-    appendSampleNumber(out, number);
-    out.push_back(' ');
-    appendName(out, sample.name);
-    out.push_back(' ');
-    appendDate(out, sample);
+    std::array<char, kLineRoom> line;
+    char* at = putNumber(line.data(), number);
+    *at++ = ' ';
+    at = putName(at, sample.name);
+    *at++ = ' ';
+    at = putDate(at, sample);
     for (const StoredValue& value : kStoredValues) {
-        out.push_back(' ');
-        appendValue(out, sample.*value.field, value.decimals);
+        *at++ = ' ';
+        at = putValue(at, sample.*value.field, value.decimals);
     }
-    out.append("\r\n");
+    *at++ = '\r';
+    *at++ = '\n';
+    out.append(line.data(), at);
 }
 
 std::string datetostr(const Sample& sample, int number) {
@@ -168,10 +190,11 @@ bool writesBackAsRead(std::string_view line, const Sample& sample) {
         if (c <= ' ' || c == 0x7F) return false;
     }
     std::size_t at = kNameStart + nameLength + 1;
-    std::string date;
-    appendDate(date, sample);
-    if (line.compare(at, date.size(), date) != 0) return false;
-    at += date.size();
+    std::array<char, 16> date;
+    const std::string_view written(
+        date.data(), static_cast<std::size_t>(putDate(date.data(), sample) - date.data()));
+    if (line.compare(at, written.size(), written) != 0) return false;
+    at += written.size();
     for (const StoredValue& value : kStoredValues) {
         if (at >= line.size() || line[at] != ' ') return false;
         ++at;

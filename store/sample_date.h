@@ -10,4 +10,7 @@ namespace store {
 
 std::string sampleDate(const Sample& sample);
 
+// Appends the same text to `out` (listings of many samples).
+void appendSampleDate(std::string& out, const Sample& sample);
+
 }  // namespace store

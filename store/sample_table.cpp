@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -189,34 +190,60 @@ int RemapCache() {
     return RemapCache(openTable);
 }
 
+namespace {
+
+// Appends record i's line: its kept line as it stands (its number renewed) while the record's
+// values still give the kept check, else formatted. With `written`, notes where it went.
+void appendTableLine(std::string& bytes, const SampleTable& table, int i, KeptLine* written) {
+    constexpr std::size_t kNumberBytes = 6;
+    const Sample& sample = table.records[i];
+    const std::size_t index = static_cast<std::size_t>(i);
+    const std::size_t start = bytes.size();
+    const KeptLine kept = index < table.lines.size() ? table.lines[index] : KeptLine{};
+    const bool inBytes =
+        kept.bytes > kNumberBytes && kept.at + kept.bytes <= table.lineBytes.size();
+    const std::uint64_t check = inBytes || written ? lineCheck(sample) : 0;
+    if (inBytes && check == kept.check) {
+        appendSampleNumber(bytes, i);
+        bytes.append(table.lineBytes, kept.at + kNumberBytes, kept.bytes - kNumberBytes);
+        bytes.append("\r\n");
+    } else {
+        appendSampleLine(bytes, sample, i);
+    }
+    if (written) *written = {start, static_cast<std::uint32_t>(bytes.size() - start - 2), check};
+}
+
+}  // namespace
+
 std::string projectFileBytes(const SampleTable& table, std::vector<KeptLine>* written) {
     std::string bytes;
     bytes.reserve(kHeaderBytes + 2 + static_cast<std::size_t>(table.count) * 260);
     appendLine(bytes, btstr());
     if (written) written->assign(static_cast<std::size_t>(std::max(table.count, 0)), KeptLine{});
-    constexpr std::size_t kNumberBytes = 6;
-    for (int i = 0; i < table.count && table.records; ++i) {
-        const Sample& sample = table.records[i];
-        const std::size_t index = static_cast<std::size_t>(i);
-        const std::size_t start = bytes.size();
-        const KeptLine kept = index < table.lines.size() ? table.lines[index] : KeptLine{};
-        const bool inBytes =
-            kept.bytes > kNumberBytes && kept.at + kept.bytes <= table.lineBytes.size();
-        const std::uint64_t check = inBytes || written ? lineCheck(sample) : 0;
-        if (inBytes && check == kept.check) {
-            // The line as it stands; only its number follows the sample's new place.
-            appendSampleNumber(bytes, i);
-            bytes.append(table.lineBytes, kept.at + kNumberBytes, kept.bytes - kNumberBytes);
-            bytes.append("\r\n");
-        } else {
-            appendSampleLine(bytes, sample, i);
-        }
-        if (written) {
-            (*written)[index] = {start, static_cast<std::uint32_t>(bytes.size() - start - 2),
-                                 check};
-        }
-    }
+    for (int i = 0; i < table.count && table.records; ++i)
+        appendTableLine(bytes, table, i,
+                        written ? &(*written)[static_cast<std::size_t>(i)] : nullptr);
     return bytes;
+}
+
+PieceSource projectFilePieces(const SampleTable& table, std::size_t pieceBytes) {
+    struct Progress {
+        std::string piece;
+        int next = -1;  // -1: the header is still to come
+    };
+    auto progress = std::make_shared<Progress>();
+    return [&table, pieceBytes, progress](std::string_view& piece) {
+        std::string& bytes = progress->piece;
+        bytes.clear();
+        if (progress->next < 0) {
+            appendLine(bytes, btstr());
+            progress->next = 0;
+        }
+        while (bytes.size() < pieceBytes && progress->next < table.count && table.records)
+            appendTableLine(bytes, table, progress->next++, nullptr);
+        piece = bytes;
+        return true;
+    };
 }
 
 void keepWrittenLines(SampleTable& table, std::string&& bytes, std::vector<KeptLine>&& written) {

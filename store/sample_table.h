@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/file_write.h"
 #include "store/kept_lines.h"
 #include "store/sample.h"
 
@@ -65,8 +66,7 @@ int MapCache(const std::string& path, int count, KeepLines keep = KeepLines::No)
 // Counts and loads the project file's bytes as ChekSampleNumber and MapCache read the file: the
 // same table, without a file (for the fuzzer and for tests). Returns 0, or -1 when the memory
 // cannot be had. With KeepLines::Yes the table keeps a copy of the bytes.
-int loadTableFromBytes(SampleTable& table, std::string_view bytes,
-                       KeepLines keep = KeepLines::No);
+int loadTableFromBytes(SampleTable& table, std::string_view bytes, KeepLines keep = KeepLines::No);
 
 // Moves every record with an empty name behind the named ones, keeping their order. The count
 // is not changed: callers that removed samples lower it. The open table's form also sets Edit
@@ -86,6 +86,10 @@ int SaveCacheToFile(const std::string& path);
 // With `written`, where each line stands in the result, for keepWrittenLines.
 std::string projectFileBytes(const SampleTable& table, std::vector<KeptLine>* written = nullptr);
 std::string projectFileBytes();
+
+// The same bytes piece by piece (about `pieceBytes` each), so a large table is written without
+// its file ever being held whole. `table` must outlive the pieces.
+PieceSource projectFilePieces(const SampleTable& table, std::size_t pieceBytes = 1u << 20);
 
 // Once `bytes` (from projectFileBytes with `written`) are saved, the table keeps them as its
 // lines, so the next save copies what did not change since.

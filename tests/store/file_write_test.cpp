@@ -88,6 +88,28 @@ TEST(ReplaceFile, FailuresLeaveTheOldFileIntact) {
         << "the temporary file is removed";
 }
 
+// Written piece by piece, the file is all pieces; a source that fails part-way fails the save
+// and leaves the old file and no temporary file.
+TEST(ReplaceFile, PiecesAreWrittenInTurnAndASourceFailureKeepsTheOldFile) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("p.col");
+    writeBytes(path, "old contents\r\n");
+    const std::vector<std::string> pieces = {"first ", "second ", "third"};
+    for (const bool failing : {true, false}) {
+        SCOPED_TRACE(failing);
+        std::size_t next = 0;
+        const bool saved = replaceFileWith(path, [&](std::string_view& piece) {
+            if (failing && next == 2) return false;
+            piece = next < pieces.size() ? std::string_view(pieces[next]) : std::string_view();
+            ++next;
+            return true;
+        });
+        EXPECT_EQ(saved, !failing);
+        EXPECT_EQ(readBytes(path), failing ? "old contents\r\n" : "first second third");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+}
+
 // Which file a name stands for now (its inode, or Windows' file index).
 unsigned long long inodeOf(const std::string& path) {
 #ifdef _WIN32

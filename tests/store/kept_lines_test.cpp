@@ -158,5 +158,19 @@ TEST_F(KeptLinesSave, WrittenLinesAreKeptForTheNextSave) {
     EXPECT_EQ(next.substr(next.find("000003")), anew.substr(anew.find("000003")));
 }
 
+TEST_F(KeptLinesSave, PiecesJoinToTheWholeFile) {
+    table_.records[1].astar = -0.5;
+    for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{300}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(pieceBytes);
+        const PieceSource next = projectFilePieces(table_, pieceBytes);
+        std::string joined;
+        int pieces = 0;
+        for (std::string_view piece; next(piece) && !piece.empty() && pieces < 100; ++pieces)
+            joined += piece;
+        EXPECT_EQ(joined, projectFileBytes(table_));
+        EXPECT_EQ(pieces, pieceBytes == 1 ? 5 : pieceBytes == 300 ? 3 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace store

@@ -253,11 +253,17 @@ TEST(SampleDate, FourDigitYearAndTwoDigitMonthAndDay) {
     } cases[] = {{2006, 8, 3, "2006-08-03"},
                  {99, 12, 31, "0099-12-31"},
                  {0, 0, 0, "0000-00-00"},
+                 {9999, 99, 99, "9999-99-99"},
+                 {10000, 1, 1, "10000-01-01"},
+                 {2026, -1, 7, "2026--1-07"},
                  {-2147483647 - 1, 100, -5, "-2147483648-100--5"}};
     for (const auto& c : cases) {
         Sample s{};
         s.year = c.year, s.month = c.month, s.day = c.day;
         EXPECT_EQ(sampleDate(s), c.want);
+        std::string appended = "x";
+        appendSampleDate(appended, s);
+        EXPECT_EQ(appended, std::string("x") + c.want) << "the listings' form";
     }
 }
 
