@@ -6,12 +6,18 @@
 //   VEXA_BENCH_POSTGRES=postgresql://vexa@127.0.0.1:5432/vexa_test build/.../bench/history_bench
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <type_traits>
+#include <variant>
 
+#include "history/history_columns.h"
 #include "history/history_database.h"
 #include "history/history_row.h"
 #include "history/location.h"
@@ -42,6 +48,60 @@ double milliseconds(Step step) {
         .count();
 }
 
+// The peer of recording into SQLite: the sqlite3 shell's .import of the same rows, as CSV, into
+// a history of the same schema (its unique keys and indexes), both tables as a save fills them.
+void shellImport(const std::vector<history::HistoryRow>& rows, const QString& folder) {
+    history::Location location;
+    location.sqlitePath = QDir(folder).filePath("shell.sqlite");
+    QString problem;
+    if (!history::HistoryDatabase::open(location, problem)) return;
+    QFile measurements(QDir(folder).filePath("measurements.csv"));
+    QFile links(QDir(folder).filePath("links.csv"));
+    if (!measurements.open(QIODevice::WriteOnly) || !links.open(QIODevice::WriteOnly)) return;
+    const auto quoted = [](const QString& text) {
+        return "\"" + QString(text).replace("\"", "\"\"").toUtf8() + "\"";
+    };
+    const auto number = [](double value) { return QByteArray::number(value, 'g', 17); };
+    for (const history::HistoryRow& row : rows) {
+        QByteArray line;
+        for (const history::Column& column : history::kColumns) {
+            if (!line.isEmpty()) line += ',';
+            std::visit(
+                [&](auto member) {
+                    const auto& value = row.*member;
+                    using Value = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, QString>) {
+                        line += quoted(value);
+                    } else if constexpr (std::is_same_v<Value, double>) {
+                        line += number(value);
+                    } else if (value) {
+                        line += number(*value);
+                    }
+                },
+                column.member);
+        }
+        measurements.write(line + "\n");
+        links.write(quoted(row.sample) + "," + quoted(row.measured) + "," + number(row.X) + "," +
+                    number(row.Y) + "," + number(row.Z) + "," + quoted(row.project) + "\n");
+    }
+    measurements.close();
+    links.close();
+    QProcess shell;
+    const double ms = milliseconds([&] {
+        shell.start("sqlite3", {location.sqlitePath});
+        shell.write(".mode csv\n.import " + measurements.fileName().toUtf8() +
+                    " measurements\n.import " + links.fileName().toUtf8() +
+                    " measurement_projects\n");
+        shell.closeWriteChannel();
+        shell.waitForFinished(-1);
+    });
+    if (shell.exitCode() != 0 || shell.exitStatus() != QProcess::NormalExit) {
+        std::printf("sqlite3 shell .import: %s\n", shell.readAllStandardError().constData());
+        return;
+    }
+    std::printf("  peer: sqlite3 shell .import (CSV)  %8.0f ms\n", ms);
+}
+
 void importInto(const history::Location& location, const char* what) {
     QString problem;
     auto db = history::HistoryDatabase::open(location, problem);
@@ -57,6 +117,8 @@ void importInto(const history::Location& location, const char* what) {
                 location.kind == history::Location::Kind::Sqlite ? "2,000" : "5,000");
     const double again = milliseconds([&] { added = db->add(rows, problem).value_or(-1); });
     std::printf("the same again (all already there)  %8.0f ms (%d added)\n", again, added);
+    if (location.kind == history::Location::Kind::Sqlite)
+        shellImport(rows, QFileInfo(location.sqlitePath).absolutePath());
 }
 
 // 100,000 rows queued while the history was away, then sent at once.

@@ -1,6 +1,8 @@
 #include "history/history_database.h"
 
+#include "history/history_columns.h"
 #include "history/sql_outcome.h"
+#include "history/sqlite_rows.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -19,46 +21,6 @@
 namespace history {
 namespace {
 
-// The measurements table, one column a line: its name, its SQL type and the member of a row it
-// keeps. The schema, every insert (row by row or as arrays) and every select are made from it.
-using Member =
-    std::variant<QString HistoryRow::*, double HistoryRow::*, std::optional<double> HistoryRow::*>;
-struct Column {
-    const char* name;
-    Member member;
-    bool required;  // NOT NULL
-};
-const Column kColumns[] = {
-    {"project", &HistoryRow::project, true},
-    {"project_name", &HistoryRow::projectName, true},
-    {"sample", &HistoryRow::sample, true},
-    {"measured", &HistoryRow::measured, true},
-    {"x", &HistoryRow::X, true},
-    {"y", &HistoryRow::Y, true},
-    {"z", &HistoryRow::Z, true},
-    {"lstar", &HistoryRow::L, false},
-    {"astar", &HistoryRow::a, false},
-    {"bstar", &HistoryRow::b, false},
-    {"dlstar", &HistoryRow::dL, false},
-    {"dastar", &HistoryRow::da, false},
-    {"dbstar", &HistoryRow::db, false},
-    {"destar", &HistoryRow::dE, false},
-    {"formula", &HistoryRow::formula, false},
-    {"formula_de", &HistoryRow::formulaDE, false},
-    {"std_l", &HistoryRow::standardL, false},
-    {"std_a", &HistoryRow::standardA, false},
-    {"std_b", &HistoryRow::standardB, false},
-    {"de_pass", &HistoryRow::dEPass, false},
-    {"de_cast", &HistoryRow::dECast, false},
-    {"dl_tol", &HistoryRow::dLTol, false},
-    {"da_tol", &HistoryRow::daTol, false},
-    {"db_tol", &HistoryRow::dbTol, false},
-    {"verdict", &HistoryRow::verdict, false},
-    {"workstation", &HistoryRow::workstation, false},
-    {"recorded", &HistoryRow::recorded, false},
-    {"capture", &HistoryRow::capture, false},
-    {"operator", &HistoryRow::operatorName, false},
-};
 // A measurement is what was measured: the sample's name, its date and X, Y, Z. Saved again,
 // saved as another file or exported, it stays one row; the projects that hold it are kept
 // beside it, one row each.
@@ -125,8 +87,7 @@ QStringList upgradeFromVersion1() {
 }
 
 // A server takes rows thousands to a statement, as arrays; SQLite, in the same process, one
-// prepared row at a time (Qt's SQLite binding looks each parameter up by name, so a statement of
-// many rows costs more than it saves).
+// prepared row at a time through its own interface (sqlite_rows.h).
 constexpr std::size_t kRowsPerServerStatement = 5000;
 
 QString nextConnectionName() {
@@ -308,6 +269,10 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         // LIKE as PostgreSQL has it (case-sensitive), which also lets a name's prefix use the
         // index.
         settings.exec("PRAGMA case_sensitive_like = ON");
+        // A large save touches index pages all over the file; with SQLite's 2 MB cache they
+        // spill and are written several times a transaction. 64 MB holds a 100,000-sample
+        // save's pages.
+        settings.exec("PRAGMA cache_size = -65536");
     }
     if (!database.upgradeSchema(problem)) return std::nullopt;
     return database;
@@ -423,19 +388,54 @@ bool HistoryDatabase::trustedTable(QString& problem) {
     return true;
 }
 
-std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QString& problem) {
+bool HistoryDatabase::beginRows(QString& problem) {
     QSqlDatabase d = db();
     busy_ = false;
     if (!d.transaction()) {
         busy_ = isBusy(d.lastError());
         problem = why(d.lastError());
+        return false;
+    }
+    inRows_ = true;
+    return true;
+}
+
+bool HistoryDatabase::finishRows(bool keep, QString& problem) {
+    QSqlDatabase d = db();
+    inRows_ = false;
+    if (!keep) return d.rollback();
+    if (d.commit()) return true;
+    busy_ = isBusy(d.lastError());
+    problem = why(d.lastError());
+    d.rollback();
+    return false;
+}
+
+std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QString& problem) {
+    QSqlDatabase d = db();
+    busy_ = false;
+    // Within beginRows' transaction an add is a savepoint of it.
+    QSqlQuery savepoint(d);
+    const bool began = inRows_ ? savepoint.exec("SAVEPOINT vexa_add") : d.transaction();
+    if (!began) {
+        const QSqlError error = inRows_ ? savepoint.lastError() : d.lastError();
+        busy_ = isBusy(error);
+        problem = why(error);
         return std::nullopt;
     }
+    const auto undo = [&] {
+        if (!inRows_) {
+            d.rollback();
+        } else {
+            savepoint.exec("ROLLBACK TO vexa_add");
+            savepoint.exec("RELEASE vexa_add");
+        }
+    };
     // Any failure undoes the whole transaction: none of the rows is added.
     const auto failed = [&](const QSqlError& error) {
         problem = why(error);
         busy_ = isBusy(error);
-        d.rollback();
+        undo();
         return std::optional<int>();
     };
     int added = 0;
@@ -458,24 +458,23 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
     } else {
         const QString placeholders =
             "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
-        if (!q.prepare(QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
-                           .arg(columnNames(), placeholders)) ||
-            !projects.prepare("INSERT INTO measurement_projects (sample, measured, x, y, z, "
-                              "project) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING")) {
-            return failed(q.lastError().isValid() ? q.lastError() : projects.lastError());
+        const SqliteInsert insert{
+            QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
+                .arg(columnNames(), placeholders),
+            "INSERT INTO measurement_projects (sample, measured, x, y, z, project) VALUES (?, ?, "
+            "?, ?, ?, ?) ON CONFLICT DO NOTHING"};
+        const std::optional<int> inserted = addRowsToSqlite(d, insert, rows, problem, busy_);
+        if (!inserted) {
+            undo();
+            return std::nullopt;
         }
-        for (const HistoryRow& row : rows) {
-            bindRow(q, row);
-            if (!q.exec()) return failed(q.lastError());
-            added += std::max(0, q.numRowsAffected());
-            for (const QVariant& value :
-                 {QVariant(row.sample), QVariant(row.measured), QVariant(row.X), QVariant(row.Y),
-                  QVariant(row.Z), QVariant(row.project)})
-                projects.addBindValue(value);
-            if (!projects.exec()) return failed(projects.lastError());
-        }
+        added = *inserted;
     }
-    if (!d.commit()) return failed(d.lastError());
+    if (inRows_) {
+        if (!savepoint.exec("RELEASE vexa_add")) return failed(savepoint.lastError());
+    } else if (!d.commit()) {
+        return failed(d.lastError());
+    }
     return added;
 }
 

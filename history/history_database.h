@@ -63,6 +63,11 @@ class HistoryDatabase {
     // X, Y, Z) is left as it is, its project noted beside it. The number of measurements added,
     // or nothing on failure (then none is added).
     std::optional<int> add(const std::vector<HistoryRow>& rows, QString& problem);
+    // Every add from beginRows to finishRows in one transaction (each add then a savepoint of
+    // it, undone alone when it fails): a large save's index pages are written once, not once
+    // an add. finishRows makes them lasting (`keep`) or undoes them all.
+    bool beginRows(QString& problem);
+    bool finishRows(bool keep, QString& problem);
     // The rows the filter matches, by date then recording time.
     std::optional<std::vector<HistoryRow>> find(const Filter& filter, QString& problem);
     std::optional<long long> count(QString& problem);
@@ -116,6 +121,7 @@ class HistoryDatabase {
 
     QString connection_;  // empty once moved from
     bool busy_ = false;
+    bool inRows_ = false;  // between beginRows and finishRows
 };
 
 }  // namespace history

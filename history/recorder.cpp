@@ -124,7 +124,13 @@ bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& 
     for (const long long id : *ids) {
         const auto entry = queue->outboxEntry(id, problem);
         if (!entry) continue;  // sent meanwhile by another program
+        // The entry's rows go in as one transaction of the history's.
+        if (!target.beginRows(problem)) {
+            result.problem = problem;
+            return false;
+        }
         bool reached = true;
+        int added = 0;
         const bool whole = forEachRowChunk(*entry, kRowsPerOffer, [&](const auto& rows) {
             const Offered offered = offer(target, rows);
             if (!offered.reached) {
@@ -132,15 +138,21 @@ bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& 
                 reached = false;
                 return false;
             }
-            result.added += offered.added;
+            added += offered.added;
             setAside(offered, &*queue, {}, result);
             return true;
         });
-        if (!reached) return false;
-        if (!whole) {
+        if (!reached || !whole) {
+            target.finishRows(false, problem);
+            if (!reached) return false;
             result.problem = QString("queue: the entry for %1 cannot be read").arg(entry->project);
             return false;
         }
+        if (!target.finishRows(true, problem)) {
+            result.problem = problem;
+            return false;
+        }
+        result.added += added;
         if (!queue->sent(*entry, history, problem)) {
             result.problem = "queue: " + problem;
             return false;

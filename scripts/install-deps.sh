@@ -21,6 +21,9 @@ packages=(
     # the measurement history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server
     # the test command starts a throw-away cluster of, and openssl for its TLS certificates
     libqt6sql6-sqlite libqt6sql6-psql postgresql openssl
+    # SQLite's and PostgreSQL's own client libraries for bulk rows, and the sqlite3 shell the
+    # history benchmark measures itself against
+    libsqlite3-dev libpq-dev sqlite3
     # the Debian package and its checks
     dpkg-dev file lintian desktop-file-utils appstream
 )

@@ -1,0 +1,52 @@
+// The columns of the measurements table and the members of a row they keep.
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "history/history_row.h"
+
+namespace history {
+
+// The measurements table, one column a line: its name, its SQL type and the member of a row it
+// keeps. The schema, every insert (row by row or as arrays) and every select are made from it.
+using Member =
+    std::variant<QString HistoryRow::*, double HistoryRow::*, std::optional<double> HistoryRow::*>;
+struct Column {
+    const char* name;
+    Member member;
+    bool required;  // NOT NULL
+};
+inline const Column kColumns[] = {
+    {"project", &HistoryRow::project, true},
+    {"project_name", &HistoryRow::projectName, true},
+    {"sample", &HistoryRow::sample, true},
+    {"measured", &HistoryRow::measured, true},
+    {"x", &HistoryRow::X, true},
+    {"y", &HistoryRow::Y, true},
+    {"z", &HistoryRow::Z, true},
+    {"lstar", &HistoryRow::L, false},
+    {"astar", &HistoryRow::a, false},
+    {"bstar", &HistoryRow::b, false},
+    {"dlstar", &HistoryRow::dL, false},
+    {"dastar", &HistoryRow::da, false},
+    {"dbstar", &HistoryRow::db, false},
+    {"destar", &HistoryRow::dE, false},
+    {"formula", &HistoryRow::formula, false},
+    {"formula_de", &HistoryRow::formulaDE, false},
+    {"std_l", &HistoryRow::standardL, false},
+    {"std_a", &HistoryRow::standardA, false},
+    {"std_b", &HistoryRow::standardB, false},
+    {"de_pass", &HistoryRow::dEPass, false},
+    {"de_cast", &HistoryRow::dECast, false},
+    {"dl_tol", &HistoryRow::dLTol, false},
+    {"da_tol", &HistoryRow::daTol, false},
+    {"db_tol", &HistoryRow::dbTol, false},
+    {"verdict", &HistoryRow::verdict, false},
+    {"workstation", &HistoryRow::workstation, false},
+    {"recorded", &HistoryRow::recorded, false},
+    {"capture", &HistoryRow::capture, false},
+    {"operator", &HistoryRow::operatorName, false},
+};
+
+}  // namespace history

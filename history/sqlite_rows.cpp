@@ -1,0 +1,119 @@
+#include "history/sqlite_rows.h"
+
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <memory>
+#include <type_traits>
+
+#include "history/history_columns.h"
+
+namespace history {
+namespace {
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+// Qt's SQLite connection: the database handle it holds, or null.
+sqlite3* handleOf(const QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// Text bound as the row holds it: SQLite reads the UTF-16 during the step, no copy is made.
+int bindText(sqlite3_stmt* statement, int index, const QString& text) {
+    return sqlite3_bind_text16(statement, index, text.utf16(),
+                               static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+}
+
+int bindRow(sqlite3_stmt* statement, const HistoryRow& row) {
+    int index = 0;
+    for (const Column& column : kColumns) {
+        ++index;
+        const int rc = std::visit(
+            [&](auto member) {
+                const auto& value = row.*member;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, QString>) {
+                    return bindText(statement, index, value);
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    return sqlite3_bind_double(statement, index, value);
+                } else {
+                    return value ? sqlite3_bind_double(statement, index, *value)
+                                 : sqlite3_bind_null(statement, index);
+                }
+            },
+            column.member);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
+// The link of a measurement to its project: sample, measured, x, y, z, project.
+int bindLink(sqlite3_stmt* statement, const HistoryRow& row) {
+    int rc = bindText(statement, 1, row.sample);
+    if (rc == SQLITE_OK) rc = bindText(statement, 2, row.measured);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 3, row.X);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 4, row.Y);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 5, row.Z);
+    if (rc == SQLITE_OK) rc = bindText(statement, 6, row.project);
+    return rc;
+}
+
+Statement prepared(sqlite3* db, const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return Statement(statement);
+}
+
+// One step of a bound statement, reset for the next row; SQLite's result.
+int stepped(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const SqliteInsert& insert,
+                                   const std::vector<HistoryRow>& rows, QString& problem,
+                                   bool& busy) {
+    busy = false;
+    sqlite3* const handle = handleOf(db);
+    if (!handle) {
+        problem = "the SQLite connection has no database handle";
+        return std::nullopt;
+    }
+    const auto failed = [&](int rc) {
+        // Extended codes keep the primary one in the low byte.
+        busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        problem = QString::fromUtf8(sqlite3_errmsg(handle));
+        return std::optional<int>();
+    };
+    const Statement row = prepared(handle, insert.rowSql);
+    if (!row) return failed(sqlite3_extended_errcode(handle));
+    const Statement link = prepared(handle, insert.linkSql);
+    if (!link) return failed(sqlite3_extended_errcode(handle));
+    int added = 0;
+    for (const HistoryRow& r : rows) {
+        int rc = bindRow(row.get(), r);
+        if (rc == SQLITE_OK) rc = stepped(row.get());
+        if (rc != SQLITE_OK) return failed(sqlite3_extended_errcode(handle));
+        added += sqlite3_changes(handle);
+        rc = bindLink(link.get(), r);
+        if (rc == SQLITE_OK) rc = stepped(link.get());
+        if (rc != SQLITE_OK) return failed(sqlite3_extended_errcode(handle));
+    }
+    return added;
+}
+
+}  // namespace history
