@@ -156,6 +156,80 @@ int loadTableFromBytes(SampleTable& table, std::string_view bytes, KeepLines kee
     return 0;
 }
 
+int PieceLoader::load(std::string_view piece, SampleTable& table) {
+    releaseTable(table);
+    if (stopped_) return 0;
+    // Lines of the piece: its line ends, and one more for a last line without.
+    const std::size_t lines =
+        static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n')) + 1;
+    if (lines >= static_cast<std::size_t>(INT_MAX)) return -1;
+    SampleBlock block = allocateSampleBlock(static_cast<int>(lines) + 1);
+    if (!block) return -1;
+    LineReader reader;
+    reader.openBytes(piece);
+    std::string line;
+    if (!headerRead_) {
+        const int r = reader.readLine(line, kHeaderReadLimit);
+        if (r == kEndOfFile) return 0;  // the header is still to come
+        headerRead_ = true;
+        if (r == 0) stopped_ = true;  // an empty header line: a project of no samples
+    }
+    int loaded = 0;
+    while (!stopped_) {
+        const int r = reader.readLine(line, kLineReadLimit);
+        if (r == kEndOfFile) break;
+        if (r == 0) {
+            stopped_ = true;
+            break;
+        }
+        readsample(block[loaded], line);
+        if (block[loaded].name[0] != '\0')
+            ++loaded;
+        else
+            block[loaded] = Sample{};
+    }
+    table.records = std::move(block);
+    table.capacity = static_cast<int>(lines) + 1;
+    table.count = loaded;
+    return 0;
+}
+
+std::string_view LineCutter::cut(std::string_view block, bool last) {
+    // What the reader keeps of a line, and more, so it still sees that the line is longer.
+    constexpr std::size_t kLongestKept = 2 * kLineReadLimit;
+    piece_.clear();
+    if (skipping_) {
+        const std::size_t end = block.find('\n');
+        if (end == std::string_view::npos) {
+            block = {};
+        } else {
+            block.remove_prefix(end);  // its line end ends the beginning that was kept
+            skipping_ = false;
+        }
+    }
+    if (last) {
+        piece_.swap(rest_);
+        piece_.append(block);
+        rest_.clear();
+        skipping_ = false;
+        return piece_;
+    }
+    const std::size_t lastEnd = block.rfind('\n');
+    if (lastEnd == std::string_view::npos) {
+        if (!skipping_)
+            rest_.append(block.substr(0, kLongestKept + 1 - std::min(rest_.size(), kLongestKept)));
+    } else {
+        piece_.swap(rest_);
+        piece_.append(block.substr(0, lastEnd + 1));
+        rest_.assign(block.substr(lastEnd + 1, kLongestKept + 1));
+    }
+    if (rest_.size() > kLongestKept) {
+        rest_.resize(kLongestKept);
+        skipping_ = true;
+    }
+    return piece_;
+}
+
 int MapCache(const std::string& path, int count, KeepLines keep) {
     return MapCache(openTable, path, count, keep);
 }

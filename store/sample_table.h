@@ -68,6 +68,36 @@ int MapCache(const std::string& path, int count, KeepLines keep = KeepLines::No)
 // cannot be had. With KeepLines::Yes the table keeps a copy of the bytes.
 int loadTableFromBytes(SampleTable& table, std::string_view bytes, KeepLines keep = KeepLines::No);
 
+// Loads a project file's samples from its bytes given piece by piece, each piece whole lines (the
+// last may lack its line end), as loadTableFromBytes loads the whole: the header line skipped,
+// reading stopped at the first empty line, lines without a name left out. A large file's
+// samples are read a piece at a time, never all at once.
+class PieceLoader {
+  public:
+    // The samples of the next piece, in place of what `table` held (none once reading has
+    // stopped). Returns 0, or -1 when the memory cannot be had.
+    int load(std::string_view piece, SampleTable& table);
+
+  private:
+    bool headerRead_ = false;
+    bool stopped_ = false;
+};
+
+// Cuts bytes read in blocks into pieces of whole lines, for PieceLoader: what follows the last
+// line end of a block waits for the next. A line longer than any reader keeps is held only to
+// what the reader keeps of it, so a file without line ends never fills the memory.
+class LineCutter {
+  public:
+    // The whole lines of what came so far, with `block` added; `last`: the file ends here, the
+    // rest is given too.
+    std::string_view cut(std::string_view block, bool last);
+
+  private:
+    std::string piece_;
+    std::string rest_;       // the beginning of a line whose end is still to come
+    bool skipping_ = false;  // that line is longer than kept: its bytes up to its end are not
+};
+
 // Moves every record with an empty name behind the named ones, keeping their order. The count
 // is not changed: callers that removed samples lower it. The open table's form also sets Edit
 // to 1. Kept lines move with their records. Returns 0.
