@@ -4,7 +4,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "history/history_row.h"
@@ -97,6 +99,18 @@ class HistoryDatabase {
     // The outbox (the local queue's): an entry kept in one transaction, its id; the ids waiting,
     // oldest first; one entry; how many rows wait in it.
     std::optional<long long> keep(const OutboxEntry& entry, QString& problem);
+    // An entry kept piece by piece in one transaction of the queue's, so a large project is
+    // never held whole: begun (its bytes, digest and samples still to come), each piece (whole
+    // lines) kept in turn, then finished: made lasting with its digest and samples (`keep`), or
+    // undone.
+    std::optional<long long> beginEntry(const OutboxEntry& entry, QString& problem);
+    bool keepPiece(long long id, int piece, std::string_view bytes, QString& problem);
+    bool finishEntry(long long id, const QByteArray& digest, int rowCount, bool keep,
+                     QString& problem);
+    // An entry's project file in turn to `take` (false: stop): its bytes, else its pieces in
+    // order. False when they cannot be read (`problem`) or `take` stopped.
+    bool forEachPiece(const OutboxEntry& entry, const std::function<bool(std::string_view)>& take,
+                      QString& problem);
     std::optional<std::vector<long long>> outboxIds(QString& problem);
     std::optional<OutboxEntry> outboxEntry(long long id, QString& problem);
     std::optional<long long> outboxRowCount(QString& problem);

@@ -73,18 +73,21 @@ void setAside(const Offered& offered, HistoryDatabase* queue, QString problem,
 
 // The queue's rows into the history, then out of the queue (those refused set aside). A
 // failure between the two leaves them in both; the next send adds nothing twice.
-bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& result) {
+bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& result,
+               bool& unusable) {
     const QString path = queueLocation(folder).sqlitePath;
     if (!QFile::exists(path)) return true;
     QString problem;
     auto queue = openQueue(folder, problem, &result.queueSetAside);
     if (!queue) {
         result.problem = "queue: " + problem;
+        unusable = true;
         return false;
     }
     const auto waiting = queue->queuedRows(problem);
     if (!waiting) {
         result.problem = "queue: " + problem;
+        unusable = true;
         return false;
     }
     if (waiting->empty()) return true;
@@ -112,13 +115,14 @@ constexpr int kRowsPerOffer = 5000;
 // offered (refused ones set aside). Entries kept meanwhile by another program wait for the
 // next send; an entry sent twice adds nothing twice.
 bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& folder,
-                RecordResult& result) {
+                RecordResult& result, bool& unusable) {
     if (!QFile::exists(queueLocation(folder).sqlitePath)) return true;
     QString problem;
     auto queue = openQueue(folder, problem, &result.queueSetAside);
     const auto ids = queue ? queue->outboxIds(problem) : std::nullopt;
     if (!ids) {
         result.problem = "queue: " + problem;
+        unusable = true;
         return false;
     }
     for (const long long id : *ids) {
@@ -131,7 +135,10 @@ bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& 
         }
         bool reached = true;
         int added = 0;
-        const bool whole = forEachRowChunk(*entry, kRowsPerOffer, [&](const auto& rows) {
+        const PieceReader pieces = [&](const PieceTaker& take) {
+            return queue->forEachPiece(*entry, take, problem);
+        };
+        const bool whole = forEachRowChunk(*entry, pieces, kRowsPerOffer, [&](const auto& rows) {
             const Offered offered = offer(target, rows);
             if (!offered.reached) {
                 result.problem = offered.reason;
@@ -210,9 +217,11 @@ RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& fo
         result.problem = location->describe() + ": " + problem;
         return notReached();
     }
-    if (!sendQueue(*target, folder, result) ||
-        !sendOutbox(*target, location->describe(), folder, result)) {
-        return notReached();
+    // A queue that cannot be read is no reason to keep new rows from a history that answers.
+    bool unusable = false;
+    if (!sendQueue(*target, folder, result, unusable) ||
+        !sendOutbox(*target, location->describe(), folder, result, unusable)) {
+        if (!unusable || !rows || rows->empty()) return notReached();
     }
     if (rows && !rows->empty()) {
         const Offered offered = offer(*target, *rows);
@@ -264,19 +273,22 @@ RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord&
     QString problem;
     const auto location = locateHistory(folder, problem);
     if (location && location->kind == Location::Kind::Off) return {};
-    QFile file(text::fromPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The file is kept in the outbox piece by piece as it is read: never held whole.
+    Kept kept;
+    const store::PieceSource pieces =
+        keptPieces(path, -1, {ctrl, capture, folder, unchanged}, store::filePieces(path), kept);
+    std::string_view piece;
+    bool read = true;
+    do {
+        read = pieces(piece);
+    } while (read && !piece.empty());
+    if (!read) {
         RecordResult result;
         result.outcome = Outcome::Failed;
         result.problem = "cannot read " + QString::fromStdString(path);
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    int samples = 0;
-    store::SampleTable table;
-    if (store::loadTableFromBytes(table, view) == 0) samples = table.count;
-    return sendKept(keepRecording(path, view, samples, {ctrl, capture, folder, unchanged}));
+    return sendKept(kept);
 }
 
 RecordResult sendKept(const Kept& kept) {
@@ -287,7 +299,14 @@ RecordResult sendKept(const Kept& kept) {
         // go and the result says so.
         RecordResult& direct = result;
         direct.outcome = Outcome::Recorded;
-        forEachRowChunk(kept.entry, kRowsPerOffer, [&](const auto& rows) {
+        const PieceReader pieces = [&](const PieceTaker& take) {
+            if (!kept.entry.bytes.isEmpty()) {
+                return take(std::string_view(kept.entry.bytes.constData(),
+                                             static_cast<std::size_t>(kept.entry.bytes.size())));
+            }
+            return readFilePieces(kept.file, take);
+        };
+        forEachRowChunk(kept.entry, pieces, kRowsPerOffer, [&](const auto& rows) {
             const RecordResult part = record(rows, kept.folder);
             direct.added += part.added;
             direct.refused += part.refused;

@@ -5,38 +5,57 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <span>
 
 #include "color/settings_file.h"
 #include "history/queue_file.h"
 #include "store/file_write.h"
 #include "store/sample_table.h"
+#include "store/text_file.h"
 #include "text/text.h"
 
 namespace history {
 
-Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
-                   const Recording& recording) {
-    Kept kept;
-    kept.folder = recording.folder;
+namespace {
+
+// The entry of a project about to be saved, all but its bytes, digest and samples; nothing when
+// the history is off.
+std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& recording) {
     QString problem;
     const auto location = locateHistory(recording.folder, problem);
     // With the history off nothing is built or kept.
-    if (location && location->kind == Location::Kind::Off) return kept;
-    OutboxEntry& entry = kept.entry;
+    if (location && location->kind == Location::Kind::Off) return std::nullopt;
+    OutboxEntry entry;
     entry.project = QFileInfo(text::fromPath(path)).absoluteFilePath();
     entry.history = location ? location->describe() : QString("");  // never NULL
-    // Blake2b: a change of any byte is seen, at several times SHA-256's speed.
-    entry.digest =
-        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                 QCryptographicHash::Blake2b_256)
-            .toHex();
-    entry.rowCount = samples;
     entry.settings = QByteArray::fromStdString(color::formatSettingsLine(recording.ctrl));
     entry.capture = recording.capture;
     entry.operatorName = operatorName(recording.folder);
     entry.workstation = QSysInfo::machineHostName();
     entry.recorded = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    return entry;
+}
+
+// Blake2b: a change of any byte is seen, at several times SHA-256's speed.
+constexpr auto kDigest = QCryptographicHash::Blake2b_256;
+
+}  // namespace
+
+Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
+                   const Recording& recording) {
+    Kept kept;
+    kept.folder = recording.folder;
+    const auto header = entryFor(path, recording);
+    if (!header) return kept;
+    OutboxEntry& entry = kept.entry;
+    entry = *header;
+    entry.digest = QCryptographicHash::hash(
+                       QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), kDigest)
+                       .toHex();
+    entry.rowCount = samples;
+    QString problem;
     auto queue = openQueue(recording.folder, problem, &kept.queueSetAside);
     if (queue && recording.unchanged == Unchanged::Skip &&
         queue->keptDigest(entry.project, entry.history) == entry.digest) {
@@ -58,6 +77,88 @@ Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
     return kept;
 }
 
+store::PieceSource keptPieces(const std::string& path, int samples, const Recording& recording,
+                              store::PieceSource pieces, Kept& kept) {
+    kept = Kept{};
+    kept.folder = recording.folder;
+    const auto header = entryFor(path, recording);
+    if (!header) return pieces;
+    // What the pieces passing need, shared by the copies of the source.
+    struct Keeping {
+        std::optional<HistoryDatabase> queue;
+        std::optional<QByteArray> before;  // the digest kept for this project before
+        long long id = 0;
+        int piece = 0;
+        bool keeping = false;
+        QCryptographicHash hash{kDigest};
+        int samples = 0;
+        bool counting = false;
+        store::PieceLoader counter;
+    };
+    auto keeping = std::make_shared<Keeping>();
+    kept.entry = *header;
+    kept.state = Kept::State::NotKept;
+    kept.file = path;
+    keeping->counting = samples < 0;
+    keeping->samples = std::max(samples, 0);
+    QString problem;
+    if (auto queue = openQueue(recording.folder, problem, &kept.queueSetAside))
+        keeping->queue.emplace(std::move(*queue));
+    if (keeping->queue) {
+        if (recording.unchanged == Unchanged::Skip)
+            keeping->before = keeping->queue->keptDigest(header->project, header->history);
+        if (const auto id = keeping->queue->beginEntry(*header, problem)) {
+            keeping->id = *id;
+            keeping->keeping = true;
+        }
+    }
+    kept.problem = problem;
+    const Unchanged unchanged = recording.unchanged;
+    return [keeping, pieces, &kept, unchanged](std::string_view& piece) {
+        const auto stopKeeping = [&](const QString& why) {
+            QString unused;
+            if (keeping->keeping) keeping->queue->finishEntry(keeping->id, {}, 0, false, unused);
+            keeping->keeping = false;
+            kept.state = Kept::State::NotKept;
+            kept.problem = why;
+        };
+        if (!pieces(piece)) {
+            stopKeeping({});  // the save fails: nothing to keep
+            kept.state = Kept::State::Off;
+            return false;
+        }
+        QString problem;
+        if (!piece.empty()) {
+            keeping->hash.addData(
+                QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+            if (keeping->counting) {
+                store::SampleTable part;
+                if (keeping->counter.load(piece, part) == 0) keeping->samples += part.count;
+            }
+            if (keeping->keeping &&
+                !keeping->queue->keepPiece(keeping->id, keeping->piece++, piece, problem)) {
+                stopKeeping(problem);
+            }
+            return true;
+        }
+        // The last piece has passed.
+        kept.entry.digest = keeping->hash.result().toHex();
+        kept.entry.rowCount = keeping->samples;
+        if (!keeping->keeping) return true;
+        const bool same = unchanged == Unchanged::Skip && keeping->before == kept.entry.digest;
+        if (!keeping->queue->finishEntry(keeping->id, kept.entry.digest, keeping->samples, !same,
+                                         problem)) {
+            keeping->keeping = false;
+            stopKeeping(problem);
+            return true;
+        }
+        keeping->keeping = false;
+        kept.entry.id = keeping->id;
+        kept.state = same ? Kept::State::Unchanged : Kept::State::Kept;
+        return true;
+    };
+}
+
 bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
                   const Recording& recording, Kept& kept, int* handle) {
     kept = keepRecording(path, bytes, samples, recording);
@@ -74,46 +175,64 @@ bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
 
 bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
                        const Recording& recording, Kept& kept, int* handle) {
-    QString problem;
-    const auto location = locateHistory(recording.folder, problem);
-    if (location && location->kind == Location::Kind::Off) {
-        kept = Kept{};
-        int unused = -1;
-        return store::replaceFileWith(path, store::projectFilePieces(table),
-                                      handle ? *handle : unused);
+    int unused = -1;
+    const bool saved = store::replaceFileWith(
+        path, keptPieces(path, table.count, recording, store::projectFilePieces(table), kept),
+        handle ? *handle : unused);
+    if (saved) return true;
+    if (kept.state == Kept::State::Kept) {
+        QString problem;  // left: its samples reach the history without harm
+        if (auto queue = openQueue(recording.folder, problem))
+            queue->takeBack(kept.entry.id, problem);
     }
-    return saveRecorded(path, store::projectFileBytes(table), table.count, recording, kept, handle);
+    kept = Kept{};
+    return false;
 }
 
-bool forEachRowChunk(const OutboxEntry& entry, int chunk,
-                     const std::function<bool(const std::vector<HistoryRow>&)>& take) {
-    store::SampleTable table;
-    if (store::loadTableFromBytes(
-            table, std::string_view(entry.bytes.constData(),
-                                    static_cast<std::size_t>(entry.bytes.size()))) != 0) {
-        return false;
+bool readFilePieces(const std::string& path, const PieceTaker& take) {
+    const store::PieceSource next = store::filePieces(path);
+    for (std::string_view piece; next(piece);) {
+        if (piece.empty()) return true;
+        if (!take(piece)) return false;
     }
+    return false;
+}
+
+bool forEachRowChunk(const OutboxEntry& entry, const PieceReader& pieces, int chunk,
+                     const std::function<bool(const std::vector<HistoryRow>&)>& take) {
     color::CtrlRecord ctrl{};
     color::applyMissingFileDefaults(ctrl);
     color::readSettingsText(std::string_view(entry.settings.constData(),
                                              static_cast<std::size_t>(entry.settings.size())),
                             ctrl);
-    const std::span<const store::Sample> samples(table.records.get(),
-                                                 static_cast<std::size_t>(table.count));
-    std::vector<int> records;
-    for (int first = 0; first < table.count; first += chunk) {
-        records.clear();
-        for (int r = first; r < std::min(table.count, first + chunk); ++r)
-            records.push_back(r);
-        std::vector<HistoryRow> rows = rowsOf(entry.project, samples, records, ctrl, entry.capture);
+    store::PieceLoader loader;
+    std::vector<HistoryRow> rows;
+    const auto give = [&] {
         for (HistoryRow& row : rows) {
             row.operatorName = entry.operatorName;
             row.workstation = entry.workstation;
             row.recorded = entry.recorded;
         }
-        if (!take(rows)) return false;
-    }
-    return true;
+        const bool more = take(rows);
+        rows.clear();
+        return more;
+    };
+    bool loaded = true;
+    const bool read = pieces([&](std::string_view piece) {
+        store::SampleTable part;
+        if (loader.load(piece, part) != 0) {
+            loaded = false;
+            return false;
+        }
+        const std::span<const store::Sample> samples(part.records.get(),
+                                                     static_cast<std::size_t>(part.count));
+        std::vector<HistoryRow> more = rowsOf(entry.project, samples, {}, ctrl, entry.capture);
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+        return rows.size() < static_cast<std::size_t>(chunk) || give();
+    });
+    if (!read || !loaded) return false;
+    return rows.empty() || give();
 }
 
 }  // namespace history

@@ -38,6 +38,8 @@ struct Kept {
     QString problem;
     QString folder;
     QString queueSetAside;  // a damaged queue was kept under this name and a new one started
+    // Not kept, and the bytes were never held whole: the file that holds them, read again.
+    std::string file;
 };
 
 // Keeps the recording of the project file `bytes` (`samples` of them) about to be written to
@@ -51,8 +53,15 @@ Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
 bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
                   const Recording& recording, Kept& kept, int* handle = nullptr);
 
-// saveRecorded for a table's project file. With the history off nothing is kept and the file is
-// written piece by piece from the table, never held whole.
+// The pieces (whole lines each) of a project file about to replace `path`, kept in the outbox as
+// they pass: keepRecording for bytes never held whole. `samples`: the file's samples, or -1 to
+// count them on the way. Once the last piece has passed, `kept` says what became of them; a
+// queue that fails on the way leaves them NotKept, the file still written.
+store::PieceSource keptPieces(const std::string& path, int samples, const Recording& recording,
+                              store::PieceSource pieces, Kept& kept);
+
+// saveRecorded for a table's project file, written piece by piece from the table (never held
+// whole), its recording kept on the way.
 bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
                        const Recording& recording, Kept& kept, int* handle = nullptr);
 
@@ -60,9 +69,18 @@ bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
 // the history, and when the history cannot take it either the result says Failed.
 RecordResult sendKept(const Kept& kept);
 
-// The rows of an outbox entry's samples, `chunk` at a time, to `take` (false: stop). False when
-// the entry's bytes cannot be loaded or `take` stopped.
-bool forEachRowChunk(const OutboxEntry& entry, int chunk,
+// A project file's bytes, piece by piece (whole lines each), to a reader's `take` (false: stop).
+// False when they cannot be read or `take` stopped.
+using PieceTaker = std::function<bool(std::string_view)>;
+using PieceReader = std::function<bool(const PieceTaker& take)>;
+
+// The file at `path` read in pieces of whole lines.
+bool readFilePieces(const std::string& path, const PieceTaker& take);
+
+// The rows of a kept project's samples (`entry` says how they are judged and by whom), about
+// `chunk` at a time, to `take` (false: stop); the project's bytes come from `pieces`, one piece
+// of samples at a time. False when the bytes cannot be read or `take` stopped.
+bool forEachRowChunk(const OutboxEntry& entry, const PieceReader& pieces, int chunk,
                      const std::function<bool(const std::vector<HistoryRow>&)>& take);
 
 }  // namespace history

@@ -230,6 +230,34 @@ std::string_view LineCutter::cut(std::string_view block, bool last) {
     return piece_;
 }
 
+PieceSource filePieces(const std::string& path) {
+    struct Reading {
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+        bool opened = false;
+        bool ended = false;
+        LineCutter cutter;
+        std::vector<char> block = std::vector<char>(1u << 20);
+    };
+    auto reading = std::make_shared<Reading>();
+    return [path, reading](std::string_view& piece) {
+        piece = {};
+        if (!reading->opened) {
+            reading->file.reset(openFile(path, "rb"));
+            reading->opened = true;
+            if (!reading->file) return false;
+        }
+        while (piece.empty() && !reading->ended) {
+            if (!reading->file) return false;
+            std::FILE* const file = reading->file.get();
+            const std::size_t n = std::fread(reading->block.data(), 1, reading->block.size(), file);
+            if (n < reading->block.size() && std::ferror(file)) return false;
+            reading->ended = n < reading->block.size();
+            piece = reading->cutter.cut(std::string_view(reading->block.data(), n), reading->ended);
+        }
+        return true;
+    };
+}
+
 int MapCache(const std::string& path, int count, KeepLines keep) {
     return MapCache(openTable, path, count, keep);
 }

@@ -98,6 +98,10 @@ class LineCutter {
     bool skipping_ = false;  // that line is longer than kept: its bytes up to its end are not
 };
 
+// The file at `path` read in pieces of whole lines (a source for PieceLoader and for keeping);
+// the source fails when the file cannot be opened or read.
+PieceSource filePieces(const std::string& path);
+
 // Moves every record with an empty name behind the named ones, keeping their order. The count
 // is not changed: callers that removed samples lower it. The open table's form also sets Edit
 // to 1. Kept lines move with their records. Returns 0.

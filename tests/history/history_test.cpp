@@ -21,7 +21,9 @@
 #include "history/history_statistics.h"
 #include "history/location.h"
 #include "history/recorder.h"
+#include "history/save_recording.h"
 #include "runtime/graph_widget.h"
+#include "store/sample_table.h"
 #include "tests/history/history_support.h"
 #include "tests/support/app_fixture.h"
 #include "views/history_table_model.h"
@@ -291,6 +293,53 @@ TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
             .added,
         10)
         << "an import by name reads it again";
+}
+
+// A large table's save is kept in the outbox piece by piece as its file is written (never held
+// whole): sent whole once the history is back, skipped when unchanged, and when the queue cannot
+// keep it the rows still reach the history, read back from the saved file.
+TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
+    constexpr int kSamples = 6000;  // about 1.5 MB: several pieces
+    std::vector<store::Sample> samples = testsupport::samplesOf(kSamples);
+    store::SampleTable table;
+    table.records = store::allocateSampleBlock(kSamples + 1);
+    table.capacity = kSamples + 1;
+    table.count = kSamples;
+    std::copy(samples.begin(), samples.end(), table.records.get());
+    const std::string project = dir.file("large.col");
+    const history::Recording recording{
+        testsupport::defaultTolerances(), {}, folder(), history::Unchanged::Skip};
+    QString problem;
+
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    history::Kept kept;
+    ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
+    EXPECT_EQ(testsupport::readBytes(project), store::projectFileBytes(table));
+    ASSERT_EQ(kept.state, history::Kept::State::Kept) << kept.problem.toStdString();
+    EXPECT_EQ(kept.entry.rowCount, kSamples);
+    history::RecordResult result = history::sendKept(kept);
+    EXPECT_EQ(result.outcome, history::Outcome::Queued);
+    EXPECT_EQ(result.waiting, kSamples);
+
+    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
+    result = history::sync(folder());
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
+    EXPECT_EQ(result.added, kSamples);
+    EXPECT_EQ(*database()->count(problem), kSamples);
+    ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
+    EXPECT_EQ(kept.state, history::Kept::State::Unchanged);
+
+    // No queue can be made (a folder stands in its place): straight from the saved file.
+    ASSERT_TRUE(QFile::remove(QDir(folder()).filePath(history::kQueueFileName)));
+    ASSERT_TRUE(QDir(folder()).mkdir(history::kQueueFileName));
+    ASSERT_TRUE(database()->removeAll(problem));
+    table.records[0].X = 1.0;
+    ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
+    EXPECT_EQ(kept.state, history::Kept::State::NotKept);
+    result = history::sendKept(kept);
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
+    EXPECT_EQ(*database()->count(problem), kSamples);
+    qunsetenv("VEXA_HISTORY");
 }
 
 // LIKE's own characters are escaped with a backslash, as on PostgreSQL; a name cut inside its
