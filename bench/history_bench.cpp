@@ -48,16 +48,14 @@ double milliseconds(Step step) {
         .count();
 }
 
-// The peer of recording into SQLite: the sqlite3 shell's .import of the same rows, as CSV, into
-// a history of the same schema (its unique keys and indexes), both tables as a save fills them.
-void shellImport(const std::vector<history::HistoryRow>& rows, const QString& folder) {
-    history::Location location;
-    location.sqlitePath = QDir(folder).filePath("shell.sqlite");
-    QString problem;
-    if (!history::HistoryDatabase::open(location, problem)) return;
+// The rows as the peers read them: CSV of the measurements' columns and of the project links.
+struct CsvFiles {
+    QString measurements, links;
+};
+CsvFiles writeCsv(const std::vector<history::HistoryRow>& rows, const QString& folder) {
     QFile measurements(QDir(folder).filePath("measurements.csv"));
     QFile links(QDir(folder).filePath("links.csv"));
-    if (!measurements.open(QIODevice::WriteOnly) || !links.open(QIODevice::WriteOnly)) return;
+    if (!measurements.open(QIODevice::WriteOnly) || !links.open(QIODevice::WriteOnly)) return {};
     const auto quoted = [](const QString& text) {
         return "\"" + QString(text).replace("\"", "\"\"").toUtf8() + "\"";
     };
@@ -84,22 +82,59 @@ void shellImport(const std::vector<history::HistoryRow>& rows, const QString& fo
         links.write(quoted(row.sample) + "," + quoted(row.measured) + "," + number(row.X) + "," +
                     number(row.Y) + "," + number(row.Z) + "," + quoted(row.project) + "\n");
     }
-    measurements.close();
-    links.close();
-    QProcess shell;
+    return {measurements.fileName(), links.fileName()};
+}
+
+// Runs a peer program; its time in milliseconds, or a negative number when it failed.
+double peerMilliseconds(const QString& program, const QStringList& arguments,
+                        const QByteArray& input = {}) {
+    QProcess peer;
     const double ms = milliseconds([&] {
-        shell.start("sqlite3", {location.sqlitePath});
-        shell.write(".mode csv\n.import " + measurements.fileName().toUtf8() +
-                    " measurements\n.import " + links.fileName().toUtf8() +
-                    " measurement_projects\n");
-        shell.closeWriteChannel();
-        shell.waitForFinished(-1);
+        peer.start(program, arguments);
+        peer.write(input);
+        peer.closeWriteChannel();
+        peer.waitForFinished(-1);
     });
-    if (shell.exitCode() != 0 || shell.exitStatus() != QProcess::NormalExit) {
-        std::printf("sqlite3 shell .import: %s\n", shell.readAllStandardError().constData());
+    if (peer.exitCode() != 0 || peer.exitStatus() != QProcess::NormalExit) {
+        std::printf("%s: %s\n", qPrintable(program), peer.readAllStandardError().constData());
+        return -1;
+    }
+    return ms;
+}
+
+// The peer of recording into SQLite: the sqlite3 shell's .import of the same rows, as CSV, into
+// a history of the same schema (its unique keys and indexes), both tables as a save fills them.
+void shellImport(const std::vector<history::HistoryRow>& rows, const QString& folder) {
+    history::Location location;
+    location.sqlitePath = QDir(folder).filePath("shell.sqlite");
+    QString problem;
+    if (!history::HistoryDatabase::open(location, problem)) return;
+    const CsvFiles csv = writeCsv(rows, folder);
+    const double ms = peerMilliseconds("sqlite3", {location.sqlitePath},
+                                       ".mode csv\n.import " + csv.measurements.toUtf8() +
+                                           " measurements\n.import " + csv.links.toUtf8() +
+                                           " measurement_projects\n");
+    if (ms >= 0) std::printf("  peer: sqlite3 shell .import (CSV)  %8.0f ms\n", ms);
+}
+
+// The peer of recording into PostgreSQL: psql's \copy of the same rows into tables made like
+// the history's (their unique keys and indexes).
+void psqlCopy(const std::vector<history::HistoryRow>& rows, const QString& url,
+              const QString& folder) {
+    const CsvFiles csv = writeCsv(rows, folder);
+    if (peerMilliseconds("psql", {url, "-q", "-v", "ON_ERROR_STOP=1", "-c",
+                                  "DROP TABLE IF EXISTS peer_measurements, peer_projects; CREATE "
+                                  "TABLE peer_measurements (LIKE measurements INCLUDING ALL); "
+                                  "CREATE TABLE peer_projects (LIKE measurement_projects "
+                                  "INCLUDING ALL)"}) < 0) {
         return;
     }
-    std::printf("  peer: sqlite3 shell .import (CSV)  %8.0f ms\n", ms);
+    const double ms =
+        peerMilliseconds("psql", {url, "-q", "-v", "ON_ERROR_STOP=1", "-c",
+                                  "\\copy peer_measurements FROM '" + csv.measurements + "' CSV",
+                                  "-c", "\\copy peer_projects FROM '" + csv.links + "' CSV"});
+    if (ms >= 0) std::printf("  peer: psql \\copy (CSV)             %8.0f ms\n", ms);
+    peerMilliseconds("psql", {url, "-q", "-c", "DROP TABLE peer_measurements, peer_projects"});
 }
 
 void importInto(const history::Location& location, const char* what) {
@@ -119,6 +154,8 @@ void importInto(const history::Location& location, const char* what) {
     std::printf("the same again (all already there)  %8.0f ms (%d added)\n", again, added);
     if (location.kind == history::Location::Kind::Sqlite)
         shellImport(rows, QFileInfo(location.sqlitePath).absolutePath());
+    else
+        psqlCopy(rows, qEnvironmentVariable("VEXA_BENCH_POSTGRES"), QDir::tempPath());
 }
 
 // 100,000 rows queued while the history was away, then sent at once.

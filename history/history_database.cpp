@@ -1,6 +1,7 @@
 #include "history/history_database.h"
 
 #include "history/history_columns.h"
+#include "history/postgres_rows.h"
 #include "history/sql_outcome.h"
 #include "history/sqlite_rows.h"
 
@@ -86,10 +87,6 @@ QStringList upgradeFromVersion1() {
     };
 }
 
-// A server takes rows thousands to a statement, as arrays; SQLite, in the same process, one
-// prepared row at a time through its own interface (sqlite_rows.h).
-constexpr std::size_t kRowsPerServerStatement = 5000;
-
 QString nextConnectionName() {
     static QAtomicInt counter;
     return QString("vexa-history-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -110,66 +107,6 @@ void bindRow(QSqlQuery& query, const HistoryRow& r) {
             },
             column.member);
     }
-}
-
-// The rows as one PostgreSQL array per column ("{...}" literals), for an INSERT from unnest():
-// the server reads arrays far faster than it parses thousands of VALUES rows, and the values
-// travel as parameters, never as SQL.
-QStringList columnArrays(const std::vector<HistoryRow>& rows, std::size_t first, std::size_t n) {
-    QStringList columns(kColumnCount, QStringLiteral("{"));
-    const auto text = [](QString& column, const QString& value) {
-        QString escaped = value;
-        escaped.replace('\\', QLatin1String("\\\\")).replace('"', QLatin1String("\\\""));
-        column += '"' + escaped + '"';
-    };
-    const auto number = [](QString& column, double value) {
-        if (!std::isfinite(value)) {
-            column += QLatin1String("NULL");
-            return;
-        }
-        char digits[32];  // the shortest text that reads back as the same double
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        column += QLatin1String(digits, static_cast<qsizetype>(end - digits));
-    };
-    for (std::size_t i = first; i < first + n; ++i) {
-        const HistoryRow& r = rows[i];
-        for (int c = 0; c < kColumnCount; ++c) {
-            QString& column = columns[c];
-            if (i > first) column += ',';
-            std::visit(
-                [&](auto member) {
-                    const auto& value = r.*member;
-                    using Value = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<Value, QString>) {
-                        text(column, value);
-                    } else if constexpr (std::is_same_v<Value, double>) {
-                        number(column, value);
-                    } else {
-                        number(column, value.value_or(std::nan("")));
-                    }
-                },
-                kColumns[c].member);
-        }
-    }
-    for (QString& column : columns)
-        column += '}';
-    return columns;
-}
-
-// INSERT ... SELECT FROM unnest() of one array parameter per column, typed as the column is.
-QString unnestInsert() {
-    QStringList arrays;
-    for (const Column& column : kColumns)
-        arrays << QString("?::%1[]").arg(isText(column) ? "text" : "double precision");
-    return QString("INSERT INTO measurements (%1) SELECT * FROM unnest(%2) ON CONFLICT DO NOTHING")
-        .arg(columnNames(), arrays.join(','));
-}
-
-// The projects beside the measurements, as arrays of key and project.
-QString unnestProjectsInsert() {
-    return "INSERT INTO measurement_projects (sample, measured, x, y, z, project) SELECT * FROM "
-           "unnest(?::text[], ?::text[], ?::double precision[], ?::double precision[], ?::double "
-           "precision[], ?::text[]) ON CONFLICT DO NOTHING";
 }
 
 HistoryRow rowFrom(const QSqlQuery& q) {
@@ -441,20 +378,12 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
     int added = 0;
     QSqlQuery q(d), projects(d);
     if (d.driverName() == "QPSQL") {
-        if (!q.prepare(unnestInsert())) return failed(q.lastError());
-        if (!projects.prepare(unnestProjectsInsert())) return failed(projects.lastError());
-        for (std::size_t first = 0; first < rows.size(); first += kRowsPerServerStatement) {
-            const std::size_t n = std::min(kRowsPerServerStatement, rows.size() - first);
-            const QStringList arrays = columnArrays(rows, first, n);
-            for (const QString& column : arrays)
-                q.addBindValue(column);
-            if (!q.exec()) return failed(q.lastError());
-            added += std::max(0, q.numRowsAffected());
-            // sample, measured, x, y, z, then the project: columns 2 to 6 and 0.
-            for (const int column : {2, 3, 4, 5, 6, 0})
-                projects.addBindValue(arrays[column]);
-            if (!projects.exec()) return failed(projects.lastError());
+        const std::optional<int> inserted = addRowsToPostgres(d, rows, problem, busy_);
+        if (!inserted) {
+            undo();
+            return std::nullopt;
         }
+        added = *inserted;
     } else {
         const QString placeholders =
             "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";

@@ -131,10 +131,7 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
         if (!piece.empty()) {
             keeping->hash.addData(
                 QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
-            if (keeping->counting) {
-                store::SampleTable part;
-                if (keeping->counter.load(piece, part) == 0) keeping->samples += part.count;
-            }
+            if (keeping->counting) keeping->samples += keeping->counter.count(piece);
             if (keeping->keeping &&
                 !keeping->queue->keepPiece(keeping->id, keeping->piece++, piece, problem)) {
                 stopKeeping(problem);

@@ -90,7 +90,9 @@ std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const SqliteInsert& i
     busy = false;
     sqlite3* const handle = handleOf(db);
     if (!handle) {
+        // Not the rows' fault: they wait in the queue rather than being set aside.
         problem = "the SQLite connection has no database handle";
+        busy = true;
         return std::nullopt;
     }
     const auto failed = [&](int rc) {

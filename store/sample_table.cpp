@@ -168,12 +168,7 @@ int PieceLoader::load(std::string_view piece, SampleTable& table) {
     LineReader reader;
     reader.openBytes(piece);
     std::string line;
-    if (!headerRead_) {
-        const int r = reader.readLine(line, kHeaderReadLimit);
-        if (r == kEndOfFile) return 0;  // the header is still to come
-        headerRead_ = true;
-        if (r == 0) stopped_ = true;  // an empty header line: a project of no samples
-    }
+    if (!passHeader(reader, line)) return 0;
     int loaded = 0;
     while (!stopped_) {
         const int r = reader.readLine(line, kLineReadLimit);
@@ -192,6 +187,36 @@ int PieceLoader::load(std::string_view piece, SampleTable& table) {
     table.capacity = static_cast<int>(lines) + 1;
     table.count = loaded;
     return 0;
+}
+
+bool PieceLoader::passHeader(LineReader& reader, std::string& line) {
+    if (headerRead_) return true;
+    const int r = reader.readLine(line, kHeaderReadLimit);
+    if (r == kEndOfFile) return false;  // the header is still to come
+    headerRead_ = true;
+    if (r == 0) stopped_ = true;  // an empty header line: a project of no samples
+    return true;
+}
+
+int PieceLoader::count(std::string_view piece) {
+    LineReader reader;
+    reader.openBytes(piece);
+    std::string line;
+    if (stopped_ || !passHeader(reader, line)) return 0;
+    int samples = 0;
+    while (!stopped_) {
+        const int r = reader.readLine(line, kLineReadLimit);
+        if (r == kEndOfFile) break;
+        if (r == 0) {
+            stopped_ = true;
+            break;
+        }
+        // A line holds a sample when its name, from byte 7 to the next blank, is not empty.
+        constexpr std::size_t kNameStart = 7;
+        if (line.size() > kNameStart && line[kNameStart] != ' ' && line[kNameStart] != '\0')
+            ++samples;
+    }
+    return samples;
 }
 
 std::string_view LineCutter::cut(std::string_view block, bool last) {

@@ -11,6 +11,7 @@
 #include "store/file_write.h"
 #include "store/kept_lines.h"
 #include "store/sample.h"
+#include "store/text_file.h"
 
 namespace store {
 
@@ -77,8 +78,13 @@ class PieceLoader {
     // The samples of the next piece, in place of what `table` held (none once reading has
     // stopped). Returns 0, or -1 when the memory cannot be had.
     int load(std::string_view piece, SampleTable& table);
+    // How many samples load would give for the next piece, without reading their values.
+    int count(std::string_view piece);
 
   private:
+    // Steps over the header line where it is still to come; false when the piece ends first.
+    bool passHeader(LineReader& reader, std::string& line);
+
     bool headerRead_ = false;
     bool stopped_ = false;
 };

@@ -144,22 +144,24 @@ TEST_F(PostgresHistoryTest, AFirstSchemaHistoryIsUpgradedOnTheServer) {
 
 // Names are outside input: quotes, backslashes and SQL in a name are data, stored as they are.
 TEST_F(PostgresHistoryTest, NamesWithQuotesAndBackslashesAreData) {
-    std::vector<history::HistoryRow> rows = testsupport::rowsFor("/lab/O'Neil\\a.col", 3);
+    std::vector<history::HistoryRow> rows = testsupport::rowsFor("/lab/O'Neil\\a.col", 4);
     rows[0].sample = "A'B\\C";
     rows[1].sample = "x'); DROP TABLE measurements; --";
     rows[2].sample = "布样-1";
-    ASSERT_EQ(history::record(rows, folder()).added, 3);
+    rows[3].sample = "tab\there\nline\r\\N";  // the bulk stream's own field and row ends
+    ASSERT_EQ(history::record(rows, folder()).added, 4);
     QString problem;
     auto location = history::parseLocation(url, problem);
     auto db = history::HistoryDatabase::open(*location, problem);
     const auto found = db->find(testsupport::filterOf(), problem);
     ASSERT_TRUE(found) << problem.toStdString();
-    ASSERT_EQ(found->size(), 3u);
+    ASSERT_EQ(found->size(), 4u);
     QStringList names;
     for (const auto& row : *found)
         names << row.sample;
     names.sort();
-    EXPECT_EQ(names, (QStringList{"A'B\\C", "x'); DROP TABLE measurements; --", "布样-1"}));
+    EXPECT_EQ(names, (QStringList{"A'B\\C", "tab\there\nline\r\\N",
+                                  "x'); DROP TABLE measurements; --", "布样-1"}));
     EXPECT_EQ((*found)[0].project, "/lab/O'Neil\\a.col");
 }
 

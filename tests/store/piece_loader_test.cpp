@@ -69,6 +69,8 @@ TEST(PieceLoader, AnyCutGivesTheSamplesOfTheWholeFile) {
             SCOPED_TRACE(blockSize);
             LineCutter cutter;
             PieceLoader loader;
+            PieceLoader counter;
+            int counted = 0;
             std::vector<Sample> samples;
             std::size_t at = 0;
             for (bool last = false; !last;) {
@@ -80,10 +82,13 @@ TEST(PieceLoader, AnyCutGivesTheSamplesOfTheWholeFile) {
                 at += block.size();
                 last = at >= file.size();
                 SampleTable part;
-                ASSERT_EQ(loader.load(cutter.cut(block, last), part), 0);
+                const std::string_view piece = cutter.cut(block, last);
+                ASSERT_EQ(loader.load(piece, part), 0);
+                counted += counter.count(piece);
                 samples.insert(samples.end(), part.records.get(), part.records.get() + part.count);
             }
             expectSameSamples(whole, samples);
+            EXPECT_EQ(counted, whole.count) << "counted without reading the values";
             if (testing::Test::HasFailure()) return;
         }
     }

@@ -1,0 +1,194 @@
+#include "history/postgres_rows.h"
+
+#include <libpq-fe.h>
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "history/history_columns.h"
+
+namespace history {
+namespace {
+
+// The COPY stream goes to the server about this much at a time.
+constexpr std::size_t kSendBytes = 1u << 20;
+
+struct ResultClearer {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultClearer>;
+
+PGconn* handleOf(const QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // Qt names the type by its struct ("pg_conn*") or by libpq's name for it ("PGconn*").
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 &&
+                              qstrcmp(handle.typeName(), "pg_conn*") != 0)) {
+        return nullptr;
+    }
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
+// "a, b, c": the measurements' columns in the order of the COPY stream.
+std::string columnList() {
+    std::string names;
+    for (const Column& column : kColumns) {
+        if (!names.empty()) names += ", ";
+        names += column.name;
+    }
+    return names;
+}
+
+// A text value of COPY's text format: the backslash and the three line and field ends escaped.
+void appendText(std::string& out, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+}
+
+// A number as the shortest text that reads back as the same double; a value that is no number
+// (none, infinite, not a number) is NULL, which the required columns refuse.
+void appendNumber(std::string& out, std::optional<double> value) {
+    if (!value || !std::isfinite(*value)) {
+        out += "\\N";
+        return;
+    }
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, *value).ptr;
+    out.append(digits, end);
+}
+
+void appendRow(std::string& out, const HistoryRow& row) {
+    bool first = true;
+    for (const Column& column : kColumns) {
+        if (!first) out += '\t';
+        first = false;
+        std::visit(
+            [&](auto member) {
+                const auto& value = row.*member;
+                using Value = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, QString>) {
+                    appendText(out, value);
+                } else {
+                    appendNumber(out, value);
+                }
+            },
+            column.member);
+    }
+    out += '\n';
+}
+
+class Session {
+  public:
+    explicit Session(PGconn* connection) : connection_(connection) {}
+
+    // Runs one statement; false with the server's word on failure.
+    bool run(const std::string& sql, ExecStatusType expected, Result* kept = nullptr) {
+        Result result(PQexec(connection_, sql.c_str()));
+        if (!result || PQresultStatus(result.get()) != expected) return failed(result.get());
+        if (kept) *kept = std::move(result);
+        return true;
+    }
+
+    // The rows sent in COPY's text format.
+    bool copy(const std::vector<HistoryRow>& rows) {
+        if (!run("COPY vexa_incoming (" + columnList() + ") FROM STDIN", PGRES_COPY_IN))
+            return false;
+        std::string stream;
+        stream.reserve(kSendBytes + 4096);
+        bool sent = true;
+        for (const HistoryRow& row : rows) {
+            appendRow(stream, row);
+            if (stream.size() >= kSendBytes) {
+                sent = put(stream);
+                if (!sent) break;
+                stream.clear();
+            }
+        }
+        if (sent && !stream.empty()) sent = put(stream);
+        // The end of the stream, or its cancelling: either way the server answers once.
+        if (PQputCopyEnd(connection_, sent ? nullptr : "the rows could not be sent") != 1)
+            return failed(nullptr);
+        Result result(PQgetResult(connection_));
+        bool done = result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+        if (!done) failed(result.get());
+        while (Result more{PQgetResult(connection_)}) {
+        }
+        return done && sent;
+    }
+
+    QString problem;
+    bool busy = false;
+
+  private:
+    bool put(const std::string& bytes) {
+        return PQputCopyData(connection_, bytes.data(), static_cast<int>(bytes.size())) == 1 ||
+               failed(nullptr);
+    }
+
+    bool failed(const PGresult* result) {
+        const char* message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection_);
+        problem = QString::fromUtf8(message).trimmed().section('\n', 0, 0).trimmed();
+        if (problem.isEmpty()) problem = "unknown database error";
+        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const std::string code = state ? state : "";
+        // A lock or statement timeout, a serialization failure, a deadlock: not the rows' fault.
+        busy = code == "55P03" || code == "57014" || code == "40001" || code == "40P01";
+        return false;
+    }
+
+    PGconn* connection_;
+};
+
+}  // namespace
+
+std::optional<int> addRowsToPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
+                                     QString& problem, bool& busy) {
+    busy = false;
+    PGconn* const connection = handleOf(db);
+    if (!connection) {
+        // Not the rows' fault: they wait in the queue rather than being set aside.
+        problem = "the PostgreSQL connection has no libpq handle";
+        busy = true;
+        return std::nullopt;
+    }
+    Session session(connection);
+    const std::string columns = columnList();
+    Result inserted;
+    // The session's own table of incoming rows: the measurements' columns, none of their
+    // constraints, so a row the history refuses is refused by the history's table itself.
+    const bool done =
+        session.run(
+            "CREATE TEMP TABLE IF NOT EXISTS vexa_incoming ON COMMIT DELETE ROWS AS "
+            "SELECT " +
+                columns + " FROM measurements WITH NO DATA",
+            PGRES_COMMAND_OK) &&
+        session.run("TRUNCATE vexa_incoming", PGRES_COMMAND_OK) && session.copy(rows) &&
+        session.run("INSERT INTO measurements (" + columns + ") SELECT " + columns +
+                        " FROM vexa_incoming ON CONFLICT DO NOTHING",
+                    PGRES_COMMAND_OK, &inserted) &&
+        session.run(
+            "INSERT INTO measurement_projects (sample, measured, x, y, z, project) "
+            "SELECT sample, measured, x, y, z, project FROM vexa_incoming ON CONFLICT DO "
+            "NOTHING",
+            PGRES_COMMAND_OK);
+    if (!done) {
+        problem = session.problem;
+        busy = session.busy;
+        return std::nullopt;
+    }
+    return std::atoi(PQcmdTuples(inserted.get()));
+}
+
+}  // namespace history
