@@ -1,7 +1,5 @@
 #include "history/postgres_rows.h"
 
-#include <libpq-fe.h>
-
 #include <QSqlDriver>
 #include <QVariant>
 #include <charconv>
@@ -10,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "history/client_libraries.h"
 #include "history/history_columns.h"
 
 namespace history {
@@ -19,7 +18,7 @@ namespace {
 constexpr std::size_t kSendBytes = 1u << 20;
 
 struct ResultClearer {
-    void operator()(PGresult* result) const { PQclear(result); }
+    void operator()(PGresult* result) const { libpq()->clear(result); }
 };
 using Result = std::unique_ptr<PGresult, ResultClearer>;
 
@@ -95,8 +94,8 @@ class Session {
 
     // Runs one statement; false with the server's word on failure.
     bool run(const std::string& sql, ExecStatusType expected, Result* kept = nullptr) {
-        Result result(PQexec(connection_, sql.c_str()));
-        if (!result || PQresultStatus(result.get()) != expected) return failed(result.get());
+        Result result(libpq()->exec(connection_, sql.c_str()));
+        if (!result || libpq()->resultStatus(result.get()) != expected) return failed(result.get());
         if (kept) *kept = std::move(result);
         return true;
     }
@@ -118,12 +117,12 @@ class Session {
         }
         if (sent && !stream.empty()) sent = put(stream);
         // The end of the stream, or its cancelling: either way the server answers once.
-        if (PQputCopyEnd(connection_, sent ? nullptr : "the rows could not be sent") != 1)
+        if (libpq()->putCopyEnd(connection_, sent ? nullptr : "the rows could not be sent") != 1)
             return failed(nullptr);
-        Result result(PQgetResult(connection_));
-        bool done = result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+        Result result(libpq()->getResult(connection_));
+        bool done = result && libpq()->resultStatus(result.get()) == PGRES_COMMAND_OK;
         if (!done) failed(result.get());
-        while (Result more{PQgetResult(connection_)}) {
+        while (Result more{libpq()->getResult(connection_)}) {
         }
         return done && sent;
     }
@@ -133,15 +132,17 @@ class Session {
 
   private:
     bool put(const std::string& bytes) {
-        return PQputCopyData(connection_, bytes.data(), static_cast<int>(bytes.size())) == 1 ||
+        return libpq()->putCopyData(connection_, bytes.data(), static_cast<int>(bytes.size())) ==
+                   1 ||
                failed(nullptr);
     }
 
     bool failed(const PGresult* result) {
-        const char* message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection_);
+        const char* message =
+            result ? libpq()->resultErrorMessage(result) : libpq()->errorMessage(connection_);
         problem = QString::fromUtf8(message).trimmed().section('\n', 0, 0).trimmed();
         if (problem.isEmpty()) problem = "unknown database error";
-        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const char* state = result ? libpq()->resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         const std::string code = state ? state : "";
         // A lock or statement timeout, a serialization failure, a deadlock: not the rows' fault.
         busy = code == "55P03" || code == "57014" || code == "40001" || code == "40P01";
@@ -157,7 +158,7 @@ std::optional<int> addRowsToPostgres(const QSqlDatabase& db, const std::vector<H
                                      QString& problem, bool& busy) {
     busy = false;
     PGconn* const connection = handleOf(db);
-    if (!connection) {
+    if (!connection || !libpq()) {
         // Not the rows' fault: they wait in the queue rather than being set aside.
         problem = "the PostgreSQL connection has no libpq handle";
         busy = true;
@@ -188,7 +189,7 @@ std::optional<int> addRowsToPostgres(const QSqlDatabase& db, const std::vector<H
         busy = session.busy;
         return std::nullopt;
     }
-    return std::atoi(PQcmdTuples(inserted.get()));
+    return std::atoi(libpq()->cmdTuples(inserted.get()));
 }
 
 }  // namespace history

@@ -1,19 +1,18 @@
 #include "history/sqlite_rows.h"
 
-#include <sqlite3.h>
-
 #include <QSqlDriver>
 #include <QVariant>
 #include <memory>
 #include <type_traits>
 
+#include "history/client_libraries.h"
 #include "history/history_columns.h"
 
 namespace history {
 namespace {
 
 struct Finalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    void operator()(sqlite3_stmt* statement) const { sqlite()->finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
@@ -26,8 +25,8 @@ sqlite3* handleOf(const QSqlDatabase& db) {
 
 // Text bound as the row holds it: SQLite reads the UTF-16 during the step, no copy is made.
 int bindText(sqlite3_stmt* statement, int index, const QString& text) {
-    return sqlite3_bind_text16(statement, index, text.utf16(),
-                               static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+    return sqlite()->bindText16(statement, index, text.utf16(),
+                                static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_STATIC);
 }
 
 int bindRow(sqlite3_stmt* statement, const HistoryRow& row) {
@@ -41,10 +40,10 @@ int bindRow(sqlite3_stmt* statement, const HistoryRow& row) {
                 if constexpr (std::is_same_v<Value, QString>) {
                     return bindText(statement, index, value);
                 } else if constexpr (std::is_same_v<Value, double>) {
-                    return sqlite3_bind_double(statement, index, value);
+                    return sqlite()->bindDouble(statement, index, value);
                 } else {
-                    return value ? sqlite3_bind_double(statement, index, *value)
-                                 : sqlite3_bind_null(statement, index);
+                    return value ? sqlite()->bindDouble(statement, index, *value)
+                                 : sqlite()->bindNull(statement, index);
                 }
             },
             column.member);
@@ -57,9 +56,9 @@ int bindRow(sqlite3_stmt* statement, const HistoryRow& row) {
 int bindLink(sqlite3_stmt* statement, const HistoryRow& row) {
     int rc = bindText(statement, 1, row.sample);
     if (rc == SQLITE_OK) rc = bindText(statement, 2, row.measured);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 3, row.X);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 4, row.Y);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 5, row.Z);
+    if (rc == SQLITE_OK) rc = sqlite()->bindDouble(statement, 3, row.X);
+    if (rc == SQLITE_OK) rc = sqlite()->bindDouble(statement, 4, row.Y);
+    if (rc == SQLITE_OK) rc = sqlite()->bindDouble(statement, 5, row.Z);
     if (rc == SQLITE_OK) rc = bindText(statement, 6, row.project);
     return rc;
 }
@@ -67,9 +66,9 @@ int bindLink(sqlite3_stmt* statement, const HistoryRow& row) {
 Statement prepared(sqlite3* db, const QString& sql) {
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
+    if (sqlite()->prepare(db, text.constData(), static_cast<int>(text.size()), &statement,
+                          nullptr) != SQLITE_OK) {
+        sqlite()->finalize(statement);
         return nullptr;
     }
     return Statement(statement);
@@ -77,8 +76,8 @@ Statement prepared(sqlite3* db, const QString& sql) {
 
 // One step of a bound statement, reset for the next row; SQLite's result.
 int stepped(sqlite3_stmt* statement) {
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
+    const int rc = sqlite()->step(statement);
+    sqlite()->reset(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -89,7 +88,7 @@ std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const SqliteInsert& i
                                    bool& busy) {
     busy = false;
     sqlite3* const handle = handleOf(db);
-    if (!handle) {
+    if (!handle || !sqlite()) {
         // Not the rows' fault: they wait in the queue rather than being set aside.
         problem = "the SQLite connection has no database handle";
         busy = true;
@@ -98,22 +97,22 @@ std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const SqliteInsert& i
     const auto failed = [&](int rc) {
         // Extended codes keep the primary one in the low byte.
         busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-        problem = QString::fromUtf8(sqlite3_errmsg(handle));
+        problem = QString::fromUtf8(sqlite()->errmsg(handle));
         return std::optional<int>();
     };
     const Statement row = prepared(handle, insert.rowSql);
-    if (!row) return failed(sqlite3_extended_errcode(handle));
+    if (!row) return failed(sqlite()->extendedErrcode(handle));
     const Statement link = prepared(handle, insert.linkSql);
-    if (!link) return failed(sqlite3_extended_errcode(handle));
+    if (!link) return failed(sqlite()->extendedErrcode(handle));
     int added = 0;
     for (const HistoryRow& r : rows) {
         int rc = bindRow(row.get(), r);
         if (rc == SQLITE_OK) rc = stepped(row.get());
-        if (rc != SQLITE_OK) return failed(sqlite3_extended_errcode(handle));
-        added += sqlite3_changes(handle);
+        if (rc != SQLITE_OK) return failed(sqlite()->extendedErrcode(handle));
+        added += sqlite()->changes(handle);
         rc = bindLink(link.get(), r);
         if (rc == SQLITE_OK) rc = stepped(link.get());
-        if (rc != SQLITE_OK) return failed(sqlite3_extended_errcode(handle));
+        if (rc != SQLITE_OK) return failed(sqlite()->extendedErrcode(handle));
     }
     return added;
 }
