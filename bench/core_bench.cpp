@@ -175,16 +175,18 @@ void BM_SaveKeepingLines(benchmark::State& state) {
     const std::string target = benchFolder() + "/saved.col";
     const int changed = static_cast<int>(state.range(0));
     double shift = 0.0;
+    int copied = 0;
     for (auto _ : state) {
         shift += 0.01;
         for (int i = 0; i < changed; ++i)
             store::Lsample[(i * 7919) % store::AllSample].dastar = shift;
         std::vector<store::KeptLine> lines;
-        std::string bytes = store::projectFileBytes(store::openTable, &lines);
+        const std::string bytes = store::projectFileBytes(store::openTable, &lines, &copied);
         if (!store::replaceFile(target, bytes)) state.SkipWithError("save failed");
-        store::keepWrittenLines(store::openTable, std::move(bytes), std::move(lines));
+        store::keepWrittenLines(store::openTable, target, std::move(lines));
     }
     state.counters["changed"] = changed;
+    state.counters["copied"] = copied;
 }
 BENCHMARK(BM_SaveKeepingLines)->Arg(0)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -106,14 +106,14 @@ bool saveProject() {
     enum class Failed { Nothing, Project, Notes } failed = Failed::Nothing;
     {
         runtime::BusyCursor busy;
-        // The lines of unchanged samples are written as they were read, and what is written
-        // is kept for the next save.
+        // The lines of unchanged samples are copied from the file as they stand, and where
+        // the written lines stand is kept for the next save.
         std::vector<store::KeptLine> lines;
         std::string bytes = store::projectFileBytes(store::openTable, &lines);
         if (!saveAndRecord(store::FileName, bytes, store::AllSample, {}, &store::FileHandle)) {
             failed = Failed::Project;
         } else {
-            store::keepWrittenLines(store::openTable, std::move(bytes), std::move(lines));
+            store::keepWrittenLines(store::openTable, store::FileName, std::move(lines));
             if (!store::saveNotes(store::FileName, shownNotes().toStdString()))
                 failed = Failed::Notes;
         }

@@ -43,4 +43,21 @@ std::uint64_t lineCheck(const Sample& sample) {
     return state;
 }
 
+std::uint64_t bytesCheck(std::string_view line) {
+    std::uint64_t state = 0x13198A2E03707344ull ^ line.size();
+    std::size_t at = 0;
+    for (; at + 8 <= line.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + at, 8);
+        state = mix(state, word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, line.data() + at, line.size() - at);
+    state = mix(state, tail);
+    state ^= state >> 33;
+    state *= 0xFF51AFD7ED558CCDull;
+    state ^= state >> 33;
+    return state;
+}
+
 }  // namespace store

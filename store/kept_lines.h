@@ -4,23 +4,30 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "store/sample.h"
 
 namespace store {
 
-// Where a sample's line stands in the kept bytes, and a check of the values it was written
-// from. A line is written again only when the sample's values still give the same check; any
-// change (or a record moved without its line) formats the line anew. `bytes` 0: no line.
+// Where a sample's line stands in the file, a check of the values it was written from and a
+// check of its bytes. A line is copied again only when the sample's values still give the same
+// check and the bytes found there the same bytes' check; any change of the sample (or a record
+// moved without its line, or a file changed behind the program's back) formats the line anew.
+// `bytes` 0: no line.
 struct KeptLine {
     std::uint64_t at = 0;
-    std::uint32_t bytes = 0;
     std::uint64_t check = 0;
+    std::uint64_t bytesCheck = 0;
+    std::uint32_t bytes = 0;
 };
 
 // A 64-bit check of everything a sample's line is written from: its name, its date and the bit
 // patterns of its 35 stored values. Two samples whose checks agree write the same line (a chance
 // collision aside, about 1 in 2^64).
 std::uint64_t lineCheck(const Sample& sample);
+
+// A 64-bit check of a line's bytes.
+std::uint64_t bytesCheck(std::string_view line);
 
 }  // namespace store

@@ -92,7 +92,8 @@ int loadSamples(SampleTable& table, LineReader& reader, int count,
         if (block[loaded].name[0] != '\0') {
             if (kept && line.size() < kLineReadLimit && writesBackAsRead(line, block[loaded])) {
                 (*kept)[static_cast<std::size_t>(loaded)] = {
-                    at, static_cast<std::uint32_t>(line.size()), lineCheck(block[loaded])};
+                    at, lineCheck(block[loaded]), bytesCheck(line),
+                    static_cast<std::uint32_t>(line.size())};
             }
             ++loaded;
         } else {
@@ -104,8 +105,9 @@ int loadSamples(SampleTable& table, LineReader& reader, int count,
     table.records = std::move(block);
     table.capacity = count + 1;
     table.count = loaded;
-    table.lineBytes.clear();
     table.lines.clear();
+    table.linesFile.clear();
+    table.lineBytes.clear();
     if (kept) kept->resize(static_cast<std::size_t>(loaded));
     return 0;
 }
@@ -123,17 +125,12 @@ int MapCache(SampleTable& table, const std::string& path, int count, KeepLines k
     // The file is opened and read before anything is released, so a file that cannot be read
     // leaves the open project as it was.
     LineReader reader;
-    if (keep == KeepLines::No) {
-        if (!reader.open(path)) return -1;
-        return loadSamples(table, reader, count);
-    }
-    std::string bytes;
+    if (!reader.open(path)) return -1;
+    if (keep == KeepLines::No) return loadSamples(table, reader, count);
     std::vector<KeptLine> kept;
-    if (!readWholeFile(path, bytes)) return -1;
-    reader.openBytes(bytes);
     if (loadSamples(table, reader, count, &kept) != 0) return -1;
-    table.lineBytes = std::move(bytes);
     table.lines = std::move(kept);
+    table.linesFile = path;
     return 0;
 }
 
@@ -319,43 +316,66 @@ int RemapCache() {
 
 namespace {
 
-// Appends record i's line: its kept line as it stands (its number renewed) while the record's
-// values still give the kept check, else formatted. With `written`, notes where it went.
-void appendTableLine(std::string& bytes, const SampleTable& table, int i, KeptLine* written) {
+// Appends record i's line: its kept line as it stands in `source` (its number renewed) while the
+// record's values and the bytes there still give the kept checks, else formatted. With
+// `written`, notes where it went; counts the lines copied in `copied`.
+void appendTableLine(std::string& bytes, const SampleTable& table, std::string_view source, int i,
+                     KeptLine* written, int* copied) {
     constexpr std::size_t kNumberBytes = 6;
     const Sample& sample = table.records[i];
     const std::size_t index = static_cast<std::size_t>(i);
     const std::size_t start = bytes.size();
     const KeptLine kept = index < table.lines.size() ? table.lines[index] : KeptLine{};
-    const bool inBytes =
-        kept.bytes > kNumberBytes && kept.at + kept.bytes <= table.lineBytes.size();
-    const std::uint64_t check = inBytes || written ? lineCheck(sample) : 0;
-    if (inBytes && check == kept.check) {
+    const bool inSource = kept.bytes > kNumberBytes && kept.at + kept.bytes <= source.size();
+    const std::uint64_t check = inSource || written ? lineCheck(sample) : 0;
+    const std::string_view line =
+        inSource ? source.substr(kept.at, kept.bytes) : std::string_view();
+    if (inSource && check == kept.check && bytesCheck(line) == kept.bytesCheck) {
         appendSampleNumber(bytes, i);
-        bytes.append(table.lineBytes, kept.at + kNumberBytes, kept.bytes - kNumberBytes);
+        bytes.append(line.substr(kNumberBytes));
         bytes.append("\r\n");
+        if (copied) ++*copied;
     } else {
         appendSampleLine(bytes, sample, i);
     }
-    if (written) *written = {start, static_cast<std::uint32_t>(bytes.size() - start - 2), check};
+    if (written) {
+        const std::string_view out =
+            std::string_view(bytes).substr(start, bytes.size() - start - 2);
+        *written = {start, check, bytesCheck(out), static_cast<std::uint32_t>(out.size())};
+    }
+}
+
+// The bytes the table's kept lines stand in: those held, else its file read again (nothing when
+// it has no lines or the file cannot be read: every line is then formatted).
+std::string_view lineSource(const SampleTable& table, std::string& read) {
+    if (table.lines.empty()) return {};
+    if (!table.lineBytes.empty()) return table.lineBytes;
+    if (table.linesFile.empty() || !readWholeFile(table.linesFile, read)) read.clear();
+    return read;
 }
 
 }  // namespace
 
-std::string projectFileBytes(const SampleTable& table, std::vector<KeptLine>* written) {
+std::string projectFileBytes(const SampleTable& table, std::vector<KeptLine>* written,
+                             int* copied) {
+    std::string read;
+    const std::string_view source = lineSource(table, read);
     std::string bytes;
     bytes.reserve(kHeaderBytes + 2 + static_cast<std::size_t>(table.count) * 260);
     appendLine(bytes, btstr());
     if (written) written->assign(static_cast<std::size_t>(std::max(table.count, 0)), KeptLine{});
+    if (copied) *copied = 0;
     for (int i = 0; i < table.count && table.records; ++i)
-        appendTableLine(bytes, table, i,
-                        written ? &(*written)[static_cast<std::size_t>(i)] : nullptr);
+        appendTableLine(bytes, table, source, i,
+                        written ? &(*written)[static_cast<std::size_t>(i)] : nullptr, copied);
     return bytes;
 }
 
 PieceSource projectFilePieces(const SampleTable& table, std::size_t pieceBytes) {
     struct Progress {
         std::string piece;
+        std::string read;  // the kept lines' file, where it is read again
+        std::string_view source;
         int next = -1;  // -1: the header is still to come
     };
     auto progress = std::make_shared<Progress>();
@@ -363,19 +383,22 @@ PieceSource projectFilePieces(const SampleTable& table, std::size_t pieceBytes) 
         std::string& bytes = progress->piece;
         bytes.clear();
         if (progress->next < 0) {
+            progress->source = lineSource(table, progress->read);
             appendLine(bytes, btstr());
             progress->next = 0;
         }
         while (bytes.size() < pieceBytes && progress->next < table.count && table.records)
-            appendTableLine(bytes, table, progress->next++, nullptr);
+            appendTableLine(bytes, table, progress->source, progress->next++, nullptr, nullptr);
         piece = bytes;
         return true;
     };
 }
 
-void keepWrittenLines(SampleTable& table, std::string&& bytes, std::vector<KeptLine>&& written) {
-    table.lineBytes = std::move(bytes);
+void keepWrittenLines(SampleTable& table, const std::string& file,
+                      std::vector<KeptLine>&& written) {
     table.lines = std::move(written);
+    table.linesFile = file;
+    table.lineBytes = std::string();
 }
 
 std::string projectFileBytes() {
@@ -410,8 +433,9 @@ int appendTable(SampleTable& to, const SampleTable& from) {
 
 void releaseTable(SampleTable& table) {
     table.records.reset();
-    table.lineBytes = std::string();
     table.lines = std::vector<KeptLine>();
+    table.linesFile = std::string();
+    table.lineBytes = std::string();
     table.capacity = 0;
     table.count = 0;
 }

@@ -29,10 +29,12 @@ struct SampleTable {
     SampleBlock records;
     int capacity = 0;  // records in the block, the sentinel included
     int count = 0;     // live samples: records 0 to count - 1
-    // The project file's bytes as read or last written, and where record i's line stands in
-    // them (lines[i]); both empty when the table was loaded without them.
-    std::string lineBytes;
+    // Where record i's line stands in the project file as read or last written (lines[i]), and
+    // the file, read again when the table is saved (only bytes loaded from memory are held, in
+    // `lineBytes`); empty when the table was loaded without them.
     std::vector<KeptLine> lines;
+    std::string linesFile;
+    std::string lineBytes;
 };
 
 // Whether a loaded table keeps its file's lines: the program does, so that a save writes
@@ -122,18 +124,20 @@ int SaveCacheToFile(const SampleTable& table, const std::string& path, int* file
 int SaveCacheToFile(const std::string& path);
 
 // The bytes SaveCacheToFile writes. The line of a sample whose values still give its kept
-// line's check is copied as it stands (its number renewed); every other line is formatted.
-// With `written`, where each line stands in the result, for keepWrittenLines.
-std::string projectFileBytes(const SampleTable& table, std::vector<KeptLine>* written = nullptr);
+// line's check is copied as it stands (its number renewed) from the file it was read from;
+// every other line is formatted. With `written`, where each line stands in the result, for
+// keepWrittenLines; with `copied`, how many lines were copied.
+std::string projectFileBytes(const SampleTable& table, std::vector<KeptLine>* written = nullptr,
+                             int* copied = nullptr);
 std::string projectFileBytes();
 
 // The same bytes piece by piece (about `pieceBytes` each), so a large table is written without
 // its file ever being held whole. `table` must outlive the pieces.
 PieceSource projectFilePieces(const SampleTable& table, std::size_t pieceBytes = 1u << 20);
 
-// Once `bytes` (from projectFileBytes with `written`) are saved, the table keeps them as its
-// lines, so the next save copies what did not change since.
-void keepWrittenLines(SampleTable& table, std::string&& bytes, std::vector<KeptLine>&& written);
+// Once the bytes projectFileBytes gave with `written` are saved in `file`, the table keeps
+// where their lines stand, so the next save copies what did not change since.
+void keepWrittenLines(SampleTable& table, const std::string& file, std::vector<KeptLine>&& written);
 
 // Adds the samples of `from` after those of `to`, in their order, in a new block (the sentinel
 // after them). Returns 0, or -1 when the memory cannot be had or the count would overflow, in

@@ -37,6 +37,10 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, "rb"), &std::fclose);
     if (!file) return false;
     bytes.clear();
+    // Room for the whole file at once: no copies as it grows.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(utf8Path(path), ec);
+    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
     char block[65536];
     for (;;) {
         const std::size_t n = std::fread(block, 1, sizeof block, file.get());

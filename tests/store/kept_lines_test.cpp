@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "store/project_file.h"
 #include "store/sample_table.h"
+#include "tests/support/temp_dir.h"
 
 namespace store {
 namespace {
@@ -85,39 +87,51 @@ std::string formattedAnew(const SampleTable& table) {
     return projectFileBytes(copy);
 }
 
+// A project opened as the program opens it: its lines kept, the file read again on saving.
 class KeptLinesSave : public testing::Test {
   protected:
     void SetUp() override {
         // A written line, a line of another program's (one decimal), a written line again.
         const std::string other = changed(" 78.50 ", " 78.5 ");
-        ASSERT_EQ(loadTableFromBytes(table_,
-                                     projectOf({kWritten, changed("A001", "B002"), other,
-                                                changed("A001", "C003")}),
-                                     KeepLines::Yes),
-                  0);
+        testsupport::writeBytes(
+            path_, projectOf({kWritten, changed("A001", "B002"), other, changed("A001", "C003")}));
+        ASSERT_EQ(MapCache(table_, path_, 4, KeepLines::Yes), 0);
         ASSERT_EQ(table_.count, 4);
     }
-    // Marks the kept line of record `i` so that a copy of it shows in what is written.
-    void markKeptLine(int i) {
-        const KeptLine& line = table_.lines[static_cast<std::size_t>(i)];
-        ASSERT_GT(line.bytes, 0u);
-        const std::size_t at = table_.lineBytes.find(" 2006-08-07", line.at);
-        table_.lineBytes.replace(at, 11, " 2006-08-0X");
+    // The bytes a save writes now, and how many of its lines were copied.
+    std::string saved(int& copied, std::vector<KeptLine>* written = nullptr) {
+        return projectFileBytes(table_, written, &copied);
     }
+    testsupport::TempDir dir_;
+    const std::string path_ = dir_.file("kept.col");
     SampleTable table_;
 };
 
 TEST_F(KeptLinesSave, UnchangedLinesAreCopiedChangedOnesFormatted) {
     EXPECT_EQ(table_.lines[2].bytes, 0u) << "a line the writer would not write is not kept";
-    markKeptLine(0);
-    markKeptLine(1);
     table_.records[1].astar = -0.5;  // changed since it was read
-    const std::string bytes = projectFileBytes(table_);
-    EXPECT_NE(bytes.find("000000 A001 2006-08-0X"), std::string::npos) << "copied as it stands";
+    int copied = 0;
+    const std::string bytes = saved(copied);
+    EXPECT_EQ(copied, 2) << "the first and the last";
+    EXPECT_EQ(bytes, formattedAnew(table_));
     EXPECT_NE(bytes.find("000001 B002 2006-08-07 78.50 83.20 88.90 0.3132 0.3320 93.10 -0.50"),
               std::string::npos);
     EXPECT_NE(bytes.find("000002 A001 2006-08-07 78.50 "), std::string::npos)
         << "another program's line is written as the writer writes it";
+}
+
+// The file changed behind the program's back (or is gone): nothing is copied from it that is
+// not the sample's line, so the save writes what the program holds.
+TEST_F(KeptLinesSave, AFileChangedSinceItWasReadIsNoSource) {
+    std::string file = testsupport::readBytes(path_);
+    file.replace(file.find("A001 2006-08-07 78.50"), 21, "A001 2006-08-07 78.51");
+    testsupport::writeBytes(path_, file);
+    int copied = 0;
+    EXPECT_EQ(saved(copied), formattedAnew(table_));
+    EXPECT_EQ(copied, 2) << "B002's and C003's lines are as they were";
+    std::filesystem::remove(path_);
+    EXPECT_EQ(saved(copied), formattedAnew(table_));
+    EXPECT_EQ(copied, 0);
 }
 
 TEST_F(KeptLinesSave, EditsMovesAndAppendsWriteWhatFormattingAnewGives) {
@@ -130,32 +144,27 @@ TEST_F(KeptLinesSave, EditsMovesAndAppendsWriteWhatFormattingAnewGives) {
     ASSERT_EQ(loadTableFromBytes(more, projectOf({kWritten}), KeepLines::Yes), 0);
     ASSERT_EQ(appendTable(table_, more), 0);
     ASSERT_EQ(table_.count, 4);
-    EXPECT_EQ(projectFileBytes(table_), formattedAnew(table_));
-    // The moved line still goes with its sample: the new first line is B002's.
-    markKeptLine(0);
-    EXPECT_EQ(projectFileBytes(table_).find("000000 B002 2006-08-0X"), btstr().size() + 2);
+    int copied = 0;
+    const std::string bytes = saved(copied);
+    EXPECT_EQ(bytes, formattedAnew(table_));
+    EXPECT_EQ(copied, 1) << "B002's line went with it to the first place";
+    EXPECT_EQ(bytes.find("000000 B002 "), btstr().size() + 2);
 }
 
 TEST_F(KeptLinesSave, WrittenLinesAreKeptForTheNextSave) {
     table_.records[2].astar = -0.25;
     std::vector<KeptLine> written;
-    std::string bytes = projectFileBytes(table_, &written);
-    const std::string saved = bytes;
-    keepWrittenLines(table_, std::move(bytes), std::move(written));
-    EXPECT_EQ(projectFileBytes(table_), saved);
-    for (int i = 0; i < table_.count; ++i) {
-        SCOPED_TRACE(i);
-        markKeptLine(i);  // every line is kept now, the one formatted last time too
-    }
-    table_.records[3].l = 1.0;
-    const std::string next = projectFileBytes(table_);
     int copied = 0;
-    for (std::size_t at = next.find("2006-08-0X"); at != std::string::npos;
-         at = next.find("2006-08-0X", at + 1))
-        ++copied;
+    const std::string bytes = saved(copied, &written);
+    EXPECT_EQ(copied, 3);
+    const std::string next = dir_.file("next.col");
+    testsupport::writeBytes(next, bytes);
+    keepWrittenLines(table_, next, std::move(written));
+    EXPECT_EQ(saved(copied), bytes);
+    EXPECT_EQ(copied, 4) << "every line is kept now, the one formatted last time too";
+    table_.records[3].l = 1.0;
+    EXPECT_EQ(saved(copied), formattedAnew(table_));
     EXPECT_EQ(copied, 3) << "the changed sample's line is formatted, the rest copied";
-    const std::string anew = formattedAnew(table_);
-    EXPECT_EQ(next.substr(next.find("000003")), anew.substr(anew.find("000003")));
 }
 
 TEST_F(KeptLinesSave, PiecesJoinToTheWholeFile) {
