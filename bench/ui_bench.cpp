@@ -112,6 +112,12 @@ int main(int argc, char** argv) {
         views::CheckTABLE(ui::panelHandle, PANEL_CHECKBOX_4, runtime::EVENT_COMMIT, nullptr, 0, 0);
         repaint(PANEL_TABLE);
     });
+    // Back to the table with nothing changed: its statistics are kept.
+    views::showView(views::View::Detail);
+    const double tableAgain = milliseconds([] {
+        views::CheckTABLE(ui::panelHandle, PANEL_CHECKBOX_4, runtime::EVENT_COMMIT, nullptr, 0, 0);
+        repaint(PANEL_TABLE);
+    });
     views::showView(views::View::Graph);
     runtime::HidePanel(ui::panel2Handle);
     for (int box : {PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_3, PANEL_2_CHECKBOX_4,
@@ -193,6 +199,7 @@ int main(int argc, char** argv) {
         {"全选 (check every sample)", selectAll, plainCheckAll, "50"},
         {"全不选", selectNone, -1, "50"},
         {"table of all samples, with statistics rows", table, plainTableShown, "50"},
+        {"the same table again (statistics kept)", tableAgain, plainTableShown, "50"},
         {"statistics graph, all samples, 7 quantities", graph, plainGraph, "50"},
         {"重新计算 + detail view", recalculate, -1, "200"},
     };

@@ -5,12 +5,14 @@
 #include <QFont>
 #include <algorithm>
 
+#include "color/settings_file.h"
 #include "color/settings_record.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
 #include "views/detail_view.h"
+#include "views/view_area.h"
 
 namespace views {
 namespace {
@@ -37,6 +39,14 @@ SampleTableModel::SampleTableModel(std::vector<int> records, QObject* parent)
     // The statistics rows stay in view below the samples (the table keeps them as a footer).
     setProperty("footerRows", records_.empty() ? 0 : kStatisticsRows);
     batch_ = color::batchStatistics(store::openSamples(), records_, color::Ctrl);
+    revision_ = tableRevision();
+    settings_ = color::formatSettingsLine(color::Ctrl);
+    shownRecords_ = records_;
+}
+
+bool SampleTableModel::shows(const std::vector<int>& records) const {
+    return revision_ == tableRevision() && records == shownRecords_ &&
+           settings_ == color::formatSettingsLine(color::Ctrl);
 }
 
 double SampleTableModel::value(int record, int valueColumn) const {

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "color/batch_statistics.h"
@@ -52,6 +53,10 @@ class SampleTableModel : public QAbstractTableModel {
         return batch_.quantities[static_cast<std::size_t>(valueColumn)];
     }
     const color::BatchStatistics& batch() const { return batch_; }
+    // Whether these rows are `records` of the table as it is now, judged by the tolerances in
+    // force: no change was made to the samples since (views::tableRevision) and none to the
+    // tolerances.
+    bool shows(const std::vector<int>& records) const;
 
   private:
     QVariant sampleData(int row, int column, int role) const;
@@ -63,6 +68,9 @@ class SampleTableModel : public QAbstractTableModel {
     color::FormulaChoice formula_;
     int valueColumns_ = 7;
     color::BatchStatistics batch_;
+    unsigned revision_ = 0;
+    std::string settings_;           // the tolerances' settings line it was judged by
+    std::vector<int> shownRecords_;  // records_ as given, before any sorting
 };
 
 }  // namespace views

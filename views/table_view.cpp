@@ -69,6 +69,18 @@ int MapTableLAB() {
     return 0;
 }
 
+namespace {
+
+// The open table's records of the checked samples, counting from 0.
+std::vector<int> checkedRecords() {
+    std::vector<int> records = checkedSamples();
+    for (int& k : records)
+        --k;
+    return records;
+}
+
+}  // namespace
+
 void ViewTable() {
     if (checkedItemCount() < 1) {
         runtime::MessagePopup("表格显示", "请选择数据");
@@ -78,10 +90,14 @@ void ViewTable() {
         runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
         return;
     }
-    std::vector<int> records = checkedSamples();
-    for (int& k : records)
-        --k;  // records count from 0
+    std::vector<int> records = checkedRecords();
+    if (const SampleTableModel* shown = shownTable(); shown && shown->shows(records)) return;
     showRecords(std::move(records));
+}
+
+bool tableIsCurrent() {
+    const SampleTableModel* shown = shownTable();
+    return shown && store::Lsample && shown->shows(checkedRecords());
 }
 
 bool findInTable(const QString& text) {

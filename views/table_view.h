@@ -17,8 +17,11 @@ int CheckTABLE(int panel, int control, int event, void* callbackData, int eventD
 int sampleTable(int panel, int control, int event, void* callbackData, int row, int column);
 // Empties the table: its titles, no rows.
 int MapTableLAB();
-// Fills the table with the checked samples, in table order.
+// Fills the table with the checked samples, in table order; a table still current is left as it
+// is.
 void ViewTable();
+// Whether the table shows the checked samples as they are now, under the tolerances in force.
+bool tableIsCurrent();
 // 查找 in the table: the next row after the current one (in the order shown, from the top
 // again) whose sample's name contains `text`, selected and scrolled to, and made the current
 // sample. False when no row's sample has such a name.

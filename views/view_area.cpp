@@ -15,6 +15,7 @@ namespace views {
 namespace {
 
 int current = 0;
+unsigned revision = 0;
 
 }  // namespace
 
@@ -37,13 +38,20 @@ void showView(View view) {
     runtime::SetCtrlVal(panel, PANEL_CHECKBOX_6, view == View::Graph ? 1 : 0);
     runtime::SetCtrlAttribute(panel, PANEL_GRAPH_2, Attribute::Visible, view == View::Graph);
     setDetailViewVisible(view == View::Detail);
-    if (view == View::Table) MapTableLAB();
+    // A table still current (the same samples, marks and tolerances) is shown as it is: its
+    // statistics over all the samples are not computed again.
+    if (view == View::Table && !tableIsCurrent()) MapTableLAB();
     runtime::SetCtrlAttribute(panel, PANEL_TABLE, Attribute::Visible, view == View::Table);
     if (view == View::Table) ViewTable();
     if (view == View::Graph) runtime::DisplayPanel(ui::panel2Handle);
 }
 
+unsigned tableRevision() {
+    return revision;
+}
+
 void refreshViews(TableChange change) {
+    ++revision;
     switch (change) {
         case TableChange::Replaced:
             MapTree(store::FileName);

@@ -21,6 +21,9 @@ enum class TableChange {
     Values,    // the values were recalculated: the current sample shown again
 };
 void refreshViews(TableChange change);
+// Counts the changes refreshViews was told of: a view made from the table at one count shows
+// the table as it is while the count stays.
+unsigned tableRevision();
 
 // 1-based index of the sample last chosen from the tree; 0 for none. Kept within the table.
 int currentSample();

@@ -411,6 +411,42 @@ TEST_F(ViewsTest, TableShowsTheCheckedSamplesInTableOrder) {
     EXPECT_EQ(number(PANEL_CHECKBOX_7), 1);
 }
 
+// Back to the table with nothing changed, the table is shown as it was (its statistics over
+// the samples are not computed again); a change of the marks, the samples or the tolerances
+// makes it anew.
+TEST_F(ViewsTest, TheTableShownAgainIsKeptUntilSomethingChanges) {
+    // A mark on the table shown: a table made anew does not carry it.
+    const auto mark = [] { views::shownTable()->setProperty("seen", true); };
+    const auto kept = [] { return views::shownTable()->property("seen").toBool(); };
+    openCopy("ten_samples.col");
+    check(2);
+    check(6);
+    clickBox(PANEL_CHECKBOX_4);
+    ASSERT_TRUE(views::shownTable());
+    mark();
+    clickBox(PANEL_CHECKBOX_7);
+    clickBox(PANEL_CHECKBOX_4);
+    EXPECT_TRUE(kept()) << "nothing changed: the same table";
+
+    check(10);
+    clickBox(PANEL_CHECKBOX_4);
+    EXPECT_FALSE(kept()) << "the marks changed";
+    EXPECT_EQ(views::shownTable()->sampleRows(), 3);
+
+    mark();
+    store::Lsample[1].Lstar += 1.0;
+    views::refreshViews(views::TableChange::Values);
+    EXPECT_FALSE(kept()) << "the values changed";
+    const double mean =
+        (store::Lsample[1].Lstar + store::Lsample[5].Lstar + store::Lsample[9].Lstar) / 3;
+    EXPECT_NEAR(views::shownTable()->statistics(0).mean, mean, 1e-12);
+
+    mark();
+    color::Ctrl.dEPass += 0.5;
+    clickBox(PANEL_CHECKBOX_4);
+    EXPECT_FALSE(kept()) << "the tolerances changed";
+}
+
 TEST_F(ViewsTest, TableMessages) {
     clickBox(PANEL_CHECKBOX_4);  // no project, no checks: the check test comes first
     ASSERT_EQ(dialogs.shown.size(), 1u);
