@@ -442,9 +442,11 @@ TEST_F(ViewsTest, TheTableShownAgainIsKeptUntilSomethingChanges) {
     EXPECT_NEAR(views::shownTable()->statistics(0).mean, mean, 1e-12);
 
     mark();
+    const color::CtrlRecord before = color::Ctrl;
     color::Ctrl.dEPass += 0.5;
     clickBox(PANEL_CHECKBOX_4);
     EXPECT_FALSE(kept()) << "the tolerances changed";
+    color::Ctrl = before;
 }
 
 TEST_F(ViewsTest, TableMessages) {
