@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -67,7 +68,10 @@ int startUp(const QString& definitionFile) {
 }
 
 int runProgram(int argc, char** argv) {
+    bool quitWhenShown = false;
     for (int i = 1; i < argc; ++i) {
+        // For measuring the start: the program ends as soon as its window has been shown.
+        if (std::strcmp(argv[i], "--quit-when-shown") == 0) quitWhenShown = true;
         if (std::strcmp(argv[i], "--version") == 0) {  // no window needed to say it
             std::printf("VEXA-cm %s\n", ui::kVersion);
             return 0;
@@ -95,6 +99,7 @@ int runProgram(int argc, char** argv) {
     }
     restoreWindowState();
     runtime::DisplayPanel(ui::panelHandle);
+    if (quitWhenShown) QTimer::singleShot(0, [] { runtime::QuitUserInterface(0); });
     runtime::RunUserInterface();
     runtime::DiscardPanel(ui::panelHandle);
     runtime::DiscardPanel(ui::panel2Handle);
