@@ -1,0 +1,162 @@
+// How the commands scale from 10,000 to 1,000,000 samples: wall time and peak resident memory of
+// vexa-cli's recalc -o (history off and on), stats, show, export and history import, each size
+// in one run with its peers (dd conv=fsync of the same file for saving, stats for show), and
+// the exponents of time and memory between the smallest and the largest size.
+// Each figure is the median of three runs; the peak memory is GNU time's (/usr/bin/time).
+//   build/.../bench/scaling_bench [largest]      (largest: 1000000 unless given)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/bench_project.h"
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double ms = -1;
+    double peakKb = 0;
+};
+
+// Runs `arguments` once (standard output to /dev/null) with `history` as VEXA_HISTORY in
+// `folder`; its wall time and peak resident memory. The peak is GNU time's: a child spawned
+// straight from here would count this process's own memory as its own.
+Run runOnce(std::vector<std::string> arguments, const std::string& history,
+            const std::filesystem::path& folder) {
+    const std::string peakFile = (folder / "peak.txt").string();
+    arguments.insert(arguments.begin(), {"/usr/bin/time", "-f", "%M", "-o", peakFile});
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        if (std::string(*e).rfind("VEXA_HISTORY=", 0) != 0) environment.emplace_back(*e);
+    }
+    environment.push_back("VEXA_HISTORY=" + history);
+    std::vector<char*> argv, envp;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    std::filesystem::current_path(before);
+    posix_spawn_file_actions_destroy(&actions);
+    Run result;
+    if (spawned != 0) return result;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return result;
+    result.ms = std::chrono::duration<double, std::milli>(end - start).count();
+    if (std::FILE* peak = std::fopen(peakFile.c_str(), "r")) {
+        if (std::fscanf(peak, "%lf", &result.peakKb) != 1) result.peakKb = 0;
+        std::fclose(peak);
+    }
+    return result;
+}
+
+// The median of three runs (`before` runs ahead of each, untimed).
+template <typename Before>
+Run run(const std::vector<std::string>& arguments, const std::string& history,
+        const std::filesystem::path& folder, Before before) {
+    std::vector<Run> runs;
+    for (int i = 0; i < 3; ++i) {
+        before();
+        runs.push_back(runOnce(arguments, history, folder));
+    }
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.ms < b.ms; });
+    return runs[1];
+}
+Run run(const std::vector<std::string>& arguments, const std::string& history,
+        const std::filesystem::path& folder) {
+    return run(arguments, history, folder, [] {});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int largest = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vexa_scaling";
+    std::filesystem::create_directories(folder);
+    const std::string cli = VEXA_CLI;
+    std::vector<int> sizes;
+    for (int n = 10000; n <= largest; n *= 10)
+        sizes.push_back(n);
+    // Rows: command -> size -> run.
+    std::map<std::string, std::map<int, Run>> runs;
+    std::vector<std::string> order;
+    const auto note = [&](const std::string& what, int n, const Run& r) {
+        if (runs.find(what) == runs.end()) order.push_back(what);
+        runs[what][n] = r;
+    };
+    for (const int n : sizes) {
+        const std::string project =
+            bench::writeProject(folder / ("p" + std::to_string(n) + ".col"), n, 5.0, 95.0);
+        const auto fresh = [&] {
+            for (const char* file : {"h.sqlite", "history-queue.sqlite"})
+                std::filesystem::remove(folder / file);
+        };
+        const std::string sqlite = "sqlite://h.sqlite";
+        note("dd conv=fsync (peer of saving)", n,
+             run({"dd", "if=" + project, "of=copy.col", "bs=1M", "conv=fsync"}, "off", folder));
+        note("recalc -o, history off", n,
+             run({cli, "recalc", project, "--std", "93", "-0.5", "2", "-o", "out.col"}, "off",
+                 folder));
+        note("recalc -o, history SQLite", n,
+             run({cli, "recalc", project, "--std", "93", "-0.5", "2", "-o", "out.col"}, sqlite,
+                 folder, fresh));
+        note("stats", n, run({cli, "stats", project}, "off", folder));
+        note("show (peer: stats)", n, run({cli, "show", project}, "off", folder));
+        note("export --csv", n, run({cli, "export", project, "--csv", "out.csv"}, "off", folder));
+        fresh();
+        note("history import (SQLite)", n,
+             run({cli, "history", "import", project}, sqlite, folder));
+        fresh();
+    }
+    std::printf("%-32s %9s %10s %10s %9s %9s\n", "", "samples", "ms", "peak MB", "B/sample",
+                "x peer");
+    for (const std::string& what : order) {
+        for (const int n : sizes) {
+            const Run& r = runs[what][n];
+            double ratio = 0;
+            if (what.rfind("recalc", 0) == 0)
+                ratio = r.ms / runs["dd conv=fsync (peer of saving)"][n].ms;
+            if (what.rfind("show", 0) == 0) ratio = r.ms / runs["stats"][n].ms;
+            std::printf("%-32s %9d %10.0f %10.1f %9.0f", what.c_str(), n, r.ms, r.peakKb / 1024,
+                        r.peakKb * 1024 / n);
+            if (ratio > 0)
+                std::printf(" %8.2fx\n", ratio);
+            else
+                std::printf(" %9s\n", "");
+        }
+        if (sizes.size() > 1) {
+            const Run& small = runs[what][sizes.front()];
+            const Run& large = runs[what][sizes.back()];
+            const double decades = std::log10(double(sizes.back()) / sizes.front());
+            std::printf("%-32s exponent: time %.2f, memory %.2f\n", "",
+                        std::log10(large.ms / small.ms) / decades,
+                        std::log10(large.peakKb / small.peakKb) / decades);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
