@@ -52,9 +52,23 @@ QWidget* makeTextMessage(QWidget* content, const ControlDefinition& d) {
     label->setAlignment((d.centered || d.verdict ? Qt::AlignHCenter : Qt::AlignLeft) |
                         Qt::AlignVCenter);
     label->setWordWrap(d.wrap);
-    if (d.heading) label->setObjectName("heading");
-    if (d.verdict) label->setObjectName("verdict");
-    if (d.emphasis) label->setObjectName("emphasis");
+    // Each look is the widget's own style sheet: one sheet for the whole program would send
+    // every widget through Qt's style-sheet style, a quarter of the time to the first window.
+    if (d.heading) {
+        label->setObjectName("heading");
+        label->setStyleSheet(
+            "QLabel#heading { font-weight: bold; padding: 0 4px; background: palette(window); }");
+    }
+    if (d.verdict) {
+        label->setObjectName("verdict");
+        label->setStyleSheet(
+            "QLabel#verdict { font-weight: bold; border: 1px solid palette(mid); border-radius: "
+            "3px; background: palette(base); }");
+    }
+    if (d.emphasis) {
+        label->setObjectName("emphasis");
+        label->setStyleSheet("QLabel#emphasis { font-weight: bold; }");
+    }
     return label;
 }
 
@@ -65,6 +79,8 @@ QWidget* makeDecoration(QWidget* content, const ControlDefinition& d) {
         frame->setFrameShadow(QFrame::Sunken);
     } else {
         frame->setObjectName("group");
+        frame->setStyleSheet(
+            "QFrame#group { border: 1px solid palette(mid); border-radius: 5px; }");
     }
     return frame;
 }

@@ -34,15 +34,6 @@
 namespace runtime {
 namespace {
 
-// The look of the panels: framed groups with their headings on the frame, verdict words boxed.
-const char* const kStyle = R"(
-QFrame#group { border: 1px solid palette(mid); border-radius: 5px; }
-QLabel#heading { font-weight: bold; padding: 0 4px; background: palette(window); }
-QLabel#emphasis { font-weight: bold; }
-QLabel#verdict { font-weight: bold; border: 1px solid palette(mid); border-radius: 3px;
-                 background: palette(base); }
-)";
-
 bool callbackMissing(const QString& name) {
     return !name.isEmpty() && !CallbackRegistry::instance().find(name);
 }
@@ -162,7 +153,6 @@ int InitUserInterface(int& argc, char** argv) {
     text::installCjkFont();
     static const bool ringsNamed = (QAccessible::installFactory(accessibleRingFactory), true);
     (void)ringsNamed;
-    app->setStyleSheet(kStyle);
     static QTranslator translator;
     if (translator.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&translator);
