@@ -99,6 +99,20 @@ void BM_CountAndLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_CountAndLoad)->Unit(benchmark::kMillisecond);
 
+// Loading as the program opens a project: each line's place and checks kept for the saves.
+void BM_CountAndLoadKeepingLines(benchmark::State& state) {
+    projectFile();
+    for (auto _ : state) {
+        int count = 0;
+        if (store::ChekSampleNumber(projectFile(), count) != 0 ||
+            store::MapCache(projectFile(), count, store::KeepLines::Yes) != 0) {
+            state.SkipWithError("load failed");
+        }
+        benchmark::DoNotOptimize(store::Lsample.get());
+    }
+}
+BENCHMARK(BM_CountAndLoadKeepingLines)->Unit(benchmark::kMillisecond);
+
 void BM_Save(benchmark::State& state) {
     loadProject();
     const std::string target = benchFolder() + "/saved.col";

@@ -111,27 +111,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A value as printf writes it with `decimals` decimals and the writer keeps it: an optional
-// '-', the integer digits without a leading zero (a lone "0" aside), the point and exactly the
-// decimals, at most 15 characters. Read back (at most 14 digits: exact), such a text prints as
-// itself again; so does "-0.00", which reads as minus zero.
-bool isPrintedValue(std::string_view text, int decimals) {
-    if (text.empty() || text.size() > kValueMaxChars) return false;
-    std::size_t at = text[0] == '-' ? 1 : 0;
-    const std::size_t integerStart = at;
-    while (at < text.size() && isDigit(text[at]))
-        ++at;
-    const std::size_t integerDigits = at - integerStart;
-    if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == '0')) return false;
-    if (at == text.size() || text[at] != '.') return false;
-    ++at;
-    if (text.size() - at != static_cast<std::size_t>(decimals)) return false;
-    for (; at < text.size(); ++at) {
-        if (!isDigit(text[at])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const std::array<StoredValue, kStoredValueCount>& storedValues() {
@@ -195,15 +174,29 @@ bool writesBackAsRead(std::string_view line, const Sample& sample) {
         date.data(), static_cast<std::size_t>(putDate(date.data(), sample) - date.data()));
     if (line.compare(at, written.size(), written) != 0) return false;
     at += written.size();
+    // The values in one pass, each a blank and then a value as printf writes it with its
+    // decimals and the writer keeps it: an optional '-', the integer digits without a leading
+    // zero (a lone "0" aside), the point and exactly the decimals, at most 15 characters. Read
+    // back (at most 14 digits: exact), such a text prints as itself again; so does "-0.00",
+    // which reads as minus zero.
+    const char* p = line.data() + at;
+    const char* const end = line.data() + line.size();
     for (const StoredValue& value : kStoredValues) {
-        if (at >= line.size() || line[at] != ' ') return false;
-        ++at;
-        std::size_t end = line.find(' ', at);
-        if (end == std::string_view::npos) end = line.size();
-        if (!isPrintedValue(line.substr(at, end - at), value.decimals)) return false;
-        at = end;
+        if (p == end || *p != ' ') return false;
+        const char* const start = ++p;
+        if (p != end && *p == '-') ++p;
+        const char* const digits = p;
+        while (p != end && isDigit(*p))
+            ++p;
+        if (p == digits || (p - digits > 1 && *digits == '0')) return false;
+        if (p == end || *p != '.') return false;
+        ++p;
+        for (int d = 0; d < value.decimals; ++d, ++p) {
+            if (p == end || !isDigit(*p)) return false;
+        }
+        if (static_cast<std::size_t>(p - start) > kValueMaxChars) return false;
     }
-    return at == line.size();
+    return p == end;
 }
 
 int readsample(Sample& sample, std::string_view line) {
