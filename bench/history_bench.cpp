@@ -145,6 +145,11 @@ void importInto(const history::Location& location, const char* what) {
         return;
     }
     db->removeAll(problem);
+    // Emptied as the peer's tables are new: no dead rows of earlier runs in the way.
+    if (location.kind == history::Location::Kind::Postgres) {
+        peerMilliseconds("psql", {qEnvironmentVariable("VEXA_BENCH_POSTGRES"), "-q", "-c",
+                                  "VACUUM FULL measurements, measurement_projects"});
+    }
     const auto rows = rowsOf(100000, "/lab/bench.col");
     int added = 0;
     const double ms = milliseconds([&] { added = db->add(rows, problem).value_or(-1); });

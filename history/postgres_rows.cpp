@@ -44,8 +44,7 @@ std::string columnList() {
 
 // A text value of COPY's text format: the backslash and the three line and field ends escaped.
 void appendText(std::string& out, const QString& value) {
-    const QByteArray utf8 = value.toUtf8();
-    for (const char c : utf8) {
+    const auto escaped = [&out](char c) {
         switch (c) {
             case '\\': out += "\\\\"; break;
             case '\t': out += "\\t"; break;
@@ -53,7 +52,22 @@ void appendText(std::string& out, const QString& value) {
             case '\r': out += "\\r"; break;
             default: out += c;
         }
+    };
+    // Most texts are ASCII (paths, dates, verdict words aside): their UTF-16 units are the bytes.
+    bool ascii = true;
+    for (const QChar c : value) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
     }
+    if (ascii) {
+        for (const QChar c : value)
+            escaped(static_cast<char>(c.unicode()));
+        return;
+    }
+    for (const char c : value.toUtf8())
+        escaped(c);
 }
 
 // A number as the shortest text that reads back as the same double; a value that is no number
