@@ -9,6 +9,8 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-translations-l10n libxkbcommon-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the scaling benchmark reads peak memory from GNU time
+    time
     # the CJK font the program draws its texts with
     fonts-wqy-zenhei
     # a display for screenshots and the desktop program on a machine without one
