@@ -156,11 +156,10 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
     };
 }
 
-bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
-                  const Recording& recording, Kept& kept, int* handle) {
-    kept = keepRecording(path, bytes, samples, recording);
-    int unused = -1;
-    if (store::replaceFile(path, bytes, handle ? *handle : unused)) return true;
+namespace {
+
+// A save that failed: the recording kept for it is taken back, and nothing is said kept.
+bool failedSave(const Recording& recording, Kept& kept) {
     if (kept.state == Kept::State::Kept) {
         QString problem;  // left: its samples reach the history without harm
         if (auto queue = openQueue(recording.folder, problem))
@@ -170,20 +169,23 @@ bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
     return false;
 }
 
+}  // namespace
+
+bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
+                  const Recording& recording, Kept& kept, int* handle) {
+    kept = keepRecording(path, bytes, samples, recording);
+    int unused = -1;
+    if (store::replaceFile(path, bytes, handle ? *handle : unused)) return true;
+    return failedSave(recording, kept);
+}
+
 bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
                        const Recording& recording, Kept& kept, int* handle) {
     int unused = -1;
     const bool saved = store::replaceFileWith(
         path, keptPieces(path, table.count, recording, store::projectFilePieces(table), kept),
         handle ? *handle : unused);
-    if (saved) return true;
-    if (kept.state == Kept::State::Kept) {
-        QString problem;  // left: its samples reach the history without harm
-        if (auto queue = openQueue(recording.folder, problem))
-            queue->takeBack(kept.entry.id, problem);
-    }
-    kept = Kept{};
-    return false;
+    return saved || failedSave(recording, kept);
 }
 
 bool readFilePieces(const std::string& path, const PieceTaker& take) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #ifdef __linux__
@@ -162,24 +163,14 @@ int PieceLoader::load(std::string_view piece, SampleTable& table) {
     if (lines >= static_cast<std::size_t>(INT_MAX)) return -1;
     SampleBlock block = allocateSampleBlock(static_cast<int>(lines) + 1);
     if (!block) return -1;
-    LineReader reader;
-    reader.openBytes(piece);
-    std::string line;
-    if (!passHeader(reader, line)) return 0;
     int loaded = 0;
-    while (!stopped_) {
-        const int r = reader.readLine(line, kLineReadLimit);
-        if (r == kEndOfFile) break;
-        if (r == 0) {
-            stopped_ = true;
-            break;
-        }
+    forEachLine(piece, [&](const std::string& line) {
         readsample(block[loaded], line);
         if (block[loaded].name[0] != '\0')
             ++loaded;
         else
             block[loaded] = Sample{};
-    }
+    });
     table.records = std::move(block);
     table.capacity = static_cast<int>(lines) + 1;
     table.count = loaded;
@@ -196,24 +187,31 @@ bool PieceLoader::passHeader(LineReader& reader, std::string& line) {
 }
 
 int PieceLoader::count(std::string_view piece) {
-    LineReader reader;
-    reader.openBytes(piece);
-    std::string line;
-    if (stopped_ || !passHeader(reader, line)) return 0;
     int samples = 0;
-    while (!stopped_) {
-        const int r = reader.readLine(line, kLineReadLimit);
-        if (r == kEndOfFile) break;
-        if (r == 0) {
-            stopped_ = true;
-            break;
-        }
+    forEachLine(piece, [&](const std::string& line) {
         // A line holds a sample when its name, from byte 7 to the next blank, is not empty.
         constexpr std::size_t kNameStart = 7;
         if (line.size() > kNameStart && line[kNameStart] != ' ' && line[kNameStart] != '\0')
             ++samples;
-    }
+    });
     return samples;
+}
+
+void PieceLoader::forEachLine(std::string_view piece,
+                              const std::function<void(const std::string&)>& take) {
+    LineReader reader;
+    reader.openBytes(piece);
+    std::string line;
+    if (stopped_ || !passHeader(reader, line)) return;
+    while (!stopped_) {
+        const int r = reader.readLine(line, kLineReadLimit);
+        if (r == kEndOfFile) return;
+        if (r == 0) {
+            stopped_ = true;  // an empty line ends the samples
+            return;
+        }
+        take(line);
+    }
 }
 
 std::string_view LineCutter::cut(std::string_view block, bool last) {

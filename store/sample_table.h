@@ -2,6 +2,7 @@
 // project file, load it, compact the table after names were cleared, and write it back.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -86,6 +87,8 @@ class PieceLoader {
   private:
     // Steps over the header line where it is still to come; false when the piece ends first.
     bool passHeader(LineReader& reader, std::string& line);
+    // The sample lines of the piece (the header passed, up to the stop), in turn to `take`.
+    void forEachLine(std::string_view piece, const std::function<void(const std::string&)>& take);
 
     bool headerRead_ = false;
     bool stopped_ = false;
