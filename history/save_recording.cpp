@@ -83,8 +83,13 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
     kept.folder = recording.folder;
     const auto header = entryFor(path, recording);
     if (!header) return pieces;
-    // What the pieces passing need, shared by the copies of the source.
+    // What the pieces passing need, shared by the copies of the source. A save that stops
+    // before its last piece (a full disk) leaves nothing kept.
     struct Keeping {
+        ~Keeping() {
+            QString unused;
+            if (keeping) queue->finishEntry(id, {}, 0, false, unused);
+        }
         std::optional<HistoryDatabase> queue;
         std::optional<QByteArray> before;  // the digest kept for this project before
         long long id = 0;

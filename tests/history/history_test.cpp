@@ -24,6 +24,7 @@
 #include "history/save_recording.h"
 #include "runtime/graph_widget.h"
 #include "store/sample_table.h"
+#include "store/save_faults.h"
 #include "tests/history/history_support.h"
 #include "tests/support/app_fixture.h"
 #include "views/history_table_model.h"
@@ -328,6 +329,17 @@ TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
     EXPECT_EQ(*database()->count(problem), kSamples);
     ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
     EXPECT_EQ(kept.state, history::Kept::State::Unchanged);
+
+    // A save that fails (no temporary file can be made) keeps nothing: the queue stays empty.
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    table.records[1].X = 2.0;
+    {
+        const store::ScopedSaveFaults noTemporary({true});
+        EXPECT_FALSE(history::saveTableRecorded(project, table, recording, kept));
+    }
+    EXPECT_EQ(kept.state, history::Kept::State::Off);
+    EXPECT_EQ(history::queuedCount(folder(), problem), 0) << problem.toStdString();
+    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
 
     // No queue can be made (a folder stands in its place): straight from the saved file.
     ASSERT_TRUE(QFile::remove(QDir(folder()).filePath(history::kQueueFileName)));
