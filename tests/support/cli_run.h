@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <string>
 
@@ -13,10 +14,16 @@ struct CliRun {
     std::string err;
 };
 
+// Without a working folder of its own, the run keeps no history (unless the test named one):
+// it would otherwise start history.sqlite in the build's test folder, shared by every test.
 inline CliRun cli(const QStringList& arguments, const std::string& workingDirectory = {}) {
     QProcess process;
     if (!workingDirectory.empty()) {
         process.setWorkingDirectory(QString::fromStdString(workingDirectory));
+    } else {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!environment.contains("VEXA_HISTORY")) environment.insert("VEXA_HISTORY", "off");
+        process.setProcessEnvironment(environment);
     }
     process.start(VEXA_CLI, arguments);
     process.waitForFinished(60000);
