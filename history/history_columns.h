@@ -1,6 +1,9 @@
 // The columns of the measurements table and the members of a row they keep.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <iterator>
 #include <optional>
 #include <variant>
 
@@ -48,5 +51,22 @@ inline const Column kColumns[] = {
     {"capture", &HistoryRow::capture, false},
     {"operator", &HistoryRow::operatorName, false},
 };
+
+// "project, project_name, ...": the columns in the order of every insert and select.
+inline QString columnNames() {
+    QStringList names;
+    for (const Column& column : kColumns)
+        names << column.name;
+    return names.join(", ");
+}
+
+// One row into the measurements, a placeholder for each column; a measurement already there
+// is left as it is.
+inline QString rowInsert() {
+    const QStringList placeholders(static_cast<qsizetype>(std::size(kColumns)),
+                                   QStringLiteral("?"));
+    return QString("INSERT INTO measurements (%1) VALUES (%2) ON CONFLICT DO NOTHING")
+        .arg(columnNames(), placeholders.join(','));
+}
 
 }  // namespace history

@@ -32,14 +32,6 @@ bool isText(const Column& column) {
     return std::holds_alternative<QString HistoryRow::*>(column.member);
 }
 
-// "project, project_name, ...": the columns in the order of every insert and select.
-QString columnNames() {
-    QStringList names;
-    for (const Column& column : kColumns)
-        names << column.name;
-    return names.join(", ");
-}
-
 // The measurements table's definition under `name`: the unique key makes recording idempotent.
 QString measurementsTable(const QString& name) {
     QStringList columns;
@@ -305,11 +297,8 @@ bool HistoryDatabase::trustedTable(QString& problem) {
     probe.project = probe.projectName = probe.sample = "vexa-schema-probe";
     probe.measured = "0000-00-00";
     QSqlQuery q(d);
-    const QString placeholders =
-        "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
     int inserted = 0;
-    if (q.prepare(QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
-                      .arg(columnNames(), placeholders))) {
+    if (q.prepare(rowInsert())) {
         for (int i = 0; i < 2; ++i) {
             bindRow(q, probe);
             if (q.exec()) inserted += std::max(0, q.numRowsAffected());
@@ -375,29 +364,12 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
         undo();
         return std::optional<int>();
     };
-    int added = 0;
-    QSqlQuery q(d), projects(d);
-    if (d.driverName() == "QPSQL") {
-        const std::optional<int> inserted = addRowsToPostgres(d, rows, problem, busy_);
-        if (!inserted) {
-            undo();
-            return std::nullopt;
-        }
-        added = *inserted;
-    } else {
-        const QString placeholders =
-            "(" + QStringList(kColumnCount, QStringLiteral("?")).join(',') + ")";
-        const SqliteInsert insert{
-            QString("INSERT INTO measurements (%1) VALUES %2 ON CONFLICT DO NOTHING")
-                .arg(columnNames(), placeholders),
-            "INSERT INTO measurement_projects (sample, measured, x, y, z, project) VALUES (?, ?, "
-            "?, ?, ?, ?) ON CONFLICT DO NOTHING"};
-        const std::optional<int> inserted = addRowsToSqlite(d, insert, rows, problem, busy_);
-        if (!inserted) {
-            undo();
-            return std::nullopt;
-        }
-        added = *inserted;
+    const std::optional<int> added = d.driverName() == "QPSQL"
+                                         ? addRowsToPostgres(d, rows, problem, busy_)
+                                         : addRowsToSqlite(d, rows, problem, busy_);
+    if (!added) {
+        undo();
+        return std::nullopt;
     }
     if (inRows_) {
         if (!savepoint.exec("RELEASE vexa_add")) return failed(savepoint.lastError());

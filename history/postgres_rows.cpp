@@ -32,16 +32,6 @@ PGconn* handleOf(const QSqlDatabase& db) {
     return *static_cast<PGconn* const*>(handle.constData());
 }
 
-// "a, b, c": the measurements' columns in the order of the COPY stream.
-std::string columnList() {
-    std::string names;
-    for (const Column& column : kColumns) {
-        if (!names.empty()) names += ", ";
-        names += column.name;
-    }
-    return names;
-}
-
 // A text value of COPY's text format: the backslash and the three line and field ends escaped.
 void appendText(std::string& out, const QString& value) {
     const auto escaped = [&out](char c) {
@@ -114,10 +104,9 @@ class Session {
         return true;
     }
 
-    // The rows sent in COPY's text format.
-    bool copy(const std::vector<HistoryRow>& rows) {
-        if (!run("COPY vexa_incoming (" + columnList() + ") FROM STDIN", PGRES_COPY_IN))
-            return false;
+    // The rows sent in COPY's text format, `columns` in the order of kColumns.
+    bool copy(const std::string& columns, const std::vector<HistoryRow>& rows) {
+        if (!run("COPY vexa_incoming (" + columns + ") FROM STDIN", PGRES_COPY_IN)) return false;
         std::string stream;
         stream.reserve(kSendBytes + 4096);
         bool sent = true;
@@ -179,7 +168,7 @@ std::optional<int> addRowsToPostgres(const QSqlDatabase& db, const std::vector<H
         return std::nullopt;
     }
     Session session(connection);
-    const std::string columns = columnList();
+    const std::string columns = columnNames().toStdString();
     Result inserted;
     // The session's own table of incoming rows: the measurements' columns, none of their
     // constraints, so a row the history refuses is refused by the history's table itself.
@@ -189,7 +178,7 @@ std::optional<int> addRowsToPostgres(const QSqlDatabase& db, const std::vector<H
             "SELECT " +
                 columns + " FROM measurements WITH NO DATA",
             PGRES_COMMAND_OK) &&
-        session.run("TRUNCATE vexa_incoming", PGRES_COMMAND_OK) && session.copy(rows) &&
+        session.run("TRUNCATE vexa_incoming", PGRES_COMMAND_OK) && session.copy(columns, rows) &&
         session.run("INSERT INTO measurements (" + columns + ") SELECT " + columns +
                         " FROM vexa_incoming ON CONFLICT DO NOTHING",
                     PGRES_COMMAND_OK, &inserted) &&

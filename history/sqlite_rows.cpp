@@ -83,9 +83,8 @@ int stepped(sqlite3_stmt* statement) {
 
 }  // namespace
 
-std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const SqliteInsert& insert,
-                                   const std::vector<HistoryRow>& rows, QString& problem,
-                                   bool& busy) {
+std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
+                                   QString& problem, bool& busy) {
     busy = false;
     sqlite3* const handle = handleOf(db);
     if (!handle || !sqlite()) {
@@ -100,9 +99,12 @@ std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const SqliteInsert& i
         problem = QString::fromUtf8(sqlite()->errmsg(handle));
         return std::optional<int>();
     };
-    const Statement row = prepared(handle, insert.rowSql);
+    const Statement row = prepared(handle, rowInsert());
     if (!row) return failed(sqlite()->extendedErrcode(handle));
-    const Statement link = prepared(handle, insert.linkSql);
+    const Statement link = prepared(handle,
+                                    "INSERT INTO measurement_projects (sample, measured, x, y, "
+                                    "z, project) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO "
+                                    "NOTHING");
     if (!link) return failed(sqlite()->extendedErrcode(handle));
     int added = 0;
     for (const HistoryRow& r : rows) {

@@ -12,17 +12,10 @@
 
 namespace history {
 
-// The columns of a row in the order the insert names them, for the binder.
-struct SqliteInsert {
-    QString rowSql;   // INSERT INTO measurements (...) VALUES (?, ...) ON CONFLICT DO NOTHING
-    QString linkSql;  // INSERT INTO measurement_projects (...) VALUES (?, ...) ...
-};
-
 // Adds `rows` within the transaction open on `db` (an SQLite connection of Qt's). The measurements
 // added, or nothing with `problem` (SQLite's message) and `busy` (the file was locked by
 // another) set; the caller then undoes the transaction.
-std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const SqliteInsert& insert,
-                                   const std::vector<HistoryRow>& rows, QString& problem,
-                                   bool& busy);
+std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
+                                   QString& problem, bool& busy);
 
 }  // namespace history
