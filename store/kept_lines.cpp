@@ -14,6 +14,13 @@ std::uint64_t mix(std::uint64_t state, std::uint64_t word) {
     return state ^ (state >> 29);
 }
 
+// The final fold spreads the last words' bits over the whole check.
+std::uint64_t finished(std::uint64_t state) {
+    state ^= state >> 33;
+    state *= 0xFF51AFD7ED558CCDull;
+    return state ^ (state >> 33);
+}
+
 }  // namespace
 
 std::uint64_t lineCheck(const Sample& sample) {
@@ -36,11 +43,7 @@ std::uint64_t lineCheck(const Sample& sample) {
         std::memcpy(&bits, &(sample.*value.field), sizeof bits);
         state = mix(state, bits);
     }
-    // The final fold spreads the last words' bits over the whole check.
-    state ^= state >> 33;
-    state *= 0xFF51AFD7ED558CCDull;
-    state ^= state >> 33;
-    return state;
+    return finished(state);
 }
 
 std::uint64_t bytesCheck(std::string_view line) {
@@ -53,11 +56,7 @@ std::uint64_t bytesCheck(std::string_view line) {
     }
     std::uint64_t tail = 0;
     std::memcpy(&tail, line.data() + at, line.size() - at);
-    state = mix(state, tail);
-    state ^= state >> 33;
-    state *= 0xFF51AFD7ED558CCDull;
-    state ^= state >> 33;
-    return state;
+    return finished(mix(state, tail));
 }
 
 }  // namespace store

@@ -71,6 +71,15 @@ int countSamples(LineReader& reader, int& count) {
     return 0;
 }
 
+// Reads one line into `slot`; true when it holds a sample. A line without a name holds none and
+// leaves the slot cleared.
+bool readNamedSample(Sample& slot, std::string_view line) {
+    readsample(slot, line);
+    if (slot.name[0] != '\0') return true;
+    slot = Sample{};
+    return false;
+}
+
 // Loads the samples; with `kept`, notes each line the writer would write back as it stands.
 int loadSamples(SampleTable& table, LineReader& reader, int count,
                 std::vector<KeptLine>* kept = nullptr) {
@@ -89,17 +98,13 @@ int loadSamples(SampleTable& table, LineReader& reader, int count,
         r = reader.readLine(line, kLineReadLimit);
         if (r == kReadError) return -1;
         if (r <= 0) break;
-        readsample(block[loaded], line);
-        if (block[loaded].name[0] != '\0') {
-            if (kept && line.size() < kLineReadLimit && writesBackAsRead(line, block[loaded])) {
-                (*kept)[static_cast<std::size_t>(loaded)] = {
-                    at, lineCheck(block[loaded]), bytesCheck(line),
-                    static_cast<std::uint32_t>(line.size())};
-            }
-            ++loaded;
-        } else {
-            block[loaded] = Sample{};  // a line without a name holds no sample
+        if (!readNamedSample(block[loaded], line)) continue;
+        if (kept && line.size() < kLineReadLimit && writesBackAsRead(line, block[loaded])) {
+            (*kept)[static_cast<std::size_t>(loaded)] = {at, lineCheck(block[loaded]),
+                                                         bytesCheck(line),
+                                                         static_cast<std::uint32_t>(line.size())};
         }
+        ++loaded;
     }
     if (r == kReadError) return -1;
 
@@ -165,11 +170,7 @@ int PieceLoader::load(std::string_view piece, SampleTable& table) {
     if (!block) return -1;
     int loaded = 0;
     forEachLine(piece, [&](const std::string& line) {
-        readsample(block[loaded], line);
-        if (block[loaded].name[0] != '\0')
-            ++loaded;
-        else
-            block[loaded] = Sample{};
+        if (readNamedSample(block[loaded], line)) ++loaded;
     });
     table.records = std::move(block);
     table.capacity = static_cast<int>(lines) + 1;
