@@ -10,6 +10,7 @@
 #include "commands/selection_commands.h"
 #include "commands/settings.h"
 #include "commands/standard_commands.h"
+#include "commands/whiteness_tolerance.h"
 #include "runtime/callbacks.h"
 #include "views/detail_view.h"
 #include "views/graph_view.h"
@@ -49,6 +50,7 @@ void registerCallbacks() {
     registry.add("SaveAs", MenuCallback(commands::SaveAs));
     registry.add("Export", MenuCallback(commands::Export));
     registry.add("Rename", MenuCallback(commands::Rename));
+    registry.add("WhitenessTolerance", MenuCallback(commands::WhitenessTolerance));
     registry.add("Delete", MenuCallback(commands::Delete));
     registry.add("Deletes", MenuCallback(commands::Deletes));
     registry.add("Sample_Add", MenuCallback(commands::Sample_Add));

@@ -8,8 +8,10 @@
 
 #include "color/formula.h"
 #include "color/settings_file.h"
+#include "color/whiteness.h"
 #include "instrument/capture_conversion.h"
 #include "store/file_write.h"
+#include "store/key_value_settings.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
 
@@ -88,6 +90,8 @@ bool loadProject(const std::string& path, store::ProjectSurvey* survey) {
 std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& named, bool quiet) {
     using color::SettingsFileState;
     color::CtrlRecord ctrl = color::Ctrl;
+    // The whiteness limits are the working folder's, as the program's (vexa-cm.ini).
+    color::readWhitenessTolerance(store::kProgramSettingsFileName, ctrl);
     const std::string path = named.value_or(color::kSettingsFileName);
     const SettingsFileState state = color::loadSettingsFile(path, ctrl);
     if (state == SettingsFileState::Read) return ctrl;
@@ -129,6 +133,14 @@ bool applyFormula(const std::optional<std::string>& named) {
     }
     fail("--formula takes de76, de00, cmc or de94", 2);
     return false;
+}
+
+std::optional<color::ColourSpace> chosenSpace(const Arguments& args) {
+    const auto named = args.value("--space");
+    if (!named) return color::ColourSpace::Cie1976;
+    const auto space = color::spaceFromKey(*named);
+    if (!space) fail("--space takes cie, hunter, xy or white", 2);
+    return space;
 }
 
 std::optional<std::vector<int>> chosenSamples(const Arguments& args) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "color/colour_space.h"
 #include "color/settings_record.h"
 #include "color/statistics.h"
 #include "color/verdicts.h"
@@ -52,6 +53,9 @@ bool loadSettings(const std::optional<std::string>& named);
 // --formula: the formula of the total verdict, over the one in the settings; false (said) for an
 // unknown name.
 bool applyFormula(const std::optional<std::string>& named);
+
+// --space: the colour space named (cie when none); nothing (said) for a word that names none.
+std::optional<color::ColourSpace> chosenSpace(const Arguments& args);
 
 // The sample positions (from 1) a --samples list names, or all of the open table's; nothing
 // (said) on a bad list.

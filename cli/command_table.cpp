@@ -35,22 +35,24 @@ std::vector<CommandSpec> makeTable() {
          false,
          readCommand},
         {"show",
-         {"show PROJECT.col [--settings FILE] [--formula F] [--header]"},
-         {"--settings", "--formula", "--header"},
+         {"show PROJECT.col [--settings FILE] [--formula F] [--space S] [--header]"},
+         {"--settings", "--formula", "--space", "--header"},
          "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
          "  --formula F         judge by de76, de00, cmc or de94 and add its column\n"
-         "  --header            print a title line\n",
+         "  --space S           the colour space shown: cie (default), hunter, xy or white\n"
+         "  --header            print a title line naming each column\n",
          1,
          1,
          {},
          false,
          showCommand},
         {"stats",
-         {"stats PROJECT.col [--samples LIST] [--settings FILE] [--formula F]"},
-         {"--samples", "--settings", "--formula"},
+         {"stats PROJECT.col [--samples LIST] [--settings FILE] [--formula F] [--space S]"},
+         {"--samples", "--settings", "--formula", "--space"},
          "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
          "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
-         "  --formula F         de76, de00, cmc or de94 for the verdicts and the last column\n",
+         "  --formula F         de76, de00, cmc or de94 for the verdicts and the last column\n"
+         "  --space S           the colour space shown: cie (default), hunter, xy or white\n",
          1,
          1,
          {},
@@ -92,26 +94,33 @@ std::vector<CommandSpec> makeTable() {
          false,
          diffCommand},
         {"export",
-         {"export PROJECT.col --csv OUT.csv [--samples LIST] [--formula F] [--settings FILE]"},
-         {"--csv", "--samples", "--formula", "--settings"},
+         {"export PROJECT.col --csv OUT.csv [--samples LIST] [--formula F] [--settings FILE] "
+          "[--space S]"},
+         {"--csv", "--samples", "--formula", "--settings", "--space"},
          "  --csv OUT.csv       the UTF-8 CSV file to write\n"
          "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
          "  --formula F         add that formula's difference and verdict (de76, de00, cmc, "
          "de94)\n"
-         "  --settings FILE     tolerances for --formula from FILE instead of vexa60.ini\n",
+         "  --settings FILE     tolerances for --formula and --space from FILE instead of "
+         "vexa60.ini\n"
+         "  --space S           instead of the 35 stored values: every value of the colour space\n"
+         "                      cie, hunter, xy or white, with its standard's, the difference,\n"
+         "                      the judging words, the judged difference and the verdict\n",
          1,
          1,
          {"--csv"},
          false,
          exportCommand},
         {"report",
-         {"report PROJECT.col --sample K --pdf OUT.pdf [--settings FILE]",
-          "report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf [--settings FILE]"},
-         {"--sample", "--pdf", "--settings", "--batch", "--samples"},
+         {"report PROJECT.col --sample K --pdf OUT.pdf [--settings FILE] [--space S]",
+          "report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf [--settings FILE] "
+          "[--space S]"},
+         {"--sample", "--pdf", "--settings", "--batch", "--samples", "--space"},
          "  --sample K          the test report of sample K\n"
          "  --batch             the batch report (with --samples LIST, of those only)\n"
          "  --pdf OUT.pdf       the PDF file to write\n"
-         "  --settings FILE     tolerances from FILE instead of vexa60.ini\n",
+         "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
+         "  --space S           the colour space shown: cie (default), hunter, xy or white\n",
          1,
          1,
          {"--pdf"},

@@ -1,6 +1,7 @@
 // convert, show, recalc, export: the commands on project files.
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "color/batch_statistics.h"
+#include "color/colour_space.h"
 #include "color/formula.h"
 #include "color/settings_file.h"
 #include "color/standard.h"
@@ -84,38 +86,55 @@ int convertCommand(const Arguments& args) {
 int showCommand(const Arguments& args) {
     if (!loadSettings(args.value("--settings"))) return 2;
     if (!applyFormula(args.value("--formula"))) return 2;
+    const std::optional<color::ColourSpace> space = chosenSpace(args);
+    if (!space) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     const color::CtrlRecord& ctrl = color::Ctrl;
-    // A formula named on the command line adds its difference after dE*.
-    const color::FormulaChoice formula = color::formulaChoice(ctrl);
-    const bool formulaColumn = args.value("--formula").has_value();
+    // The space's columns, the difference the verdict is by last; then the words that judge
+    // the components and the verdict.
+    const std::vector<color::ListColumn> columns =
+        color::listColumns(*space, color::formulaChoice(ctrl));
+    std::vector<std::size_t> judged;  // the quantities with a word
+    const std::vector<color::SpaceQuantity> names =
+        color::spaceQuantities(store::Sample{}, *space, ctrl);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].word) judged.push_back(i);
+    }
     std::string out;
     if (args.has("--header")) {
-        out += "序号\t样品\t时间\tL*\ta*\tb*\tdL*\tda*\tdb*\tdE*";
-        if (formulaColumn) out += "\t" + color::formulaName(formula);
-        out += "\tdL*判定\tda*判定\tdb*判定\t判定\n";
+        out += "序号\t样品\t时间";
+        for (const color::ListColumn& column : columns)
+            out += "\t" + column.name;
+        for (const std::size_t i : judged)
+            out += "\t" + names[i].differenceName + "判定";
+        out += "\t判定\n";
     }
     for (int k = 1; k <= store::AllSample; ++k) {
         const store::Sample& s = store::Lsample[k - 1];
+        const std::vector<color::SpaceQuantity> quantities =
+            color::spaceQuantities(s, *space, ctrl);
         out += std::to_string(k);
         out += '\t';
         appendShownName(out, s);
         out += '\t';
         store::appendSampleDate(out, s);
-        for (const double v : {s.Lstar, s.astar, s.bstar, s.dLstar, s.dastar, s.dbstar, s.dEstar}) {
+        for (const color::ListColumn& column : columns) {
             out += '\t';
-            store::appendFixed(out, v, 2);
+            if (column.quantity < 0) {
+                out += color::valueText(color::totalDifference(s, color::formulaChoice(ctrl)), 2);
+                continue;
+            }
+            const color::SpaceQuantity& q = quantities[static_cast<std::size_t>(column.quantity)];
+            // W10 and T10 of a sample the CIE formula is not meant for carry the mark.
+            out += column.difference ? color::valueText(q.difference, q.decimals)
+                                     : color::markedValueText(q);
         }
-        if (formulaColumn) {
+        for (const std::size_t i : judged) {
             out += '\t';
-            store::appendFixed(out, color::totalDifference(s, formula), 2);
+            out += color::verdictUtf8(*quantities[i].word);
         }
-        for (const color::Verdict v :
-             {color::lightnessVerdict(s.dLstar, ctrl), color::redGreenVerdict(s.dastar, ctrl),
-              color::yellowBlueVerdict(s.dbstar, ctrl), color::totalVerdict(s, ctrl)}) {
-            out += '\t';
-            out += color::verdictUtf8(v);
-        }
+        out += '\t';
+        out += color::verdictUtf8(color::totalVerdict(s, ctrl));
         out += '\n';
         if (!writtenOnceLarge(out)) return fail("cannot write the output");
     }
@@ -152,25 +171,85 @@ int recalcCommand(const Arguments& args) {
     return savedStatus(saveOpenTable(out), out);
 }
 
+namespace {
+
+// The CSV of the colour space: every quantity with its standard's value and the difference,
+// the words that judge, the difference the verdict is by and the verdict; for whiteness whether
+// the CIE formula applies. Numbers stay plain numbers for a spreadsheet.
+struct SpaceCsv {
+    color::ColourSpace space;
+    const color::CtrlRecord& ctrl;
+
+    std::string header() const {
+        std::string line;
+        for (const color::SpaceQuantity& q : color::spaceQuantities(store::Sample{}, space, ctrl)) {
+            line += "," + q.name;
+            if (q.hasStandard) line += ",标准" + q.name + "," + q.differenceName;
+            if (q.word) line += "," + q.differenceName + "判定";
+        }
+        if (space == color::ColourSpace::Whiteness) line += ",CIE白度适用范围";
+        return line + "," + color::formulaName(color::formulaChoice(ctrl)) + ",判定";
+    }
+
+    void appendRow(std::string& csv, const store::Sample& s) const {
+        bool outside = false;
+        for (const color::SpaceQuantity& q : color::spaceQuantities(s, space, ctrl)) {
+            csv += ',' + csvValue(q.sample, q.decimals);
+            if (q.hasStandard) {
+                csv += ',' + csvValue(q.standard, q.decimals);
+                csv += ',' + csvValue(q.difference, q.decimals);
+            }
+            if (q.word) {
+                csv += ',';
+                csv += color::verdictUtf8(*q.word);
+            }
+            outside = outside || q.outOfRange;
+        }
+        if (space == color::ColourSpace::Whiteness) {
+            csv += ',';
+            csv += outside ? color::kOutOfRangeMark : "适用";
+        }
+        csv += ',' + color::valueText(color::totalDifference(s, color::formulaChoice(ctrl)), 2);
+        csv += ',';
+        csv += color::verdictUtf8(color::totalVerdict(s, ctrl));
+    }
+
+    // A value that does not exist for the sample is an empty cell.
+    static std::string csvValue(double value, int decimals) {
+        return std::isnan(value) ? std::string() : color::valueText(value, decimals);
+    }
+};
+
+}  // namespace
+
 int exportCommand(const Arguments& args) {
     const bool formulaColumns = args.value("--formula").has_value();
-    if (formulaColumns && !loadSettings(args.value("--settings"))) return 2;
+    const bool spaceColumns = args.value("--space").has_value();
+    if ((formulaColumns || spaceColumns) && !loadSettings(args.value("--settings"))) return 2;
     if (!applyFormula(args.value("--formula"))) return 2;
+    const std::optional<color::ColourSpace> space = chosenSpace(args);
+    if (!space) return 2;
     const std::string out = *args.value("--csv");
     if (!outputAllowed(out, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     const std::optional<std::vector<int>> samples = chosenSamples(args);
     if (!samples) return 2;
     const std::vector<int>& chosen = *samples;
+    const SpaceCsv spaceCsv{*space, color::Ctrl};
     // UTF-8 with a byte-order mark, so spreadsheet programs read the Chinese right.
     std::string csv = "\xEF\xBB\xBF序号,样品,时间";
-    // The project header's titles of the 35 values (its first two, 样品 and 时间, are above).
-    const QStringList titles = text::fromGbk(store::btstr()).split(' ', Qt::SkipEmptyParts).mid(2);
-    for (const QString& title : titles)
-        csv += "," + title.toStdString();
+    if (spaceColumns) {
+        csv += spaceCsv.header();
+    } else {
+        // The project header's titles of the 35 values (its first two, 样品 and 时间, are above).
+        const QStringList titles =
+            text::fromGbk(store::btstr()).split(' ', Qt::SkipEmptyParts).mid(2);
+        for (const QString& title : titles)
+            csv += "," + title.toStdString();
+    }
     // A formula named on the command line: its difference and the total verdict by it.
     const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
-    if (formulaColumns) csv += "," + color::formulaName(formula) + ",判定";
+    if (formulaColumns && !spaceColumns) csv += "," + color::formulaName(formula) + ",判定";
     csv += "\r\n";
     // The rows go to the file piece by piece; the header is the first piece.
     std::size_t next = 0;
@@ -190,6 +269,11 @@ int exportCommand(const Arguments& args) {
             csv += csvField(utf8Name(s));
             csv += ',';
             store::appendSampleDate(csv, s);
+            if (spaceColumns) {
+                spaceCsv.appendRow(csv, s);
+                csv += "\r\n";
+                continue;
+            }
             for (const store::StoredValue& value : store::storedValues()) {
                 csv += ',';
                 store::appendFixed(csv, s.*value.field, value.decimals);
@@ -213,17 +297,17 @@ int statsCommand(const Arguments& args) {
     if (!loadSettings(args.value("--settings"))) return 2;
     if (!applyFormula(args.value("--formula"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
+    const std::optional<color::ColourSpace> space = chosenSpace(args);
+    if (!space) return 2;
     const std::optional<std::vector<int>> records = chosenRecords(args);
     if (!records) return 2;
     const color::BatchStatistics batch =
-        color::batchStatistics(store::openSamples(), *records, color::Ctrl);
-    const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
+        color::batchStatistics(store::openSamples(), *records, color::Ctrl, *space);
     std::string out = "统计";
-    const int shown = color::shownQuantities(formula);
-    for (int q = 0; q < shown; ++q)
-        out += "\t" + color::batchQuantityName(q, formula);
+    for (const color::ListColumn& column : batch.columns)
+        out += "\t" + column.name;
     out += '\n';
-    out += statisticRowsListing(std::span(batch.quantities).first(static_cast<std::size_t>(shown)));
+    out += statisticRowsListing(batch.quantities);
     out += verdictCountsListing(batch.verdicts);
     return writeListing(out);
 }

@@ -18,6 +18,11 @@ struct CtrlRecord {
     double dbTol;                                   // yellow-blue tolerance
     double dbCast;                                  // shown and saved; no verdict uses it
     double standardL, standardA, standardB;         // the operator's standard L*, a*, b*
+    // The whiteness tolerance: how far a sample's CIE whiteness may fall below its standard's
+    // for 合格 and for 偏色 (0: not set). Not in vexa60.ini, whose line stays as every other
+    // program reads it; vexa-cm.ini keeps them.
+    double whitenessPass = 0;
+    double whitenessCast = 0;
 };
 
 extern CtrlRecord Ctrl;

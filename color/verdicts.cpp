@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "color/formula.h"
+#include "color/whiteness.h"
 #include "store/number_text.h"
 
 namespace color {
@@ -27,6 +28,7 @@ std::string_view verdictGbk(Verdict verdict) {
         case Verdict::Red: return "\xC6\xAB\xBA\xEC";
         case Verdict::Blue: return "\xC6\xAB\xC0\xB6";
         case Verdict::Yellow: return "\xC6\xAB\xBB\xC6";
+        case Verdict::LowWhiteness: return "\xB0\xD7\xB6\xC8\xB5\xCD";
     }
     return {};
 }
@@ -42,6 +44,7 @@ std::string_view verdictUtf8(Verdict verdict) {
         case Verdict::Red: return "偏红";
         case Verdict::Blue: return "偏蓝";
         case Verdict::Yellow: return "偏黄";
+        case Verdict::LowWhiteness: return "白度低";
     }
     return {};
 }
@@ -55,7 +58,8 @@ int verdictRgb(Verdict verdict) {
 }
 
 std::optional<Verdict> verdictFromText(std::string_view utf8) {
-    for (int v = static_cast<int>(Verdict::Pass); v <= static_cast<int>(Verdict::Yellow); ++v) {
+    for (int v = static_cast<int>(Verdict::Pass); v <= static_cast<int>(Verdict::LowWhiteness);
+         ++v) {
         if (verdictUtf8(static_cast<Verdict>(v)) == utf8) return static_cast<Verdict>(v);
     }
     return std::nullopt;
@@ -110,8 +114,13 @@ std::string verdictCountsLine(const VerdictCounts& counts) {
     return line + kPassRateTitle + " " + passRateText(counts);
 }
 
+Verdict worseVerdict(Verdict one, Verdict other) {
+    return static_cast<int>(other) > static_cast<int>(one) ? other : one;
+}
+
 Verdict totalVerdict(const store::Sample& sample, const CtrlRecord& ctrl) {
-    return colourDifferenceVerdict(totalDifference(sample, formulaChoice(ctrl)), ctrl);
+    return worseVerdict(colourDifferenceVerdict(totalDifference(sample, formulaChoice(ctrl)), ctrl),
+                        whitenessVerdict(sample, ctrl));
 }
 
 Verdict colourDifferenceVerdict(double dEstar, const CtrlRecord& ctrl) {
@@ -144,6 +153,8 @@ std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecor
 
 Directions failedDirections(const store::Sample& sample, const CtrlRecord& ctrl) {
     Directions directions{castDirections(sample, ctrl), false};
+    if (whitenessVerdict(sample, ctrl) != Verdict::Pass)
+        directions.words.push_back(Verdict::LowWhiteness);
     if (!directions.words.empty()) return directions;
     const struct {
         double value;

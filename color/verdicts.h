@@ -24,6 +24,7 @@ enum class Verdict {
     Red,             // 偏红
     Blue,            // 偏蓝
     Yellow,          // 偏黄
+    LowWhiteness,    // 白度低: CIE whiteness below the standard's by more than its tolerance
 };
 
 // The colour a verdict is shown in (0xRRGGBB), the same on screen and on paper: pass in green,
@@ -62,8 +63,11 @@ std::string passRateText(const VerdictCounts& counts);
 // "合格 18   偏色 1   超差 1   合格率 90.0%": the counts in one line (report, history window).
 std::string verdictCountsLine(const VerdictCounts& counts);
 
+// The worse of two total verdicts (合格 < 偏色 < 超差).
+Verdict worseVerdict(Verdict one, Verdict other);
 // The total verdict of a sample: the difference of the formula chosen in `ctrl` (the meter's
-// dE* unless another is chosen) against dEPass and dECast.
+// dE* unless another is chosen) against dEPass and dECast, and, where a whiteness tolerance is
+// set, its whiteness against it; the worse of the two.
 Verdict totalVerdict(const store::Sample& sample, const CtrlRecord& ctrl);
 // dE* against dEPass and dECast; a value equal to a limit falls into the better class.
 Verdict colourDifferenceVerdict(double dEstar, const CtrlRecord& ctrl);
@@ -79,9 +83,9 @@ Verdict yellowBlueVerdict(double dbstar, const CtrlRecord& ctrl);
 std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecord& ctrl);
 
 // The direction words a sample that did not pass is described by, on screen and on paper alike:
-// each component outside its tolerance. When every component is within its tolerance, the
-// direction of the largest one alone (by sign; 0 counts as positive), marked `largestOnly` so
-// that the text can say it is only the largest.
+// each component outside its tolerance, and 白度低 where its whiteness failed. When every component
+// is within its tolerance, the direction of the largest one alone (by sign; 0 counts as positive),
+// marked `largestOnly` so that the text can say it is only the largest.
 struct Directions {
     std::vector<Verdict> words;
     bool largestOnly = false;

@@ -2,13 +2,16 @@
 
 #include <iterator>
 
+#include "color/colour_space.h"
 #include "color/formula.h"
 #include "color/settings_file.h"
 #include "color/verdicts.h"
+#include "commands/whiteness_tolerance.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"
 #include "runtime/user_interface.h"
+#include "store/key_value_settings.h"
 #include "store/sample_table.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
@@ -100,6 +103,11 @@ void ReadCtrl() {
         runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
     }
     showFormula();
+    // What vexa60.ini does not hold: the whiteness limits and the colour space last chosen.
+    readWhitenessLimits();
+    const auto space = store::readSetting(store::kProgramSettingsFileName, views::kSpaceSetting);
+    views::startWithSpace(
+        color::spaceFromKey(space.value_or("")).value_or(color::ColourSpace::Cie1976));
     // A missing picture leaves the graph empty; nothing is reported.
     runtime::PlotBitmap(ui::panelHandle, PANEL_GRAPH, -98.5, -99.5, 200, 200,
                         ui::dataFilePath(ui::kChromaticityPictureName));

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "store/key_value_settings.h"
+
 namespace history {
 
 QString Location::describe() const {
@@ -141,15 +143,9 @@ namespace {
 
 // The value of `key=` in vexa-cm.ini in `folder` (the last such line), or empty.
 QString setting(const QString& folder, const QString& key) {
-    QString value;
-    QFile settings(QDir(folder).filePath(kSettingsFileName));
-    if (settings.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!settings.atEnd()) {
-            const QString line = QString::fromUtf8(settings.readLine()).trimmed();
-            if (line.startsWith(key + "=")) value = line.mid(key.size() + 1).trimmed();
-        }
-    }
-    return value;
+    const auto value = store::readSetting(QDir(folder).filePath(kSettingsFileName).toStdString(),
+                                          key.toStdString());
+    return value ? QString::fromStdString(*value) : QString();
 }
 
 }  // namespace

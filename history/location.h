@@ -13,6 +13,8 @@
 #include <QString>
 #include <optional>
 
+#include "store/key_value_settings.h"
+
 namespace history {
 
 struct Location {
@@ -25,7 +27,7 @@ struct Location {
     QString describe() const;  // for messages: the file, or user@host:port/db
 };
 
-inline constexpr const char* kSettingsFileName = "vexa-cm.ini";
+inline constexpr const char* kSettingsFileName = store::kProgramSettingsFileName;
 inline constexpr const char* kDefaultFileName = "history.sqlite";
 
 // The location a URL names; nothing (with `problem` saying why) for a URL that names none, or

@@ -6,8 +6,10 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "color/colour_space.h"
 #include "color/formula.h"
 #include "color/verdicts.h"
+#include "color/whiteness.h"
 #include "store/sample_date.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
@@ -16,8 +18,13 @@ namespace report {
 namespace {
 
 // Column widths in millimetres: number, name, date, then each value, then the verdict.
-constexpr double kNumberMm = 9, kNameMm = 30, kDateMm = 21, kValueMm = 12.5, kVerdictMm = 13;
+constexpr double kNumberMm = 9, kNameMm = 30, kDateMm = 21, kVerdictMm = 13;
 constexpr double kMarginMm = 15;
+// A value column is 12.5 mm, narrower where a space lists more values than that fits on A4.
+constexpr double kValueMm = 12.5;
+constexpr double kValuesRoomMm = 210 - 2 * kMarginMm - kNumberMm - kNameMm - kDateMm - kVerdictMm;
+// The mark after a value its formula is not meant for; the header says what it means.
+constexpr const char* kMark = "†";
 
 QFont font(double points, bool bold, QPaintDevice* device) {
     QFont f("宋体");
@@ -29,11 +36,11 @@ QFont font(double points, bool bold, QPaintDevice* device) {
 }  // namespace
 
 BatchReport::BatchReport(const QString& projectPath, std::span<const store::Sample> table,
-                         std::span<const int> records, const color::CtrlRecord& ctrl)
-    : projectPath_(projectPath),
-      ctrl_(ctrl),
-      formula_(color::formulaChoice(ctrl)),
-      quantities_(color::shownQuantities(formula_)) {
+                         std::span<const int> records, const color::CtrlRecord& ctrl,
+                         color::ColourSpace space)
+    : projectPath_(projectPath), ctrl_(ctrl), formula_(color::formulaChoice(ctrl)), space_(space) {
+    statistics_ = color::batchStatistics(table, records, ctrl, space);
+    quantities_ = static_cast<int>(statistics_.columns.size());
     QString previousStandard;
     for (const int r : records) {
         if (r < 0 || static_cast<std::size_t>(r) >= table.size()) continue;
@@ -43,12 +50,18 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
             judgedStandards_.push_back(standard);
         // Where the samples were judged against more than one standard, a line naming the
         // standard goes before each run of samples judged against it.
-        if (standard != previousStandard) rows_.push_back(Row{0, {}, {}, {}, {}, standard});
+        if (standard != previousStandard) rows_.push_back(Row{0, {}, {}, {}, {}, {}, standard});
         previousStandard = standard;
-        Row row{r + 1, text::fromGbk(s.name),        QString::fromStdString(store::sampleDate(s)),
-                {},    color::totalVerdict(s, ctrl), {}};
-        for (int q = 0; q < quantities_; ++q)
-            row.values.push_back(color::batchQuantity(s, q, formula_));
+        Row row{r + 1,
+                text::fromGbk(s.name),
+                QString::fromStdString(store::sampleDate(s)),
+                {},
+                {},
+                color::totalVerdict(s, ctrl),
+                {}};
+        row.values = color::columnValues(s, space, statistics_.columns, ctrl);
+        for (const color::ListColumn& column : statistics_.columns)
+            row.marked.push_back(color::columnOutOfRange(s, space, column, ctrl));
         rows_.push_back(std::move(row));
     }
     if (judgedStandards_.size() == 1) {
@@ -56,7 +69,6 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
     }
     sampleCount_ = static_cast<int>(std::count_if(
         rows_.begin(), rows_.end(), [](const Row& row) { return row.standard.isEmpty(); }));
-    statistics_ = color::batchStatistics(table, records, ctrl);
 }
 
 std::optional<QByteArray> BatchReport::pdf(const QDateTime& time) const {
@@ -120,7 +132,7 @@ BatchReport::PagePlan BatchReport::plan(const Geometry& geometry) const {
 QStringList BatchReport::headerLines() const {
     const color::CtrlRecord& c = ctrl_;
     const QString name = QString::fromStdString(color::formulaName(formula_));
-    return {
+    QStringList lines = {
         QString("工程: %1").arg(projectPath_),
         judgedStandardLine(),
         QString("判定基准: %1(%2≤%3)  %4(%3<%2≤%5)  %6(%2>%5)   dL* ±%7  da* ±%8  db* ±%9")
@@ -132,10 +144,19 @@ QStringList BatchReport::headerLines() const {
             .arg(c.dLTol, 0, 'f', 2)
             .arg(c.daTol, 0, 'f', 2)
             .arg(c.dbTol, 0, 'f', 2),
-        QString("判定公式: %1   样品数: %2")
-            .arg(QString::fromStdString(color::formulaFactors(formula_)))
+        QString("判定公式: %1   色度空间: %2   样品数: %3")
+            .arg(QString::fromStdString(color::formulaFactors(formula_)),
+                 QString::fromStdString(std::string(color::spaceTitle(space_))))
             .arg(sampleCount_),
     };
+    const QString whiteness = QString::fromStdString(color::whitenessToleranceText(c));
+    if (!whiteness.isEmpty()) lines.push_back("白度容差: " + whiteness);
+    if (space_ == color::ColourSpace::Whiteness) {
+        lines.push_back(
+            QString("%1 %2（CIE 白度只适用于 40 < W10 < 5Y − 280、−4 < T10 < 2 的近白色）")
+                .arg(kMark, color::kOutOfRangeMark));
+    }
+    return lines;
 }
 
 QString BatchReport::judgedStandardLine() const {
@@ -176,15 +197,17 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
     QPainter painter;
     if (!painter.begin(&device)) return false;
     // Column edges.
+    const double valueMm =
+        quantities_ > 0 ? std::min(kValueMm, kValuesRoomMm / quantities_) : kValueMm;
     std::vector<double> left = {0, kNumberMm * mm, (kNumberMm + kNameMm) * mm};
     double x = (kNumberMm + kNameMm + kDateMm) * mm;
     for (int q = 0; q < quantities_; ++q) {
         left.push_back(x);
-        x += kValueMm * mm;
+        x += valueMm * mm;
     }
     const double verdictLeft = x;
     const auto valueRect = [&](int q, double y) {
-        return QRectF(left[3 + static_cast<std::size_t>(q)], y, kValueMm * mm - 1.5 * mm, line);
+        return QRectF(left[3 + static_cast<std::size_t>(q)], y, valueMm * mm - 1.5 * mm, line);
     };
 
     const auto drawHeader = [&](int pageNumber) {
@@ -215,7 +238,8 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
         title(left[2], kDateMm * mm, "采集时间", false);
         for (int q = 0; q < quantities_; ++q) {
             title(valueRect(q, y).left(), valueRect(q, y).width(),
-                  QString::fromStdString(color::batchQuantityName(q, formula_)), true);
+                  QString::fromStdString(statistics_.columns[static_cast<std::size_t>(q)].name),
+                  true);
         }
         title(verdictLeft + 2 * mm, kVerdictMm * mm, "判定", false);
         painter.drawLine(QPointF(0, y + line), QPointF(verdictLeft + kVerdictMm * mm, y + line));
@@ -259,8 +283,11 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
         text(left[1], kNameMm * mm, shown, false);
         text(left[2], kDateMm * mm, row.date, false);
         for (int q = 0; q < quantities_; ++q) {
+            const auto k = static_cast<std::size_t>(q);
+            const QString value = QString::fromStdString(
+                color::valueText(row.values[k], statistics_.columns[k].decimals));
             painter.drawText(valueRect(q, y), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(row.values[static_cast<std::size_t>(q)], 'f', 2));
+                             row.marked[k] ? value + kMark : value);
         }
         painter.setPen(QColor::fromRgb(static_cast<QRgb>(color::verdictRgb(row.verdict))));
         text(verdictLeft + 2 * mm, kVerdictMm * mm, text::verdictWord(row.verdict), false);
@@ -278,10 +305,12 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
         painter.drawText(QRectF(left[1], y, kNameMm * mm, line), Qt::AlignLeft | Qt::AlignVCenter,
                          statistic.title);
         for (int q = 0; q < quantities_; ++q) {
-            const color::Statistics& s = statistics_.quantities[static_cast<std::size_t>(q)];
-            painter.drawText(
-                valueRect(q, y), Qt::AlignRight | Qt::AlignVCenter,
-                QString::fromStdString(color::statisticText(statistic, s, statistic.decimals)));
+            const auto k = static_cast<std::size_t>(q);
+            const color::Statistics& s = statistics_.quantities[k];
+            // The deviation one decimal more than the values, as everywhere.
+            const int decimals = statistics_.columns[k].decimals + statistic.decimals - 2;
+            painter.drawText(valueRect(q, y), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::fromStdString(color::statisticText(statistic, s, decimals)));
         }
         y += line;
     }

@@ -1,8 +1,8 @@
 // The batch report: a header with the project, the standard the samples were judged against, the
-// tolerances and the formula,
-// repeated on every page; one line per sample (number, name, date, L*, a*, b*, dL*, da*, db*,
-// dE*, the chosen formula's difference where it is not dE*, the verdict in its colour); the
-// statistics block at the end; "第 n 页 / 共 N 页" at the foot of every page.
+// tolerances, the formula and the colour space, repeated on every page; one line per sample
+// (number, name, date, the columns the colour space lists — for CIE1976 L*, a*, b*, dL*, da*,
+// db*, dE* — the chosen formula's difference where it is not the last, the verdict in its
+// colour); the statistics block at the end; "第 n 页 / 共 N 页" at the foot of every page.
 #pragma once
 
 #include <QByteArray>
@@ -27,7 +27,8 @@ class BatchReport {
     // The samples table[r] for r in `records` (0-based) of the project at `projectPath`, judged
     // by `ctrl`. Everything is taken at once: the table may change after.
     BatchReport(const QString& projectPath, std::span<const store::Sample> table,
-                std::span<const int> records, const color::CtrlRecord& ctrl);
+                std::span<const int> records, const color::CtrlRecord& ctrl,
+                color::ColourSpace space = color::ColourSpace::Cie1976);
 
     int sampleCount() const { return sampleCount_; }
     // The standards the listed samples were judged against, as texts name them, in the order
@@ -48,6 +49,7 @@ class BatchReport {
         int number;
         QString name, date;
         std::vector<double> values;
+        std::vector<bool> marked;  // out of the range its formula is meant for
         color::Verdict verdict;
         QString standard;  // not empty: the line naming the standard of the samples after it
     };
@@ -73,7 +75,8 @@ class BatchReport {
     QString projectPath_;
     color::CtrlRecord ctrl_;
     color::FormulaChoice formula_;
-    int quantities_;         // the value columns: 7, or 8 with the chosen formula's
+    color::ColourSpace space_;
+    int quantities_ = 0;     // the value columns
     std::vector<Row> rows_;  // the samples, and the standards' lines between them
     int sampleCount_ = 0;
     QStringList judgedStandards_;

@@ -117,6 +117,11 @@ int GetCtrlVal(int panel, int control, QString& text) {
 int SetCtrlLabel(int panel, int control, const QString& caption) {
     ControlState* c = findControl(panel, control);
     if (!c || !c->frame) return kBadHandle;
+    // A box or a button carries its caption itself.
+    if (auto* button = qobject_cast<QAbstractButton*>(c->widget.data())) {
+        button->setText(caption);
+        return 0;
+    }
     auto* label = c->frame->findChild<QLabel*>("caption");
     if (!label) return kBadHandle;  // a control drawn without a caption
     label->setText(caption);
@@ -163,6 +168,12 @@ int SetCtrlAttribute(int panel, int control, Attribute attribute, int value) {
             if (auto* label = qobject_cast<QLabel*>(w)) label->setFrameShape(QFrame::Box);
             return 0;
         }
+        case Attribute::Precision: {
+            auto* numeric = qobject_cast<NumericField*>(c->widget.data());
+            if (!numeric) return kBadHandle;
+            numeric->setDecimals(value);
+            return 0;
+        }
     }
     f->setGeometry(g);
     return 0;
@@ -187,6 +198,12 @@ int GetCtrlAttribute(int panel, int control, Attribute attribute, int& value) {
         case Attribute::BackgroundColor: {
             const QWidget* w = c->widget ? c->widget.data() : f;
             value = static_cast<int>(w->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
+            break;
+        }
+        case Attribute::Precision: {
+            const auto* numeric = qobject_cast<const NumericField*>(c->widget.data());
+            if (!numeric) return kBadHandle;
+            value = numeric->decimals();
             break;
         }
     }

@@ -14,6 +14,7 @@ class NumericField : public QAbstractSpinBox {
     double value() const { return value_; }
     void setValue(double value);  // raises no signal
     void setDecimals(int decimals);
+    int decimals() const { return decimals_; }
     void setIndicator(bool indicator);
 
     QLineEdit* editor() const { return lineEdit(); }

@@ -15,7 +15,18 @@ namespace runtime {
 
 // Attributes of a control.
 // Colours are 0xRRGGBB.
-enum class Attribute { Visible, Top, Left, Width, Height, Dimmed, TextColor, BackgroundColor };
+// Precision: the decimals a numeric control shows (its value is kept whole).
+enum class Attribute {
+    Visible,
+    Top,
+    Left,
+    Width,
+    Height,
+    Dimmed,
+    TextColor,
+    BackgroundColor,
+    Precision,
+};
 
 // Starts the run time: the application object, the CJK font ("宋体" maps to it), Chinese texts
 // on the standard dialog buttons. Returns 0, or -1 when it cannot start.

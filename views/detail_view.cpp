@@ -16,6 +16,7 @@
 #include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/space_fields.h"
 #include "views/tolerance_plot.h"
 #include "views/view_area.h"
 
@@ -87,12 +88,11 @@ void zoomChromaticityPicture() {
     runtime::SetAxisRanges(ui::panelHandle, PANEL_GRAPH, -98.5, 101.5, -99.5, 100.5);
 }
 
-// One of four boxes is on: the one clicked.
-void chooseColourSpace(int chosen) {
-    for (const int box : {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3, PANEL_CHECKBOX_5}) {
-        runtime::SetCtrlVal(ui::panelHandle, box, box == chosen ? 1 : 0);
-    }
+// One of four boxes is on: the one clicked. The settings record's colorSpace is set to 0 as
+// it always was (vexa60.ini keeps it); the choice the views follow is the view area's.
+void chooseColourSpace(color::ColourSpace chosen) {
     color::Ctrl.colorSpace = 0;
+    showSpace(chosen);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ const int kDetailViewControls[kDetailViewControlCount] = {
     PANEL_TEXTMSG_5,       PANEL_TEXTMSG_6,      PANEL_TEXTMSG_7,         PANEL_TEXTMSG_8,
     PANEL_TEXTMSG_9,       PANEL_TEXTMSG_10,     PANEL_TEXTMSG_11,        PANEL_NUMERIC_13,
     PANEL_NUMERIC_14,      PANEL_NUMERIC_15,     PANEL_NUMERIC_16,        PANEL_NUMERIC_18,
-    PANEL_NUMERIC_19,      PANEL_NUMERIC_20,
+    PANEL_NUMERIC_19,      PANEL_NUMERIC_20,     PANEL_SPACE_LINE,        PANEL_SPACE_TABLE,
 };
 
 void setDetailViewVisible(bool visible) {
@@ -115,6 +115,8 @@ void setDetailViewVisible(bool visible) {
         runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::Visible,
                                   visible ? 1 : 0);
     }
+    // Of the fields, those the chosen space uses.
+    placeSpaceFields(shownSpace(), visible);
 }
 
 namespace {
@@ -125,7 +127,9 @@ struct Place {
 };
 
 // Where the growing parts stand at the definition's size, and the room they share there: from
-// the plots' left edge to the view area's right edge less 3, from their top to its bottom less 6.
+// the plots' left edge to the view area's right edge less 3, from their top to its bottom less
+// the two wrapped lines of the fields' column (the space's further values and the standard)
+// once the plots grow into the lines' place.
 constexpr Place kGrowingParts[] = {
     {PANEL_TOLERANCE_PLOT, 580, 236, 202, 178}, {PANEL_TOLERANCE_CAPTION, 580, 418, 202, 22},
     {PANEL_SAMPLE_SWATCH, 580, 442, 100, 34},   {PANEL_STANDARD_SWATCH, 682, 442, 100, 34},
@@ -133,6 +137,7 @@ constexpr Place kGrowingParts[] = {
 };
 constexpr int kRoomLeft = 580, kRoomTop = 236, kRoomWidth = 410, kRoomHeight = 264;
 constexpr int kFieldsRight = 574;  // the fields' column ends here; it never moves
+constexpr int kLinesBelow = 68;    // below the plots' room once they grow: two wrapped lines
 
 void setGeometry(int control, int left, int top, int width, int height) {
     using runtime::Attribute;
@@ -150,7 +155,7 @@ void layoutDetailView() {
                                      width) < 0)
         return;
     const double roomWidth = left + width - 3 - kRoomLeft;
-    const double roomHeight = top + height - 6 - kRoomTop;
+    const double roomHeight = top + height - 6 - kLinesBelow - kRoomTop;
     const double scale = std::max(1.0, std::min(roomWidth / kRoomWidth, roomHeight / kRoomHeight));
     for (const Place& p : kGrowingParts) {
         setGeometry(p.control,
@@ -160,12 +165,15 @@ void layoutDetailView() {
                     // Captions and swatches keep their height: text does not grow.
                     p.height < 40 ? p.height : static_cast<int>(std::lround(p.height * scale)));
     }
-    // The standard's line runs under the plots at the first size; once they grow into its
-    // place, it keeps to the fields' column and wraps there.
+    // The lines of the space's further values and of the standard run under the plots at the
+    // first size; once the plots grow into their place, they keep to the fields' column and
+    // wrap there.
     if (scale > 1) {
-        setGeometry(PANEL_JUDGED_STANDARD, 252, 480, kFieldsRight - 252, 44);
+        setGeometry(PANEL_SPACE_LINE, 252, 480, kFieldsRight - 252, 44);
+        setGeometry(PANEL_JUDGED_STANDARD, 252, 524, kFieldsRight - 252, 44);
     } else {
-        setGeometry(PANEL_JUDGED_STANDARD, 252, 480, 530, 22);
+        setGeometry(PANEL_SPACE_LINE, 252, 480, 530, 22);
+        setGeometry(PANEL_JUDGED_STANDARD, 252, 504, 530, 22);
     }
 }
 
@@ -176,18 +184,11 @@ int MapLAB(int index) {
     const store::Sample& s = store::Lsample[index - 1];
     const int panel = ui::panelHandle;
     SetCtrlVal(panel, PANEL_TEXTMSG_10, QString::fromStdString(store::sampleDate(s)));
-    SetCtrlVal(panel, PANEL_NUMERIC_19, s.Lstar);
-    SetCtrlVal(panel, PANEL_NUMERIC_20, s.astar);
-    SetCtrlVal(panel, PANEL_NUMERIC_18, s.bstar);
-    SetCtrlVal(panel, PANEL_NUMERIC_15, s.dLstar);
-    SetCtrlVal(panel, PANEL_NUMERIC_16, s.dastar);
-    SetCtrlVal(panel, PANEL_NUMERIC_14, s.dbstar);
+    // The chosen space's values, differences and words.
+    showSpaceFields(s, shownSpace());
     showTotalRow(formulaShown(), color::totalDifference(s, color::formulaChoice(color::Ctrl)));
     SetCtrlVal(panel, PANEL_TEXTMSG_5, text::fromGbk(s.name));
     const color::CtrlRecord& ctrl = color::Ctrl;
-    showVerdict(PANEL_TEXTMSG_6, color::lightnessVerdict(s.dLstar, ctrl));
-    showVerdict(PANEL_TEXTMSG_8, color::redGreenVerdict(s.dastar, ctrl));
-    showVerdict(PANEL_TEXTMSG_7, color::yellowBlueVerdict(s.dbstar, ctrl));
     showVerdict(PANEL_TEXTMSG_11, color::totalVerdict(s, ctrl));
     // The picture drawn at start-up stays in place; only the cursor moves.
     // Every formula's difference in one row, with the factors of the one chosen.
@@ -218,18 +219,13 @@ void clearDetailView() {
     SetCtrlVal(panel, PANEL_TEXTMSG_10, QString(" "));
     SetCtrlVal(panel, PANEL_DIFFERENCES, QString(" "));
     SetCtrlVal(panel, PANEL_JUDGED_STANDARD, QString(" "));
-    for (const int field : {PANEL_NUMERIC_19, PANEL_NUMERIC_20, PANEL_NUMERIC_18, PANEL_NUMERIC_15,
-                            PANEL_NUMERIC_16, PANEL_NUMERIC_14}) {
-        SetCtrlVal(panel, field, 0.0);
-    }
+    clearSpaceFields(shownSpace());
     showTotalRow(formulaShown(), 0.0);
     clearSwatch(PANEL_SAMPLE_SWATCH, "样品");
     clearSwatch(PANEL_STANDARD_SWATCH, "标准");
     zoomChromaticityPicture();
     // Words before any sample would read as a result.
-    for (const int word : {PANEL_TEXTMSG_6, PANEL_TEXTMSG_8, PANEL_TEXTMSG_7, PANEL_TEXTMSG_11}) {
-        SetCtrlVal(panel, word, QString());
-    }
+    SetCtrlVal(panel, PANEL_TEXTMSG_11, QString());
     runtime::HideGraphCursor(panel, PANEL_GRAPH, 1);
     drawTolerancePlot(0);
 }
@@ -240,22 +236,22 @@ int CheckNormol(int, int, int event, void*, int, int) {
 }
 
 int CheckCie(int, int, int event, void*, int, int) {
-    if (event == runtime::EVENT_COMMIT) chooseColourSpace(PANEL_CHECKBOX);
+    if (event == runtime::EVENT_COMMIT) chooseColourSpace(color::ColourSpace::Cie1976);
     return 0;
 }
 
 int CheckHT(int, int, int event, void*, int, int) {
-    if (event == runtime::EVENT_COMMIT) chooseColourSpace(PANEL_CHECKBOX_2);
+    if (event == runtime::EVENT_COMMIT) chooseColourSpace(color::ColourSpace::Hunter);
     return 0;
 }
 
 int CheckXYZ(int, int, int event, void*, int, int) {
-    if (event == runtime::EVENT_COMMIT) chooseColourSpace(PANEL_CHECKBOX_3);
+    if (event == runtime::EVENT_COMMIT) chooseColourSpace(color::ColourSpace::Chromaticity);
     return 0;
 }
 
 int CheckWhite(int, int, int event, void*, int, int) {
-    if (event == runtime::EVENT_COMMIT) chooseColourSpace(PANEL_CHECKBOX_5);
+    if (event == runtime::EVENT_COMMIT) chooseColourSpace(color::ColourSpace::Whiteness);
     return 0;
 }
 

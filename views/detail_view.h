@@ -1,6 +1,6 @@
-// The detail view of one sample: name, date, L*, a*, b*, the differences from the standard, the
-// four verdict words and the sample's point on the chromaticity picture. Also the four
-// colour-space boxes.
+// The detail view of one sample: name, date, the values of the chosen colour space with their
+// differences from the standard and their words, the total verdict and the sample's point on the
+// chromaticity picture. Also the four colour-space boxes.
 // Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
@@ -27,7 +27,7 @@ int CheckWhite(int panel, int control, int event, void* callbackData, int eventD
                int eventData2);
 
 // The detail view's controls, which the view area shows or hides together.
-inline constexpr int kDetailViewControlCount = 22;
+inline constexpr int kDetailViewControlCount = 24;
 extern const int kDetailViewControls[kDetailViewControlCount];
 void setDetailViewVisible(bool visible);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "color/colour_space.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
 #include "runtime/callbacks.h"
@@ -23,35 +24,66 @@
 namespace views {
 namespace {
 
-// The quantities in the order they are plotted, with their box on PANEL_2, the colour of their
-// line, their pane and their limits. L*, a* and b* each have a pane and a scale of their own (a
-// white's L* of 93.1 to 94.1 would be a flat line on one scale with its a* near 0); the
-// differences share the lowest pane, where their limits are comparable.
-struct Quantity {
+// The seven boxes of PANEL_2 in the order the quantities are plotted, with the colour of their
+// line and their pane. The first three quantities (L*, a*, b* in CIE1976) each have a pane and a
+// scale of their own (a white's L* of 93.1 to 94.1 would be a flat line on one scale with its a*
+// near 0); the three differences and the total share the lowest pane, where their limits are
+// comparable.
+struct Slot {
     int box;
-    double store::Sample::*field;
     int colour;
-    const char* label;
     int pane;
-    double color::CtrlRecord::*passLimit;  // null: no limits
-    double color::CtrlRecord::*castLimit;
-    bool signedLimits;  // ± the limit, or the limit alone (dE* is never negative)
 };
 constexpr int kDifferencesPane = 3;
-constexpr Quantity kQuantities[] = {
-    {PANEL_2_CHECKBOX, &store::Sample::Lstar, 0xFF0000, "L*", 0, nullptr, nullptr, false},
-    // a blue the dark plot shows
-    {PANEL_2_CHECKBOX_2, &store::Sample::astar, 0x5B9BFF, "a*", 1, nullptr, nullptr, false},
-    {PANEL_2_CHECKBOX_3, &store::Sample::bstar, 0xFFFF00, "b*", 2, nullptr, nullptr, false},
-    {PANEL_2_CHECKBOX_6, &store::Sample::dLstar, 0x00FF00, "dL*", kDifferencesPane,
-     &color::CtrlRecord::dLTol, &color::CtrlRecord::dLCast, true},
-    {PANEL_2_CHECKBOX_5, &store::Sample::dastar, 0x00FFFF, "da*", kDifferencesPane,
-     &color::CtrlRecord::daTol, &color::CtrlRecord::daCast, true},
-    {PANEL_2_CHECKBOX_4, &store::Sample::dbstar, 0xA0A0A0, "db*", kDifferencesPane,
-     &color::CtrlRecord::dbTol, &color::CtrlRecord::dbCast, true},
-    {PANEL_2_CHECKBOX_7, &store::Sample::dEstar, 0xFFFFFF, "dE*", kDifferencesPane,
-     &color::CtrlRecord::dEPass, &color::CtrlRecord::dECast, false},
+constexpr Slot kSlots[] = {
+    {PANEL_2_CHECKBOX, 0xFF0000, 0},
+    {PANEL_2_CHECKBOX_2, 0x5B9BFF, 1},  // a blue the dark plot shows
+    {PANEL_2_CHECKBOX_3, 0xFFFF00, 2},
+    {PANEL_2_CHECKBOX_6, 0x00FF00, kDifferencesPane},
+    {PANEL_2_CHECKBOX_5, 0x00FFFF, kDifferencesPane},
+    {PANEL_2_CHECKBOX_4, 0xA0A0A0, kDifferencesPane},
+    {PANEL_2_CHECKBOX_7, 0xFFFFFF, kDifferencesPane},
 };
+constexpr std::size_t kSlotCount = std::size(kSlots);
+
+// What a slot plots in the chosen space, and its limits: ± the limit (a component's), the limit
+// alone (a total, never negative) or minus it (whiteness may not fall below its standard's).
+enum class LimitSide { Both, Above, Below };
+struct Quantity {
+    color::ListColumn column;
+    double pass = 0, cast = 0;  // 0: no limit
+    LimitSide side = LimitSide::Above;
+};
+
+// The space's list gives the slots: its first three values, its first three differences, and
+// its total (CIE's dE*, Hunter's ΔE(H)) or else the difference the verdict is by.
+std::vector<Quantity> quantities(color::ColourSpace space) {
+    const color::CtrlRecord& c = color::Ctrl;
+    const std::vector<color::ListColumn> columns =
+        color::listColumns(space, color::formulaChoice(c));
+    std::vector<Quantity> picked;
+    for (const bool difference : {false, true}) {
+        for (const color::ListColumn& column : columns) {
+            const std::size_t wanted = difference ? 6 : 3;
+            if (column.quantity >= 0 && column.difference == difference && picked.size() < wanted)
+                picked.push_back({column});
+        }
+    }
+    const bool totalListed = columns.size() > 6 && !columns[6].difference;
+    picked.push_back({totalListed ? columns[6] : columns.back()});
+    const bool judged = picked[6].column.quantity < 0 || picked[6].column.name == "dE*";
+    if (judged) picked[6] = {picked[6].column, c.dEPass, c.dECast, LimitSide::Above};
+    const bool components =
+        space == color::ColourSpace::Cie1976 || space == color::ColourSpace::Hunter;
+    if (components) {
+        picked[3] = {picked[3].column, c.dLTol, c.dLCast, LimitSide::Both};
+        picked[4] = {picked[4].column, c.daTol, c.daCast, LimitSide::Both};
+        picked[5] = {picked[5].column, c.dbTol, c.dbCast, LimitSide::Both};
+    }
+    if (space == color::ColourSpace::Whiteness)
+        picked[3] = {picked[3].column, c.whitenessPass, c.whitenessCast, LimitSide::Below};
+    return picked;
+}
 
 // How the graph was last drawn: 1 all samples, else the checked ones; -1 not yet.
 int lastChoice = -1;
@@ -70,7 +102,7 @@ QString plottedName(std::size_t i) {
 // labelled with what it is ("dL* 合格 +0.10"). Quantities whose limits are equal share one
 // line and one label ("da*/db* 偏色 +0.30"), so no two labels stand on each other. Limits that
 // are not positive mean nothing and are left out.
-void plotLimits(const bool ticked[]) {
+void plotLimits(const std::vector<Quantity>& plotted, const bool ticked[]) {
     struct Line {
         double y;
         bool cast;
@@ -79,21 +111,25 @@ void plotLimits(const bool ticked[]) {
         int colour;
     };
     std::vector<Line> lines;
-    for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
-        const Quantity& quantity = kQuantities[q];
-        if (!ticked[q] || !quantity.passLimit) continue;
+    for (std::size_t q = 0; q < plotted.size(); ++q) {
+        const Quantity& quantity = plotted[q];
+        const Slot& slot = kSlots[q];
+        if (!ticked[q]) continue;
+        const QString name = QString::fromStdString(quantity.column.name);
         for (const bool cast : {false, true}) {
-            const double limit = color::Ctrl.*(cast ? quantity.castLimit : quantity.passLimit);
+            const double limit = cast ? quantity.cast : quantity.pass;
             if (!(limit > 0) || !std::isfinite(limit)) continue;
-            for (const double y :
-                 quantity.signedLimits ? std::vector{limit, -limit} : std::vector{limit}) {
+            std::vector<double> ys;
+            if (quantity.side != LimitSide::Below) ys.push_back(limit);
+            if (quantity.side != LimitSide::Above) ys.push_back(-limit);
+            for (const double y : ys) {
                 auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
-                    return l.y == y && l.cast == cast && l.pane == quantity.pane;
+                    return l.y == y && l.cast == cast && l.pane == slot.pane;
                 });
                 if (same == lines.end()) {
-                    lines.push_back({y, cast, quantity.pane, {quantity.label}, quantity.colour});
+                    lines.push_back({y, cast, slot.pane, {name}, slot.colour});
                 } else {
-                    same->names << quantity.label;
+                    same->names << name;
                     same->colour = 0xC0C0C0;  // shared by several: in no one's colour
                 }
             }
@@ -145,10 +181,13 @@ void Display_Graph2(int allSamples) {
     const int panel = ui::panelHandle;
     lastChoice = allSamples == 1 ? 1 : 0;
     runtime::DeleteGraphPlot(panel, PANEL_GRAPH_2, runtime::VAL_ALL_PLOTS);
-    bool ticked[std::size(kQuantities)] = {};
-    for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
+    nameGraphChoices();
+    const color::ColourSpace space = shownSpace();
+    const std::vector<Quantity> plotted = quantities(space);
+    bool ticked[kSlotCount] = {};
+    for (std::size_t q = 0; q < kSlotCount; ++q) {
         int on = 0;
-        runtime::GetCtrlVal(ui::panel2Handle, kQuantities[q].box, on);
+        runtime::GetCtrlVal(ui::panel2Handle, kSlots[q].box, on);
         ticked[q] = on == 1;
     }
     if (!store::Lsample) {
@@ -164,17 +203,30 @@ void Display_Graph2(int allSamples) {
     }
     runtime::SetGraphPointNames(panel, PANEL_GRAPH_2, plottedName);
     std::vector<double> values(plottedSamples.size());
-    for (std::size_t q = 0; q < std::size(kQuantities); ++q) {
+    for (std::size_t q = 0; q < kSlotCount; ++q) {
         if (!ticked[q]) continue;
-        const Quantity& quantity = kQuantities[q];
-        for (std::size_t i = 0; i < plottedSamples.size(); ++i)
-            values[i] = store::Lsample[plottedSamples[i] - 1].*quantity.field;
+        const Slot& slot = kSlots[q];
+        for (std::size_t i = 0; i < plottedSamples.size(); ++i) {
+            values[i] = color::columnValue(store::Lsample[plottedSamples[i] - 1], space,
+                                           plotted[q].column, color::Ctrl);
+        }
         // Each quantity keeps its colour whichever samples are plotted; samples count from 1.
         const int plot =
-            runtime::PlotYInPane(panel, PANEL_GRAPH_2, values, quantity.colour, quantity.pane, 1.0);
-        runtime::SetPlotLabel(panel, PANEL_GRAPH_2, plot, quantity.label);
+            runtime::PlotYInPane(panel, PANEL_GRAPH_2, values, slot.colour, slot.pane, 1.0);
+        runtime::SetPlotLabel(panel, PANEL_GRAPH_2, plot,
+                              QString::fromStdString(plotted[q].column.name));
     }
-    plotLimits(ticked);
+    plotLimits(plotted, ticked);
+}
+
+void nameGraphChoices() {
+    if (ui::panel2Handle <= 0) return;
+    const std::vector<Quantity> plotted = quantities(shownSpace());
+    for (std::size_t q = 0; q < kSlotCount; ++q) {
+        const QString name = QString::fromStdString(plotted[q].column.name);
+        runtime::SetCtrlLabel(ui::panel2Handle, kSlots[q].box, name);
+        runtime::SetCtrlAccessibleName(ui::panel2Handle, kSlots[q].box, name);
+    }
 }
 
 void refreshGraph() {

@@ -1,6 +1,6 @@
-// The statistics graph (统计曲线): chosen CIE quantities over all samples or the checked ones,
-// one line each in the quantity's own colour, chosen on the small panel PANEL_2; 打印曲线
-// prints it.
+// The statistics graph (统计曲线): chosen quantities of the colour space shown over all samples
+// or the checked ones, one line each in the quantity's own colour, chosen on the small panel
+// PANEL_2 (its seven boxes named after the space's quantities); 打印曲线 prints it.
 // Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
@@ -18,6 +18,8 @@ void Display_Graph2(int allSamples);
 // Draws the shown graph again with the samples chosen last, after the table changed (another
 // project: its curve replaces the old one at once).
 void refreshGraph();
+// Names the seven boxes of PANEL_2 after the quantities of the colour space shown.
+void nameGraphChoices();
 int PrintGraph(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
 

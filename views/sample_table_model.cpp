@@ -29,28 +29,34 @@ QString date(const store::Sample& s) {
     return QString::fromStdString(store::sampleDate(s));
 }
 
+// The tolerances the verdicts are by: the settings line and the whiteness limits beside it.
+std::string judgedBy(const color::CtrlRecord& ctrl) {
+    return color::formatSettingsLine(ctrl) + std::to_string(ctrl.whitenessPass) + " " +
+           std::to_string(ctrl.whitenessCast);
+}
+
 }  // namespace
 
-SampleTableModel::SampleTableModel(std::vector<int> records, QObject* parent)
-    : QAbstractTableModel(parent),
-      records_(std::move(records)),
-      formula_(color::formulaChoice(color::Ctrl)) {
-    valueColumns_ = color::shownQuantities(formula_);
+SampleTableModel::SampleTableModel(std::vector<int> records, color::ColourSpace space,
+                                   QObject* parent)
+    : QAbstractTableModel(parent), records_(std::move(records)), space_(space) {
     // The statistics rows stay in view below the samples (the table keeps them as a footer).
     setProperty("footerRows", records_.empty() ? 0 : kStatisticsRows);
-    batch_ = color::batchStatistics(store::openSamples(), records_, color::Ctrl);
+    batch_ = color::batchStatistics(store::openSamples(), records_, color::Ctrl, space_);
+    valueColumns_ = static_cast<int>(batch_.columns.size());
     revision_ = tableRevision();
-    settings_ = color::formatSettingsLine(color::Ctrl);
+    settings_ = judgedBy(color::Ctrl);
     shownRecords_ = records_;
 }
 
-bool SampleTableModel::shows(const std::vector<int>& records) const {
-    return revision_ == tableRevision() && records == shownRecords_ &&
-           settings_ == color::formatSettingsLine(color::Ctrl);
+bool SampleTableModel::shows(const std::vector<int>& records, color::ColourSpace space) const {
+    return revision_ == tableRevision() && records == shownRecords_ && space == space_ &&
+           settings_ == judgedBy(color::Ctrl);
 }
 
 double SampleTableModel::value(int record, int valueColumn) const {
-    return color::batchQuantity(store::Lsample[record], valueColumn, formula_);
+    return color::columnValue(store::Lsample[record], space_,
+                              batch_.columns[static_cast<std::size_t>(valueColumn)], color::Ctrl);
 }
 
 int SampleTableModel::rowCount(const QModelIndex& parent) const {
@@ -85,11 +91,17 @@ QVariant SampleTableModel::sampleData(int row, int column, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole) return {};
     if (column == NameColumn) return text::fromGbk(s.name);
     if (column == DateColumn) return date(s);
-    const double value =
-        this->value(records_[static_cast<std::size_t>(row)], column - FirstValueColumn);
+    const int record = records_[static_cast<std::size_t>(row)];
+    const double value = this->value(record, column - FirstValueColumn);
     if (role == Qt::UserRole) return value;  // the full value
     if (role == Qt::ToolTipRole) return QString::number(value, 'g', 10);
-    return QString::number(value, 'f', 2);
+    const color::ListColumn& shown =
+        batch_.columns[static_cast<std::size_t>(column - FirstValueColumn)];
+    std::string text = color::valueText(value, shown.decimals);
+    // CIE whiteness and tint of a sample they are not meant for are marked, not plain numbers.
+    if (color::columnOutOfRange(s, space_, shown, color::Ctrl))
+        text += std::string(" ") + color::kOutOfRangeMark;
+    return QString::fromStdString(text);
 }
 
 QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
@@ -118,7 +130,11 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
         batch_.quantities[static_cast<std::size_t>(column - FirstValueColumn)];
     if (role == Qt::UserRole)
         return statistic.definedFor(s) ? QVariant(statistic.of(s)) : QVariant();
-    return QString::fromStdString(color::statisticText(statistic, s, statistic.decimals));
+    const int decimals =
+        batch_.columns[static_cast<std::size_t>(column - FirstValueColumn)].decimals;
+    // The standard deviation one more decimal than the values, as everywhere.
+    return QString::fromStdString(
+        color::statisticText(statistic, s, decimals + statistic.decimals - 2));
 }
 
 QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -128,9 +144,10 @@ QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, 
             if (section == DateColumn) return QString("采集时间");
             if (section == verdictColumn()) return QString("判定");
             // The quantities' names as every view and report gives them ("dE*").
-            return section >= FirstValueColumn && section <= FormulaColumn
+            return section >= FirstValueColumn && section < verdictColumn()
                        ? QString::fromStdString(
-                             color::batchQuantityName(section - FirstValueColumn, formula_))
+                             batch_.columns[static_cast<std::size_t>(section - FirstValueColumn)]
+                                 .name)
                        : QString();
         }
         return {};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "color/batch_statistics.h"
+#include "color/colour_space.h"
 #include "color/statistics.h"
 #include "color/verdicts.h"
 
@@ -17,14 +18,13 @@ namespace views {
 class SampleTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    // Name, date, the values, verdict. The values are L*, a*, b*, dL*, da*, db*, dE* (the
-    // quantities of the batch statistics) and, when the verdict is by another formula than the
-    // meter's dE*, that formula's difference; the verdict follows the last value shown.
+    // Name, date, the values, verdict. The values are the columns the colour space lists (for
+    // CIE1976 L*, a*, b*, dL*, da*, db*, dE*) and last the difference the verdict is by, where
+    // it is not already the last; the verdict follows it.
     enum Column {
         NameColumn,
         DateColumn,
         FirstValueColumn,
-        FormulaColumn = FirstValueColumn + color::kBatchQuantities - 1,
     };
     int valueColumns() const { return valueColumns_; }
     int verdictColumn() const { return FirstValueColumn + valueColumns_; }
@@ -34,7 +34,10 @@ class SampleTableModel : public QAbstractTableModel {
 
     // `records`: indices of the open table's records, in the order shown. The verdicts are
     // those of the tolerances in force now.
-    explicit SampleTableModel(std::vector<int> records, QObject* parent = nullptr);
+    explicit SampleTableModel(std::vector<int> records,
+                              color::ColourSpace space = color::ColourSpace::Cie1976,
+                              QObject* parent = nullptr);
+    color::ColourSpace space() const { return space_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,10 +56,10 @@ class SampleTableModel : public QAbstractTableModel {
         return batch_.quantities[static_cast<std::size_t>(valueColumn)];
     }
     const color::BatchStatistics& batch() const { return batch_; }
-    // Whether these rows are `records` of the table as it is now, judged by the tolerances in
-    // force: no change was made to the samples since (views::tableRevision) and none to the
-    // tolerances.
-    bool shows(const std::vector<int>& records) const;
+    // Whether these rows are `records` of the table as it is now in `space`, judged by the
+    // tolerances in force: no change was made to the samples since (views::tableRevision) and
+    // none to the tolerances.
+    bool shows(const std::vector<int>& records, color::ColourSpace space) const;
 
   private:
     QVariant sampleData(int row, int column, int role) const;
@@ -65,11 +68,11 @@ class SampleTableModel : public QAbstractTableModel {
     double value(int record, int valueColumn) const;
 
     std::vector<int> records_;
-    color::FormulaChoice formula_;
+    color::ColourSpace space_;
     int valueColumns_ = 7;
     color::BatchStatistics batch_;
     unsigned revision_ = 0;
-    std::string settings_;           // the tolerances' settings line it was judged by
+    std::string settings_;           // the tolerances it was judged by
     std::vector<int> shownRecords_;  // records_ as given, before any sorting
 };
 

@@ -31,16 +31,37 @@ int verdictWidth() {
     return std::max(56, table->fontMetrics().horizontalAdvance(widest) + 14);
 }
 
+// A value column as wide as its title, and a column that can carry the out-of-range mark as
+// wide as a marked value.
+int valueWidth(const QString& title, bool marked) {
+    const QWidget* table = runtime::controlWidget(ui::panelHandle, PANEL_TABLE);
+    if (!table) return kValueWidth;
+    const QFontMetrics metrics = table->fontMetrics();
+    const int titleWidth = metrics.horizontalAdvance(title) + 16;
+    const int markWidth =
+        marked ? metrics.horizontalAdvance(QString("-100.00 ") + color::kOutOfRangeMark) + 12 : 0;
+    return std::max({kValueWidth, titleWidth, markWidth});
+}
+
 void showRecords(std::vector<int> records) {
-    auto* model = new SampleTableModel(std::move(records));
+    auto* model = new SampleTableModel(std::move(records), shownSpace());
     const int verdict = model->verdictColumn();
     runtime::SetTableModel(ui::panelHandle, PANEL_TABLE, model, /*sortable=*/true);
     const int verdictColumnWidth = verdictWidth();
+    const bool whiteness = model->space() == color::ColourSpace::Whiteness;
     for (int column = 0; column <= verdict; ++column) {
-        const int width = column == verdict                        ? verdictColumnWidth
-                          : column == SampleTableModel::NameColumn ? kNameWidth
-                          : column == SampleTableModel::DateColumn ? kDateWidth
-                                                                   : kValueWidth;
+        int width = column == verdict                        ? verdictColumnWidth
+                    : column == SampleTableModel::NameColumn ? kNameWidth
+                    : column == SampleTableModel::DateColumn ? kDateWidth
+                                                             : kValueWidth;
+        if (column >= SampleTableModel::FirstValueColumn && column < verdict) {
+            const color::ListColumn& shown =
+                model->batch()
+                    .columns[static_cast<std::size_t>(column - SampleTableModel::FirstValueColumn)];
+            // W10 and T10 carry the mark where the CIE formula is not meant for a sample.
+            width = valueWidth(QString::fromStdString(shown.name),
+                               whiteness && !shown.difference && shown.quantity <= 1);
+        }
         runtime::SetTableColumnWidth(ui::panelHandle, PANEL_TABLE, column + 1, width);
     }
 }
@@ -91,13 +112,14 @@ void ViewTable() {
         return;
     }
     std::vector<int> records = checkedRecords();
-    if (const SampleTableModel* shown = shownTable(); shown && shown->shows(records)) return;
+    if (const SampleTableModel* shown = shownTable(); shown && shown->shows(records, shownSpace()))
+        return;
     showRecords(std::move(records));
 }
 
 bool tableIsCurrent() {
     const SampleTableModel* shown = shownTable();
-    return shown && store::Lsample && shown->shows(checkedRecords());
+    return shown && store::Lsample && shown->shows(checkedRecords(), shownSpace());
 }
 
 bool findInTable(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
+#include "store/key_value_settings.h"
 #include "store/sample_table.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
@@ -16,6 +17,17 @@ namespace {
 
 int current = 0;
 unsigned revision = 0;
+color::ColourSpace space = color::ColourSpace::Cie1976;
+
+// The box of each space, in the order of color::kColourSpaces.
+constexpr int kSpaceBoxes[] = {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3,
+                               PANEL_CHECKBOX_5};
+
+void setSpaceBoxes() {
+    for (std::size_t k = 0; k < color::kColourSpaces.size(); ++k)
+        runtime::SetCtrlVal(ui::panelHandle, kSpaceBoxes[k],
+                            color::kColourSpaces[k] == space ? 1 : 0);
+}
 
 }  // namespace
 
@@ -75,6 +87,26 @@ void refreshViews(TableChange change) {
             refreshGraph();                          // values and limits anew
             break;
     }
+}
+
+color::ColourSpace shownSpace() {
+    return space;
+}
+
+void startWithSpace(color::ColourSpace chosen) {
+    space = chosen;
+    setSpaceBoxes();
+    nameGraphChoices();
+}
+
+void showSpace(color::ColourSpace chosen) {
+    const bool changed = chosen != space;
+    startWithSpace(chosen);
+    if (!changed) return;
+    store::writeSetting(store::kProgramSettingsFileName, kSpaceSetting, color::spaceKey(space));
+    MapLAB(current);
+    if (tableShown()) ViewTable();
+    refreshGraph();
 }
 
 int currentSample() {

@@ -5,6 +5,8 @@
 // PANEL_DECORATION_7. Read at the moment of placing.
 #pragma once
 
+#include "color/colour_space.h"
+
 namespace views {
 
 enum class View { Detail, Table, Graph };
@@ -24,6 +26,16 @@ void refreshViews(TableChange change);
 // Counts the changes refreshViews was told of: a view made from the table at one count shows
 // the table as it is while the count stays.
 unsigned tableRevision();
+
+// The colour space the views show (色度空间选择), and choosing another: the boxes follow, the
+// detail view, the table and the graph show the new space at once, and vexa-cm.ini keeps it for
+// the next start.
+color::ColourSpace shownSpace();
+void showSpace(color::ColourSpace space);
+// The space as the program starts with it: the boxes set, nothing written.
+void startWithSpace(color::ColourSpace space);
+// The key vexa-cm.ini keeps the choice under.
+inline constexpr const char* kSpaceSetting = "colour-space";
 
 // 1-based index of the sample last chosen from the tree; 0 for none. Kept within the table.
 int currentSample();

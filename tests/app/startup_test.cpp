@@ -264,26 +264,27 @@ TEST_F(StartupTest, TheMainWindowGrowsAndKeepsItsSizeForTheNextStart) {
     runtime::DisplayPanel(panelHandle);
     QWidget* window = runtime::panelWindow(panelHandle);
     QWidget* content = runtime::controlFrame(panelHandle, PANEL_TREE)->parentWidget();
-    EXPECT_EQ(content->size(), QSize(1001, 600)) << "the definition's size";
+    EXPECT_EQ(content->size(), QSize(1001, 624)) << "the definition's size";
     const auto rect = [](int control) {
         return runtime::controlFrame(panelHandle, control)->geometry();
     };
     const QRect tree = rect(PANEL_TREE), notes = rect(PANEL_TEXTBOX),
                 area = rect(PANEL_DECORATION_5), standard = rect(PANEL_DECORATION),
                 table = rect(PANEL_TABLE);
-    window->resize(window->width() + 599, window->height() + 400);
+    const int taller = 1000 - 624;
+    window->resize(window->width() + 599, window->height() + taller);
     QApplication::processEvents();
     ASSERT_EQ(content->size(), QSize(1600, 1000));
-    EXPECT_EQ(rect(PANEL_TREE), tree.adjusted(0, 0, 0, 400));
-    EXPECT_EQ(rect(PANEL_TEXTBOX), notes.translated(0, 400).adjusted(0, 0, 599, 0));
-    EXPECT_EQ(rect(PANEL_DECORATION_5), area.adjusted(0, 0, 599, 400));
-    EXPECT_EQ(rect(PANEL_TABLE), table.adjusted(0, 0, 599, 400));
+    EXPECT_EQ(rect(PANEL_TREE), tree.adjusted(0, 0, 0, taller));
+    EXPECT_EQ(rect(PANEL_TEXTBOX), notes.translated(0, taller).adjusted(0, 0, 599, 0));
+    EXPECT_EQ(rect(PANEL_DECORATION_5), area.adjusted(0, 0, 599, taller));
+    EXPECT_EQ(rect(PANEL_TABLE), table.adjusted(0, 0, 599, taller));
     EXPECT_EQ(rect(PANEL_DECORATION), standard) << "the top boxes keep their size";
     // The table shown on the grown window fills the grown view area.
     QTest::mouseClick(runtime::controlWidget(panelHandle, PANEL_CHECKBOX_4), Qt::LeftButton, {},
                       QPoint(8, 10));
     dialogs_.shown.clear();
-    EXPECT_EQ(rect(PANEL_TABLE).size(), QSize(755 + 599, 284 + 400));
+    EXPECT_EQ(rect(PANEL_TABLE).size(), QSize(755 + 599, 308 + taller));
 
     const QSize grown = window->size();
     keepWindowState();

@@ -27,11 +27,11 @@ struct ControlRow {
 
 using K = ControlKind;
 const ControlRow kPanel[] = {
-    {"PANEL_CHECKBOX_3", PANEL_CHECKBOX_3, K::CheckBox, "色品坐标", "CheckXYZ", 0},
+    {"PANEL_CHECKBOX_3", PANEL_CHECKBOX_3, K::RadioButton, "色品坐标", "CheckXYZ", 0},
     {"PANEL_TREE", PANEL_TREE, K::Tree, "", "tree", 0},
-    {"PANEL_CHECKBOX", PANEL_CHECKBOX, K::CheckBox, "CIE1976(国际米制)", "CheckCie", 1},
-    {"PANEL_CHECKBOX_2", PANEL_CHECKBOX_2, K::CheckBox, "亨特空间", "CheckHT", 0},
-    {"PANEL_CHECKBOX_5", PANEL_CHECKBOX_5, K::CheckBox, "白度", "CheckWhite", 0},
+    {"PANEL_CHECKBOX", PANEL_CHECKBOX, K::RadioButton, "CIE1976(国际米制)", "CheckCie", 1},
+    {"PANEL_CHECKBOX_2", PANEL_CHECKBOX_2, K::RadioButton, "亨特空间", "CheckHT", 0},
+    {"PANEL_CHECKBOX_5", PANEL_CHECKBOX_5, K::RadioButton, "白度", "CheckWhite", 0},
     {"PANEL_NUMERIC_24", PANEL_NUMERIC_24, K::Numeric, "", "ctrolde", 0},
     {"PANEL_NUMERIC_21", PANEL_NUMERIC_21, K::Numeric, "", "ctrolde", 0},
     {"PANEL_NUMERIC_22", PANEL_NUMERIC_22, K::Numeric, "", "ctrolde", 0},
@@ -114,7 +114,7 @@ struct PanelRow {
     std::size_t count;
 };
 const PanelRow kPanels[] = {
-    {PANEL, 1, "VEXA-60系列色彩管理-L*a*b*", "PANEL_Ctrl", 1001, 600, 25, 6, kPanel,
+    {PANEL, 1, "VEXA-60系列色彩管理-L*a*b*", "PANEL_Ctrl", 1001, 624, 25, 6, kPanel,
      std::size(kPanel)},
     {PANEL_2, 2, "统计曲线选择", "", 375, 275, 225, 687, kPanel2, std::size(kPanel2)},
     {PANEL_3, 3, "读取进度", "", 600, 373, 70, 441, kPanel3, std::size(kPanel3)},
@@ -202,6 +202,7 @@ const MenuRow kMainBar[] = {
     {MAINBAR_MEDIT_SELECTNONE, "编辑", "全不选", "SELECTNONE", "SelectNone"},
     {MAINBAR_MEDIT_INVERT, "编辑", "反选", "INVERT", "InvertSelection"},
     {MAINBAR_MEDIT_FINDNEXT, "编辑", "查找下一个", "FINDNEXT", "FindNext", "F3"},
+    {MAINBAR_MEDIT_WHITENESSTOL, "编辑", "白度容差…", "WHITENESSTOL", "WhitenessTolerance"},
     {MAINBAR_REPORT, "报表", "", "REPORT", ""},
     {MAINBAR_REPORT_VIEW, "报表", "预览", "VIEW", "View"},
     {MAINBAR_REPORT_PRINT, "报表", "打印", "PRINT", "Report", "Ctrl+P"},

@@ -255,23 +255,24 @@ TEST(BatchStatistics, ValuesCountsAndTheChosenFormula) {
     EXPECT_EQ(batch.quantities[0].mean, 91.0);
     EXPECT_EQ(batch.quantities[0].minimum, 90.0);
     EXPECT_EQ(batch.quantities[0].range(), 2.0) << "range";
+    ASSERT_EQ(batch.quantities.size(), 7u) << "the meter's dE* closes the list, judging";
     EXPECT_EQ(batch.quantities[6].maximum, 0.5);
-    EXPECT_EQ(batch.quantities[7].maximum, 0.5) << "the meter's dE* by default";
     EXPECT_EQ(batch.verdicts.passed, 1u);
     EXPECT_EQ(batch.verdicts.cast, 1u);
     EXPECT_EQ(batch.verdicts.outOfTolerance, 1u);
     EXPECT_NEAR(batch.verdicts.passRate(), 100.0 / 3, 1e-12);
-    EXPECT_EQ(batchQuantityName(7, formulaChoice(ctrl)), "dE*");
+    EXPECT_EQ(batch.columns[6].name, "dE*");
 
     // By CIEDE2000 the differences come from L*a*b*: sample 0 (no difference at all) passes,
     // the others are a lightness step of 1 and 2 (ΔE00 about 0.7 and 1.4 at L* 90).
     setFormulaChoice(ctrl, {Formula::Ciede2000});
     batch = batchStatistics(table, records, ctrl);
+    ASSERT_EQ(batch.quantities.size(), 8u);
     EXPECT_EQ(batch.quantities[7].minimum, 0.0);
     EXPECT_NEAR(batch.quantities[7].maximum, ciede2000({90, 0, 0}, {92, 0, 0}).total, 1e-12);
     EXPECT_EQ(batch.verdicts.passed, 1u);
     EXPECT_EQ(batch.verdicts.outOfTolerance, 2u);
-    EXPECT_EQ(batchQuantityName(7, formulaChoice(ctrl)), "ΔE00");
+    EXPECT_EQ(batch.columns[7].name, "ΔE00");
     EXPECT_EQ(batchStatistics(table, {}, ctrl).verdicts.passRate(), 0.0) << "no samples";
 }
 

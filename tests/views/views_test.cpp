@@ -403,8 +403,9 @@ TEST_F(ViewsTest, TableShowsTheCheckedSamplesInTableOrder) {
 
     clickBox(PANEL_CHECKBOX_7);  // back to the detail view
     EXPECT_FALSE(visible(PANEL_TABLE));
+    // In CIE1976 every field shows; the whiteness table stays hidden.
     for (int control : views::kDetailViewControls)
-        EXPECT_TRUE(visible(control));
+        EXPECT_EQ(visible(control), control != PANEL_SPACE_TABLE) << control;
     EXPECT_EQ(number(PANEL_CHECKBOX_4), 0);
     EXPECT_EQ(number(PANEL_CHECKBOX_7), 1);
     clickBox(PANEL_CHECKBOX_7);  // already on: stays on
