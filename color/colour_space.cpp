@@ -177,6 +177,13 @@ std::vector<SpaceQuantity> spaceQuantities(const store::Sample& sample, ColourSp
     return {};
 }
 
+Directions spaceDirections(const store::Sample& sample, const CtrlRecord& ctrl, ColourSpace space) {
+    if (space != ColourSpace::Hunter) return failedDirections(sample, ctrl);
+    // The same rules on the Hunter differences.
+    return failedDirections(sample.dl, sample.da, sample.db,
+                            whitenessVerdict(sample, ctrl) != Verdict::Pass, ctrl);
+}
+
 std::string valueText(double value, int decimals) {
     if (std::isnan(value)) return "-";
     return fixedText(value, decimals);

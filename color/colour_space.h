@@ -47,6 +47,11 @@ struct SpaceQuantity {
 std::vector<SpaceQuantity> spaceQuantities(const store::Sample& sample, ColourSpace space,
                                            const CtrlRecord& ctrl);
 
+// The direction words of a sample that did not pass, as the detail view of `space` shows its
+// components: the Hunter differences' words in the Hunter space, the CIE ones elsewhere (see
+// failedDirections), 白度低 where its whiteness failed.
+Directions spaceDirections(const store::Sample& sample, const CtrlRecord& ctrl, ColourSpace space);
+
 // The mark of a value outside the range its formula is meant for.
 inline constexpr const char* kOutOfRangeMark = "超出适用范围";
 

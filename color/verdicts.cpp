@@ -142,26 +142,35 @@ Verdict yellowBlueVerdict(double dbstar, const CtrlRecord& ctrl) {
 }
 
 std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecord& ctrl) {
-    std::vector<Verdict> words;
+    return directionsOf(sample.dLstar, sample.dastar, sample.dbstar, false, ctrl).words;
+}
+
+Directions directionsOf(double dL, double da, double db, bool lowWhiteness,
+                        const CtrlRecord& ctrl) {
+    Directions directions;
     for (const Verdict word :
-         {lightnessVerdict(sample.dLstar, ctrl), redGreenVerdict(sample.dastar, ctrl),
-          yellowBlueVerdict(sample.dbstar, ctrl)}) {
-        if (word != Verdict::Pass) words.push_back(word);
+         {lightnessVerdict(dL, ctrl), redGreenVerdict(da, ctrl), yellowBlueVerdict(db, ctrl)}) {
+        if (word != Verdict::Pass) directions.words.push_back(word);
     }
-    return words;
+    if (lowWhiteness) directions.words.push_back(Verdict::LowWhiteness);
+    return directions;
 }
 
 Directions failedDirections(const store::Sample& sample, const CtrlRecord& ctrl) {
-    Directions directions{castDirections(sample, ctrl), false};
-    if (whitenessVerdict(sample, ctrl) != Verdict::Pass)
-        directions.words.push_back(Verdict::LowWhiteness);
+    return failedDirections(sample.dLstar, sample.dastar, sample.dbstar,
+                            whitenessVerdict(sample, ctrl) != Verdict::Pass, ctrl);
+}
+
+Directions failedDirections(double dL, double da, double db, bool lowWhiteness,
+                            const CtrlRecord& ctrl) {
+    Directions directions = directionsOf(dL, da, db, lowWhiteness, ctrl);
     if (!directions.words.empty()) return directions;
     const struct {
         double value;
         Verdict below, above;
-    } components[] = {{sample.dLstar, Verdict::Dark, Verdict::Light},
-                      {sample.dastar, Verdict::Green, Verdict::Red},
-                      {sample.dbstar, Verdict::Blue, Verdict::Yellow}};
+    } components[] = {{dL, Verdict::Dark, Verdict::Light},
+                      {da, Verdict::Green, Verdict::Red},
+                      {db, Verdict::Blue, Verdict::Yellow}};
     const auto* largest = &components[0];
     for (const auto& c : components) {
         if (std::abs(c.value) > std::abs(largest->value)) largest = &c;

@@ -91,5 +91,11 @@ struct Directions {
     bool largestOnly = false;
 };
 Directions failedDirections(const store::Sample& sample, const CtrlRecord& ctrl);
+// The same rules on any three component differences (the Hunter ones too); `lowWhiteness` adds
+// 白度低.
+Directions failedDirections(double dL, double da, double db, bool lowWhiteness,
+                            const CtrlRecord& ctrl);
+// The words of the components outside their tolerance (and 白度低), without the fallback.
+Directions directionsOf(double dL, double da, double db, bool lowWhiteness, const CtrlRecord& ctrl);
 
 }  // namespace color

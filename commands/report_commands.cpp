@@ -46,7 +46,8 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
         --k;  // records count from 0
     runtime::BusyCursor busy;
     return std::make_unique<report::BatchReport>(text::fromPath(store::FileName),
-                                                 store::openSamples(), records, color::Ctrl);
+                                                 store::openSamples(), records, color::Ctrl,
+                                                 views::shownSpace());
 }
 
 // Where a printed file goes by default: beside its project, named `name`.pdf.
@@ -97,8 +98,8 @@ void BatchPreview(int, int, void*, int) {
 }
 
 int ReportSample(const store::Sample& sample) {
-    const auto document =
-        report::buildReport(sample, color::Ctrl, report::makerWebAddress(), shownNotes());
+    const auto document = report::buildReport(sample, color::Ctrl, report::makerWebAddress(),
+                                              shownNotes(), views::shownSpace());
     if (!document) {
         runtime::MessagePopup("测试报告", "无法生成报告：内存不足");
         return -1;
@@ -121,8 +122,9 @@ void Report(int, int, void*, int) {
 
 void View(int, int, void*, int) {
     if (!anySampleChosen()) return;
-    const auto document = report::buildReport(store::Lsample[views::currentSample() - 1],
-                                              color::Ctrl, report::makerWebAddress(), shownNotes());
+    const auto document =
+        report::buildReport(store::Lsample[views::currentSample() - 1], color::Ctrl,
+                            report::makerWebAddress(), shownNotes(), views::shownSpace());
     if (!document) return;
     runtime::dialogService().printPreview(
         [&document](QPrinter& printer) { document->print(printer); });

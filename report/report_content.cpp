@@ -1,11 +1,15 @@
 #include "report/report_content.h"
 
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <new>
 
 #include "color/display_colour.h"
 #include "color/formula.h"
 #include "color/verdicts.h"
+#include "color/whiteness.h"
 #include "store/sample_date.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
@@ -23,8 +27,8 @@ void newLines(report::ReportDocument& d, int count) {
 // The verdict of row 23: the word, and after a cast or out of tolerance the direction words of
 // the components outside their tolerance (or the largest component's, said to be only that),
 // each followed by two tabs; every piece its own run.
-void appendVerdict(report::ReportDocument& d, const store::Sample& s,
-                   const color::CtrlRecord& ctrl) {
+void appendVerdict(report::ReportDocument& d, const store::Sample& s, const color::CtrlRecord& ctrl,
+                   color::ColourSpace space) {
     const color::Verdict verdict = color::totalVerdict(s, ctrl);
     if (verdict == color::Verdict::Pass) {
         d.appendText(text::verdictWord(verdict));
@@ -32,10 +36,44 @@ void appendVerdict(report::ReportDocument& d, const store::Sample& s,
     }
     d.appendText(text::verdictWord(verdict) + "\t\t");
     // The words the detail view shows: only components outside their tolerance.
-    const color::Directions directions = color::failedDirections(s, ctrl);
+    const color::Directions directions = color::spaceDirections(s, ctrl, space);
     const QString largestOnly = directions.largestOnly ? "（各分量均在容差内，此为最大分量）" : "";
     for (const color::Verdict direction : directions.words)
         d.appendText(text::verdictWord(direction) + largestOnly + "\t\t");
+}
+
+// How many of a space's quantities its lines of values, differences and standard carry: the
+// three of a colour space, W10, T10, YI and R457 of whiteness.
+std::size_t mainQuantities(color::ColourSpace space) {
+    return space == color::ColourSpace::Whiteness ? 4 : 3;
+}
+
+enum class Part { Sample, Difference, Standard };
+
+// The size of the lines set into the report's empty lines: small enough that the page holds
+// what it held, large enough to read.
+constexpr double kSmallPoints = 10;
+
+// "L*=93.10   a*=-0.79   b*=0.31" from the space's quantities [from, to): the sample's values,
+// their differences or the standard's; a value the CIE formula is not meant for is marked.
+QString quantityLine(const std::vector<color::SpaceQuantity>& quantities, std::size_t from,
+                     std::size_t to, Part part) {
+    QStringList items;
+    for (std::size_t i = from; i < to && i < quantities.size(); ++i) {
+        const color::SpaceQuantity& q = quantities[i];
+        if (part != Part::Sample && !q.hasStandard) continue;
+        const double value = part == Part::Sample       ? q.sample
+                             : part == Part::Difference ? q.difference
+                                                        : q.standard;
+        if (std::isnan(value)) continue;
+        QString item =
+            QString::fromStdString((part == Part::Difference ? q.differenceName : q.name) + "=" +
+                                   color::valueText(value, q.decimals));
+        if (part == Part::Sample && q.outOfRange)
+            item += QString("（%1）").arg(color::kOutOfRangeMark);
+        items << item;
+    }
+    return items.join("   ");
 }
 
 // The report's rows in order, section by section; the numbers are its rows. The text state
@@ -68,7 +106,8 @@ void appendTitleAndSample(ReportDocument& d, const store::Sample& s, const QStri
 }
 
 // Rows 10-17: the measured values.
-void appendTestData(ReportDocument& d, const store::Sample& s) {
+void appendTestData(ReportDocument& d, const store::Sample& s,
+                    const std::vector<color::SpaceQuantity>& quantities, color::ColourSpace space) {
     d.setSize(16);
     d.setBold(true);
     d.appendText("测试数据:");  // 10
@@ -78,21 +117,45 @@ void appendTestData(ReportDocument& d, const store::Sample& s) {
     d.newLine();                                                                    // 13
     d.appendText(QString::asprintf("x=%0.4f   y=%0.4f", s.x, s.y));                 // 14
     newLines(d, 2);                                                                 // 15
-    d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar, s.astar,
-                                   s.bstar));  // 16
-    newLines(d, 2);                            // 17
+    if (space == color::ColourSpace::Cie1976) {
+        d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar, s.astar,
+                                       s.bstar));  // 16
+        // Chroma and hue in the line the report keeps empty after it, a size smaller so the
+        // page holds what it held.
+        d.newLine();
+        d.setSize(kSmallPoints);
+        d.appendText(quantityLine(quantities, 3, 5, Part::Sample));
+        d.setSize(16);
+        d.newLine();  // 17
+        return;
+    }
+    d.appendText(quantityLine(quantities, 0, mainQuantities(space), Part::Sample));  // 16
+    newLines(d, 2);                                                                  // 17
 }
 
 // Rows 18-23: the differences and the verdict; judged by another formula than the meter's dE*,
 // that formula's difference and every formula's.
-void appendAnalysis(ReportDocument& d, const store::Sample& s, const color::CtrlRecord& ctrl) {
+void appendAnalysis(ReportDocument& d, const store::Sample& s, const color::CtrlRecord& ctrl,
+                    const std::vector<color::SpaceQuantity>& quantities, color::ColourSpace space) {
     d.setAlignment(Alignment::Left);
     d.appendText("分析结果:");  // 18
     d.newLine();                // 19
     d.setAlignment(Alignment::Centre);
-    d.appendText(QString::asprintf("dL*=%3.2f   da*=%3.2f   db*=%3.2f", s.dLstar, s.dastar,
-                                   s.dbstar));  // 20
-    newLines(d, 2);                             // 21
+    if (space == color::ColourSpace::Cie1976) {
+        d.appendText(QString::asprintf("dL*=%3.2f   da*=%3.2f   db*=%3.2f", s.dLstar, s.dastar,
+                                       s.dbstar));  // 20
+        // The chroma and hue differences, and the staining scale where colour fastness is
+        // tested (a grey-scale rating read to one decimal), in the line kept empty after it.
+        d.newLine();
+        d.setSize(kSmallPoints);
+        d.appendText(quantityLine(quantities, 3, 5, Part::Difference) + "   " +
+                     quantityLine(quantities, 6, quantities.size(), Part::Sample));
+        d.setSize(16);
+        d.newLine();  // 21
+    } else {
+        d.appendText(quantityLine(quantities, 0, mainQuantities(space), Part::Difference));  // 20
+        newLines(d, 2);                                                                      // 21
+    }
     // Judged by another formula than the meter's dE*, the report names it and gives every
     // formula's difference; with dE* it reads as it always has.
     const color::FormulaChoice formula = color::formulaChoice(ctrl);
@@ -105,10 +168,10 @@ void appendAnalysis(ReportDocument& d, const store::Sample& s, const color::Ctrl
     } else {
         d.appendText(QString::asprintf("dE*=%3.2f ", s.dEstar));  // 22
     }
-    appendVerdict(d, s, ctrl);  // 23
+    appendVerdict(d, s, ctrl, space);  // 23
     if (otherFormula) {
         const color::SampleDifferences all = color::sampleDifferences(s, formula);
-        newLines(d, 2);
+        d.newLine();  // directly under the verdict: the page keeps its room
         d.appendText(QString("ΔE*ab=%1   ΔE00=%2   CMC=%3   ΔE94=%4")
                          .arg(all.de76, 0, 'f', 2)
                          .arg(all.de00, 0, 'f', 2)
@@ -141,7 +204,9 @@ void appendSwatches(ReportDocument& d, const store::Sample& s) {
 
 // Rows 24-31: the standard the sample was judged against, and the tolerances.
 void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
-                             const color::CtrlRecord& ctrl) {
+                             const color::CtrlRecord& ctrl,
+                             const std::vector<color::SpaceQuantity>& quantities,
+                             color::ColourSpace space) {
     const color::FormulaChoice formula = color::formulaChoice(ctrl);
     const bool otherFormula = formula.formula != color::Formula::MeterDE;
     const QString formulaName = QString::fromStdString(color::formulaName(formula));
@@ -156,6 +221,11 @@ void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
     d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar - s.dLstar,
                                    s.astar - s.dastar, s.bstar - s.dbstar));  // 27
     d.newLine();
+    // The standard in the chosen space too.
+    if (space != color::ColourSpace::Cie1976) {
+        d.appendText("\t\t" + quantityLine(quantities, 0, mainQuantities(space), Part::Standard));
+        d.newLine();
+    }
     appendSwatches(d, s);
     newLines(d, 2);  // 28
     d.setBold(true);
@@ -174,6 +244,11 @@ void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
     } else {
         d.appendText(QString::asprintf("合格(dE*<%3.2f)   偏色(%3.2f<dE*<%3.2f)   超差(dE*>%3.2f)",
                                        ctrl.dEPass, ctrl.dEPass, ctrl.dECast, ctrl.dECast));  // 31
+    }
+    // A whiteness tolerance judges every sample too.
+    if (const std::string whiteness = color::whitenessToleranceText(ctrl); !whiteness.empty()) {
+        d.newLine();
+        d.appendText("\t\t\t\t\t\t白度: " + QString::fromStdString(whiteness));
     }
 }
 
@@ -212,14 +287,16 @@ int appendNotes(ReportDocument& d, const QString& notes) {
 }
 
 // Rows 39-44: what is left of the notes' lines, the test's environment, the tester, the time.
-void appendSignature(ReportDocument& d, int noteLines) {
+// `extraLines`: the lines of text added above for the colour space and the whiteness
+// tolerance; each takes two of the empty lines kept for the notes, so the page ends where it did.
+void appendSignature(ReportDocument& d, int noteLines, int extraLines) {
     d.setSize(16);
     d.setBold(true);
-    newLines(d, kNoteLines - noteLines);                     // 39
-    d.appendLine("测试环境:           温度:        湿度:");  // 40
-    d.newLine();                                             // 41
-    d.appendLine("测试人: ");                                // 42
-    newLines(d, 3);                                          // 43
+    newLines(d, std::max(0, kNoteLines - noteLines - 2 * extraLines));  // 39
+    d.appendLine("测试环境:           温度:        湿度:");             // 40
+    d.newLine();                                                        // 41
+    d.appendLine("测试人: ");                                           // 42
+    newLines(d, 3);                                                     // 43
     d.setBold(false);
     d.appendLine("报告生成时间: <longdate> <time>");  // 44
     d.setSize(12);
@@ -242,17 +319,20 @@ QString makerWebAddress() {
 
 std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
                                                     const color::CtrlRecord& ctrl,
-                                                    const QString& webAddress,
-                                                    const QString& notes) {
+                                                    const QString& webAddress, const QString& notes,
+                                                    color::ColourSpace space) {
     std::unique_ptr<report::ReportDocument> document(new (std::nothrow) report::ReportDocument);
     if (!document) return nullptr;
     report::ReportDocument& d = *document;
+    const std::vector<color::SpaceQuantity> quantities = color::spaceQuantities(s, space, ctrl);
     appendTitleAndSample(d, s, webAddress);
-    appendTestData(d, s);
-    appendAnalysis(d, s, ctrl);
-    appendStandardAndLimits(d, s, ctrl);
+    appendTestData(d, s, quantities, space);
+    appendAnalysis(d, s, ctrl, quantities, space);
+    appendStandardAndLimits(d, s, ctrl, quantities, space);
     appendTestConditions(d);
-    appendSignature(d, appendNotes(d, notes));
+    const int extraLines = (space != color::ColourSpace::Cie1976 ? 1 : 0) +
+                           (color::whitenessToleranceSet(ctrl) ? 1 : 0);
+    appendSignature(d, appendNotes(d, notes), extraLines);
     return document;
 }
 

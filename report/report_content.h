@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "color/colour_space.h"
 #include "color/settings_record.h"
 #include "report/report_document.h"
 #include "store/sample.h"
@@ -18,10 +19,10 @@ QString makerWebAddress();
 QString webAddressFromText(std::string_view text);
 
 // The report document of `sample` judged by `ctrl`, ready to print, with the project's notes
-// under 备注; null when no document can be made.
-std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& sample,
-                                                    const color::CtrlRecord& ctrl,
-                                                    const QString& webAddress,
-                                                    const QString& notes = {});
+// under 备注 and the values of the colour space `space` (the sample's, their differences and
+// the standard's); null when no document can be made.
+std::unique_ptr<report::ReportDocument> buildReport(
+    const store::Sample& sample, const color::CtrlRecord& ctrl, const QString& webAddress,
+    const QString& notes = {}, color::ColourSpace space = color::ColourSpace::Cie1976);
 
 }  // namespace report

@@ -52,6 +52,11 @@ store::Sample sample(double dL, double da, double db, double dE) {
     s.Lstar = 93.1;
     s.astar = -0.79;
     s.bstar = 0.31;
+    s.C = 0.85;
+    s.H = 158.58;
+    s.dC = 0.01;
+    s.degs = 0.12;
+    s.ssr = 4.97;
     s.dLstar = dL;
     s.dastar = da;
     s.dbstar = db;
@@ -110,10 +115,11 @@ TEST(TestReport, RowsInOrderWithTheirTextState) {
         "[16bC]x=0.3132   y=0.3320",
         "",
         "[16bC]L*=93.10   a*=-0.79   b*=0.31",
-        "",
+        "[10bC]C*=0.85   h°=158.58",
         "[16bL]分析结果:",
         "[16bC]dL*=-0.12   da*=0.05   db*=0.20",
-        "",
+        // dH* is the metric hue difference of the two L*a*b*; the rating is read to one decimal.
+        "[10bC]dC*=0.01   dH*=-0.21   ΔE(GS)=0.12   沾色等级=5.0",
         "[16bC]dE*=0.24 [16bC]偏色\t\t[16bC]偏暗\t\t[16bC]偏黄\t\t",
         "",
         "",
