@@ -1,6 +1,7 @@
 #include "color/standard.h"
 
 #include "color/settings_record.h"
+#include "color/whiteness.h"
 
 namespace color {
 namespace {
@@ -10,7 +11,17 @@ StandardRecord ownStandard(const store::Sample& s) {
 }
 
 StandardRecord operatorStandard(const store::Sample& s, const CieStandard& standard) {
-    return makeStandard(standard.Lstar, standard.astar, standard.bstar, s.stdl, s.stda, s.stdb);
+    double l = s.stdl, a = s.stda, b = s.stdb;
+    // A record with no Hunter standard of its own (one read from a project file keeps none)
+    // is measured against the Hunter values of the operator's standard, not against 0.
+    if (l == 0 && a == 0 && b == 0) {
+        const Xyz xyz = xyzFromLab({standard.Lstar, standard.astar, standard.bstar});
+        const LabhBlock hunter = calculate(xyz.X, xyz.Y, xyz.Z, StandardRecord{}).labh;
+        l = hunter.l;
+        a = hunter.a;
+        b = hunter.b;
+    }
+    return makeStandard(standard.Lstar, standard.astar, standard.bstar, l, a, b);
 }
 
 void setLegacyBlocks(const StandardRecord& standard, const DerivedValues& v) {

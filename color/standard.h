@@ -7,7 +7,8 @@
 
 namespace color {
 
-// The operator's CIE standard; the Hunter standard always stays the record's own.
+// The operator's CIE standard; the Hunter standard stays the record's own (the meter's), and
+// for a record without one, the Hunter values of the operator's standard.
 struct CieStandard {
     double Lstar, astar, bstar;
 };

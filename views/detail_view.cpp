@@ -110,6 +110,13 @@ const int kDetailViewControls[kDetailViewControlCount] = {
     PANEL_NUMERIC_19,      PANEL_NUMERIC_20,     PANEL_SPACE_LINE,        PANEL_SPACE_TABLE,
 };
 
+void placeFieldsOfShownSpace() {
+    // The name's field shows exactly while the detail view does.
+    int shown = 0;
+    runtime::GetCtrlAttribute(ui::panelHandle, PANEL_TEXTMSG_5, runtime::Attribute::Visible, shown);
+    placeSpaceFields(shownSpace(), shown == 1);
+}
+
 void setDetailViewVisible(bool visible) {
     for (const int control : kDetailViewControls) {
         runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::Visible,

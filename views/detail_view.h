@@ -30,6 +30,8 @@ int CheckWhite(int panel, int control, int event, void* callbackData, int eventD
 inline constexpr int kDetailViewControlCount = 24;
 extern const int kDetailViewControls[kDetailViewControlCount];
 void setDetailViewVisible(bool visible);
+// Shows the fields the colour space shown uses and hides the others, where the view shows.
+void placeFieldsOfShownSpace();
 
 // Lays the detail view out on the view area as it is now: the fields stay where they are, the
 // tolerance plot (with its caption and the swatches) and the a*, b* picture grow with the room

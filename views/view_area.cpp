@@ -97,12 +97,14 @@ void startWithSpace(color::ColourSpace chosen) {
     space = chosen;
     setSpaceBoxes();
     nameGraphChoices();
+    placeFieldsOfShownSpace();
 }
 
 void showSpace(color::ColourSpace chosen) {
     const bool changed = chosen != space;
     startWithSpace(chosen);
     if (!changed) return;
+    placeFieldsOfShownSpace();
     store::writeSetting(store::kProgramSettingsFileName, kSpaceSetting, color::spaceKey(space));
     MapLAB(current);
     if (tableShown()) ViewTable();
