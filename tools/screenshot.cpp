@@ -3,7 +3,7 @@
 // the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
 //              [--check-all] [--table] [--graph] [--history HISTORY.png] [--reading-panel] [--size
-//              1600x1000] [--standard L,a,b] [--formula K]
+//              1600x1000] [--standard L,a,b] [--formula K] [--space cie|hunter|xy|white]
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -92,6 +92,12 @@ int main(int argc, char** argv) {
         ring->setCurrentIndex(entry);
         emit ring->activated(entry);
         settle();
+    }
+    if (!option("--space").isEmpty()) {  // a box of 色度空间选择, clicked
+        const QStringList keys = {"cie", "hunter", "xy", "white"};
+        const int boxes[] = {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3, PANEL_CHECKBOX_5};
+        const int k = static_cast<int>(keys.indexOf(option("--space")));
+        if (k >= 0) click(boxes[k]);
     }
     for (const QString& k : option("--check").split(',', Qt::SkipEmptyParts)) {
         click(PANEL_TREE, runtime::treeItemPoint(ui::panelHandle, PANEL_TREE, k.toInt(),

@@ -104,9 +104,16 @@ void fillTable(const std::vector<color::SpaceQuantity>& quantities) {
     }
     runtime::SetTableModel(ui::panelHandle, PANEL_SPACE_TABLE, model, /*sortable=*/false);
     if (QTableView* table = whitenessTable()) {
+        // Eight rows and the titles in the fields' place, without scrolling: a size smaller.
+        QFont font = table->font();
+        font.setPointSizeF(9);
+        table->setFont(font);
+        table->horizontalHeader()->setFont(font);
         table->verticalHeader()->setVisible(false);
-        table->verticalHeader()->setDefaultSectionSize(18);
-        const int widths[] = {44, 62, 56, 52};
+        table->verticalHeader()->setMinimumSectionSize(16);
+        table->verticalHeader()->setDefaultSectionSize(19);
+        table->horizontalHeader()->setFixedHeight(20);
+        const int widths[] = {40, 54, 54, 52};
         for (int c = 0; c < 4; ++c)
             table->setColumnWidth(c, widths[c]);
     }
