@@ -5,6 +5,7 @@
 
 #include "color/calculation.h"
 #include "color/formula.h"
+#include "color/settings_file.h"
 #include "store/key_value_settings.h"
 #include "store/number_text.h"
 
@@ -103,15 +104,6 @@ Verdict whitenessVerdict(const store::Sample& sample, const CtrlRecord& ctrl) {
 
 namespace {
 
-double limitIn(const std::string& path, const char* key) {
-    const std::optional<std::string> text = store::readSetting(path, key);
-    if (!text) return 0;
-    std::size_t end = 0;
-    const double value = store::scanNumber(*text, 0, &end);
-    // Only a whole positive number is a limit.
-    return end == text->size() && std::isfinite(value) && value > 0 ? value : 0;
-}
-
 std::string limitText(double value) {
     if (!(value > 0)) return {};
     std::string text;
@@ -136,9 +128,37 @@ std::string whitenessToleranceText(const CtrlRecord& ctrl) {
     return text;
 }
 
+namespace {
+
+double limitFrom(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    std::size_t end = 0;
+    const double value = store::scanNumber(*text, 0, &end);
+    // Only a whole positive number is a limit.
+    return end == text->size() && std::isfinite(value) && value > 0 ? value : 0;
+}
+
+}  // namespace
+
+std::string judgingSettingsText(const CtrlRecord& ctrl) {
+    std::string text = formatSettingsLine(ctrl);
+    for (const auto& [key, limit] : {std::pair{kWhitenessPassSetting, ctrl.whitenessPass},
+                                     std::pair{kWhitenessCastSetting, ctrl.whitenessCast}}) {
+        if (const std::string value = limitText(limit); !value.empty())
+            text += std::string(key) + "=" + value + "\r\n";
+    }
+    return text;
+}
+
+void readJudgingSettingsText(std::string_view text, CtrlRecord& ctrl) {
+    readSettingsText(text, ctrl);
+    ctrl.whitenessPass = limitFrom(store::settingIn(text, kWhitenessPassSetting));
+    ctrl.whitenessCast = limitFrom(store::settingIn(text, kWhitenessCastSetting));
+}
+
 void readWhitenessTolerance(const std::string& path, CtrlRecord& ctrl) {
-    ctrl.whitenessPass = limitIn(path, kWhitenessPassSetting);
-    ctrl.whitenessCast = limitIn(path, kWhitenessCastSetting);
+    ctrl.whitenessPass = limitFrom(store::readSetting(path, kWhitenessPassSetting));
+    ctrl.whitenessCast = limitFrom(store::readSetting(path, kWhitenessCastSetting));
 }
 
 bool saveWhitenessTolerance(const std::string& path, const CtrlRecord& ctrl) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "color/differences.h"
 #include "color/settings_record.h"
@@ -65,6 +66,10 @@ inline constexpr const char* kWhitenessCastSetting = "whiteness-cast";
 // Reads both limits from the file at `path` into `ctrl`; a missing or unreadable limit is 0
 // (not set).
 void readWhitenessTolerance(const std::string& path, CtrlRecord& ctrl);
+// The settings a record of judged samples keeps (the history's queue): the settings line, and
+// after it the whiteness limits where set, as "whiteness-pass=1.50" lines; and read back.
+std::string judgingSettingsText(const CtrlRecord& ctrl);
+void readJudgingSettingsText(std::string_view text, CtrlRecord& ctrl);
 // Writes both limits of `ctrl` to the file at `path`; a limit of 0 takes its line out. False on
 // failure.
 bool saveWhitenessTolerance(const std::string& path, const CtrlRecord& ctrl);

@@ -6,6 +6,7 @@
 
 #include "color/formula.h"
 #include "color/verdicts.h"
+#include "color/whiteness.h"
 #include "store/sample_date.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
@@ -40,7 +41,9 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         row.standardL = standard.L, row.standardA = standard.a, row.standardB = standard.b;
         row.dEPass = ctrl.dEPass, row.dECast = ctrl.dECast;
         row.dLTol = ctrl.dLTol, row.daTol = ctrl.daTol, row.dbTol = ctrl.dbTol;
-        row.verdict = text::verdictWord(color::colourDifferenceVerdict(total, ctrl));
+        // The total verdict as everywhere: the difference's and, where set, the whiteness'.
+        row.verdict = text::verdictWord(color::worseVerdict(
+            color::colourDifferenceVerdict(total, ctrl), color::whitenessVerdict(s, ctrl)));
         row.workstation = workstation;
         row.recorded = now;
         row.capture = capture;

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "color/settings_file.h"
+#include "color/whiteness.h"
 #include "history/queue_file.h"
 #include "store/file_write.h"
 #include "store/sample_table.h"
@@ -30,7 +31,7 @@ std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& re
     OutboxEntry entry;
     entry.project = QFileInfo(text::fromPath(path)).absoluteFilePath();
     entry.history = location ? location->describe() : QString("");  // never NULL
-    entry.settings = QByteArray::fromStdString(color::formatSettingsLine(recording.ctrl));
+    entry.settings = QByteArray::fromStdString(color::judgingSettingsText(recording.ctrl));
     entry.capture = recording.capture;
     entry.operatorName = operatorName(recording.folder);
     entry.workstation = QSysInfo::machineHostName();
@@ -206,9 +207,10 @@ bool forEachRowChunk(const OutboxEntry& entry, const PieceReader& pieces, int ch
                      const std::function<bool(const std::vector<HistoryRow>&)>& take) {
     color::CtrlRecord ctrl{};
     color::applyMissingFileDefaults(ctrl);
-    color::readSettingsText(std::string_view(entry.settings.constData(),
-                                             static_cast<std::size_t>(entry.settings.size())),
-                            ctrl);
+    color::readJudgingSettingsText(
+        std::string_view(entry.settings.constData(),
+                         static_cast<std::size_t>(entry.settings.size())),
+        ctrl);
     store::PieceLoader loader;
     std::vector<HistoryRow> rows;
     const auto give = [&] {

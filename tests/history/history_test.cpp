@@ -428,6 +428,34 @@ TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
     EXPECT_EQ((*rows)[0].projectName, "a.col");
 }
 
+// A whiteness tolerance judges the recorded rows as it judges the screen: kept with the save in
+// the queue and read back when the rows are sent.
+TEST_F(HistoryTest, RowsAreJudgedWithTheWhitenessTolerance) {
+    const std::string project = dir.file("whites.col");
+    testsupport::writeBytes(
+        project, testsupport::readBytes(std::string(VEXA_TEST_DATA) + "/near_whites.col"));
+    color::CtrlRecord ctrl = testsupport::defaultTolerances();
+    ctrl.dEPass = ctrl.dECast = 100;  // only whiteness judges
+    ctrl.whitenessPass = 1.5;
+    ctrl.whitenessCast = 3.0;
+    ASSERT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 8);
+    QString problem;
+    const auto rows = database()->find(testsupport::filterOf(), problem);
+    ASSERT_TRUE(rows) << problem.toStdString();
+    std::map<QString, QString> verdicts;
+    for (const history::HistoryRow& row : *rows)
+        verdicts[row.sample] = row.verdict;
+    // W10 below the standard's by 1.28, 5.47, -3.89, 10.31, -6.83, 7.17, 56.31 and 2.53.
+    EXPECT_EQ(verdicts, (std::map<QString, QString>{{"纸浆-01", "合格"},
+                                                    {"纸浆-02", "超差"},
+                                                    {"纸浆-03", "合格"},
+                                                    {"纸浆-04", "超差"},
+                                                    {"纸浆-05", "合格"},
+                                                    {"纸浆-06", "超差"},
+                                                    {"回收浆-07", "超差"},
+                                                    {"纸浆-08", "偏色"}}));
+}
+
 // Another program holds the history file locked: a short wait, then the rows wait in the queue
 // (they are not refused: nothing is wrong with them) and go once the lock is gone.
 TEST_F(HistoryTest, ALockedHistoryFileQueuesAfterAShortWait) {
