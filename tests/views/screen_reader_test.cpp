@@ -189,4 +189,40 @@ TEST_F(ScreenReaderTest, TheStatisticsTableIsReachedAsATable) {
     EXPECT_TRUE(found);
 }
 
+// The colour-space choice is heard as one choice of four, and the fields follow it: their names
+// say which space's value they hold, the line under them is heard as it reads, and the whiteness
+// table is reached as a table of its rows.
+TEST_F(ScreenReaderTest, TheColourSpaceIsHeardAsChosen) {
+    openCopy("near_whites.col");
+    showSample(7);
+    clickBox(PANEL_CHECKBOX_2);  // 亨特空间
+    auto heard = hear();
+    int radios = 0;
+    for (const char* space : {"CIE1976(国际米制)", "亨特空间", "色品坐标", "白度"}) {
+        for (auto [at, end] = heard.equal_range(space); at != end; ++at) {
+            if (at->second.role != "radio button") continue;
+            ++radios;
+        }
+    }
+    EXPECT_EQ(radios, 4) << "four radio buttons: one choice";
+    EXPECT_EQ(heard.count("样品 L(H)"), 1u);
+    EXPECT_EQ(heard.count("样品 dL(H)"), 1u);
+    EXPECT_EQ(heard.count("样品 L*"), 0u) << "no field keeps the name of another space";
+    EXPECT_EQ(heardName(heard, "色度空间其他数值"), text(PANEL_SPACE_LINE).toStdString());
+    EXPECT_EQ(heardName(heard, "db* 判定"), text(PANEL_TEXTMSG_7).toStdString());
+
+    clickBox(PANEL_CHECKBOX_5);  // 白度
+    heard = hear();
+    const QAbstractItemModel* model = runtime::tableModel(ui::panelHandle, PANEL_SPACE_TABLE);
+    ASSERT_TRUE(model);
+    bool found = false;
+    for (auto [at, end] = heard.equal_range("白度数值"); at != end; ++at) {
+        if (at->second.rows < 0) continue;
+        found = true;
+        EXPECT_EQ(at->second.rows, model->rowCount());
+        EXPECT_EQ(at->second.columns, 5);
+    }
+    EXPECT_TRUE(found);
+}
+
 }  // namespace
