@@ -9,24 +9,14 @@
 #include "color/calculation.h"
 #include "color/standard.h"
 #include "color/whiteness.h"
+#include "tests/support/meter_sample.h"
 
 namespace color {
 namespace {
 
-// The worked example's first sample as a project file keeps it: every stored field, against the
-// standard L* 93.00 a* -0.50 b* 2.00 with the meter's Hunter standard 91.00 -1.00 1.50.
+// The worked example's first sample with every derived field, as a project file keeps it.
 store::Sample workedSample() {
-    store::Sample s{};
-    std::strcpy(s.name, "W1");
-    s.X = 78.50;
-    s.Y = 83.20;
-    s.Z = 88.90;
-    s.stdL = 93.00;
-    s.stdA = -0.50;
-    s.stdB = 2.00;
-    s.stdl = 91.00;
-    s.stda = -1.00;
-    s.stdb = 1.50;
+    store::Sample s = testsupport::meterSample();
     deriveAgainstOwnStandard(s);
     return s;
 }

@@ -6,26 +6,12 @@
 
 #include "color/calculation.h"
 #include "color/settings_record.h"
+#include "tests/support/meter_sample.h"
 
 namespace color {
 namespace {
 
-store::Sample meterSample() {
-    store::Sample s{};
-    std::strcpy(s.name, "0007");
-    s.X = 78.50;
-    s.Y = 83.20;
-    s.Z = 88.90;
-    s.stdL = 93.00;
-    s.stdA = -0.50;
-    s.stdB = 2.00;
-    s.stdl = 91.00;
-    s.stda = -1.00;
-    s.stdb = 1.50;
-    s.dE = 1.72;
-    s.dEh = 1.26;
-    return s;
-}
+using testsupport::meterSample;
 
 TEST(Standard, MeterRecordIsDerivedAgainstItsOwnStandard) {
     store::Sample s = meterSample();
