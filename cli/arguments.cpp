@@ -11,7 +11,9 @@ namespace {
 
 std::size_t valueCount(const std::string& option) {
     if (option == "--force" || option == "--batch" || option == "--header") return 0;  // switches
-    return option == "--std" || option == "--hunter-std" ? 3 : 1;
+    return option == "--std" || option == "--hunter-std" || option == "--lab" || option == "--xyz"
+               ? 3
+               : 1;
 }
 
 // "-0.5" is a negative number, not an option.

@@ -11,6 +11,7 @@
 
 #include "cli/arguments.h"
 #include "color/colour_space.h"
+#include "color/named_standard.h"
 #include "color/settings_record.h"
 #include "color/statistics.h"
 #include "color/verdicts.h"
@@ -53,6 +54,13 @@ bool loadSettings(const std::optional<std::string>& named);
 // --formula: the formula of the total verdict, over the one in the settings; false (said) for an
 // unknown name.
 bool applyFormula(const std::optional<std::string>& named);
+
+// --standard NAME: the newest version of that library standard; nothing (said) when the library
+// has none of that name (and nothing, unsaid, without the option).
+std::optional<color::NamedStandard> namedStandard(const Arguments& args);
+// --standard NAME: its limits, formula and whiteness limits (and L*a*b* in the standard box)
+// made the settings in force; false (said) when there is no such standard.
+bool applyStandard(const Arguments& args);
 
 // --space: the colour space named (cie when none); nothing (said) for a word that names none.
 std::optional<color::ColourSpace> chosenSpace(const Arguments& args);

@@ -35,10 +35,12 @@ std::vector<CommandSpec> makeTable() {
          false,
          readCommand},
         {"show",
-         {"show PROJECT.col [--settings FILE] [--formula F] [--space S] [--header]"},
-         {"--settings", "--formula", "--space", "--header"},
+         {"show PROJECT.col [--settings FILE] [--standard NAME] [--formula F] [--space S] "
+          "[--header]"},
+         {"--settings", "--standard", "--formula", "--space", "--header"},
          "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
          "  --formula F         judge by de76, de00, cmc or de94 and add its column\n"
+         "  --standard NAME     the limits and formula of that library standard\n"
          "  --space S           the colour space shown: cie (default), hunter, xy or white\n"
          "  --header            print a title line naming each column\n",
          1,
@@ -47,11 +49,13 @@ std::vector<CommandSpec> makeTable() {
          false,
          showCommand},
         {"stats",
-         {"stats PROJECT.col [--samples LIST] [--settings FILE] [--formula F] [--space S]"},
-         {"--samples", "--settings", "--formula", "--space"},
+         {"stats PROJECT.col [--samples LIST] [--settings FILE] [--standard NAME] [--formula F] "
+          "[--space S]"},
+         {"--samples", "--settings", "--standard", "--formula", "--space"},
          "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
          "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
          "  --formula F         de76, de00, cmc or de94 for the verdicts and the last column\n"
+         "  --standard NAME     the limits and formula of that library standard\n"
          "  --space S           the colour space shown: cie (default), hunter, xy or white\n",
          1,
          1,
@@ -59,15 +63,17 @@ std::vector<CommandSpec> makeTable() {
          false,
          statsCommand},
         {"recalc",
-         {"recalc PROJECT.col --std L A B [-o OUT.col] [--force]"},
-         {"--std", "-o", "--force"},
+         {"recalc PROJECT.col --std L A B [-o OUT.col] [--force]",
+          "recalc PROJECT.col --standard NAME [-o OUT.col] [--force]"},
+         {"--std", "--standard", "-o", "--force"},
          "  --std L A B         the standard's L*, a*, b*\n"
+         "  --standard NAME     the L*, a*, b* of that library standard\n"
          "  -o OUT.col          write to another file instead of the project\n"
          "  --force             rewrite in place even when lines the reader skips would be "
          "lost\n",
          1,
          1,
-         {"--std"},
+         {},
          false,
          recalcCommand},
         {"calc",
@@ -126,6 +132,26 @@ std::vector<CommandSpec> makeTable() {
          {"--pdf"},
          true,
          reportCommand},
+        {"standards",
+         {"standards list", "standards show NAME [--version N]",
+          "standards add NAME --lab L A B | --xyz X Y Z [--tol KIND:PASS:CAST,...] [--formula F] "
+          "[--note TEXT] [--settings FILE]",
+          "standards change NAME [--lab L A B | --xyz X Y Z] [--tol ...] [--formula F] [--note "
+          "TEXT]",
+          "standards import FILE.csv", "standards export FILE.csv"},
+         {"--version", "--lab", "--xyz", "--tol", "--formula", "--note", "--settings"},
+         "  The lab's library of named standards: in the history's database (history= in\n"
+         "  vexa-cm.ini), with a local copy in standards.sqlite that is used when the lab is\n"
+         "  away. change keeps the earlier version; export writes every version.\n"
+         "  --lab L A B / --xyz X Y Z   the standard's colour\n"
+         "  --tol KIND:PASS:CAST  limits of de, dl, da, db or white, such as de:0.5:1,dl:0.2:0.4\n"
+         "                      (add: the limits of the settings in force where not given)\n"
+         "  --formula F         meter, de76, de00[:kL:kC:kH], cmc[:l:c] or de94[:textiles]\n",
+         1,
+         2,
+         {},
+         false,
+         standardsCommand},
         {"history",
          {"history import PROJECT.col...",
           "history query [--name P] [--from DATE] [--to DATE] [--verdict V] [--project P] "

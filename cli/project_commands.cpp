@@ -85,6 +85,7 @@ int convertCommand(const Arguments& args) {
 
 int showCommand(const Arguments& args) {
     if (!loadSettings(args.value("--settings"))) return 2;
+    if (!applyStandard(args)) return 1;
     if (!applyFormula(args.value("--formula"))) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
@@ -142,12 +143,20 @@ int showCommand(const Arguments& args) {
 }
 
 int recalcCommand(const Arguments& args) {
-    const auto standard = args.values("--std");
+    if (args.value("--std").has_value() == args.value("--standard").has_value())
+        return usageFailure("recalc");
     double values[3];
-    for (int i = 0; i < 3; ++i) {
-        const auto v = number(standard[i]);
-        if (!v) return fail("bad number for --std: \"" + standard[i] + "\"", 2);
-        values[i] = *v;
+    if (args.value("--std")) {
+        const auto standard = args.values("--std");
+        for (int i = 0; i < 3; ++i) {
+            const auto v = number(standard[i]);
+            if (!v) return fail("bad number for --std: \"" + standard[i] + "\"", 2);
+            values[i] = *v;
+        }
+    } else {
+        const auto named = namedStandard(args);
+        if (!named) return 1;
+        values[0] = named->lab.L, values[1] = named->lab.a, values[2] = named->lab.b;
     }
     store::ProjectSurvey survey;
     if (!loadProject(args.positional()[0], &survey)) return 1;
@@ -295,6 +304,7 @@ int exportCommand(const Arguments& args) {
 
 int statsCommand(const Arguments& args) {
     if (!loadSettings(args.value("--settings"))) return 2;
+    if (!applyStandard(args)) return 1;
     if (!applyFormula(args.value("--formula"))) return 2;
     if (!loadProject(args.positional()[0])) return 1;
     const std::optional<color::ColourSpace> space = chosenSpace(args);

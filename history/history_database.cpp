@@ -4,6 +4,7 @@
 #include "history/postgres_rows.h"
 #include "history/sql_outcome.h"
 #include "history/sqlite_rows.h"
+#include "history/standards_table.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -254,6 +255,7 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
     }
     QStringList statements = version == 1 ? upgradeFromVersion1() : QStringList();
     statements += schema();
+    statements += standardsSchema();
     if (d.driverName() == "QPSQL") {
         // A prefix LIKE uses an index only with pattern operators under a server's locale.
         statements << "CREATE INDEX IF NOT EXISTS measurements_sample_pattern ON measurements "

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "color/named_standard.h"
 #include "history/history_row.h"
 #include "history/location.h"
 
@@ -25,8 +26,9 @@ struct Filter {
 
 // 1: one row a sample of a project. 2: one row a measurement (name, date, X, Y, Z) with the
 // projects that hold it beside it, and who measured. 3: the same, with every index made when
-// the schema is (a connection to an up-to-date database makes nothing).
-inline constexpr int kSchemaVersion = 3;
+// the schema is (a connection to an up-to-date database makes nothing). 4: the standards
+// library beside them.
+inline constexpr int kSchemaVersion = 4;
 
 // A save's recording waiting in the local queue's outbox: the project file's bytes as they were
 // written and what judges them, kept before the file replaced the old one. Rows are made from
@@ -124,6 +126,19 @@ class HistoryDatabase {
     std::optional<QByteArray> keptDigest(const QString& project, const QString& history);
     // Removes rows from the database (the local queue once they are sent).
     bool removeAll(QString& problem);
+
+    // The standards library (standards_table.cpp): every version of every standard, by name
+    // then version; the versions of one name; the versions made here and not yet sent.
+    std::optional<std::vector<color::NamedStandard>> standards(QString& problem);
+    std::optional<std::vector<color::NamedStandard>> standardVersions(const QString& name,
+                                                                      QString& problem);
+    std::optional<std::vector<color::NamedStandard>> unsentStandards(QString& problem);
+    // A version written (refused when that name and version are there), marked unsent where
+    // it was made here.
+    bool addStandard(const color::NamedStandard& standard, bool unsent, QString& problem);
+    // A version made here taken by the lab as `sentAs` (its number there): no longer unsent,
+    // renumbered when the lab gave it another.
+    bool standardSent(const color::NamedStandard& standard, int sentAs, QString& problem);
 
   private:
     explicit HistoryDatabase(const QString& connection) : connection_(connection) {}

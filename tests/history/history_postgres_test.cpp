@@ -64,6 +64,8 @@ class PostgresHistoryTest : public testing::Test {
             q.exec("DROP TABLE IF EXISTS measurements_v2");
             q.exec("DROP TABLE IF EXISTS measurement_projects");
             q.exec("DROP TABLE IF EXISTS schema_version");
+            q.exec("DROP TABLE IF EXISTS standards");
+            q.exec("DROP TABLE IF EXISTS standards_unsent");
             db.close();
         }
         QSqlDatabase::removeDatabase("reset");

@@ -1,0 +1,270 @@
+// standards: the lab's library of named standards from the command line (list, show, add,
+// change, import, export), and --standard NAME for the commands that judge.
+#include <QDir>
+#include <QString>
+#include <cstdio>
+
+#include "cli/command_support.h"
+#include "cli/command_table.h"
+#include "cli/commands.h"
+#include "color/calculation.h"
+#include "color/named_standard.h"
+#include "color/statistics.h"
+#include "color/whiteness.h"
+#include "history/standards_library.h"
+#include "store/file_write.h"
+#include "store/text_file.h"
+
+namespace cli {
+namespace {
+
+QString here() {
+    return QDir::currentPath();
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// A lab that was not reached is said in one line; the local copy has the change.
+void saySync(const history::StandardsSync& sync) {
+    if (!sync.reached) {
+        std::fprintf(stderr,
+                     "vexa-cli: the lab's library was not reached (%s): kept in %s, sent when "
+                     "it is\n",
+                     qPrintable(sync.problem), history::kLocalStandardsFileName);
+    }
+}
+
+std::string fixed(double value) {
+    return color::fixedText(value, 2);
+}
+
+// --tol de:P:C,dl:P:C,da:P:C,db:P:C,white:P:C: the limits named, each pass and cast.
+bool applyTolerances(const std::string& text, color::NamedStandard& s) {
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, end - at);
+        at = end + 1;
+        const std::size_t first = item.find(':'), second = item.find(':', first + 1);
+        if (first == std::string::npos || second == std::string::npos) {
+            fail("--tol takes KIND:PASS:CAST items (de, dl, da, db, white), such as de:0.5:1", 2);
+            return false;
+        }
+        const std::string kind = item.substr(0, first);
+        const auto pass = number(item.substr(first + 1, second - first - 1));
+        const auto cast = number(item.substr(second + 1));
+        if (!pass || !cast) {
+            fail("bad number in --tol \"" + item + "\"", 2);
+            return false;
+        }
+        double* limits[2] = {nullptr, nullptr};
+        if (kind == "de") limits[0] = &s.dEPass, limits[1] = &s.dECast;
+        if (kind == "dl") limits[0] = &s.dLTol, limits[1] = &s.dLCast;
+        if (kind == "da") limits[0] = &s.daTol, limits[1] = &s.daCast;
+        if (kind == "db") limits[0] = &s.dbTol, limits[1] = &s.dbCast;
+        if (kind == "white") limits[0] = &s.whitenessPass, limits[1] = &s.whitenessCast;
+        if (!limits[0]) {
+            fail("--tol knows de, dl, da, db and white, not \"" + kind + "\"", 2);
+            return false;
+        }
+        *limits[0] = *pass;
+        *limits[1] = *cast;
+        if (end == text.size()) break;
+    }
+    return true;
+}
+
+// The options of add and change over `s`: --lab or --xyz, --tol, --formula, --note.
+bool applyOptions(const Arguments& args, color::NamedStandard& s) {
+    if (args.value("--lab") && args.value("--xyz")) {
+        fail("give --lab or --xyz, not both", 2);
+        return false;
+    }
+    for (const char* option : {"--lab", "--xyz"}) {
+        if (!args.value(option)) continue;
+        const auto words = args.values(option);
+        double values[3];
+        for (int i = 0; i < 3; ++i) {
+            const auto v = number(words[static_cast<std::size_t>(i)]);
+            if (!v) {
+                fail(std::string("bad number for ") + option + ": \"" +
+                         words[static_cast<std::size_t>(i)] + "\"",
+                     2);
+                return false;
+            }
+            values[i] = *v;
+        }
+        if (std::string(option) == "--lab") {
+            s.lab = {values[0], values[1], values[2]};
+        } else {
+            // The L*a*b* the meter's calculation gives for these X, Y, Z.
+            const color::DerivedValues v =
+                color::calculate(values[0], values[1], values[2], color::StandardRecord{});
+            s.lab = {v.LAB.Lstar, v.LAB.astar, v.LAB.bstar};
+        }
+    }
+    if (const auto tol = args.value("--tol"); tol && !applyTolerances(*tol, s)) return false;
+    if (const auto formula = args.value("--formula")) {
+        const auto chosen = color::formulaFromKey(*formula);
+        if (!chosen) {
+            fail("--formula takes meter, de76, de00[:kL:kC:kH], cmc[:l:c] or de94[:textiles]", 2);
+            return false;
+        }
+        s.formula = *chosen;
+    }
+    if (const auto note = args.value("--note")) s.note = *note;
+    return true;
+}
+
+int list() {
+    QString problem;
+    const auto standards = history::libraryStandards(here(), problem);
+    if (!standards) return fail("cannot read the standards library: " + utf8(problem));
+    std::string out = "名称\t版本\tL*\ta*\tb*\t判定公式\t合格\t偏色\t创建人\t创建时间\n";
+    for (const color::NamedStandard& s : *standards) {
+        out += s.name + "\t" + std::to_string(s.version) + "\t" + fixed(s.lab.L) + "\t" +
+               fixed(s.lab.a) + "\t" + fixed(s.lab.b) + "\t" + color::formulaName(s.formula) +
+               "\t" + fixed(s.dEPass) + "\t" + fixed(s.dECast) + "\t" + s.createdBy + "\t" +
+               s.createdAt + "\n";
+    }
+    return writeListing(out);
+}
+
+int show(const Arguments& args) {
+    int version = 0;
+    if (const auto v = args.value("--version")) {
+        const auto k = positiveInteger(*v);
+        if (!k) return fail("bad version \"" + *v + "\"", 2);
+        version = *k;
+    }
+    QString problem;
+    const auto s = history::findStandard(here(), QString::fromStdString(args.positional()[1]),
+                                         version, problem);
+    if (!s) return fail(utf8(problem));
+    std::string out = "名称\t" + s->name + "\n版本\t" + std::to_string(s->version) + "\n";
+    out +=
+        "L*\t" + fixed(s->lab.L) + "\na*\t" + fixed(s->lab.a) + "\nb*\t" + fixed(s->lab.b) + "\n";
+    out += "判定公式\t" + color::formulaName(s->formula) + "\n";
+    const struct {
+        const char* name;
+        double pass, cast;
+    } limits[] = {{"dE", s->dEPass, s->dECast},
+                  {"dL*", s->dLTol, s->dLCast},
+                  {"da*", s->daTol, s->daCast},
+                  {"db*", s->dbTol, s->dbCast}};
+    for (const auto& l : limits)
+        out += std::string(l.name) + "\t" + fixed(l.pass) + "\t" + fixed(l.cast) + "\n";
+    const std::string white = color::whitenessToleranceText(color::judgedBy({}, *s));
+    out += "白度容差\t" + (white.empty() ? std::string("不判") : white) + "\n";
+    out += "备注\t" + s->note + "\n创建人\t" + s->createdBy + "\n创建时间\t" + s->createdAt + "\n";
+    return writeListing(out);
+}
+
+int keep(const Arguments& args, history::StandardChange change) {
+    const QString name = QString::fromStdString(args.positional()[1]);
+    color::NamedStandard s;
+    if (change == history::StandardChange::New) {
+        if (!args.value("--lab") && !args.value("--xyz"))
+            return fail("add needs the standard's --lab L A B or --xyz X Y Z", 2);
+        // The limits and formula in force unless given.
+        const auto ctrl = settingsFrom(args.value("--settings"), true);
+        if (!ctrl) return 2;
+        s = color::standardFromSettings(*ctrl, name.toStdString());
+    } else {
+        QString problem;
+        const auto newest = history::findStandard(here(), name, 0, problem);
+        if (!newest) return fail(utf8(problem));
+        s = *newest;
+    }
+    if (!applyOptions(args, s)) return 2;
+    QString problem;
+    history::StandardsSync sync;
+    const auto kept = history::keepStandard(here(), s, change, problem, &sync);
+    if (!kept) return fail(utf8(problem), 1);
+    saySync(sync);
+    return writeListing(color::standardVersionName(*kept) + "\n");
+}
+
+int importCsv(const Arguments& args) {
+    std::string text;
+    const std::string& path = args.positional()[1];
+    if (!store::readWholeFile(path, text)) return fail("cannot read " + path);
+    std::string why;
+    const auto standards = color::standardsFromCsv(text, why);
+    if (!standards) return fail(path + ": " + why, 2);
+    int added = 0, changed = 0, same = 0;
+    history::StandardsSync sync;
+    sync.reached = true;  // nothing to say until a change was not sent
+    for (const color::NamedStandard& s : *standards) {
+        QString problem;
+        const auto versions =
+            history::standardVersions(here(), QString::fromStdString(s.name), problem);
+        if (!versions) return fail("cannot read the standards library: " + utf8(problem));
+        if (!versions->empty() && versions->back().sameContent(s)) {
+            ++same;
+            continue;
+        }
+        const auto change =
+            versions->empty() ? history::StandardChange::New : history::StandardChange::NewVersion;
+        if (!history::keepStandard(here(), s, change, problem, &sync))
+            return fail(s.name + ": " + utf8(problem));
+        ++(versions->empty() ? added : changed);
+    }
+    saySync(sync);
+    return writeListing("新增 " + std::to_string(added) + "，新版本 " + std::to_string(changed) +
+                        "，未变 " + std::to_string(same) + "\n");
+}
+
+int exportCsv(const Arguments& args) {
+    const std::string& path = args.positional()[1];
+    if (!outputAllowed(path, args)) return 2;
+    QString problem;
+    const auto newest = history::libraryStandards(here(), problem);
+    if (!newest) return fail("cannot read the standards library: " + utf8(problem));
+    // Every version, so the file keeps what the library keeps.
+    std::string csv = "\xEF\xBB\xBF" + color::standardsCsvHeader();
+    for (const color::NamedStandard& s : *newest) {
+        const auto versions =
+            history::standardVersions(here(), QString::fromStdString(s.name), problem);
+        if (!versions) return fail("cannot read the standards library: " + utf8(problem));
+        for (const color::NamedStandard& v : *versions)
+            csv += color::standardCsvLine(v);
+    }
+    if (!store::replaceFile(path, csv)) return fail("cannot write " + path);
+    return 0;
+}
+
+}  // namespace
+
+std::optional<color::NamedStandard> namedStandard(const Arguments& args) {
+    const auto named = args.value("--standard");
+    if (!named) return std::nullopt;
+    QString problem;
+    auto s = history::findStandard(here(), QString::fromStdString(*named), 0, problem);
+    if (!s) fail(utf8(problem), 1);
+    return s;
+}
+
+bool applyStandard(const Arguments& args) {
+    if (!args.value("--standard")) return true;
+    const auto s = namedStandard(args);
+    if (!s) return false;
+    color::Ctrl = color::judgedBy(color::Ctrl, *s);
+    return true;
+}
+
+int standardsCommand(const Arguments& args) {
+    const std::string& what = args.positional()[0];
+    const std::size_t words = args.positional().size();
+    if (what == "list" && words == 1) return list();
+    if (what == "show" && words == 2) return show(args);
+    if (what == "add" && words == 2) return keep(args, history::StandardChange::New);
+    if (what == "change" && words == 2) return keep(args, history::StandardChange::NewVersion);
+    if (what == "import" && words == 2) return importCsv(args);
+    if (what == "export" && words == 2) return exportCsv(args);
+    return usageFailure("standards");
+}
+
+}  // namespace cli

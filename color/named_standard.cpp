@@ -1,0 +1,268 @@
+#include "color/named_standard.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "color/statistics.h"
+#include "store/number_text.h"
+
+namespace color {
+namespace {
+
+constexpr int kCsvFields = 19;
+
+std::string number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A text cell: quoted where it holds a comma, a quote or a line end; a text a spreadsheet
+// would take for a formula gets an apostrophe, which reading takes off again.
+std::string textCell(const std::string& text) {
+    std::string cell = text;
+    if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@'))
+        cell.insert(0, "'");
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+    std::string quoted = "\"";
+    for (const char c : cell) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string plainText(std::string cell) {
+    if (cell.size() > 1 && cell[0] == '\'' &&
+        (cell[1] == '=' || cell[1] == '+' || cell[1] == '-' || cell[1] == '@'))
+        cell.erase(0, 1);
+    return cell;
+}
+
+// The cells of one CSV record starting at `at`; `at` moves past its line end. Quotes may hold
+// commas, doubled quotes and line ends.
+std::vector<std::string> nextRecord(std::string_view text, std::size_t& at) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    while (at < text.size()) {
+        const char c = text[at++];
+        if (quoted) {
+            if (c == '"' && at < text.size() && text[at] == '"') {
+                cells.back() += '"';
+                ++at;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cells.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            cells.emplace_back();
+        } else if (c == '\n') {
+            break;
+        } else if (c != '\r') {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+std::optional<double> numberCell(const std::string& cell) {
+    std::size_t end = 0;
+    const double value = store::scanNumber(cell, 0, &end);
+    if (cell.empty() || end != cell.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool NamedStandard::sameContent(const NamedStandard& o) const {
+    return lab.L == o.lab.L && lab.a == o.lab.a && lab.b == o.lab.b && dEPass == o.dEPass &&
+           dECast == o.dECast && dLTol == o.dLTol && dLCast == o.dLCast && daTol == o.daTol &&
+           daCast == o.daCast && dbTol == o.dbTol && dbCast == o.dbCast && formula == o.formula &&
+           whitenessPass == o.whitenessPass && whitenessCast == o.whitenessCast && note == o.note;
+}
+
+CtrlRecord judgedBy(const CtrlRecord& ctrl, const NamedStandard& s) {
+    CtrlRecord c = ctrl;
+    c.standardL = s.lab.L, c.standardA = s.lab.a, c.standardB = s.lab.b;
+    c.dEPass = s.dEPass, c.dECast = s.dECast;
+    c.dLTol = s.dLTol, c.dLCast = s.dLCast;
+    c.daTol = s.daTol, c.daCast = s.daCast;
+    c.dbTol = s.dbTol, c.dbCast = s.dbCast;
+    setFormulaChoice(c, s.formula);
+    c.whitenessPass = s.whitenessPass, c.whitenessCast = s.whitenessCast;
+    return c;
+}
+
+NamedStandard standardFromSettings(const CtrlRecord& c, std::string name) {
+    NamedStandard s;
+    s.name = std::move(name);
+    s.lab = {c.standardL, c.standardA, c.standardB};
+    s.dEPass = c.dEPass, s.dECast = c.dECast;
+    s.dLTol = c.dLTol, s.dLCast = c.dLCast;
+    s.daTol = c.daTol, s.daCast = c.daCast;
+    s.dbTol = c.dbTol, s.dbCast = c.dbCast;
+    s.formula = formulaChoice(c);
+    s.whitenessPass = c.whitenessPass, s.whitenessCast = c.whitenessCast;
+    return s;
+}
+
+std::string standardVersionName(const NamedStandard& s) {
+    return s.name + " (第 " + std::to_string(s.version) + " 版)";
+}
+
+std::string formulaKey(const FormulaChoice& f) {
+    switch (f.formula) {
+        case Formula::MeterDE: return "meter";
+        case Formula::Cie76: return "de76";
+        case Formula::Ciede2000:
+            if (f.kL == 1 && f.kC == 1 && f.kH == 1) return "de00";
+            return "de00:" + number(f.kL) + ":" + number(f.kC) + ":" + number(f.kH);
+        case Formula::Cmc: return "cmc:" + number(f.l) + ":" + number(f.c);
+        case Formula::Cie94:
+            return f.cie94 == Cie94Application::Textiles ? "de94:textiles" : "de94";
+    }
+    return "meter";
+}
+
+std::optional<FormulaChoice> formulaFromKey(std::string_view key) {
+    std::vector<std::string> parts(1);
+    for (const char c : key) {
+        if (c == ':')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    std::vector<double> factors;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const auto value = numberCell(parts[i]);
+        if (parts[0] == "de94" && parts[i] == "textiles") continue;
+        if (!value || !(*value > 0) || *value >= 100) return std::nullopt;
+        factors.push_back(*value);
+    }
+    FormulaChoice f;
+    const std::string& name = parts[0];
+    if (name == "meter" && parts.size() == 1) return f;
+    if (name == "de76" && parts.size() == 1) return FormulaChoice{Formula::Cie76};
+    if (name == "de00" && (parts.size() == 1 || factors.size() == 3)) {
+        f.formula = Formula::Ciede2000;
+        if (factors.size() == 3) f.kL = factors[0], f.kC = factors[1], f.kH = factors[2];
+        return f;
+    }
+    if (name == "cmc" && (parts.size() == 1 || factors.size() == 2)) {
+        f.formula = Formula::Cmc;
+        if (factors.size() == 2) f.l = factors[0], f.c = factors[1];
+        return f;
+    }
+    if (name == "de94" && factors.empty() && parts.size() <= 2) {
+        f.formula = Formula::Cie94;
+        if (parts.size() == 2) {
+            if (parts[1] != "textiles") return std::nullopt;
+            f.cie94 = Cie94Application::Textiles;
+        }
+        return f;
+    }
+    return std::nullopt;
+}
+
+std::string standardsCsvHeader() {
+    return "名称,版本,L*,a*,b*,dE合格,dE偏色,dL*合格,dL*偏色,da*合格,da*偏色,db*合格,db*偏色,"
+           "判定公式,白度合格,白度偏色,备注,创建人,创建时间\r\n";
+}
+
+std::string standardCsvLine(const NamedStandard& s) {
+    std::string line = textCell(s.name) + "," + std::to_string(s.version);
+    for (const double v : {s.lab.L, s.lab.a, s.lab.b, s.dEPass, s.dECast, s.dLTol, s.dLCast,
+                           s.daTol, s.daCast, s.dbTol, s.dbCast}) {
+        line += "," + number(v);
+    }
+    line += "," + formulaKey(s.formula);
+    line += "," + number(s.whitenessPass) + "," + number(s.whitenessCast);
+    line += "," + textCell(s.note) + "," + textCell(s.createdBy) + "," + textCell(s.createdAt);
+    return line + "\r\n";
+}
+
+std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text,
+                                                           std::string& problem) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<NamedStandard> standards;
+    std::size_t at = 0;
+    int line = 0;
+    static const char* const kTitles[kCsvFields] = {
+        "名称",     "版本",     "L*",      "a*",      "b*",      "dE合格",  "dE偏色",
+        "dL*合格",  "dL*偏色",  "da*合格", "da*偏色", "db*合格", "db*偏色", "判定公式",
+        "白度合格", "白度偏色", "备注",    "创建人",  "创建时间"};
+    while (at < text.size()) {
+        ++line;
+        const std::vector<std::string> cells = nextRecord(text, at);
+        if (line == 1) continue;                              // the titles
+        if (cells.size() == 1 && cells[0].empty()) continue;  // an empty line
+        const auto fail = [&](int field, const std::string& why) {
+            problem = "line " + std::to_string(line) + ": " +
+                      (field >= 0 ? std::string(kTitles[field]) + " " : std::string()) + why;
+            return std::nullopt;
+        };
+        if (cells.size() < 16)
+            return fail(-1,
+                        "has " + std::to_string(cells.size()) + " fields, at least 16 are needed");
+        NamedStandard s;
+        s.name = plainText(cells[0]);
+        if (s.name.empty()) return fail(0, "is empty");
+        const auto version = numberCell(cells[1]);
+        s.version = version && *version >= 1 && *version == std::floor(*version)
+                        ? static_cast<int>(*version)
+                        : 0;
+        double* numbers[] = {&s.lab.L,  &s.lab.a, &s.lab.b,  &s.dEPass, &s.dECast, &s.dLTol,
+                             &s.dLCast, &s.daTol, &s.daCast, &s.dbTol,  &s.dbCast};
+        for (int i = 0; i < 11; ++i) {
+            const auto value = numberCell(cells[static_cast<std::size_t>(2 + i)]);
+            if (!value)
+                return fail(2 + i,
+                            "\"" + cells[static_cast<std::size_t>(2 + i)] + "\" is no number");
+            *numbers[i] = *value;
+        }
+        const auto formula = formulaFromKey(cells[13]);
+        if (!formula) return fail(13, "\"" + cells[13] + "\" names no formula");
+        s.formula = *formula;
+        const auto pass = numberCell(cells[14]), cast = numberCell(cells[15]);
+        if (!pass) return fail(14, "\"" + cells[14] + "\" is no number");
+        if (!cast) return fail(15, "\"" + cells[15] + "\" is no number");
+        s.whitenessPass = *pass, s.whitenessCast = *cast;
+        if (cells.size() > 16) s.note = plainText(cells[16]);
+        if (cells.size() > 17) s.createdBy = plainText(cells[17]);
+        if (cells.size() > 18) s.createdAt = plainText(cells[18]);
+        if (const std::string why = standardProblem(s); !why.empty()) return fail(-1, why);
+        standards.push_back(std::move(s));
+    }
+    return standards;
+}
+
+std::string standardProblem(const NamedStandard& s) {
+    if (s.name.empty()) return "the name is empty";
+    if (s.name.find_first_of("\r\n\t") != std::string::npos)
+        return "the name holds a line end or a tab";
+    for (const double v : {s.lab.L, s.lab.a, s.lab.b}) {
+        if (!std::isfinite(v)) return "L*, a* and b* must be numbers";
+    }
+    if (s.lab.L < 0 || s.lab.L > 120 || std::abs(s.lab.a) > 500 || std::abs(s.lab.b) > 500)
+        return "L* must lie from 0 to 120, a* and b* within ±500";
+    const struct {
+        const char* name;
+        double pass, cast;
+    } limits[] = {{"dE", s.dEPass, s.dECast},
+                  {"dL*", s.dLTol, s.dLCast},
+                  {"da*", s.daTol, s.daCast},
+                  {"db*", s.dbTol, s.dbCast},
+                  {"white", s.whitenessPass, s.whitenessCast}};
+    for (const auto& l : limits) {
+        if (!std::isfinite(l.pass) || !std::isfinite(l.cast) || l.pass < 0 || l.cast < 0)
+            return std::string("the ") + l.name + " limits must be numbers of 0 or more";
+        if (l.pass > 0 && l.cast > 0 && l.pass > l.cast)
+            return std::string("the ") + l.name + " pass limit is above its cast limit";
+    }
+    return {};
+}
+
+}  // namespace color

@@ -1,0 +1,62 @@
+// A standard of record: a named colour with its tolerances, its formula and its whiteness
+// limits, in numbered versions (a change makes a new version; the old stays). How it judges (the
+// settings record it gives), how it is taken from the settings in force, and its line in the
+// library's CSV file. Pure functions; the library that keeps the versions is the history's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "color/differences.h"
+#include "color/formula.h"
+#include "color/settings_record.h"
+
+namespace color {
+
+struct NamedStandard {
+    std::string name;  // UTF-8, e.g. "漂白棉 A-12"
+    int version = 0;   // 1 for the first; 0 for one not yet in a library
+    Lab lab{};
+    double dEPass = 0, dECast = 0;  // of the formula's total difference
+    double dLTol = 0, dLCast = 0, daTol = 0, daCast = 0, dbTol = 0, dbCast = 0;
+    FormulaChoice formula;
+    double whitenessPass = 0, whitenessCast = 0;  // 0: not set
+    std::string note;
+    std::string createdBy;
+    std::string createdAt;  // ISO 8601 UTC
+    // Whether two versions judge alike and say the same (the name, version and who made it
+    // when aside).
+    bool sameContent(const NamedStandard& other) const;
+};
+
+// `ctrl` judging by `standard`: its L*a*b* in the standard box, its limits, formula and
+// whiteness limits; what ctrl holds besides (colorSpace, the spare values) stays.
+CtrlRecord judgedBy(const CtrlRecord& ctrl, const NamedStandard& standard);
+// A standard made of the settings in force (the typed standard, the limits, the formula).
+NamedStandard standardFromSettings(const CtrlRecord& ctrl, std::string name);
+
+// How texts name a version: "漂白棉 A-12 (第 2 版)".
+std::string standardVersionName(const NamedStandard& standard);
+
+// The formula as its CSV cell and vexa-cli name it: meter, de76, de00[:kL:kC:kH], cmc[:l:c],
+// de94[:textiles]; and read back (nothing for a word that names none, or bad factors).
+std::string formulaKey(const FormulaChoice& formula);
+std::optional<FormulaChoice> formulaFromKey(std::string_view key);
+
+// The library's CSV (UTF-8, a title line, CR LF): name, version, L*, a*, b*, the eight limits,
+// formula, the two whiteness limits, note, who made it, when.
+std::string standardsCsvHeader();
+std::string standardCsvLine(const NamedStandard& standard);
+// The standards of a CSV file's text (the title line skipped, a byte-order mark too). Nothing,
+// with `problem` naming the line and the field, when a line cannot be read: a missing or empty
+// name, a value that is no number or a negative limit, a formula that names none.
+std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text,
+                                                           std::string& problem);
+
+// What is wrong with a standard before it goes into a library (an empty name, a negative
+// limit, a pass limit above its cast limit, a value that is no number), or empty.
+std::string standardProblem(const NamedStandard& standard);
+
+}  // namespace color

@@ -1,0 +1,52 @@
+// The lab's standards library as a workstation uses it: a local copy in the working folder
+// (standards.sqlite), always there, which every change goes to first; and the library of the
+// lab's history database (the history= of vexa-cm.ini), which every workstation shares. A sync
+// sends the versions made here and takes the lab's, so a workstation that cannot reach the lab
+// still judges against the standards it had, and loses nothing made meanwhile.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "color/named_standard.h"
+
+namespace history {
+
+inline constexpr const char* kLocalStandardsFileName = "standards.sqlite";
+
+struct StandardsSync {
+    bool reached = false;  // the lab's library was reached (or the local copy is the library)
+    int sent = 0, taken = 0;
+    QString problem;  // why the lab was not reached
+};
+
+// Sends the versions made in `folder` that the lab has not taken (a version number the lab
+// holds already, made elsewhere, is given the next free one) and takes the lab's versions that
+// are not here.
+StandardsSync syncStandards(const QString& folder);
+
+// The newest version of every standard, by name, from the local copy (synced first where the lab
+// answers). Nothing, with `problem`, when the local copy cannot be read.
+std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString& folder,
+                                                                  QString& problem);
+// Every version of `name`, oldest first; empty when there is none.
+std::optional<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
+                                                                  const QString& name,
+                                                                  QString& problem);
+// Version `version` of `name` (0: the newest). Nothing: `problem` says why (no such standard,
+// no such version, a library that cannot be read).
+std::optional<color::NamedStandard> findStandard(const QString& folder, const QString& name,
+                                                 int version, QString& problem);
+
+enum class StandardChange { New, NewVersion };
+// Keeps `standard` as a new standard (refused when its name is there) or as the next version of
+// one that is there (refused when there is none, or when nothing in it changed), made by who
+// measures here, now; then syncs. The version kept, or nothing with `problem`. `sync` says
+// whether the lab took it.
+std::optional<color::NamedStandard> keepStandard(const QString& folder,
+                                                 color::NamedStandard standard,
+                                                 StandardChange change, QString& problem,
+                                                 StandardsSync* sync = nullptr);
+
+}  // namespace history

@@ -1,0 +1,148 @@
+#include "history/standards_table.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "history/history_database.h"
+#include "history/sql_outcome.h"
+
+namespace history {
+namespace {
+
+// The columns after name and version, in the order of every insert and select.
+constexpr const char* kValueColumns =
+    "l, a, b, de_pass, de_cast, dl_tol, dl_cast, da_tol, da_cast, db_tol, db_cast, formula, "
+    "white_pass, white_cast, note, created_by, created_at";
+
+color::NamedStandard standardOf(const QSqlQuery& q) {
+    color::NamedStandard s;
+    int i = 0;
+    s.name = q.value(i++).toString().toStdString();
+    s.version = q.value(i++).toInt();
+    for (double* v : {&s.lab.L, &s.lab.a, &s.lab.b, &s.dEPass, &s.dECast, &s.dLTol, &s.dLCast,
+                      &s.daTol, &s.daCast, &s.dbTol, &s.dbCast})
+        *v = q.value(i++).toDouble();
+    // A formula this program cannot read judges by the meter's dE*.
+    s.formula = color::formulaFromKey(q.value(i++).toString().toStdString())
+                    .value_or(color::FormulaChoice{});
+    s.whitenessPass = q.value(i++).toDouble();
+    s.whitenessCast = q.value(i++).toDouble();
+    s.note = q.value(i++).toString().toStdString();
+    s.createdBy = q.value(i++).toString().toStdString();
+    s.createdAt = q.value(i++).toString().toStdString();
+    return s;
+}
+
+void bindStandard(QSqlQuery& q, const color::NamedStandard& s) {
+    q.addBindValue(QString::fromStdString(s.name));
+    q.addBindValue(s.version);
+    for (const double v : {s.lab.L, s.lab.a, s.lab.b, s.dEPass, s.dECast, s.dLTol, s.dLCast,
+                           s.daTol, s.daCast, s.dbTol, s.dbCast})
+        q.addBindValue(v);
+    q.addBindValue(QString::fromStdString(color::formulaKey(s.formula)));
+    q.addBindValue(s.whitenessPass);
+    q.addBindValue(s.whitenessCast);
+    q.addBindValue(QString::fromStdString(s.note));
+    q.addBindValue(QString::fromStdString(s.createdBy));
+    q.addBindValue(QString::fromStdString(s.createdAt));
+}
+
+std::optional<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString& where,
+                                                          const QVariantList& values,
+                                                          QString& problem) {
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    q.prepare(QString("SELECT name, version, %1 FROM standards%2 ORDER BY name, version")
+                  .arg(kValueColumns, where));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    std::vector<color::NamedStandard> standards;
+    while (q.next())
+        standards.push_back(standardOf(q));
+    return standards;
+}
+
+}  // namespace
+
+QStringList standardsSchema() {
+    return {
+        "CREATE TABLE IF NOT EXISTS standards (name TEXT NOT NULL, version INTEGER NOT NULL, "
+        "l DOUBLE PRECISION NOT NULL, a DOUBLE PRECISION NOT NULL, b DOUBLE PRECISION NOT NULL, "
+        "de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, dl_tol DOUBLE PRECISION, "
+        "dl_cast DOUBLE PRECISION, da_tol DOUBLE PRECISION, da_cast DOUBLE PRECISION, "
+        "db_tol DOUBLE PRECISION, db_cast DOUBLE PRECISION, formula TEXT, "
+        "white_pass DOUBLE PRECISION, white_cast DOUBLE PRECISION, note TEXT, created_by TEXT, "
+        "created_at TEXT, PRIMARY KEY (name, version))",
+        "CREATE TABLE IF NOT EXISTS standards_unsent (name TEXT NOT NULL, version INTEGER NOT "
+        "NULL, PRIMARY KEY (name, version))",
+    };
+}
+
+std::optional<std::vector<color::NamedStandard>> HistoryDatabase::standards(QString& problem) {
+    return selected(db(), {}, {}, problem);
+}
+
+std::optional<std::vector<color::NamedStandard>> HistoryDatabase::standardVersions(
+    const QString& name, QString& problem) {
+    return selected(db(), " WHERE name = ?", {name}, problem);
+}
+
+std::optional<std::vector<color::NamedStandard>> HistoryDatabase::unsentStandards(
+    QString& problem) {
+    return selected(db(),
+                    " WHERE EXISTS (SELECT 1 FROM standards_unsent u WHERE u.name = "
+                    "standards.name AND u.version = standards.version)",
+                    {}, problem);
+}
+
+bool HistoryDatabase::addStandard(const color::NamedStandard& standard, bool unsent,
+                                  QString& problem) {
+    QSqlDatabase d = db();
+    if (!d.transaction()) {
+        problem = why(d.lastError());
+        return false;
+    }
+    QSqlQuery q(d);
+    q.prepare(QString("INSERT INTO standards (name, version, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(kValueColumns));
+    bindStandard(q, standard);
+    if (!q.exec()) return undone(d, q.lastError(), problem);
+    if (unsent) {
+        q.prepare("INSERT INTO standards_unsent (name, version) VALUES (?, ?)");
+        q.addBindValue(QString::fromStdString(standard.name));
+        q.addBindValue(standard.version);
+        if (!q.exec()) return undone(d, q.lastError(), problem);
+    }
+    return committed(d, problem);
+}
+
+bool HistoryDatabase::standardSent(const color::NamedStandard& standard, int sentAs,
+                                   QString& problem) {
+    QSqlDatabase d = db();
+    if (!d.transaction()) {
+        problem = why(d.lastError());
+        return false;
+    }
+    QSqlQuery q(d);
+    const QString name = QString::fromStdString(standard.name);
+    // Sent under another number (the lab had that one already, made elsewhere): renumbered here.
+    if (sentAs != standard.version) {
+        q.prepare("UPDATE standards SET version = ? WHERE name = ? AND version = ?");
+        q.addBindValue(sentAs);
+        q.addBindValue(name);
+        q.addBindValue(standard.version);
+        if (!q.exec()) return undone(d, q.lastError(), problem);
+    }
+    q.prepare("DELETE FROM standards_unsent WHERE name = ? AND version = ?");
+    q.addBindValue(name);
+    q.addBindValue(standard.version);
+    if (!q.exec()) return undone(d, q.lastError(), problem);
+    return committed(d, problem);
+}
+
+}  // namespace history

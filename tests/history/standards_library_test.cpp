@@ -1,0 +1,178 @@
+// The standards library on SQLite: versions kept, names unique, two working folders sharing one
+// lab library, a lab away (each folder judges against its local copy) and back (nothing lost).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "color/named_standard.h"
+#include "history/standards_library.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using history::StandardChange;
+
+color::NamedStandard standard(const char* name, double L) {
+    color::NamedStandard s;
+    s.name = name;
+    s.lab = {L, 0.6, -3.8};
+    s.dEPass = 0.5, s.dECast = 1.0, s.dLTol = 0.2, s.daTol = 0.3, s.dbTol = 0.3;
+    s.formula = {color::Formula::Cmc};
+    return s;
+}
+
+class StandardsLibraryTest : public testing::Test {
+  protected:
+    // Both working folders keep their history (the lab's library) in one file in `lab`.
+    void SetUp() override {
+        for (const testsupport::TempDir* d : {&first, &second})
+            point(*d, lab.file("lab.sqlite"));
+    }
+    static void point(const testsupport::TempDir& dir, const std::string& labFile) {
+        testsupport::writeBytes(dir.file("vexa-cm.ini"), "history=sqlite://" + labFile + "\n");
+    }
+    static QString folder(const testsupport::TempDir& dir) {
+        return QString::fromStdString(dir.path().string());
+    }
+    testsupport::TempDir first, second, lab;
+};
+
+TEST_F(StandardsLibraryTest, VersionsAreKeptAndNamesAreUnique) {
+    QString problem;
+    const auto one = history::keepStandard(folder(first), standard("漂白棉 A-12", 94.8),
+                                           StandardChange::New, problem);
+    ASSERT_TRUE(one) << problem.toStdString();
+    EXPECT_EQ(one->version, 1);
+    EXPECT_FALSE(one->createdAt.empty());
+
+    EXPECT_FALSE(history::keepStandard(folder(first), standard("漂白棉 A-12", 90),
+                                       StandardChange::New, problem));
+    EXPECT_TRUE(problem.contains("already")) << problem.toStdString();
+    EXPECT_FALSE(history::keepStandard(folder(first), standard("漂白棉 A-12", 94.8),
+                                       StandardChange::NewVersion, problem));
+    EXPECT_TRUE(problem.contains("nothing changed")) << problem.toStdString();
+    EXPECT_FALSE(history::keepStandard(folder(first), standard("没有", 94.8),
+                                       StandardChange::NewVersion, problem));
+    color::NamedStandard bad = standard("负的", 94);
+    bad.dEPass = -1;
+    EXPECT_FALSE(history::keepStandard(folder(first), bad, StandardChange::New, problem));
+
+    color::NamedStandard edited = standard("漂白棉 A-12", 94.8);
+    edited.dEPass = 0.6;
+    const auto two =
+        history::keepStandard(folder(first), edited, StandardChange::NewVersion, problem);
+    ASSERT_TRUE(two) << problem.toStdString();
+    EXPECT_EQ(two->version, 2);
+    // The old version stays as it was; the newest is the default.
+    const auto old = history::findStandard(folder(first), "漂白棉 A-12", 1, problem);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->dEPass, 0.5);
+    EXPECT_EQ(history::findStandard(folder(first), "漂白棉 A-12", 0, problem)->dEPass, 0.6);
+    EXPECT_FALSE(history::findStandard(folder(first), "漂白棉 A-12", 3, problem));
+    EXPECT_FALSE(history::findStandard(folder(first), "none", 0, problem));
+    EXPECT_TRUE(problem.contains("no standard")) << problem.toStdString();
+}
+
+// Two workstations share the lab's library; with the lab away each keeps judging against its
+// local copy and keeps what it made; back, nothing is lost and a number taken twice is renumbered.
+TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
+    QString problem;
+    ASSERT_TRUE(
+        history::keepStandard(folder(first), standard("A", 94), StandardChange::New, problem));
+    auto seen = history::libraryStandards(folder(second), problem);
+    ASSERT_TRUE(seen) << problem.toStdString();
+    ASSERT_EQ(seen->size(), 1u) << "made in one folder, seen in the other";
+    EXPECT_EQ((*seen)[0].name, "A");
+
+    // The lab away: both folders point at a file that cannot be opened.
+    for (const testsupport::TempDir* d : {&first, &second})
+        point(*d, lab.file("gone/lab.sqlite"));
+    history::StandardsSync sync;
+    color::NamedStandard a2 = standard("A", 95);
+    ASSERT_TRUE(
+        history::keepStandard(folder(first), a2, StandardChange::NewVersion, problem, &sync));
+    EXPECT_FALSE(sync.reached);
+    color::NamedStandard other = standard("A", 96);
+    const auto kept =
+        history::keepStandard(folder(second), other, StandardChange::NewVersion, problem, &sync);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->version, 2) << "the second folder numbers from what it has";
+    EXPECT_EQ(history::findStandard(folder(second), "A", 0, problem)->lab.L, 96)
+        << "judged against the local copy while the lab is away";
+
+    // Back: the first folder's version 2 goes first; the second's is renumbered 3 there.
+    for (const testsupport::TempDir* d : {&first, &second})
+        point(*d, lab.file("lab.sqlite"));
+    EXPECT_TRUE(history::syncStandards(folder(first)).reached);
+    const history::StandardsSync back = history::syncStandards(folder(second));
+    EXPECT_TRUE(back.reached);
+    EXPECT_EQ(back.sent, 1);
+    history::syncStandards(folder(first));
+    for (const testsupport::TempDir* d : {&first, &second}) {
+        const auto versions = history::standardVersions(folder(*d), "A", problem);
+        ASSERT_TRUE(versions);
+        ASSERT_EQ(versions->size(), 3u);
+        EXPECT_EQ((*versions)[1].lab.L, 95);
+        EXPECT_EQ((*versions)[2].lab.L, 96);
+        EXPECT_EQ((*versions)[2].version, 3);
+    }
+}
+
+// The library's CSV: what export writes, import reads back, names and notes of any text too.
+TEST(NamedStandards, CsvRoundTripAndItsErrors) {
+    color::NamedStandard s = standard("=漂白, \"棉\"", 94.8);
+    s.version = 2;
+    s.formula = {color::Formula::Ciede2000, 2, 1, 1};
+    s.whitenessPass = 1.5;
+    s.note = "客户甲\n第二行";
+    s.createdBy = "王五";
+    s.createdAt = "2026-12-18T02:00:00Z";
+    std::string problem;
+    const auto back = color::standardsFromCsv(
+        "\xEF\xBB\xBF" + color::standardsCsvHeader() + color::standardCsvLine(s), problem);
+    ASSERT_TRUE(back) << problem;
+    ASSERT_EQ(back->size(), 1u);
+    EXPECT_EQ((*back)[0].name, s.name);
+    EXPECT_TRUE((*back)[0].sameContent(s));
+    EXPECT_EQ((*back)[0].version, 2);
+    EXPECT_EQ((*back)[0].createdBy, "王五");
+    EXPECT_EQ(color::standardCsvLine(s).substr(0, 2), "\"'") << "no formula for a spreadsheet";
+
+    const struct {
+        const char* line;
+        const char* says;
+    } bad[] = {
+        {",1,94,0,0,0.5,1,0.1,0.2,0.1,0.3,0.1,0.3,meter,0,0", "名称 is empty"},
+        {"A,1,x,0,0,0.5,1,0.1,0.2,0.1,0.3,0.1,0.3,meter,0,0", "L* \"x\" is no number"},
+        {"A,1,94,0,0,0.5,1,0.1,0.2,0.1,0.3,0.1,0.3,lab,0,0", "判定公式 \"lab\" names no formula"},
+        {"A,1,94,0,0,2,1,0.1,0.2,0.1,0.3,0.1,0.3,meter,0,0", "pass limit is above"},
+        {"A,1,94,0,0", "at least 16"},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.line);
+        EXPECT_FALSE(color::standardsFromCsv(color::standardsCsvHeader() + b.line, problem));
+        EXPECT_NE(problem.find("line 2"), std::string::npos) << problem;
+        EXPECT_NE(problem.find(b.says), std::string::npos) << problem;
+    }
+    for (const char* key :
+         {"meter", "de76", "de00", "de00:2:1:1", "cmc:1:1", "de94", "de94:textiles"})
+        EXPECT_EQ(color::formulaKey(*color::formulaFromKey(key)),
+                  key == std::string("cmc") ? "cmc:2:1" : key);
+    EXPECT_FALSE(color::formulaFromKey("cmc:0:1"));
+}
+
+// A standard judges as the settings it gives, and is made of the settings in force.
+TEST(NamedStandards, JudgesByItsOwnLimitsAndFormula) {
+    color::CtrlRecord ctrl{};
+    ctrl.colorSpace = 1;
+    const color::NamedStandard s = standard("A", 94.8);
+    const color::CtrlRecord judging = color::judgedBy(ctrl, s);
+    EXPECT_EQ(judging.standardL, 94.8);
+    EXPECT_EQ(judging.dEPass, 0.5);
+    EXPECT_EQ(color::formulaChoice(judging).formula, color::Formula::Cmc);
+    EXPECT_EQ(judging.colorSpace, 1) << "what the standard does not hold stays";
+    EXPECT_TRUE(color::standardFromSettings(judging, "A").sameContent(s));
+}
+
+}  // namespace
