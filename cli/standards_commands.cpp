@@ -2,6 +2,7 @@
 // change, import, export), and --standard NAME for the commands that judge.
 #include <QDir>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/command_support.h"
@@ -202,7 +203,10 @@ int importCsv(const Arguments& args) {
         const auto versions =
             history::standardVersions(here(), QString::fromStdString(s.name), problem);
         if (!versions) return fail("cannot read the standards library: " + utf8(problem));
-        if (!versions->empty() && versions->back().sameContent(s)) {
+        // A version the library holds already (any of them: a file exported with every
+        // version is read back without adding one) is left as it is.
+        if (std::any_of(versions->begin(), versions->end(),
+                        [&s](const color::NamedStandard& v) { return v.sameContent(s); })) {
             ++same;
             continue;
         }

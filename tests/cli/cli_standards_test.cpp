@@ -1,0 +1,114 @@
+// vexa-cli standards and --standard NAME: the library from the command line, its errors, and a
+// project judged against a library standard.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testsupport::cli;
+using testsupport::CliRun;
+
+// A failure is one line on standard error, and nothing on standard output.
+void expectFailure(const CliRun& run, int status, const std::string& containing) {
+    EXPECT_EQ(run.status, status);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find(containing), std::string::npos) << run.err;
+}
+
+class CliStandards : public testing::Test {
+  protected:
+    CliRun run(const QStringList& arguments) { return cli(arguments, dir.path().string()); }
+    testsupport::TempDir dir;
+};
+
+TEST_F(CliStandards, AddChangeListShowAndTheirErrors) {
+    CliRun added = run({"standards", "add", "漂白棉 A-12", "--lab", "94.8", "0.6", "-3.8", "--tol",
+                        "de:0.5:1,white:1.5:3", "--formula", "cmc:2:1", "--note", "客户甲"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "漂白棉 A-12 (第 1 版)\n");
+    expectFailure(run({"standards", "add", "漂白棉 A-12", "--lab", "90", "0", "0"}), 1,
+                  "already in the library");
+    expectFailure(run({"standards", "add", "B", "--lab", "x", "0", "0"}), 2,
+                  "bad number for --lab: \"x\"");
+    expectFailure(run({"standards", "add", "B", "--lab", "90", "0", "0", "--tol", "de:2:1"}), 1,
+                  "pass limit is above");
+    expectFailure(run({"standards", "add", "B", "--lab", "90", "0", "0", "--formula", "lab"}), 2,
+                  "--formula takes");
+    expectFailure(run({"standards", "add", "B"}), 2, "--lab");
+    expectFailure(run({"standards", "show", "没有"}), 1, "no standard named \"没有\"");
+    expectFailure(run({"standards", "change", "没有", "--lab", "90", "0", "0"}), 1,
+                  "no standard named");
+
+    const CliRun changed = run({"standards", "change", "漂白棉 A-12", "--tol", "de:0.6:1.2"});
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    EXPECT_EQ(changed.out, "漂白棉 A-12 (第 2 版)\n");
+    const QStringList listed = QString::fromStdString(run({"standards", "list"}).out).split('\n');
+    EXPECT_TRUE(
+        listed.value(1).startsWith("漂白棉 A-12\t2\t94.80\t0.60\t-3.80\tCMC(2:1)\t0.60\t1.20"))
+        << listed.value(1).toStdString();
+    const std::string first = run({"standards", "show", "漂白棉 A-12", "--version", "1"}).out;
+    EXPECT_NE(first.find("dE\t0.50\t1.00\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("白度容差\tW10 低于标准 > 1.50 偏色，> 3.00 超差（白度低）"),
+              std::string::npos);
+    EXPECT_NE(first.find("备注\t客户甲"), std::string::npos);
+    expectFailure(run({"standards", "show", "漂白棉 A-12", "--version", "3"}), 1, "no version 3");
+}
+
+// Exported from one working folder and imported into another, the library reads the same.
+TEST_F(CliStandards, ExportAndImportCarryEveryVersion) {
+    ASSERT_EQ(run({"standards", "add", "A", "--xyz", "80", "85", "92"}).status, 0);
+    ASSERT_EQ(run({"standards", "change", "A", "--tol", "dl:0.3:0.5"}).status, 0);
+    ASSERT_EQ(run({"standards", "add", "B, \"引号\"", "--lab", "50", "10", "-10"}).status, 0);
+    const std::string csv = dir.file("lib.csv");
+    ASSERT_EQ(run({"standards", "export", QString::fromStdString(csv)}).status, 0);
+
+    testsupport::TempDir other;
+    testsupport::writeBytes(other.file("lib.csv"), testsupport::readBytes(csv));
+    const CliRun imported = cli({"standards", "import", "lib.csv"}, other.path().string());
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "新增 2，新版本 1，未变 0\n");
+    const CliRun again = cli({"standards", "import", "lib.csv"}, other.path().string());
+    EXPECT_EQ(again.out, "新增 0，新版本 0，未变 3\n") << "the same file twice changes nothing";
+    // Who made it when differ; everything else reads the same.
+    const auto cut = [](std::string listing) {
+        QStringList lines;
+        for (const QString& line : QString::fromStdString(listing).split('\n'))
+            lines << line.section('\t', 0, 7);
+        return lines;
+    };
+    EXPECT_EQ(cut(cli({"standards", "list"}, other.path().string()).out),
+              cut(run({"standards", "list"}).out));
+
+    testsupport::writeBytes(other.file("bad.csv"), "名称,版本\r\nC,1,90,0,0,0.5,1\r\n");
+    expectFailure(cli({"standards", "import", "bad.csv"}, other.path().string()), 2, "line 2");
+}
+
+// recalc --standard judges a project against the library standard's L*a*b*, exactly as --std
+// with the same values; show --standard judges with its limits and formula.
+TEST_F(CliStandards, AProjectJudgedAgainstALibraryStandard) {
+    ASSERT_EQ(
+        run({"standards", "add", "A", "--lab", "93", "-0.5", "2", "--tol", "de:100:200"}).status,
+        0);
+    const std::string project = dir.file("p.col");
+    testsupport::writeBytes(project,
+                            testsupport::readBytes(testsupport::dataFile("ten_samples.col")));
+    ASSERT_EQ(run({"recalc", "p.col", "--standard", "A", "-o", "by-name.col"}).status, 0);
+    ASSERT_EQ(run({"recalc", "p.col", "--std", "93", "-0.5", "2", "-o", "by-values.col"}).status,
+              0);
+    EXPECT_EQ(testsupport::readBytes(dir.file("by-name.col")),
+              testsupport::readBytes(dir.file("by-values.col")));
+    expectFailure(run({"recalc", "p.col", "--standard", "没有"}), 1, "no standard named");
+    EXPECT_EQ(run({"recalc", "p.col"}).status, 2) << "a standard is needed";
+
+    // The library standard's limits pass every sample that the default limits do not.
+    const std::string shown = run({"show", "by-name.col", "--standard", "A"}).out;
+    EXPECT_EQ(QString::fromStdString(shown).count("\t合格\n"), 10) << shown;
+    EXPECT_LT(QString::fromStdString(run({"show", "by-name.col"}).out).count("\t合格\n"), 10);
+}
+
+}  // namespace
