@@ -62,6 +62,12 @@ std::optional<color::NamedStandard> namedStandard(const Arguments& args);
 // made the settings in force; false (said) when there is no such standard.
 bool applyStandard(const Arguments& args);
 
+// The library standard the project was judged against: --standard NAME's newest version, else
+// the version its side file names (nothing, quietly, when neither is there or the library has
+// it not).
+std::optional<color::NamedStandard> projectStandard(const Arguments& args,
+                                                    const std::string& project);
+
 // --space: the colour space named (cie when none); nothing (said) for a word that names none.
 std::optional<color::ColourSpace> chosenSpace(const Arguments& args);
 

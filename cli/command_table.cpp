@@ -102,13 +102,15 @@ std::vector<CommandSpec> makeTable() {
         {"export",
          {"export PROJECT.col --csv OUT.csv [--samples LIST] [--formula F] [--settings FILE] "
           "[--space S]"},
-         {"--csv", "--samples", "--formula", "--settings", "--space"},
+         {"--csv", "--samples", "--formula", "--settings", "--space", "--standard"},
          "  --csv OUT.csv       the UTF-8 CSV file to write\n"
          "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
          "  --formula F         add that formula's difference and verdict (de76, de00, cmc, "
          "de94)\n"
          "  --settings FILE     tolerances for --formula and --space from FILE instead of "
          "vexa60.ini\n"
+         "  --standard NAME     judged by that library standard, named in a last column (a\n"
+         "                      project judged against one names it without the option)\n"
          "  --space S           instead of the 35 stored values: every value of the colour space\n"
          "                      cie, hunter, xy or white, with its standard's, the difference,\n"
          "                      the judging words, the judged difference and the verdict\n",
@@ -121,7 +123,7 @@ std::vector<CommandSpec> makeTable() {
          {"report PROJECT.col --sample K --pdf OUT.pdf [--settings FILE] [--space S]",
           "report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf [--settings FILE] "
           "[--space S]"},
-         {"--sample", "--pdf", "--settings", "--batch", "--samples", "--space"},
+         {"--sample", "--pdf", "--settings", "--batch", "--samples", "--space", "--standard"},
          "  --sample K          the test report of sample K\n"
          "  --batch             the batch report (with --samples LIST, of those only)\n"
          "  --pdf OUT.pdf       the PDF file to write\n"

@@ -21,6 +21,7 @@
 #include "store/file_write.h"
 #include "store/number_text.h"
 #include "store/project_file.h"
+#include "store/project_standard.h"
 #include "store/project_survey.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
@@ -177,7 +178,17 @@ int recalcCommand(const Arguments& args) {
     const color::CieStandard against{values[0], values[1], values[2]};
     for (int i = 0; i < store::AllSample; ++i)
         color::recalculate(store::Lsample[i], against);
-    return savedStatus(saveOpenTable(out), out);
+    const int status = savedStatus(saveOpenTable(out), out);
+    // The project remembers the library standard it was judged against (none for typed values).
+    if (status == 0) {
+        const auto named = args.value("--standard") ? namedStandard(args) : std::nullopt;
+        const auto kept = named ? std::optional<store::ProjectStandard>(
+                                      store::ProjectStandard{named->name, named->version})
+                                : std::nullopt;
+        if (!store::saveProjectStandard(out, kept))
+            return fail("cannot write " + store::projectStandardPath(out));
+    }
+    return status;
 }
 
 namespace {
@@ -234,7 +245,9 @@ struct SpaceCsv {
 int exportCommand(const Arguments& args) {
     const bool formulaColumns = args.value("--formula").has_value();
     const bool spaceColumns = args.value("--space").has_value();
-    if ((formulaColumns || spaceColumns) && !loadSettings(args.value("--settings"))) return 2;
+    const bool judged = formulaColumns || spaceColumns || args.value("--standard").has_value();
+    if (judged && !loadSettings(args.value("--settings"))) return 2;
+    if (!applyStandard(args)) return 1;
     if (!applyFormula(args.value("--formula"))) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
@@ -245,6 +258,8 @@ int exportCommand(const Arguments& args) {
     if (!samples) return 2;
     const std::vector<int>& chosen = *samples;
     const SpaceCsv spaceCsv{*space, color::Ctrl};
+    // The library standard the samples were judged against, named in a last column.
+    const std::optional<color::NamedStandard> named = projectStandard(args, args.positional()[0]);
     // UTF-8 with a byte-order mark, so spreadsheet programs read the Chinese right.
     std::string csv = "\xEF\xBB\xBF序号,样品,时间";
     if (spaceColumns) {
@@ -259,6 +274,7 @@ int exportCommand(const Arguments& args) {
     // A formula named on the command line: its difference and the total verdict by it.
     const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
     if (formulaColumns && !spaceColumns) csv += "," + color::formulaName(formula) + ",判定";
+    if (named) csv += ",标准";
     csv += "\r\n";
     // The rows go to the file piece by piece; the header is the first piece.
     std::size_t next = 0;
@@ -278,8 +294,12 @@ int exportCommand(const Arguments& args) {
             csv += csvField(utf8Name(s));
             csv += ',';
             store::appendSampleDate(csv, s);
+            const auto nameColumn = [&] {
+                if (named) csv += "," + csvField(color::standardNameFor(s, &*named));
+            };
             if (spaceColumns) {
                 spaceCsv.appendRow(csv, s);
+                nameColumn();
                 csv += "\r\n";
                 continue;
             }
@@ -293,6 +313,7 @@ int exportCommand(const Arguments& args) {
                 csv += ",";
                 csv += color::verdictUtf8(color::totalVerdict(s, color::Ctrl));
             }
+            nameColumn();
             csv += "\r\n";
         }
         piece = csv;

@@ -33,13 +33,16 @@ int batchReport(const Arguments& args) {
     const std::string target = *args.value("--pdf");
     if (!outputAllowed(target, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
     if (!loadSettings(args.value("--settings"))) return 2;
+    if (!applyStandard(args)) return 1;
     if (!loadProject(args.positional()[0])) return 1;
     const std::optional<std::vector<int>> records = chosenRecords(args);
     if (!records) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
+    const auto named = projectStandard(args, args.positional()[0]);
     const report::BatchReport document(QString::fromStdString(args.positional()[0]),
-                                       store::openSamples(), *records, color::Ctrl, *space);
+                                       store::openSamples(), *records, color::Ctrl, *space,
+                                       named ? &*named : nullptr);
     return savePdf(document.pdf(), target);
 }
 
@@ -55,9 +58,11 @@ int reportCommand(const Arguments& args) {
                        {{"the project", args.positional()[0], "工程文件"}}))
         return 2;
     if (!loadSettings(args.value("--settings"))) return 2;
+    if (!applyStandard(args)) return 1;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
     if (!loadProject(args.positional()[0])) return 1;
+    const auto named = projectStandard(args, args.positional()[0]);
     if (*k > store::AllSample) {
         return fail("sample " + std::to_string(*k) + " is out of range: the project has " +
                         std::to_string(store::AllSample) + " samples",
@@ -65,7 +70,8 @@ int reportCommand(const Arguments& args) {
     }
     const auto document =
         report::buildReport(store::Lsample[*k - 1], color::Ctrl, report::makerWebAddress(),
-                            QString::fromStdString(store::loadNotes(args.positional()[0])), *space);
+                            QString::fromStdString(store::loadNotes(args.positional()[0])), *space,
+                            named ? &*named : nullptr);
     if (!document) return fail("cannot make the report");
 
     return savePdf(document->pdf(QString("测试报告 ") + text::fromGbk(store::Lsample[*k - 1].name)),

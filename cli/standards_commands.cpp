@@ -14,6 +14,7 @@
 #include "color/whiteness.h"
 #include "history/standards_library.h"
 #include "store/file_write.h"
+#include "store/project_standard.h"
 #include "store/text_file.h"
 
 namespace cli {
@@ -249,6 +250,16 @@ std::optional<color::NamedStandard> namedStandard(const Arguments& args) {
     auto s = history::findStandard(here(), QString::fromStdString(*named), 0, problem);
     if (!s) fail(utf8(problem), 1);
     return s;
+}
+
+std::optional<color::NamedStandard> projectStandard(const Arguments& args,
+                                                    const std::string& project) {
+    if (args.value("--standard")) return namedStandard(args);
+    const auto kept = store::loadProjectStandard(project);
+    if (!kept) return std::nullopt;
+    QString problem;
+    return history::findStandard(here(), QString::fromStdString(kept->name), kept->version,
+                                 problem);
 }
 
 bool applyStandard(const Arguments& args) {

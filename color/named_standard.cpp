@@ -113,6 +113,11 @@ std::string standardVersionName(const NamedStandard& s) {
     return s.name + " (第 " + std::to_string(s.version) + " 版)";
 }
 
+std::string standardNameFor(const store::Sample& sample, const NamedStandard* standard) {
+    if (!standard || !sameStandard(standardLab(sample), standard->lab)) return {};
+    return standardVersionName(*standard);
+}
+
 std::string formulaKey(const FormulaChoice& f) {
     switch (f.formula) {
         case Formula::MeterDE: return "meter";

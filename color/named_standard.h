@@ -39,6 +39,9 @@ NamedStandard standardFromSettings(const CtrlRecord& ctrl, std::string name);
 
 // How texts name a version: "漂白棉 A-12 (第 2 版)".
 std::string standardVersionName(const NamedStandard& standard);
+// The name of `standard` for a sample judged against it (its standard reads the same to two
+// decimals), else empty: a name is given only where it is true.
+std::string standardNameFor(const store::Sample& sample, const NamedStandard* standard);
 
 // The formula as its CSV cell and vexa-cli name it: meter, de76, de00[:kL:kC:kH], cmc[:l:c],
 // de94[:textiles]; and read back (nothing for a word that names none, or bad factors).

@@ -37,7 +37,7 @@ QFont font(double points, bool bold, QPaintDevice* device) {
 
 BatchReport::BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                          std::span<const int> records, const color::CtrlRecord& ctrl,
-                         color::ColourSpace space)
+                         color::ColourSpace space, const color::NamedStandard* named)
     : projectPath_(projectPath), ctrl_(ctrl), formula_(color::formulaChoice(ctrl)), space_(space) {
     statistics_ = color::batchStatistics(table, records, ctrl, space);
     quantities_ = static_cast<int>(statistics_.columns.size());
@@ -45,7 +45,10 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
     for (const int r : records) {
         if (r < 0 || static_cast<std::size_t>(r) >= table.size()) continue;
         const store::Sample& s = table[r];
-        const QString standard = QString::fromStdString(color::standardText(color::standardLab(s)));
+        // The standard as texts name it, and the library's name where it is one.
+        QString standard = QString::fromStdString(color::standardText(color::standardLab(s)));
+        if (const std::string name = color::standardNameFor(s, named); !name.empty())
+            standard += "  " + QString::fromStdString(name);
         if (judgedStandards_.empty() || !judgedStandards_.contains(standard))
             judgedStandards_.push_back(standard);
         // Where the samples were judged against more than one standard, a line naming the

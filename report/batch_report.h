@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "color/batch_statistics.h"
+#include "color/named_standard.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
 #include "store/sample.h"
@@ -28,7 +29,8 @@ class BatchReport {
     // by `ctrl`. Everything is taken at once: the table may change after.
     BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                 std::span<const int> records, const color::CtrlRecord& ctrl,
-                color::ColourSpace space = color::ColourSpace::Cie1976);
+                color::ColourSpace space = color::ColourSpace::Cie1976,
+                const color::NamedStandard* named = nullptr);
 
     int sampleCount() const { return sampleCount_; }
     // The standards the listed samples were judged against, as texts name them, in the order

@@ -206,7 +206,7 @@ void appendSwatches(ReportDocument& d, const store::Sample& s) {
 void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
                              const color::CtrlRecord& ctrl,
                              const std::vector<color::SpaceQuantity>& quantities,
-                             color::ColourSpace space) {
+                             color::ColourSpace space, const color::NamedStandard* named) {
     const color::FormulaChoice formula = color::formulaChoice(ctrl);
     const bool otherFormula = formula.formula != color::Formula::MeterDE;
     const QString formulaName = QString::fromStdString(color::formulaName(formula));
@@ -220,6 +220,9 @@ void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
     // the last recalculation), not whatever stands in the standard fields now.
     d.appendText(QString::asprintf("L*=%3.2f   a*=%3.2f   b*=%3.2f", s.Lstar - s.dLstar,
                                    s.astar - s.dastar, s.bstar - s.dbstar));  // 27
+    // The library standard it is, where the sample was judged against one.
+    if (const std::string name = color::standardNameFor(s, named); !name.empty())
+        d.appendText("   " + QString::fromStdString(name));
     d.newLine();
     // The standard in the chosen space too.
     if (space != color::ColourSpace::Cie1976) {
@@ -320,7 +323,8 @@ QString makerWebAddress() {
 std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
                                                     const color::CtrlRecord& ctrl,
                                                     const QString& webAddress, const QString& notes,
-                                                    color::ColourSpace space) {
+                                                    color::ColourSpace space,
+                                                    const color::NamedStandard* named) {
     std::unique_ptr<report::ReportDocument> document(new (std::nothrow) report::ReportDocument);
     if (!document) return nullptr;
     report::ReportDocument& d = *document;
@@ -328,7 +332,7 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
     appendTitleAndSample(d, s, webAddress);
     appendTestData(d, s, quantities, space);
     appendAnalysis(d, s, ctrl, quantities, space);
-    appendStandardAndLimits(d, s, ctrl, quantities, space);
+    appendStandardAndLimits(d, s, ctrl, quantities, space, named);
     appendTestConditions(d);
     const int extraLines = (space != color::ColourSpace::Cie1976 ? 1 : 0) +
                            (color::whitenessToleranceSet(ctrl) ? 1 : 0);

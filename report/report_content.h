@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "color/colour_space.h"
+#include "color/named_standard.h"
 #include "color/settings_record.h"
 #include "report/report_document.h"
 #include "store/sample.h"
@@ -21,8 +22,10 @@ QString webAddressFromText(std::string_view text);
 // The report document of `sample` judged by `ctrl`, ready to print, with the project's notes
 // under 备注 and the values of the colour space `space` (the sample's, their differences and
 // the standard's); null when no document can be made.
+// `named`: the library standard the project was judged against, named where the sample was.
 std::unique_ptr<report::ReportDocument> buildReport(
     const store::Sample& sample, const color::CtrlRecord& ctrl, const QString& webAddress,
-    const QString& notes = {}, color::ColourSpace space = color::ColourSpace::Cie1976);
+    const QString& notes = {}, color::ColourSpace space = color::ColourSpace::Cie1976,
+    const color::NamedStandard* named = nullptr);
 
 }  // namespace report
