@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
@@ -102,6 +103,21 @@ TEST_F(CliStandards, AProjectJudgedAgainstALibraryStandard) {
               0);
     EXPECT_EQ(testsupport::readBytes(dir.file("by-name.col")),
               testsupport::readBytes(dir.file("by-values.col")));
+    // The project remembers the standard beside it; typed values name none.
+    EXPECT_EQ(testsupport::readBytes(dir.file("by-name.标准.txt")), "standard=A\r\nversion=1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("by-values.标准.txt")));
+    ASSERT_EQ(run({"export", "by-name.col", "--csv", "named.csv", "--samples", "1"}).status, 0);
+    const QStringList exported =
+        QString::fromUtf8(testsupport::readBytes(dir.file("named.csv"))).split("\r\n");
+    EXPECT_TRUE(exported.value(0).endsWith(",标准"));
+    EXPECT_TRUE(exported.value(1).endsWith(",A (第 1 版)")) << exported.value(1).toStdString();
+    ASSERT_EQ(run({"export", "by-values.col", "--csv", "plain.csv"}).status, 0);
+    EXPECT_FALSE(QString::fromUtf8(testsupport::readBytes(dir.file("plain.csv"))).contains("标准"))
+        << "the export of a project without a library standard is as it was";
+    // Changed since: the version judged against is still the one named.
+    ASSERT_EQ(run({"standards", "change", "A", "--lab", "94", "0", "0"}).status, 0);
+    ASSERT_EQ(run({"export", "by-name.col", "--csv", "named.csv", "--samples", "1"}).status, 0);
+    EXPECT_TRUE(QString::fromUtf8(testsupport::readBytes(dir.file("named.csv"))).contains("A (第 1 版)"));
     expectFailure(run({"recalc", "p.col", "--standard", "没有"}), 1, "no standard named");
     EXPECT_EQ(run({"recalc", "p.col"}).status, 2) << "a standard is needed";
 
