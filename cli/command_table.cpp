@@ -157,13 +157,15 @@ std::vector<CommandSpec> makeTable() {
         {"history",
          {"history import PROJECT.col...",
           "history query [--name P] [--from DATE] [--to DATE] [--verdict V] [--project P] "
-          "[--operator P] [--csv FILE]",
+          "[--operator P] [--standard NAME] [--csv FILE]",
           "history stats [the filters of query]", "history sync", "history queue"},
-         {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--csv"},
+         {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--standard",
+          "--csv"},
          "  --name P            LIKE pattern (% and _; a \\ before one takes it as it is)\n"
          "                      over the sample's name\n"
          "  --project P         LIKE pattern over the full path of a project that holds it\n"
          "  --operator P        LIKE pattern over who measured\n"
+         "  --standard NAME     the rows judged against that library standard (any version)\n"
          "  --from/--to DATE    YYYY-MM-DD, inclusive\n"
          "  --verdict V         " +
              verdicts +

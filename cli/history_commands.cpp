@@ -64,6 +64,7 @@ std::optional<history::Filter> filterOf(const Arguments& args) {
     filter.to = QString::fromStdString(args.value("--to").value_or(""));
     filter.verdict = QString::fromStdString(args.value("--verdict").value_or(""));
     filter.operatorPattern = QString::fromStdString(args.value("--operator").value_or(""));
+    filter.standard = QString::fromStdString(args.value("--standard").value_or(""));
     for (const QString& date : {filter.from, filter.to}) {
         if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) {
             fail("a date is YYYY-MM-DD: " + date.toStdString(), 2);

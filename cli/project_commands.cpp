@@ -182,9 +182,11 @@ int recalcCommand(const Arguments& args) {
     // The project remembers the library standard it was judged against (none for typed values).
     if (status == 0) {
         const auto named = args.value("--standard") ? namedStandard(args) : std::nullopt;
-        const auto kept = named ? std::optional<store::ProjectStandard>(
-                                      store::ProjectStandard{named->name, named->version})
-                                : std::nullopt;
+        std::optional<store::ProjectStandard> kept;
+        if (named) {
+            kept = store::ProjectStandard{named->name,  named->version, true,
+                                          named->lab.L, named->lab.a,   named->lab.b};
+        }
         if (!store::saveProjectStandard(out, kept))
             return fail("cannot write " + store::projectStandardPath(out));
     }

@@ -50,7 +50,11 @@ inline const Column kColumns[] = {
     {"recorded", &HistoryRow::recorded, false},
     {"capture", &HistoryRow::capture, false},
     {"operator", &HistoryRow::operatorName, false},
+    {"standard", &HistoryRow::standard, false},
+    {"standard_version", &HistoryRow::standardVersion, false},
 };
+// The columns schema 4 added to the measurements table.
+inline constexpr const char* kStandardColumns[] = {"standard", "standard_version"};
 
 // "project, project_name, ...": the columns in the order of every insert and select.
 inline QString columnNames() {

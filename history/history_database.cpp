@@ -62,9 +62,10 @@ QStringList schema() {
 // From version 1, whose key held the project (every 另存为 and 导出 copied the samples): one row
 // a measurement, the earliest recorded kept, and every project that held it beside it.
 QStringList upgradeFromVersion1() {
-    QStringList old;  // version 1's columns: all but the operator
+    QStringList old;  // version 1's columns: all but the operator and the standard
     for (const Column& column : kColumns) {
-        if (QString(column.name) != "operator") old << column.name;
+        const QString name = column.name;
+        if (name != "operator" && name != "standard" && name != "standard_version") old << name;
     }
     const QString columns = old.join(", ");
     return {
@@ -254,6 +255,11 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
         return false;
     }
     QStringList statements = version == 1 ? upgradeFromVersion1() : QStringList();
+    // Versions 2 and 3 had no standard's name on a row.
+    if (version == 2 || version == 3) {
+        statements << "ALTER TABLE measurements ADD COLUMN standard TEXT"
+                   << "ALTER TABLE measurements ADD COLUMN standard_version DOUBLE PRECISION";
+    }
     statements += schema();
     statements += standardsSchema();
     if (d.driverName() == "QPSQL") {
@@ -399,6 +405,7 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
               "AND p.measured = measurements.measured AND p.x = measurements.x AND p.y = "
               "measurements.y AND p.z = measurements.z AND p.project LIKE ? ESCAPE '\\')");
     condition(filter.operatorPattern, "operator LIKE ? ESCAPE '\\'");
+    condition(filter.standard, "standard = ?");
     condition(filter.from, "measured >= ?");
     condition(filter.to, "measured <= ?");
     condition(filter.verdict, "verdict = ?");

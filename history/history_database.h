@@ -19,6 +19,7 @@ struct Filter {
     QString namePattern;      // LIKE pattern over the sample's name (% and _)
     QString projectPattern;   // LIKE pattern over the full path of a project that holds it
     QString operatorPattern;  // LIKE pattern over who measured
+    QString standard;         // the library standard's name (any version) the rows name
     QString from, to;         // dates YYYY-MM-DD, inclusive
     QString verdict;          // a total verdict's word (color::verdictUtf8)
     int limit = 0;            // 0: no limit

@@ -15,7 +15,7 @@ namespace history {
 
 std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store::Sample> table,
                                std::span<const int> records, const color::CtrlRecord& ctrl,
-                               const QString& capture) {
+                               const QString& capture, const color::NamedStandard* named) {
     const QFileInfo file(projectPath);
     const QString project = file.absoluteFilePath();
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
@@ -47,6 +47,10 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         row.workstation = workstation;
         row.recorded = now;
         row.capture = capture;
+        if (named && color::sameStandard(standard, named->lab)) {
+            row.standard = QString::fromStdString(named->name);
+            row.standardVersion = named->version;
+        }
         rows.push_back(std::move(row));
     };
     if (records.empty()) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "color/named_standard.h"
 #include "color/settings_record.h"
 #include "store/sample.h"
 
@@ -28,12 +29,19 @@ struct HistoryRow {
     QString recorded;      // when it was recorded, ISO 8601 UTC
     QString capture;       // the capture file it came from, if from the meter
     QString operatorName;  // who measured: the settings' operator=, else the system's user
+    // The library standard the sample was judged against and its version; empty where it was
+    // judged against a standard of no name.
+    QString standard;
+    std::optional<double> standardVersion;
 };
 
 // The rows of samples table[r] for r in `records` (0-based; all when empty) of the project at
 // `projectPath`, judged by `ctrl`, recorded now by this workstation.
+// `named`: the library standard the project was judged against; a row names it where its sample
+// was judged against it.
 std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store::Sample> table,
                                std::span<const int> records, const color::CtrlRecord& ctrl,
-                               const QString& capture = {});
+                               const QString& capture = {},
+                               const color::NamedStandard* named = nullptr);
 
 }  // namespace history

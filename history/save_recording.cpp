@@ -13,6 +13,9 @@
 #include "color/whiteness.h"
 #include "history/queue_file.h"
 #include "store/file_write.h"
+#include "store/key_value_settings.h"
+#include "store/number_text.h"
+#include "store/project_standard.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
 #include "text/text.h"
@@ -31,12 +34,36 @@ std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& re
     OutboxEntry entry;
     entry.project = QFileInfo(text::fromPath(path)).absoluteFilePath();
     entry.history = location ? location->describe() : QString("");  // never NULL
-    entry.settings = QByteArray::fromStdString(color::judgingSettingsText(recording.ctrl));
+    std::string settings = color::judgingSettingsText(recording.ctrl);
+    // The library standard the project was judged against, as its side file says.
+    if (const auto named = store::loadProjectStandard(path); named && named->hasLab) {
+        settings += "standard=" + named->name +
+                    "\r\nstandard-version=" + std::to_string(named->version) +
+                    "\r\nstandard-lab=" + std::to_string(named->L) + " " +
+                    std::to_string(named->a) + " " + std::to_string(named->b) + "\r\n";
+    }
+    entry.settings = QByteArray::fromStdString(settings);
     entry.capture = recording.capture;
     entry.operatorName = operatorName(recording.folder);
     entry.workstation = QSysInfo::machineHostName();
     entry.recorded = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     return entry;
+}
+
+// The library standard an entry's settings name, with the L*a*b* it had.
+std::optional<color::NamedStandard> namedStandardOf(std::string_view settings) {
+    const auto name = store::settingIn(settings, "standard");
+    const auto version = store::settingIn(settings, "standard-version");
+    const auto lab = store::settingIn(settings, "standard-lab");
+    if (!name || !version || !lab) return std::nullopt;
+    color::NamedStandard s;
+    s.name = *name;
+    s.version = store::scanInteger(*version, 0);
+    std::size_t at = 0;
+    s.lab.L = store::scanNumber(*lab, at, &at);
+    s.lab.a = store::scanNumber(*lab, at, &at);
+    s.lab.b = store::scanNumber(*lab, at, &at);
+    return s;
 }
 
 // Blake2b: a change of any byte is seen, at several times SHA-256's speed.
@@ -207,10 +234,10 @@ bool forEachRowChunk(const OutboxEntry& entry, const PieceReader& pieces, int ch
                      const std::function<bool(const std::vector<HistoryRow>&)>& take) {
     color::CtrlRecord ctrl{};
     color::applyMissingFileDefaults(ctrl);
-    color::readJudgingSettingsText(
-        std::string_view(entry.settings.constData(),
-                         static_cast<std::size_t>(entry.settings.size())),
-        ctrl);
+    const std::string_view settings(entry.settings.constData(),
+                                    static_cast<std::size_t>(entry.settings.size()));
+    color::readJudgingSettingsText(settings, ctrl);
+    const std::optional<color::NamedStandard> named = namedStandardOf(settings);
     store::PieceLoader loader;
     std::vector<HistoryRow> rows;
     const auto give = [&] {
@@ -232,7 +259,8 @@ bool forEachRowChunk(const OutboxEntry& entry, const PieceReader& pieces, int ch
         }
         const std::span<const store::Sample> samples(part.records.get(),
                                                      static_cast<std::size_t>(part.count));
-        std::vector<HistoryRow> more = rowsOf(entry.project, samples, {}, ctrl, entry.capture);
+        std::vector<HistoryRow> more =
+            rowsOf(entry.project, samples, {}, ctrl, entry.capture, named ? &*named : nullptr);
         rows.insert(rows.end(), std::make_move_iterator(more.begin()),
                     std::make_move_iterator(more.end()));
         return rows.size() < static_cast<std::size_t>(chunk) || give();

@@ -42,7 +42,10 @@ void applyWidths(QTableView* view, const TableModel& model) {
 
 int SetTableModel(int panel, int control, QAbstractItemModel* model, bool sortable) {
     QTableView* view = viewOf(panel, control);
-    if (!view || !model) return kNotATable;
+    if (!view || !model) {
+        delete model;  // taken either way: a table gone (a panel discarded) leaks nothing
+        return kNotATable;
+    }
     QAbstractItemModel* old = view->model();
     model->setParent(view);
     view->setModel(model);

@@ -25,7 +25,8 @@ int SetTableCellVal(int panel, int control, int column, int row, const QVariant&
 int GetTableCellVal(int panel, int control, int column, int row, QVariant& value);
 int GetTableColumnTitle(int panel, int control, int column, QString& title);
 
-// Puts a model of the program's own behind a table control (the view takes it); the table
+// Puts a model of the program's own behind a table control (the view takes it, and when there is
+// no such table the model is deleted: it is taken either way); the table
 // operations above then no longer apply to it. The view sorts by a click on a column title
 // (the model's sort) when `sortable`.
 int SetTableModel(int panel, int control, QAbstractItemModel* model, bool sortable);

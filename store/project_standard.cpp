@@ -1,5 +1,6 @@
 #include "store/project_standard.h"
 
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +10,16 @@
 #include "store/text_file.h"
 
 namespace store {
+namespace {
+
+// The shortest text that reads back as the same double.
+void appendShortest(std::string& out, double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, end);
+}
+
+}  // namespace
 
 std::string projectStandardPath(const std::string& projectPath) {
     std::filesystem::path path = utf8Path(projectPath);
@@ -28,7 +39,22 @@ std::optional<ProjectStandard> loadProjectStandard(const std::string& projectPat
     std::size_t end = 0;
     const int number = scanInteger(*version, 0, &end);
     if (end != version->size() || number < 1) return std::nullopt;
-    return ProjectStandard{*name, number};
+    ProjectStandard standard{*name, number};
+    if (const auto lab = settingIn(bytes, "lab")) {
+        std::size_t at = 0;
+        double values[3];
+        bool read = true;
+        for (double& v : values) {
+            const std::size_t from = at;
+            v = scanNumber(*lab, at, &at);
+            read = read && at > from;
+        }
+        if (read) {
+            standard.hasLab = true;
+            standard.L = values[0], standard.a = values[1], standard.b = values[2];
+        }
+    }
+    return standard;
 }
 
 bool saveProjectStandard(const std::string& projectPath,
@@ -39,8 +65,18 @@ bool saveProjectStandard(const std::string& projectPath,
         std::filesystem::remove(utf8Path(path), ec);
         return !std::filesystem::exists(utf8Path(path), ec);
     }
-    return replaceFile(path, "standard=" + standard->name +
-                                 "\r\nversion=" + std::to_string(standard->version) + "\r\n");
+    std::string text =
+        "standard=" + standard->name + "\r\nversion=" + std::to_string(standard->version) + "\r\n";
+    if (standard->hasLab) {
+        text += "lab=";
+        appendShortest(text, standard->L);
+        text += ' ';
+        appendShortest(text, standard->a);
+        text += ' ';
+        appendShortest(text, standard->b);
+        text += "\r\n";
+    }
+    return replaceFile(path, text);
 }
 
 }  // namespace store

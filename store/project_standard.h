@@ -11,6 +11,10 @@ namespace store {
 struct ProjectStandard {
     std::string name;  // UTF-8
     int version = 0;
+    // The standard's L*, a*, b* as the library had them ("lab=94.8 0.6 -3.8"), so the history
+    // and the reports can tell which samples were judged against it without the library.
+    bool hasLab = false;
+    double L = 0, a = 0, b = 0;
     bool operator==(const ProjectStandard&) const = default;
 };
 

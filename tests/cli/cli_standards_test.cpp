@@ -104,7 +104,8 @@ TEST_F(CliStandards, AProjectJudgedAgainstALibraryStandard) {
     EXPECT_EQ(testsupport::readBytes(dir.file("by-name.col")),
               testsupport::readBytes(dir.file("by-values.col")));
     // The project remembers the standard beside it; typed values name none.
-    EXPECT_EQ(testsupport::readBytes(dir.file("by-name.标准.txt")), "standard=A\r\nversion=1\r\n");
+    EXPECT_EQ(testsupport::readBytes(dir.file("by-name.标准.txt")),
+              "standard=A\r\nversion=1\r\nlab=93 -0.5 2\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("by-values.标准.txt")));
     ASSERT_EQ(run({"export", "by-name.col", "--csv", "named.csv", "--samples", "1"}).status, 0);
     const QStringList exported =
@@ -117,7 +118,8 @@ TEST_F(CliStandards, AProjectJudgedAgainstALibraryStandard) {
     // Changed since: the version judged against is still the one named.
     ASSERT_EQ(run({"standards", "change", "A", "--lab", "94", "0", "0"}).status, 0);
     ASSERT_EQ(run({"export", "by-name.col", "--csv", "named.csv", "--samples", "1"}).status, 0);
-    EXPECT_TRUE(QString::fromUtf8(testsupport::readBytes(dir.file("named.csv"))).contains("A (第 1 版)"));
+    EXPECT_TRUE(
+        QString::fromUtf8(testsupport::readBytes(dir.file("named.csv"))).contains("A (第 1 版)"));
     expectFailure(run({"recalc", "p.col", "--standard", "没有"}), 1, "no standard named");
     EXPECT_EQ(run({"recalc", "p.col"}).status, 2) << "a standard is needed";
 

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <map>
 
+#include "store/project_standard.h"
+
 #include "commands/history_recording.h"
 #include "commands/history_view.h"
 #include "history/history_database.h"
@@ -194,7 +196,7 @@ TEST_F(HistoryTest, ATableItDidNotMakeIsNotAdopted) {
           "dastar REAL, dbstar REAL, destar REAL, formula TEXT, formula_de REAL, std_l REAL, "
           "std_a REAL, std_b REAL, de_pass REAL, de_cast REAL, dl_tol REAL, da_tol REAL, "
           "db_tol REAL, verdict TEXT, workstation TEXT, recorded TEXT, capture TEXT, operator "
-          "TEXT)",
+          "TEXT, standard TEXT, standard_version REAL)",
           "INSERT INTO measurements (project, sample) VALUES ('/x.col', 'S1')"},
          "no unique key"},
         {"other columns",
@@ -426,6 +428,42 @@ TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
     EXPECT_EQ((*rows)[0].measured, "2026-02-02");
     EXPECT_EQ((*rows)[0].X, 78.51);
     EXPECT_EQ((*rows)[0].projectName, "a.col");
+}
+
+// Each row names the library standard its sample was judged against, as the project's side file
+// says; rows recorded before the standard changed keep the version they were judged by.
+TEST_F(HistoryTest, RowsNameTheLibraryStandardAndItsVersion) {
+    const std::string project = dir.file("named.col");
+    testsupport::writeBytes(
+        project, testsupport::readBytes(std::string(VEXA_TEST_DATA) + "/near_whites.col"));
+    // near_whites.col was judged against L* 94.80 a* 0.60 b* -3.80.
+    ASSERT_TRUE(store::saveProjectStandard(
+        project, store::ProjectStandard{"纸 B-7", 1, true, 94.8, 0.6, -3.8}));
+    const color::CtrlRecord ctrl = testsupport::defaultTolerances();
+    ASSERT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 8);
+    // Version 2 of the same standard: the rows recorded stay named by version 1.
+    ASSERT_TRUE(store::saveProjectStandard(
+        project, store::ProjectStandard{"纸 B-7", 2, true, 94.8, 0.6, -3.8}));
+    history::recordProjectFile(project, ctrl, {}, folder(), history::Unchanged::RecordAgain);
+    QString problem;
+    history::Filter named = testsupport::filterOf();
+    named.standard = "纸 B-7";
+    const auto rows = database()->find(named, problem);
+    ASSERT_TRUE(rows) << problem.toStdString();
+    ASSERT_EQ(rows->size(), 8u);
+    for (const history::HistoryRow& row : *rows)
+        EXPECT_EQ(row.standardVersion, 1.0) << row.sample.toStdString();
+    named.standard = "other";
+    EXPECT_EQ(database()->find(named, problem)->size(), 0u);
+    // A project without a side file names none.
+    const std::string plain = dir.file("plain.col");
+    testsupport::writeBytes(
+        plain, testsupport::readBytes(std::string(VEXA_TEST_DATA) + "/ten_samples.col"));
+    ASSERT_EQ(history::recordProjectFile(plain, ctrl, {}, folder()).added, 10);
+    const auto all = database()->find(testsupport::filterOf("A00%"), problem);
+    ASSERT_TRUE(all);
+    for (const history::HistoryRow& row : *all)
+        EXPECT_TRUE(row.standard.isEmpty());
 }
 
 // A whiteness tolerance judges the recorded rows as it judges the screen: kept with the save in
