@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "commands/about.h"
 #include "commands/history_view.h"
+#include "commands/library_standards.h"
 #include "commands/notes_box.h"
 #include "commands/project_commands.h"
 #include "commands/reading_commands.h"
@@ -37,6 +38,7 @@ void registerCallbacks() {
     registry.add("CheckHT", ControlCallback(views::CheckHT));
     registry.add("CheckXYZ", ControlCallback(views::CheckXYZ));
     registry.add("CheckWhite", ControlCallback(views::CheckWhite));
+    registry.add("chooseLibraryStandard", ControlCallback(commands::chooseLibraryStandard));
     registry.add("CheckTABLE", ControlCallback(views::CheckTABLE));
     registry.add("sampleTable", ControlCallback(views::sampleTable));
     registry.add("CheckGraph", ControlCallback(views::CheckGraph));
@@ -51,6 +53,7 @@ void registerCallbacks() {
     registry.add("Export", MenuCallback(commands::Export));
     registry.add("Rename", MenuCallback(commands::Rename));
     registry.add("WhitenessTolerance", MenuCallback(commands::WhitenessTolerance));
+    registry.add("SaveToLibrary", MenuCallback(commands::SaveToLibrary));
     registry.add("Delete", MenuCallback(commands::Delete));
     registry.add("Deletes", MenuCallback(commands::Deletes));
     registry.add("Sample_Add", MenuCallback(commands::Sample_Add));

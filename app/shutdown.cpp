@@ -33,6 +33,7 @@ void resetProgramState() {
     color::Ctrl = {};
     commands::commandState().reset();
     views::chooseSample(0);
+    views::setProjectStandard(std::nullopt);
 }
 
 int PANEL_Ctrl(int, int event, void*, int, int) {

@@ -1,5 +1,7 @@
 #include "commands/project_commands.h"
 
+#include "commands/library_standards.h"
+
 #include <QDate>
 #include <QFileInfo>
 #include <QStringList>
@@ -70,6 +72,8 @@ void openProject(const std::string& path) {
         views::refreshViews(views::TableChange::Replaced);
         showNotes(QString::fromStdString(store::loadNotes(path)));
     }
+    // The library standard it was judged against, chosen again.
+    adoptProjectStandard(path);
     QString& unread = commandState().unreadLines;
     unread = unreadLinesText(survey);
     if (!unread.isEmpty()) runtime::MessagePopup("打开工程", unread + "，保存将不包含这些内容");

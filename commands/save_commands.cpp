@@ -1,5 +1,7 @@
 #include "commands/save_commands.h"
 
+#include "commands/library_standards.h"
+
 #include <QFileInfo>
 #include <optional>
 #include <vector>
@@ -110,6 +112,8 @@ bool saveProject() {
         // the written lines stand is kept for the next save.
         std::vector<store::KeptLine> lines;
         std::string bytes = store::projectFileBytes(store::openTable, &lines);
+        // The standard it is judged against beside it first, so its record names it too.
+        keepProjectStandard(store::FileName);
         if (!saveAndRecord(store::FileName, bytes, store::AllSample, {}, &store::FileHandle)) {
             failed = Failed::Project;
         } else {

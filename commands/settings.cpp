@@ -6,6 +6,7 @@
 #include "color/formula.h"
 #include "color/settings_file.h"
 #include "color/verdicts.h"
+#include "commands/library_standards.h"
 #include "commands/whiteness_tolerance.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
@@ -105,12 +106,20 @@ void ReadCtrl() {
     showFormula();
     // What vexa60.ini does not hold: the whiteness limits and the colour space last chosen.
     readWhitenessLimits();
+    fillStandardChoice();
     const auto space = store::readSetting(store::kProgramSettingsFileName, views::kSpaceSetting);
     views::startWithSpace(
         color::spaceFromKey(space.value_or("")).value_or(color::ColourSpace::Cie1976));
     // A missing picture leaves the graph empty; nothing is reported.
     runtime::PlotBitmap(ui::panelHandle, PANEL_GRAPH, -98.5, -99.5, 200, 200,
                         ui::dataFilePath(ui::kChromaticityPictureName));
+}
+
+void showSettings() {
+    for (const SettingsField& field : kFields) {
+        runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
+    }
+    showFormula();
 }
 
 void WriteCtrl() {

@@ -15,6 +15,8 @@ void ReadCtrl();
 
 // Reads the eleven fields into Ctrl and writes the settings file.
 void WriteCtrl();
+// Shows Ctrl in the eleven fields and the formula ring (after Ctrl changed by other means).
+void showSettings();
 
 // Why these tolerances cannot be meant (a negative limit, a pass limit above its cast limit),
 // or empty.

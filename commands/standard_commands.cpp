@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "color/formula.h"
 #include "color/settings_record.h"
 #include "color/standard.h"
 #include "color/verdicts.h"
@@ -17,10 +18,7 @@
 #include "views/view_area.h"
 
 namespace commands {
-namespace {
 
-// Judges every sample against the box's standard and tells the operator what that changed:
-// "重新计算 20000 个样品：合格 18955 → 18874，偏色 …，超差 …；判定改变 81 个".
 void recalculateAll() {
     const color::CieStandard standard{color::Ctrl.standardL, color::Ctrl.standardA,
                                       color::Ctrl.standardB};
@@ -51,8 +49,6 @@ void recalculateAll() {
                                10000);
 }
 
-}  // namespace
-
 void SetStd(int, int, void*, int) {
     const int current = views::currentSample();
     if (!store::Lsample || current < 1 || current > store::AllSample) return;
@@ -60,6 +56,7 @@ void SetStd(int, int, void*, int) {
     color::Ctrl.standardL = s.Lstar;
     color::Ctrl.standardA = s.astar;
     color::Ctrl.standardB = s.bstar;
+    views::setProjectStandard(std::nullopt);  // judged against a standard of no name now
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, color::Ctrl.standardL);
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_8, color::Ctrl.standardA);
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_9, color::Ctrl.standardB);
@@ -77,6 +74,13 @@ int RECACLE(int panel, int, int event, void*, int, int) {
     runtime::GetCtrlVal(panel, PANEL_NUMERIC_7, color::Ctrl.standardL);
     runtime::GetCtrlVal(panel, PANEL_NUMERIC_8, color::Ctrl.standardA);
     runtime::GetCtrlVal(panel, PANEL_NUMERIC_9, color::Ctrl.standardB);
+    // Typed values: the project is judged against a standard of no name, unless they are still
+    // the library standard's.
+    if (const color::NamedStandard* named = views::projectStandard();
+        named && !color::sameStandard(named->lab, {color::Ctrl.standardL, color::Ctrl.standardA,
+                                                   color::Ctrl.standardB})) {
+        views::setProjectStandard(std::nullopt);
+    }
     if (store::Lsample) recalculateAll();
     views::refreshViews(views::TableChange::Values);
     store::Edit = 1;

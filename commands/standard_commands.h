@@ -4,6 +4,10 @@
 
 namespace commands {
 
+// Judges every sample against the box's standard and tells the operator what that changed:
+// "重新计算 20000 个样品：合格 18955 → 18874，偏色 …，超差 …；判定改变 81 个".
+void recalculateAll();
+
 // 设为标准: the current sample becomes the standard; every sample is recalculated.
 void SetStd(int menuBar, int menuItem, void* callbackData, int panel);
 

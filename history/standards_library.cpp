@@ -93,8 +93,8 @@ StandardsSync syncStandards(const QString& folder) {
 }
 
 std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString& folder,
-                                                                  QString& problem) {
-    syncStandards(folder);  // a lab away leaves the local copy as it was
+                                                                  QString& problem, bool sync) {
+    if (sync) syncStandards(folder);  // a lab away leaves the local copy as it was
     auto local = openLocal(folder, problem);
     if (!local) return std::nullopt;
     auto all = local->standards(problem);

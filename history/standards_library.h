@@ -27,9 +27,11 @@ struct StandardsSync {
 StandardsSync syncStandards(const QString& folder);
 
 // The newest version of every standard, by name, from the local copy (synced first where the lab
-// answers). Nothing, with `problem`, when the local copy cannot be read.
+// answers; with `sync` false the local copy as it is, at once, with no wait for a lab that is
+// away). Nothing, with `problem`, when the local copy cannot be read.
 std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString& folder,
-                                                                  QString& problem);
+                                                                  QString& problem,
+                                                                  bool sync = true);
 // Every version of `name`, oldest first; empty when there is none.
 std::optional<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
                                                                   const QString& name,

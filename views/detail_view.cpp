@@ -209,6 +209,9 @@ int MapLAB(int index) {
     // The standard this sample's differences and verdicts are by, which need not be the box's.
     const color::Lab judgedBy = color::standardLab(s);
     QString standard = "判定所用标准 " + QString::fromStdString(color::standardText(judgedBy));
+    // The library standard it is, where the sample was judged against the project's.
+    if (const std::string name = color::standardNameFor(s, projectStandard()); !name.empty())
+        standard += "  " + QString::fromStdString(name);
     if (!color::sameStandard(judgedBy, boxStandard())) standard += "（与当前标准不同）";
     SetCtrlVal(panel, PANEL_JUDGED_STANDARD, standard);
     showSwatch(PANEL_SAMPLE_SWATCH, "样品", color::sampleLab(s));

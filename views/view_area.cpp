@@ -18,6 +18,7 @@ namespace {
 int current = 0;
 unsigned revision = 0;
 color::ColourSpace space = color::ColourSpace::Cie1976;
+std::optional<color::NamedStandard> judgedBy;
 
 // The box of each space, in the order of color::kColourSpaces.
 constexpr int kSpaceBoxes[] = {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3,
@@ -87,6 +88,15 @@ void refreshViews(TableChange change) {
             refreshGraph();                          // values and limits anew
             break;
     }
+}
+
+const color::NamedStandard* projectStandard() {
+    return judgedBy ? &*judgedBy : nullptr;
+}
+
+void setProjectStandard(std::optional<color::NamedStandard> standard) {
+    judgedBy = std::move(standard);
+    MapLAB(current);  // the shown sample's standard line names it, or no longer
 }
 
 color::ColourSpace shownSpace() {

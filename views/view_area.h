@@ -5,7 +5,10 @@
 // PANEL_DECORATION_7. Read at the moment of placing.
 #pragma once
 
+#include <optional>
+
 #include "color/colour_space.h"
+#include "color/named_standard.h"
 
 namespace views {
 
@@ -36,6 +39,11 @@ void showSpace(color::ColourSpace space);
 void startWithSpace(color::ColourSpace space);
 // The key vexa-cm.ini keeps the choice under.
 inline constexpr const char* kSpaceSetting = "colour-space";
+
+// The library standard the open project is judged against (its side file, or the one chosen
+// from the library since); null for a standard of no name.
+const color::NamedStandard* projectStandard();
+void setProjectStandard(std::optional<color::NamedStandard> standard);
 
 // 1-based index of the sample last chosen from the tree; 0 for none. Kept within the table.
 int currentSample();

@@ -336,8 +336,9 @@ TEST_F(StartupTest, PanelsFieldsAndTabOrderForEveryOperator) {
     standardL->setFocus();
     ASSERT_TRUE(focusIsOn(PANEL_NUMERIC_7));
     // Through the standard's group, then on to the tolerances beside it.
-    for (const int next : {PANEL_NUMERIC_8, PANEL_NUMERIC_9, PANEL_COMMANDBUTTON, PANEL_NUMERIC_25,
-                           PANEL_NUMERIC_24, PANEL_NUMERIC_12}) {
+    for (const int next :
+         {PANEL_NUMERIC_8, PANEL_NUMERIC_9, PANEL_STANDARD_CHOICE, PANEL_COMMANDBUTTON,
+          PANEL_NUMERIC_25, PANEL_NUMERIC_24, PANEL_NUMERIC_12}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(focusIsOn(next))
             << "expected " << next << ", not "

@@ -203,6 +203,7 @@ const MenuRow kMainBar[] = {
     {MAINBAR_MEDIT_INVERT, "编辑", "反选", "INVERT", "InvertSelection"},
     {MAINBAR_MEDIT_FINDNEXT, "编辑", "查找下一个", "FINDNEXT", "FindNext", "F3"},
     {MAINBAR_MEDIT_WHITENESSTOL, "编辑", "白度容差…", "WHITENESSTOL", "WhitenessTolerance"},
+    {MAINBAR_MEDIT_SAVESTANDARD, "编辑", "存入标准库…", "SAVESTANDARD", "SaveToLibrary"},
     {MAINBAR_REPORT, "报表", "", "REPORT", ""},
     {MAINBAR_REPORT_VIEW, "报表", "预览", "VIEW", "View"},
     {MAINBAR_REPORT_PRINT, "报表", "打印", "PRINT", "Report", "Ctrl+P"},

@@ -1,0 +1,175 @@
+#include "commands/library_standards.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QLineEdit>
+
+#include "color/named_standard.h"
+#include "color/settings_record.h"
+#include "color/whiteness.h"
+#include "commands/settings.h"
+#include "commands/standard_commands.h"
+#include "history/standards_library.h"
+#include "runtime/callbacks.h"
+#include "runtime/dialogs.h"
+#include "runtime/user_interface.h"
+#include "store/key_value_settings.h"
+#include "store/project_standard.h"
+#include "store/sample_table.h"
+#include "text/text.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
+#include "views/view_area.h"
+
+namespace commands {
+namespace {
+
+constexpr const char* kTitle = "标准库";
+constexpr const char* kNone = "（无）";
+
+QString here() {
+    return QDir::currentPath();
+}
+
+QComboBox* choice() {
+    return qobject_cast<QComboBox*>(runtime::controlWidget(ui::panelHandle, PANEL_STANDARD_CHOICE));
+}
+
+// The choice shows `name` (none: the first entry), without an event.
+void showChosen(const QString& name) {
+    QComboBox* box = choice();
+    if (!box) return;
+    const int at = name.isEmpty() ? 0 : box->findText(name);
+    box->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+// The standard's limits, formula and L*a*b* made the settings in force, shown and kept.
+void judgeBy(const color::NamedStandard& standard) {
+    color::Ctrl = color::judgedBy(color::Ctrl, standard);
+    showSettings();
+    WriteCtrl();
+    color::saveWhitenessTolerance(store::kProgramSettingsFileName, color::Ctrl);
+}
+
+QString nameOf(const color::NamedStandard& s) {
+    return QString::fromStdString(color::standardVersionName(s));
+}
+
+}  // namespace
+
+void fillStandardChoice() {
+    QComboBox* box = choice();
+    if (!box) return;
+    QString problem;
+    const auto standards = history::libraryStandards(here(), problem, /*sync=*/false);
+    box->clear();
+    box->addItem(kNone);
+    for (const color::NamedStandard& s : standards.value_or(std::vector<color::NamedStandard>{}))
+        box->addItem(QString::fromStdString(s.name));
+    // Typing finds a standard by any part of its name.
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->completer()->setFilterMode(Qt::MatchContains);
+    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    const color::NamedStandard* current = views::projectStandard();
+    showChosen(current ? QString::fromStdString(current->name) : QString());
+}
+
+void adoptProjectStandard(const std::string& projectPath) {
+    const auto kept = store::loadProjectStandard(projectPath);
+    if (!kept) {
+        views::setProjectStandard(std::nullopt);
+        showChosen({});
+        return;
+    }
+    const QString name = QString::fromStdString(kept->name);
+    QString problem;
+    const auto standard = history::findStandard(here(), name, kept->version, problem);
+    if (!standard) {
+        // Not in this workstation's library: still named where its samples were judged by it.
+        color::NamedStandard named;
+        named.name = kept->name;
+        named.version = kept->version;
+        named.lab = {kept->L, kept->a, kept->b};
+        views::setProjectStandard(kept->hasLab ? std::optional(named) : std::nullopt);
+        runtime::ShowStatusMessage(ui::panelHandle,
+                                   QString("本工程按标准“%1”第 %2 版判定，标准库中没有这一版")
+                                       .arg(name)
+                                       .arg(kept->version),
+                                   10000);
+        return;
+    }
+    judgeBy(*standard);
+    views::setProjectStandard(*standard);
+    fillStandardChoice();
+    const auto newest = history::findStandard(here(), name, 0, problem);
+    QString said = QString("本工程按标准 %1 判定").arg(nameOf(*standard));
+    if (newest && newest->version > standard->version)
+        said += QString("；标准库中已有第 %1 版").arg(newest->version);
+    runtime::ShowStatusMessage(ui::panelHandle, said, 10000);
+}
+
+bool keepProjectStandard(const std::string& projectPath) {
+    const color::NamedStandard* named = views::projectStandard();
+    std::optional<store::ProjectStandard> kept;
+    if (named) {
+        kept = store::ProjectStandard{named->name,  named->version, true,
+                                      named->lab.L, named->lab.a,   named->lab.b};
+    }
+    return store::saveProjectStandard(projectPath, kept);
+}
+
+int chooseLibraryStandard(int, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT) return 0;
+    QComboBox* box = choice();
+    if (!box) return 0;
+    const QString name = box->currentText();
+    if (name == kNone || name.isEmpty()) return 0;
+    QString problem;
+    const auto standard = history::findStandard(here(), name, 0, problem);
+    if (!standard) {
+        runtime::MessagePopup(kTitle, "标准库中没有“" + name + "”");
+        return 0;
+    }
+    judgeBy(*standard);
+    if (store::Lsample && store::AllSample > 0 &&
+        runtime::ConfirmPopup(kTitle, QString("按标准 %1 重新判定本工程的 %2 个样品？")
+                                          .arg(nameOf(*standard))
+                                          .arg(store::AllSample)) == 1) {
+        recalculateAll();
+        views::setProjectStandard(*standard);
+        store::Edit = 1;
+    }
+    views::refreshViews(views::TableChange::Values);
+    return 0;
+}
+
+void SaveToLibrary(int, int, void*, int) {
+    std::string reply;
+    if (runtime::PromptPopup(kTitle, "以当前的标准值、容差和判定公式存为新标准，名称：", reply,
+                             120) != 0) {
+        return;
+    }
+    const QString utf8Name = text::fromGbk(reply).trimmed();
+    QString problem;
+    if (history::findStandard(here(), utf8Name, 0, problem)) {
+        runtime::MessagePopup(kTitle, "标准库中已有“" + utf8Name + "”，未存入");
+        return;
+    }
+    history::StandardsSync sync;
+    const auto kept = history::keepStandard(
+        here(), color::standardFromSettings(color::Ctrl, utf8Name.toStdString()),
+        history::StandardChange::New, problem, &sync);
+    if (!kept) {
+        runtime::MessagePopup(kTitle, "未存入：" + problem);
+        return;
+    }
+    fillStandardChoice();
+    runtime::MessagePopup(kTitle, "已存入 " + nameOf(*kept) +
+                                      (sync.reached ? QString()
+                                                    : QString("（实验室数据库未连上，已存在本机，"
+                                                              "连上后发送）")));
+}
+
+}  // namespace commands

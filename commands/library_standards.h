@@ -1,0 +1,27 @@
+// The standards library in the program: the choice of the library's standards beside
+// 标准样品数据 (type to search), 编辑 > 存入标准库…, and the standard a project remembers: chosen
+// again when it opens, kept beside it when it is saved.
+// Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
+#pragma once
+
+#include <string>
+
+namespace commands {
+
+// Fills the choice with the library's standards (the local copy: no waiting for the lab).
+void fillStandardChoice();
+
+// After a project opened: the standard its side file names, chosen again (its limits and
+// formula in force), and the status line says so, and whether the library has a newer version.
+void adoptProjectStandard(const std::string& projectPath);
+// Before a project is saved: its side file says the standard it is judged against now.
+bool keepProjectStandard(const std::string& projectPath);
+
+// 标准库 (the choice): the standard chosen fills the standard, the limits and the formula; the
+// open project is judged against it when the operator says so.
+int chooseLibraryStandard(int panel, int control, int event, void* callbackData, int eventData1,
+                          int eventData2);
+// 编辑 > 存入标准库…: the standard and limits in force kept as a new library standard.
+void SaveToLibrary(int menuBar, int menuItem, void* callbackData, int panel);
+
+}  // namespace commands

@@ -1,0 +1,106 @@
+// The standards library in the program: a library standard chosen judges the project against
+// it, the project remembers it beside itself and chooses it again on opening (saying when the
+// library has a newer version), and 存入标准库 keeps the standard in force as a new one.
+#include <QComboBox>
+#include <QDir>
+
+#include "color/named_standard.h"
+#include "history/standards_library.h"
+#include "store/project_standard.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+class LibraryStandardsTest : public testsupport::AppTest {
+  protected:
+    QString folder() const { return QDir::currentPath(); }
+    QComboBox* choice() {
+        return qobject_cast<QComboBox*>(
+            runtime::controlWidget(ui::panelHandle, PANEL_STANDARD_CHOICE));
+    }
+    void choose(const QString& name) {
+        QComboBox* box = choice();
+        const int at = box->findText(name);
+        ASSERT_GE(at, 0) << name.toStdString();
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+    }
+    // A library standard as vexa-cli's standards add makes it (the same library call).
+    color::NamedStandard kept(const char* name, double L, double pass) {
+        color::NamedStandard s;
+        s.name = name;
+        s.lab = {L, 0.6, -3.8};
+        s.dEPass = pass, s.dECast = 2 * pass, s.dLTol = 0.2, s.daTol = 0.3, s.dbTol = 0.3;
+        s.formula = {color::Formula::Ciede2000};
+        QString problem;
+        const auto done = history::keepStandard(folder(), s, history::StandardChange::New, problem);
+        EXPECT_TRUE(done) << problem.toStdString();
+        return done.value_or(s);
+    }
+};
+
+TEST_F(LibraryStandardsTest, AChosenStandardJudgesTheProjectAndIsChosenAgainOnOpening) {
+    kept("纸 B-7", 94.8, 1.0);
+    TearDown();
+    SetUp();  // the choice lists the library as the program starts
+    ASSERT_GE(choice()->findText("纸 B-7"), 1);
+    const std::string project = openCopy("ten_samples.col");
+    showSample(1);
+
+    dialogs.confirmAnswers = {true};  // judge the open project against it
+    choose("纸 B-7");
+    EXPECT_EQ(color::Ctrl.dEPass, 1.0) << "its limits in force";
+    EXPECT_EQ(color::formulaChoice(color::Ctrl).formula, color::Formula::Ciede2000);
+    EXPECT_EQ(number(PANEL_NUMERIC_7), 94.8);
+    EXPECT_NEAR(store::Lsample[0].dLstar, store::Lsample[0].Lstar - 94.8, 1e-9);
+    EXPECT_TRUE(text(PANEL_JUDGED_STANDARD).contains("纸 B-7 (第 1 版)"))
+        << text(PANEL_JUDGED_STANDARD).toStdString();
+    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("判定改变"));
+
+    menu(MAINBAR_MENU1_SAVE);
+    const auto side = store::loadProjectStandard(project);
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->name, "纸 B-7");
+    EXPECT_EQ(side->version, 1);
+
+    // The standard changes in the library; the project reopens judged against version 1.
+    kept("纸 C-1", 90, 0.5);  // another beside it
+    QString problem;
+    color::NamedStandard newer = *history::findStandard(folder(), "纸 B-7", 0, problem);
+    newer.dEPass = 0.8;
+    ASSERT_TRUE(
+        history::keepStandard(folder(), newer, history::StandardChange::NewVersion, problem));
+    TearDown();
+    SetUp();
+    open(project);
+    showSample(1);
+    EXPECT_EQ(choice()->currentText(), "纸 B-7");
+    EXPECT_EQ(color::Ctrl.dEPass, 1.0) << "the version it was judged against";
+    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("已有第 2 版"))
+        << runtime::statusMessage(ui::panelHandle).toStdString();
+    EXPECT_TRUE(text(PANEL_JUDGED_STANDARD).contains("纸 B-7 (第 1 版)"));
+
+    // Typed values judge against a standard of no name: the side file goes with the next save.
+    runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, 90.0);
+    clickButton(PANEL_COMMANDBUTTON);
+    EXPECT_FALSE(text(PANEL_JUDGED_STANDARD).contains("纸 B-7"));
+    menu(MAINBAR_MENU1_SAVE);
+    EXPECT_FALSE(store::loadProjectStandard(project));
+}
+
+TEST_F(LibraryStandardsTest, TheStandardInForceIsKeptAsANewOne) {
+    runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, 93.5);
+    dialogs.promptAnswers = {"白布 W-3"};
+    menu(MAINBAR_MEDIT_SAVESTANDARD);
+    QString problem;
+    const auto s = history::findStandard(folder(), "白布 W-3", 0, problem);
+    ASSERT_TRUE(s) << problem.toStdString();
+    EXPECT_EQ(s->version, 1);
+    EXPECT_EQ(s->dEPass, color::Ctrl.dEPass);
+    EXPECT_GE(choice()->findText("白布 W-3"), 1) << "listed at once";
+    dialogs.promptAnswers = {"白布 W-3"};
+    menu(MAINBAR_MEDIT_SAVESTANDARD);
+    EXPECT_TRUE(dialogs.shown.back().text.contains("已有")) << "a name is not taken twice";
+}
+
+}  // namespace
