@@ -18,6 +18,7 @@
 #include "history/location.h"
 #include "history/queue_file.h"
 #include "history/recorder.h"
+#include "history/standards_library.h"
 #include "tests/history/history_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -184,6 +185,47 @@ TEST_F(PostgresHistoryTest, TheQueueSurvivesAStoppedServer) {
     EXPECT_EQ(back.waiting, 0);
     EXPECT_EQ(history::sync(folder()).added, 0) << "nothing twice";
     EXPECT_EQ(rows(), 30);
+}
+
+// Two workstations (two working folders) share the lab's library on the server; with the server
+// away each judges against its local copy and keeps what it makes; back, nothing is lost, and a
+// version number taken on both sides is renumbered on the second.
+TEST_F(PostgresHistoryTest, TwoWorkstationsShareOneLibrary) {
+    testsupport::TempDir other;
+    const QString second = QString::fromStdString(other.path().string());
+    color::NamedStandard a;
+    a.name = "漂白棉 A-12";
+    a.lab = {94.8, 0.6, -3.8};
+    a.dEPass = 0.5, a.dECast = 1.0;
+    QString problem;
+    ASSERT_TRUE(history::keepStandard(folder(), a, history::StandardChange::New, problem))
+        << problem.toStdString();
+    const auto seen = history::libraryStandards(second, problem);
+    ASSERT_TRUE(seen && seen->size() == 1u) << problem.toStdString();
+    EXPECT_EQ((*seen)[0].name, a.name);
+
+    cluster("stop");
+    history::StandardsSync sync;
+    a.dEPass = 0.6;
+    ASSERT_TRUE(
+        history::keepStandard(folder(), a, history::StandardChange::NewVersion, problem, &sync));
+    EXPECT_FALSE(sync.reached);
+    a.dEPass = 0.7;
+    ASSERT_TRUE(
+        history::keepStandard(second, a, history::StandardChange::NewVersion, problem, &sync));
+    EXPECT_EQ(history::findStandard(second, "漂白棉 A-12", 0, problem)->dEPass, 0.7)
+        << "judged against the local copy";
+    cluster("start");
+    history::syncStandards(folder());
+    history::syncStandards(second);
+    history::syncStandards(folder());
+    for (const QString& f : {folder(), second}) {
+        const auto versions = history::standardVersions(f, "漂白棉 A-12", problem);
+        ASSERT_TRUE(versions) << problem.toStdString();
+        ASSERT_EQ(versions->size(), 3u);
+        EXPECT_EQ((*versions)[1].dEPass, 0.6);
+        EXPECT_EQ((*versions)[2].dEPass, 0.7);
+    }
 }
 
 // Rows the server refuses while it answers: a project path too long for its index (the queue,
