@@ -149,6 +149,8 @@ void search() {
     }
     // Who measured: a name without wildcards is that name.
     filter.operatorPattern = text(PANEL_4_OPERATOR);
+    // The rows judged against that library standard (any version).
+    filter.standard = text(PANEL_4_STANDARD).trimmed();
     filter.from = text(PANEL_4_FROM);
     filter.to = text(PANEL_4_TO);
     for (const QString& date : {filter.from, filter.to}) {

@@ -10,8 +10,8 @@ namespace views {
 namespace {
 
 constexpr const char* kTitles[HistoryTableModel::ColumnCount] = {
-    "工程", "样品",     "时间", "L*",     "a*",     "b*",
-    "dE*",  "判定色差", "判定", "工作站", "操作员", "记录时间"};
+    "工程",     "样品", "时间", "L*",     "a*",     "b*",      "dE*",
+    "判定色差", "判定", "标准", "工作站", "操作员", "记录时间"};
 
 // A stored word the colour library does not know is shown as a cast is: neither pass nor fail.
 int verdictRgbOf(const QString& word) {
@@ -73,6 +73,10 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
         case JudgedDifferenceColumn:  // the value; which formula, in the tooltip
             return QString::number(judgedDifference(r), 'f', 2);
         case VerdictColumn: return r.verdict;
+        case StandardColumn:
+            return r.standard.isEmpty() || !r.standardVersion
+                       ? QString()
+                       : QString("%1 (第 %2 版)").arg(r.standard).arg(*r.standardVersion);
         case WorkstationColumn: return r.workstation;
         case OperatorColumn: return r.operatorName;
         case RecordedColumn: return recordedText(r.recorded);

@@ -23,6 +23,7 @@ class HistoryTableModel : public QAbstractTableModel {
         DEColumn,
         JudgedDifferenceColumn,  // the formula's name and its difference
         VerdictColumn,
+        StandardColumn,  // the library standard and version it was judged against
         WorkstationColumn,
         OperatorColumn,
         RecordedColumn,

@@ -822,6 +822,16 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
     search("", 0);
     EXPECT_EQ(view->model()->rowCount(), 0) << "filtered by who measured";
     runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_OPERATOR, QString());
+    // By library standard: neither project was judged against one.
+    runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_STANDARD, QString("纸 B-7"));
+    search("", 0);
+    EXPECT_EQ(view->model()->rowCount(), 0) << "filtered by standard";
+    runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_STANDARD, QString());
+    search("", 0);
+    EXPECT_EQ(view->model()
+                  ->headerData(views::HistoryTableModel::StandardColumn, Qt::Horizontal)
+                  .toString(),
+              "标准");
 
     search("", 3);  // 超差 only
     for (int r = 0; r < view->model()->rowCount(); ++r)
