@@ -120,6 +120,17 @@ bool keepProjectStandard(const std::string& projectPath) {
     return store::saveProjectStandard(projectPath, kept);
 }
 
+void offerLibraryStandard() {
+    QComboBox* box = choice();
+    if (!box || box->count() < 2 || !store::Lsample) return;  // none to offer
+    if (runtime::ChoicePopup(kTitle, "新工程的样品按仪器发来的标准判定。改按标准库中的标准判定？",
+                             {"选择标准(&S)", "按仪器标准"}, 1) != 0) {
+        return;
+    }
+    box->setFocus();
+    box->showPopup();  // choosing one asks to judge the project against it
+}
+
 int chooseLibraryStandard(int, int, int event, void*, int, int) {
     if (event != runtime::EVENT_COMMIT) return 0;
     QComboBox* box = choice();

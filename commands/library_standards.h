@@ -17,6 +17,10 @@ void adoptProjectStandard(const std::string& projectPath);
 // Before a project is saved: its side file says the standard it is judged against now.
 bool keepProjectStandard(const std::string& projectPath);
 
+// After a reading opened as a project (judged as the meter judged it): where the library has
+// standards, offers to judge it against one instead; yes opens the choice to pick it.
+void offerLibraryStandard();
+
 // 标准库 (the choice): the standard chosen fills the standard, the limits and the formula; the
 // open project is judged against it when the operator says so.
 int chooseLibraryStandard(int panel, int control, int event, void* callbackData, int eventData1,

@@ -1,5 +1,7 @@
 #include "commands/reading_commands.h"
 
+#include "commands/library_standards.h"
+
 #include <algorithm>
 
 #include "commands/history_recording.h"
@@ -95,8 +97,10 @@ void offerTheReadings(const std::string& projectPath, int samples) {
         store::Lsample && !store::FileName.empty() && store::FileName != projectPath;
     if (!projectOpen) {
         if (runtime::ChoicePopup("读数", saved + "\n是否打开这个工程？", {"打开(&O)", "不打开"},
-                                 1) == 0)
+                                 1) == 0) {
             openProject(projectPath);
+            offerLibraryStandard();
+        }
         return;
     }
     enum { kOpen, kAdd, kLeave };
@@ -105,7 +109,10 @@ void offerTheReadings(const std::string& projectPath, int samples) {
                              saved + "\n打开这个新工程，还是把读数追加到当前工程 " +
                                  text::fromPath(store::FileName) + "？",
                              {"打开新工程(&O)", "追加到当前工程(&A)", "都不"}, kLeave);
-    if (choice == kOpen) openProject(projectPath);
+    if (choice == kOpen) {
+        openProject(projectPath);
+        offerLibraryStandard();
+    }
     if (choice == kAdd) addToOpenProject(projectPath);
 }
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "commands/library_standards.h"
+#include "history/standards_library.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -125,6 +127,27 @@ TEST_F(ReadingTest, TheReadingsOpenOrJoinTheOpenProject) {
     read(again);
     EXPECT_EQ(store::FileName, dir.file("再读.col"));
     EXPECT_EQ(treeLabels().mid(1), (QStringList{"0001", "0002", "0003"}));
+}
+
+// A reading is judged as the meter judged it; where the library has standards, opening it offers
+// to judge it against one instead (the choice then opens to pick it).
+TEST_F(ReadingTest, AReadingIsOfferedTheLibrarysStandards) {
+    color::NamedStandard s;
+    s.name = "纸 B-7";
+    s.lab = {93.1, -0.8, 0.3};
+    s.dEPass = 0.5, s.dECast = 1.0;
+    QString problem;
+    ASSERT_TRUE(
+        history::keepStandard(QDir::currentPath(), s, history::StandardChange::New, problem));
+    commands::fillStandardChoice();
+    Emulator meter(QStringList{"--records", "3"});
+    dialogs.fileAnswers = {QString::fromStdString(dir.file("读数.col"))};
+    dialogs.choiceAnswers = {"打开", "按仪器标准"};
+    read(meter);
+    EXPECT_EQ(store::AllSample, 3);
+    ASSERT_EQ(dialogs.shown.back().kind, "choice");
+    EXPECT_EQ(dialogs.shown.back().title, "标准库");
+    EXPECT_EQ(views::projectStandard(), nullptr) << "kept as the meter judged it";
 }
 
 TEST_F(ReadingTest, AnEmptyMeterGivesAHeaderOnlyProject) {
