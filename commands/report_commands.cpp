@@ -47,7 +47,7 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
     runtime::BusyCursor busy;
     return std::make_unique<report::BatchReport>(text::fromPath(store::FileName),
                                                  store::openSamples(), records, color::Ctrl,
-                                                 views::shownSpace());
+                                                 views::shownSpace(), views::projectStandard());
 }
 
 // Where a printed file goes by default: beside its project, named `name`.pdf.
@@ -98,8 +98,9 @@ void BatchPreview(int, int, void*, int) {
 }
 
 int ReportSample(const store::Sample& sample) {
-    const auto document = report::buildReport(sample, color::Ctrl, report::makerWebAddress(),
-                                              shownNotes(), views::shownSpace());
+    const auto document =
+        report::buildReport(sample, color::Ctrl, report::makerWebAddress(), shownNotes(),
+                            views::shownSpace(), views::projectStandard());
     if (!document) {
         runtime::MessagePopup("测试报告", "无法生成报告：内存不足");
         return -1;
@@ -122,9 +123,9 @@ void Report(int, int, void*, int) {
 
 void View(int, int, void*, int) {
     if (!anySampleChosen()) return;
-    const auto document =
-        report::buildReport(store::Lsample[views::currentSample() - 1], color::Ctrl,
-                            report::makerWebAddress(), shownNotes(), views::shownSpace());
+    const auto document = report::buildReport(store::Lsample[views::currentSample() - 1],
+                                              color::Ctrl, report::makerWebAddress(), shownNotes(),
+                                              views::shownSpace(), views::projectStandard());
     if (!document) return;
     runtime::dialogService().printPreview(
         [&document](QPrinter& printer) { document->print(printer); });

@@ -3,6 +3,8 @@
 // library has a newer version), and 存入标准库 keeps the standard in force as a new one.
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 
 #include "color/named_standard.h"
 #include "history/standards_library.h"
@@ -56,6 +58,19 @@ TEST_F(LibraryStandardsTest, AChosenStandardJudgesTheProjectAndIsChosenAgainOnOp
     EXPECT_TRUE(text(PANEL_JUDGED_STANDARD).contains("纸 B-7 (第 1 版)"))
         << text(PANEL_JUDGED_STANDARD).toStdString();
     EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("判定改变"));
+
+    // The test report and the batch report name it.
+    for (const int item : {MAINBAR_REPORT_PRINT, MAINBAR_REPORT_BATCH}) {
+        const QString pdf = QString::fromStdString(dir.file("report.pdf"));
+        QFile::remove(pdf);
+        dialogs.printAnswers = {pdf};
+        menu(item);
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        text.waitForFinished(20000);
+        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("纸 B-7 (第 1 版)"))
+            << item;
+    }
 
     menu(MAINBAR_MENU1_SAVE);
     const auto side = store::loadProjectStandard(project);
