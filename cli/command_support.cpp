@@ -10,6 +10,7 @@
 #include "color/settings_file.h"
 #include "color/whiteness.h"
 #include "instrument/capture_conversion.h"
+#include "store/csv_field.h"
 #include "store/file_write.h"
 #include "store/key_value_settings.h"
 #include "store/sample_table.h"
@@ -43,20 +44,8 @@ std::string visibleText(const QString& text) {
     return shown.toStdString();
 }
 
-// A text CSV field, quoted when it holds a comma, a quote or a line end. Text that a spreadsheet
-// would take for a formula (it begins with =, +, -, @, a tab or a CR) gets a leading apostrophe,
-// so it stays text.
 std::string csvField(std::string text) {
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos) {
-        text.insert(text.begin(), '\'');
-    }
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    return store::csvField(std::move(text));
 }
 
 std::string recordsText(const std::vector<int>& records) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "color/statistics.h"
+#include "store/csv_field.h"
 #include "store/number_text.h"
 
 namespace color {
@@ -15,28 +16,6 @@ std::string number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
-}
-
-// A text cell: quoted where it holds a comma, a quote or a line end; a text a spreadsheet
-// would take for a formula gets an apostrophe, which reading takes off again.
-std::string textCell(const std::string& text) {
-    std::string cell = text;
-    if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@'))
-        cell.insert(0, "'");
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
-    std::string quoted = "\"";
-    for (const char c : cell) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::string plainText(std::string cell) {
-    if (cell.size() > 1 && cell[0] == '\'' &&
-        (cell[1] == '=' || cell[1] == '+' || cell[1] == '-' || cell[1] == '@'))
-        cell.erase(0, 1);
-    return cell;
 }
 
 // The cells of one CSV record starting at `at`; `at` moves past its line end. Quotes may hold
@@ -178,14 +157,15 @@ std::string standardsCsvHeader() {
 }
 
 std::string standardCsvLine(const NamedStandard& s) {
-    std::string line = textCell(s.name) + "," + std::to_string(s.version);
+    std::string line = store::csvField(s.name) + "," + std::to_string(s.version);
     for (const double v : {s.lab.L, s.lab.a, s.lab.b, s.dEPass, s.dECast, s.dLTol, s.dLCast,
                            s.daTol, s.daCast, s.dbTol, s.dbCast}) {
         line += "," + number(v);
     }
     line += "," + formulaKey(s.formula);
     line += "," + number(s.whitenessPass) + "," + number(s.whitenessCast);
-    line += "," + textCell(s.note) + "," + textCell(s.createdBy) + "," + textCell(s.createdAt);
+    line += "," + store::csvField(s.note) + "," + store::csvField(s.createdBy) + "," +
+            store::csvField(s.createdAt);
     return line + "\r\n";
 }
 
@@ -213,7 +193,7 @@ std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text
             return fail(-1,
                         "has " + std::to_string(cells.size()) + " fields, at least 16 are needed");
         NamedStandard s;
-        s.name = plainText(cells[0]);
+        s.name = store::csvFieldText(cells[0]);
         if (s.name.empty()) return fail(0, "is empty");
         const auto version = numberCell(cells[1]);
         s.version = version && *version >= 1 && *version == std::floor(*version)
@@ -235,9 +215,9 @@ std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text
         if (!pass) return fail(14, "\"" + cells[14] + "\" is no number");
         if (!cast) return fail(15, "\"" + cells[15] + "\" is no number");
         s.whitenessPass = *pass, s.whitenessCast = *cast;
-        if (cells.size() > 16) s.note = plainText(cells[16]);
-        if (cells.size() > 17) s.createdBy = plainText(cells[17]);
-        if (cells.size() > 18) s.createdAt = plainText(cells[18]);
+        if (cells.size() > 16) s.note = store::csvFieldText(cells[16]);
+        if (cells.size() > 17) s.createdBy = store::csvFieldText(cells[17]);
+        if (cells.size() > 18) s.createdAt = store::csvFieldText(cells[18]);
         if (const std::string why = standardProblem(s); !why.empty()) return fail(-1, why);
         standards.push_back(std::move(s));
     }
