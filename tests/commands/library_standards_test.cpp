@@ -118,4 +118,30 @@ TEST_F(LibraryStandardsTest, TheStandardInForceIsKeptAsANewOne) {
     EXPECT_TRUE(dialogs.shown.back().text.contains("已有")) << "a name is not taken twice";
 }
 
+// A standard made with vexa-cli is chosen in the program; one kept in the program is listed by
+// vexa-cli: one library, whichever door it is used through.
+TEST_F(LibraryStandardsTest, ProgramAndCommandLineShareTheLibrary) {
+    const auto cli = [](const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(QDir::currentPath());
+        process.start(VEXA_CLI, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    EXPECT_EQ(
+        cli({"standards", "add", "命令行 A", "--lab", "93", "-0.5", "2", "--formula", "de00"}),
+        "命令行 A (第 1 版)\n");
+    TearDown();
+    SetUp();
+    ASSERT_GE(choice()->findText("命令行 A"), 1);
+    choose("命令行 A");  // no project open: its values are put in force
+    EXPECT_EQ(number(PANEL_NUMERIC_7), 93.0);
+    EXPECT_EQ(color::formulaChoice(color::Ctrl).formula, color::Formula::Ciede2000);
+
+    dialogs.promptAnswers = {"程序 B"};
+    menu(MAINBAR_MEDIT_SAVESTANDARD);
+    const QString listed = cli({"standards", "list"});
+    EXPECT_TRUE(listed.contains("\n程序 B\t1\t93.00\t-0.50\t2.00\tΔE00")) << listed.toStdString();
+}
+
 }  // namespace
