@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "color/named_standard.h"
@@ -56,13 +58,35 @@ QString nameOf(const color::NamedStandard& s) {
     return QString::fromStdString(color::standardVersionName(s));
 }
 
-}  // namespace
+// Fills the choice from the library: the local copy as it is, or synced with the lab first.
+void fillChoice(bool sync);
 
-void fillStandardChoice() {
+// The lab's standards are taken when the operator reaches for the choice (a click or the keyboard
+// on it), not at start-up, so a lab that is away never holds up the window.
+class SyncWhenReached : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            if (now - lastSync_ > 60000) {  // once a minute at most
+                lastSync_ = now;
+                fillChoice(true);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    qint64 lastSync_ = 0;
+};
+
+void fillChoice(bool sync) {
     QComboBox* box = choice();
     if (!box) return;
     QString problem;
-    const auto standards = history::libraryStandards(here(), problem, /*sync=*/false);
+    const auto standards = history::libraryStandards(here(), problem, sync);
+    const QString shown = box->currentText();
     box->clear();
     box->addItem(kNone);
     for (const color::NamedStandard& s : standards.value_or(std::vector<color::NamedStandard>{}))
@@ -72,8 +96,22 @@ void fillStandardChoice() {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->completer()->setFilterMode(Qt::MatchContains);
     box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    if (sync) {
+        showChosen(shown == kNone ? QString() : shown);
+        return;
+    }
     const color::NamedStandard* current = views::projectStandard();
     showChosen(current ? QString::fromStdString(current->name) : QString());
+    if (!box->property("syncWhenReached").toBool()) {
+        box->setProperty("syncWhenReached", true);
+        box->installEventFilter(new SyncWhenReached(box));
+    }
+}
+
+}  // namespace
+
+void fillStandardChoice() {
+    fillChoice(false);
 }
 
 void adoptProjectStandard(const std::string& projectPath) {

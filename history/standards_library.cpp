@@ -95,6 +95,8 @@ StandardsSync syncStandards(const QString& folder) {
 std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString& folder,
                                                                   QString& problem, bool sync) {
     if (sync) syncStandards(folder);  // a lab away leaves the local copy as it was
+    // Only looked at: no library here yet is an empty one, and no file is made for it.
+    if (!sync && !QFileInfo::exists(QDir(folder).filePath(kLocalStandardsFileName))) return {{}};
     auto local = openLocal(folder, problem);
     if (!local) return std::nullopt;
     auto all = local->standards(problem);
