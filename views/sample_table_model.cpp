@@ -30,7 +30,7 @@ QString date(const store::Sample& s) {
 }
 
 // The tolerances the verdicts are by: the settings line and the whiteness limits beside it.
-std::string judgedBy(const color::CtrlRecord& ctrl) {
+std::string tolerancesText(const color::CtrlRecord& ctrl) {
     return color::formatSettingsLine(ctrl) + std::to_string(ctrl.whitenessPass) + " " +
            std::to_string(ctrl.whitenessCast);
 }
@@ -45,13 +45,13 @@ SampleTableModel::SampleTableModel(std::vector<int> records, color::ColourSpace 
     batch_ = color::batchStatistics(store::openSamples(), records_, color::Ctrl, space_);
     valueColumns_ = static_cast<int>(batch_.columns.size());
     revision_ = tableRevision();
-    settings_ = judgedBy(color::Ctrl);
+    settings_ = tolerancesText(color::Ctrl);
     shownRecords_ = records_;
 }
 
 bool SampleTableModel::shows(const std::vector<int>& records, color::ColourSpace space) const {
     return revision_ == tableRevision() && records == shownRecords_ && space == space_ &&
-           settings_ == judgedBy(color::Ctrl);
+           settings_ == tolerancesText(color::Ctrl);
 }
 
 double SampleTableModel::value(int record, int valueColumn) const {

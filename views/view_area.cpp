@@ -18,7 +18,7 @@ namespace {
 int current = 0;
 unsigned revision = 0;
 color::ColourSpace space = color::ColourSpace::Cie1976;
-std::optional<color::NamedStandard> judgedBy;
+std::optional<color::NamedStandard> namedStandard;  // the open project's library standard
 
 // The box of each space, in the order of color::kColourSpaces.
 constexpr int kSpaceBoxes[] = {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3,
@@ -91,11 +91,11 @@ void refreshViews(TableChange change) {
 }
 
 const color::NamedStandard* projectStandard() {
-    return judgedBy ? &*judgedBy : nullptr;
+    return namedStandard ? &*namedStandard : nullptr;
 }
 
 void setProjectStandard(std::optional<color::NamedStandard> standard) {
-    judgedBy = std::move(standard);
+    namedStandard = std::move(standard);
     MapLAB(current);  // the shown sample's standard line names it, or no longer
 }
 
