@@ -197,12 +197,12 @@ int importCsv(const Arguments& args) {
     const auto standards = color::standardsFromCsv(text, why);
     if (!standards) return fail(path + ": " + why, 2);
     int added = 0, changed = 0, same = 0;
-    history::StandardsSync sync;
-    sync.reached = true;  // nothing to say until a change was not sent
+    // The lab is asked once before and once after, however many standards the file holds.
+    history::syncStandards(here());
     for (const color::NamedStandard& s : *standards) {
         QString problem;
         const auto versions =
-            history::standardVersions(here(), QString::fromStdString(s.name), problem);
+            history::standardVersions(here(), QString::fromStdString(s.name), problem, false);
         if (!versions) return fail("cannot read the standards library: " + utf8(problem));
         // A version the library holds already (any of them: a file exported with every
         // version is read back without adding one) is left as it is.
@@ -213,11 +213,11 @@ int importCsv(const Arguments& args) {
         }
         const auto change =
             versions->empty() ? history::StandardChange::New : history::StandardChange::NewVersion;
-        if (!history::keepStandard(here(), s, change, problem, &sync))
+        if (!history::keepStandard(here(), s, change, problem, nullptr, false))
             return fail(s.name + ": " + utf8(problem));
         ++(versions->empty() ? added : changed);
     }
-    saySync(sync);
+    if (added + changed > 0) saySync(history::syncStandards(here()));
     return writeListing("新增 " + std::to_string(added) + "，新版本 " + std::to_string(changed) +
                         "，未变 " + std::to_string(same) + "\n");
 }

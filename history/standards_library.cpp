@@ -114,8 +114,8 @@ std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString&
 
 std::optional<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
                                                                   const QString& name,
-                                                                  QString& problem) {
-    syncStandards(folder);
+                                                                  QString& problem, bool sync) {
+    if (sync) syncStandards(folder);
     auto local = openLocal(folder, problem);
     if (!local) return std::nullopt;
     return local->standardVersions(name, problem);
@@ -143,13 +143,13 @@ std::optional<color::NamedStandard> findStandard(const QString& folder, const QS
 std::optional<color::NamedStandard> keepStandard(const QString& folder,
                                                  color::NamedStandard standard,
                                                  StandardChange change, QString& problem,
-                                                 StandardsSync* sync) {
+                                                 StandardsSync* sync, bool syncNow) {
     if (const std::string why = color::standardProblem(standard); !why.empty()) {
         problem = QString::fromStdString(why);
         return std::nullopt;
     }
     const QString name = QString::fromStdString(standard.name);
-    const auto versions = standardVersions(folder, name, problem);
+    const auto versions = standardVersions(folder, name, problem, syncNow);
     if (!versions) return std::nullopt;
     if (change == StandardChange::New && !versions->empty()) {
         problem = "a standard named \"" + name + "\" is already in the library";
@@ -172,12 +172,13 @@ std::optional<color::NamedStandard> keepStandard(const QString& folder,
     auto local = openLocal(folder, problem);
     if (!local || !local->addStandard(standard, true, problem)) return std::nullopt;
     local.reset();
+    if (!syncNow) return standard;
     const StandardsSync done = syncStandards(folder);
     if (sync) *sync = done;
     // Renumbered by the lab: the version as it now stands.
     if (done.reached) {
         QString ignored;
-        const auto kept = standardVersions(folder, name, ignored);
+        const auto kept = standardVersions(folder, name, ignored, false);
         if (kept && !kept->empty()) {
             for (const color::NamedStandard& s : *kept) {
                 if (s.createdAt == standard.createdAt && s.sameContent(standard)) return s;

@@ -32,10 +32,11 @@ StandardsSync syncStandards(const QString& folder);
 std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString& folder,
                                                                   QString& problem,
                                                                   bool sync = true);
-// Every version of `name`, oldest first; empty when there is none.
+// Every version of `name`, oldest first; empty when there is none. `sync` as above.
 std::optional<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
                                                                   const QString& name,
-                                                                  QString& problem);
+                                                                  QString& problem,
+                                                                  bool sync = true);
 // Version `version` of `name` (0: the newest). Nothing: `problem` says why (no such standard,
 // no such version, a library that cannot be read).
 std::optional<color::NamedStandard> findStandard(const QString& folder, const QString& name,
@@ -45,10 +46,12 @@ enum class StandardChange { New, NewVersion };
 // Keeps `standard` as a new standard (refused when its name is there) or as the next version of
 // one that is there (refused when there is none, or when nothing in it changed), made by who
 // measures here, now; then syncs. The version kept, or nothing with `problem`. `sync` says
-// whether the lab took it.
+// whether the lab took it. `syncNow` false: the local copy alone, before and after (a caller
+// keeping many syncs once, so a lab away costs one wait, not one a standard).
 std::optional<color::NamedStandard> keepStandard(const QString& folder,
                                                  color::NamedStandard standard,
                                                  StandardChange change, QString& problem,
-                                                 StandardsSync* sync = nullptr);
+                                                 StandardsSync* sync = nullptr,
+                                                 bool syncNow = true);
 
 }  // namespace history

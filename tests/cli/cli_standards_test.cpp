@@ -85,6 +85,16 @@ TEST_F(CliStandards, ExportAndImportCarryEveryVersion) {
     EXPECT_EQ(cut(cli({"standards", "list"}, other.path().string()).out),
               cut(run({"standards", "list"}).out));
 
+    // With the lab away the file goes into the local copy, and that is said once.
+    testsupport::TempDir away;
+    testsupport::writeBytes(away.file("vexa-cm.ini"),
+                            "history=sqlite://" + away.file("gone/lab.sqlite") + "\n");
+    testsupport::writeBytes(away.file("lib.csv"), testsupport::readBytes(csv));
+    const CliRun offline = cli({"standards", "import", "lib.csv"}, away.path().string());
+    EXPECT_EQ(offline.status, 0) << offline.err;
+    EXPECT_EQ(offline.out, "新增 2，新版本 1，未变 0\n");
+    EXPECT_EQ(QString::fromStdString(offline.err).count("was not reached"), 1) << offline.err;
+
     testsupport::writeBytes(other.file("bad.csv"), "名称,版本\r\nC,1,90,0,0,0.5,1\r\n");
     expectFailure(cli({"standards", "import", "bad.csv"}, other.path().string()), 2, "line 2");
 }
