@@ -36,12 +36,8 @@ std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& re
     entry.history = location ? location->describe() : QString("");  // never NULL
     std::string settings = color::judgingSettingsText(recording.ctrl);
     // The library standard the project was judged against, as its side file says.
-    if (const auto named = store::loadProjectStandard(path); named && named->hasLab) {
-        settings += "standard=" + named->name +
-                    "\r\nstandard-version=" + std::to_string(named->version) +
-                    "\r\nstandard-lab=" + std::to_string(named->L) + " " +
-                    std::to_string(named->a) + " " + std::to_string(named->b) + "\r\n";
-    }
+    if (const auto named = store::loadProjectStandard(path); named && named->hasLab)
+        settings += store::projectStandardText(*named);
     entry.settings = QByteArray::fromStdString(settings);
     entry.capture = recording.capture;
     entry.operatorName = operatorName(recording.folder);
@@ -52,17 +48,12 @@ std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& re
 
 // The library standard an entry's settings name, with the L*a*b* it had.
 std::optional<color::NamedStandard> namedStandardOf(std::string_view settings) {
-    const auto name = store::settingIn(settings, "standard");
-    const auto version = store::settingIn(settings, "standard-version");
-    const auto lab = store::settingIn(settings, "standard-lab");
-    if (!name || !version || !lab) return std::nullopt;
+    const auto kept = store::projectStandardIn(settings);
+    if (!kept || !kept->hasLab) return std::nullopt;
     color::NamedStandard s;
-    s.name = *name;
-    s.version = store::scanInteger(*version, 0);
-    std::size_t at = 0;
-    s.lab.L = store::scanNumber(*lab, at, &at);
-    s.lab.a = store::scanNumber(*lab, at, &at);
-    s.lab.b = store::scanNumber(*lab, at, &at);
+    s.name = kept->name;
+    s.version = kept->version;
+    s.lab = {kept->L, kept->a, kept->b};
     return s;
 }
 

@@ -28,19 +28,30 @@ std::string projectStandardPath(const std::string& projectPath) {
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
-std::optional<ProjectStandard> loadProjectStandard(const std::string& projectPath) {
-    std::string bytes;
-    // A side file is a few dozen bytes; a large one is no side file of this program.
-    if (!readWholeFile(projectStandardPath(projectPath), bytes) || bytes.size() > 4096)
-        return std::nullopt;
-    const auto name = settingIn(bytes, "standard");
-    const auto version = settingIn(bytes, "version");
+std::string projectStandardText(const ProjectStandard& standard) {
+    std::string text =
+        "standard=" + standard.name + "\r\nversion=" + std::to_string(standard.version) + "\r\n";
+    if (standard.hasLab) {
+        text += "lab=";
+        appendShortest(text, standard.L);
+        text += ' ';
+        appendShortest(text, standard.a);
+        text += ' ';
+        appendShortest(text, standard.b);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::optional<ProjectStandard> projectStandardIn(std::string_view text) {
+    const auto name = settingIn(text, "standard");
+    const auto version = settingIn(text, "version");
     if (!name || name->empty() || !version) return std::nullopt;
     std::size_t end = 0;
     const int number = scanInteger(*version, 0, &end);
     if (end != version->size() || number < 1) return std::nullopt;
     ProjectStandard standard{*name, number};
-    if (const auto lab = settingIn(bytes, "lab")) {
+    if (const auto lab = settingIn(text, "lab")) {
         std::size_t at = 0;
         double values[3];
         bool read = true;
@@ -57,6 +68,14 @@ std::optional<ProjectStandard> loadProjectStandard(const std::string& projectPat
     return standard;
 }
 
+std::optional<ProjectStandard> loadProjectStandard(const std::string& projectPath) {
+    std::string bytes;
+    // A side file is a few dozen bytes; a large one is no side file of this program.
+    if (!readWholeFile(projectStandardPath(projectPath), bytes) || bytes.size() > 4096)
+        return std::nullopt;
+    return projectStandardIn(bytes);
+}
+
 bool saveProjectStandard(const std::string& projectPath,
                          const std::optional<ProjectStandard>& standard) {
     const std::string path = projectStandardPath(projectPath);
@@ -65,18 +84,7 @@ bool saveProjectStandard(const std::string& projectPath,
         std::filesystem::remove(utf8Path(path), ec);
         return !std::filesystem::exists(utf8Path(path), ec);
     }
-    std::string text =
-        "standard=" + standard->name + "\r\nversion=" + std::to_string(standard->version) + "\r\n";
-    if (standard->hasLab) {
-        text += "lab=";
-        appendShortest(text, standard->L);
-        text += ' ';
-        appendShortest(text, standard->a);
-        text += ' ';
-        appendShortest(text, standard->b);
-        text += "\r\n";
-    }
-    return replaceFile(path, text);
+    return replaceFile(path, projectStandardText(*standard));
 }
 
 }  // namespace store

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace store {
 
@@ -17,6 +18,12 @@ struct ProjectStandard {
     double L = 0, a = 0, b = 0;
     bool operator==(const ProjectStandard&) const = default;
 };
+
+// The standard as the side file's lines ("standard=…", "version=…", "lab=…", CR LF), and read
+// back from text holding them among other lines; nothing without a name and a version of 1 or
+// more. The history's queue keeps a save's standard in the same lines.
+std::string projectStandardText(const ProjectStandard& standard);
+std::optional<ProjectStandard> projectStandardIn(std::string_view text);
 
 // The side file of the project at `projectPath` (UTF-8 paths).
 std::string projectStandardPath(const std::string& projectPath);
