@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <algorithm>
+#include <utility>
 
 #include "color/settings_file.h"
 #include "color/settings_record.h"
@@ -166,12 +167,18 @@ void SampleTableModel::sort(int column, Qt::SortOrder order) {
         if (column == verdictColumn()) return static_cast<int>(verdictOf(s));
         return value(r, column - FirstValueColumn);
     };
-    std::stable_sort(records_.begin(), records_.end(), [&](int a, int b) {
-        const QVariant ka = key(a), kb = key(b);
-        const bool less = QVariant::compare(ka, kb) == QPartialOrdering::Less;
-        const bool greater = QVariant::compare(ka, kb) == QPartialOrdering::Greater;
-        return order == Qt::AscendingOrder ? less : greater;
+    // Each sample's key once (a space's value may take a calculation), not once a comparison.
+    std::vector<std::pair<QVariant, int>> keyed;
+    keyed.reserve(records_.size());
+    for (const int r : records_)
+        keyed.emplace_back(key(r), r);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        const QPartialOrdering compared = QVariant::compare(a.first, b.first);
+        return order == Qt::AscendingOrder ? compared == QPartialOrdering::Less
+                                           : compared == QPartialOrdering::Greater;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        records_[i] = keyed[i].second;
     emit layoutChanged();
 }
 
