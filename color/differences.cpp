@@ -100,13 +100,9 @@ Difference ciede2000(const Lab& standard, const Lab& sample, double kL, double k
     return d;
 }
 
-Difference cmc(const Lab& standard, const Lab& sample, double l, double c) {
+CmcParts cmcParts(const Lab& standard, const Lab& sample, double l, double c) {
     const double C1 = chroma(standard);
     const double H1 = hueAngle(standard.a, standard.b);
-    Difference d;
-    d.lightness = sample.L - standard.L;
-    d.chroma = chroma(sample) - C1;
-    d.hue = hueDifference(standard, sample);
     const double SL = standard.L < 16 ? 0.511 : 0.040975 * standard.L / (1 + 0.01765 * standard.L);
     const double SC = 0.0638 * C1 / (1 + 0.0131 * C1) + 0.638;
     const double C14 = std::pow(C1, 4);
@@ -114,8 +110,17 @@ Difference cmc(const Lab& standard, const Lab& sample, double l, double c) {
     const double T = (164 <= H1 && H1 <= 345) ? 0.56 + std::abs(0.2 * std::cos(radians(H1 + 168)))
                                               : 0.36 + std::abs(0.4 * std::cos(radians(H1 + 35)));
     const double SH = SC * (F * T + 1 - F);
-    const double x = d.lightness / (l * SL), y = d.chroma / (c * SC), z = d.hue / SH;
-    d.total = std::sqrt(x * x + y * y + z * z);
+    return {(sample.L - standard.L) / (l * SL), (chroma(sample) - C1) / (c * SC),
+            hueDifference(standard, sample) / SH};
+}
+
+Difference cmc(const Lab& standard, const Lab& sample, double l, double c) {
+    Difference d;
+    d.lightness = sample.L - standard.L;
+    d.chroma = chroma(sample) - chroma(standard);
+    d.hue = hueDifference(standard, sample);
+    const CmcParts p = cmcParts(standard, sample, l, c);
+    d.total = std::sqrt(p.lightness * p.lightness + p.chroma * p.chroma + p.hue * p.hue);
     return d;
 }
 

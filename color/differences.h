@@ -30,6 +30,13 @@ Difference cie76(const Lab& standard, const Lab& sample);
 Difference ciede2000(const Lab& standard, const Lab& sample, double kL = 1, double kC = 1,
                      double kH = 1);
 Difference cmc(const Lab& standard, const Lab& sample, double l = 2, double c = 1);
+// The CMC(l:c) difference's parts each divided by its weighting, signed sample minus standard:
+// ΔL/(l·S_L), ΔC/(c·S_C), ΔH/S_H; the total is their root sum of squares. Shade sorting codes
+// them.
+struct CmcParts {
+    double lightness = 0, chroma = 0, hue = 0;
+};
+CmcParts cmcParts(const Lab& standard, const Lab& sample, double l = 2, double c = 1);
 
 enum class Cie94Application { GraphicArts, Textiles };
 Difference cie94(const Lab& standard, const Lab& sample,

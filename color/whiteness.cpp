@@ -102,17 +102,6 @@ Verdict whitenessVerdict(const store::Sample& sample, const CtrlRecord& ctrl) {
     return Verdict::Pass;
 }
 
-namespace {
-
-std::string limitText(double value) {
-    if (!(value > 0)) return {};
-    std::string text;
-    store::appendFixed(text, value, 2);
-    return text;
-}
-
-}  // namespace
-
 std::string whitenessToleranceText(const CtrlRecord& ctrl) {
     std::string text;
     const auto add = [&text](double limit, Verdict verdict) {
@@ -128,23 +117,11 @@ std::string whitenessToleranceText(const CtrlRecord& ctrl) {
     return text;
 }
 
-namespace {
-
-double limitFrom(const std::optional<std::string>& text) {
-    if (!text) return 0;
-    std::size_t end = 0;
-    const double value = store::scanNumber(*text, 0, &end);
-    // Only a whole positive number is a limit.
-    return end == text->size() && std::isfinite(value) && value > 0 ? value : 0;
-}
-
-}  // namespace
-
 std::string judgingSettingsText(const CtrlRecord& ctrl) {
     std::string text = formatSettingsLine(ctrl);
     for (const auto& [key, limit] : {std::pair{kWhitenessPassSetting, ctrl.whitenessPass},
                                      std::pair{kWhitenessCastSetting, ctrl.whitenessCast}}) {
-        if (const std::string value = limitText(limit); !value.empty())
+        if (const std::string value = store::positiveNumberText(limit, 2); !value.empty())
             text += std::string(key) + "=" + value + "\r\n";
     }
     return text;
@@ -152,18 +129,18 @@ std::string judgingSettingsText(const CtrlRecord& ctrl) {
 
 void readJudgingSettingsText(std::string_view text, CtrlRecord& ctrl) {
     readSettingsText(text, ctrl);
-    ctrl.whitenessPass = limitFrom(store::settingIn(text, kWhitenessPassSetting));
-    ctrl.whitenessCast = limitFrom(store::settingIn(text, kWhitenessCastSetting));
+    ctrl.whitenessPass = store::positiveNumberIn(store::settingIn(text, kWhitenessPassSetting));
+    ctrl.whitenessCast = store::positiveNumberIn(store::settingIn(text, kWhitenessCastSetting));
 }
 
 void readWhitenessTolerance(const std::string& path, CtrlRecord& ctrl) {
-    ctrl.whitenessPass = limitFrom(store::readSetting(path, kWhitenessPassSetting));
-    ctrl.whitenessCast = limitFrom(store::readSetting(path, kWhitenessCastSetting));
+    ctrl.whitenessPass = store::positiveNumberIn(store::readSetting(path, kWhitenessPassSetting));
+    ctrl.whitenessCast = store::positiveNumberIn(store::readSetting(path, kWhitenessCastSetting));
 }
 
 bool saveWhitenessTolerance(const std::string& path, const CtrlRecord& ctrl) {
-    return store::writeSetting(path, kWhitenessPassSetting, limitText(ctrl.whitenessPass)) &&
-           store::writeSetting(path, kWhitenessCastSetting, limitText(ctrl.whitenessCast));
+    return store::writeSetting(path, kWhitenessPassSetting, store::positiveNumberText(ctrl.whitenessPass, 2)) &&
+           store::writeSetting(path, kWhitenessCastSetting, store::positiveNumberText(ctrl.whitenessCast, 2));
 }
 
 }  // namespace color

@@ -7,6 +7,8 @@ packages=(
     g++ cmake ninja-build pkg-config
     # Qt 6 for the desktop program: widgets, serial line, printing, Chinese dialog texts
     qt6-base-dev qt6-serialport-dev qt6-translations-l10n libxkbcommon-dev
+    # the beta distribution's quantile of process control (Boost.Math, headers only)
+    libboost-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the scaling benchmark reads peak memory from GNU time

@@ -10,10 +10,10 @@ run_as_root() {
 }
 export DEBIAN_FRONTEND=noninteractive
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null \
-    || [ ! -d /usr/src/googletest ]; then
+    || [ ! -d /usr/src/googletest ] || [ ! -d /usr/include/boost/math ]; then
     run_as_root apt-get update -q
     run_as_root apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 \
-        g++-mingw-w64-x86-64-posix wine wine64 googletest cmake ninja-build
+        g++-mingw-w64-x86-64-posix wine wine64 googletest cmake ninja-build libboost-dev
 fi
 
 # A Wine of its own for this run, quiet, with nothing left behind.

@@ -1,10 +1,12 @@
 #include "store/key_value_settings.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "store/file_write.h"
+#include "store/number_text.h"
 #include "store/text_file.h"
 
 namespace store {
@@ -90,6 +92,20 @@ bool writeSetting(const std::string& path, std::string_view key, std::string_vie
     if (error) return false;
     const std::string updated = withSetting(bytes, key, value);
     return updated == bytes || replaceFile(path, updated);
+}
+
+double positiveNumberIn(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    std::size_t end = 0;
+    const double value = scanNumber(*text, 0, &end);
+    return end == text->size() && std::isfinite(value) && value > 0 ? value : 0;
+}
+
+std::string positiveNumberText(double value, int decimals) {
+    if (!(value > 0)) return {};
+    std::string text;
+    appendFixed(text, value, decimals);
+    return text;
 }
 
 }  // namespace store

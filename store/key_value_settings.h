@@ -24,4 +24,10 @@ std::optional<std::string> readSetting(const std::string& path, std::string_view
 // the file is then as it was.
 bool writeSetting(const std::string& path, std::string_view key, std::string_view value);
 
+// Settings that are a positive number or not set (a limit, a size): the value of a setting's
+// text, 0 unless the whole text is a positive number; and the text of a value to `decimals`,
+// empty (taking the line out) for 0 or less.
+double positiveNumberIn(const std::optional<std::string>& text);
+std::string positiveNumberText(double value, int decimals);
+
 }  // namespace store

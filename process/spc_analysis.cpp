@@ -1,0 +1,136 @@
+#include "process/spc_analysis.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "color/statistics.h"
+
+namespace process {
+
+std::string_view quantityKey(Quantity quantity) {
+    switch (quantity) {
+        case Quantity::DL: return "dL";
+        case Quantity::Da: return "da";
+        case Quantity::Db: return "db";
+        case Quantity::Judged: return "de";
+    }
+    return "";
+}
+
+std::optional<Quantity> quantityFromKey(std::string_view key) {
+    for (Quantity q : kQuantities)
+        if (quantityKey(q) == key) return q;
+    return std::nullopt;
+}
+
+std::string quantityName(Quantity quantity, const color::FormulaChoice& choice) {
+    switch (quantity) {
+        case Quantity::DL: return "dL*";
+        case Quantity::Da: return "da*";
+        case Quantity::Db: return "db*";
+        case Quantity::Judged: return color::formulaName(choice);
+    }
+    return "";
+}
+
+double toleranceOf(Quantity quantity, const color::CtrlRecord& ctrl) {
+    switch (quantity) {
+        case Quantity::DL: return ctrl.dLTol;
+        case Quantity::Da: return ctrl.daTol;
+        case Quantity::Db: return ctrl.dbTol;
+        case Quantity::Judged: return ctrl.dEPass;
+    }
+    return 0;
+}
+
+std::vector<double> Series::valuesOf(Quantity quantity) const {
+    if (quantity == Quantity::Judged) return judged;
+    const std::size_t k = quantity == Quantity::DL ? 0 : quantity == Quantity::Da ? 1 : 2;
+    std::vector<double> values;
+    values.reserve(differences.size());
+    for (const Triple& d : differences) values.push_back(d[k]);
+    return values;
+}
+
+Series seriesOfSamples(std::span<const store::Sample> samples, const color::CtrlRecord& ctrl) {
+    const color::FormulaChoice choice = color::formulaChoice(ctrl);
+    Series series;
+    series.differences.reserve(samples.size());
+    series.judged.reserve(samples.size());
+    for (const store::Sample& s : samples) {
+        series.differences.push_back({s.dLstar, s.dastar, s.dbstar});
+        series.judged.push_back(color::totalDifference(s, choice));
+    }
+    return series;
+}
+
+Analysis analyse(const Series& series, Quantity quantity, const color::CtrlRecord& ctrl) {
+    Analysis a;
+    a.quantity = quantity;
+    a.values = series.valuesOf(quantity);
+    a.chart = individualsChart(a.values);
+    const double tolerance = toleranceOf(quantity, ctrl);
+    a.capability = quantity == Quantity::Judged
+                       ? upperCapability(a.values, a.chart.sigma, tolerance)
+                       : twoSidedCapability(a.values, a.chart.sigma, tolerance);
+    a.together = hotellingT2(series.differences);
+    return a;
+}
+
+std::vector<Figure> figuresOf(const Analysis& a) {
+    const IndividualsChart& c = a.chart;
+    const Capability& k = a.capability;
+    return {
+        {"n", "n", static_cast<double>(c.n), 0},
+        {"cl", "CL", c.centre, 4},
+        {"sigma", "σ̂", c.sigma, 4},
+        {"mr_bar", "MR̄", c.movingRangeMean, 4},
+        {"ucl", "UCL", c.upper, 4},
+        {"lcl", "LCL", c.lower, 4},
+        {"mr_ucl", "MR UCL", c.movingRangeUpper, 4},
+        {"cp", "Cp", k.cp, 2},
+        {"cpk", "Cpk", k.cpk, 2},
+        {"pp", "Pp", k.pp, 2},
+        {"ppk", "Ppk", k.ppk, 2},
+        {"t2_ucl", "T² UCL", a.together.upper, 2},
+    };
+}
+
+std::string figureText(const Figure& figure) {
+    if (!figure.value || !std::isfinite(*figure.value)) return "-";
+    return color::fixedText(*figure.value, figure.decimals);
+}
+
+std::string capabilityCaveat(const Analysis& analysis) {
+    if (!analysis.capability.tooFew) return "";
+    return "少于 " + std::to_string(kFewestForCapability) + " 个数值，能力指数仅供参考";
+}
+
+std::string analysisJson(const Analysis& analysis) {
+    std::string json = "{";
+    for (const Figure& f : figuresOf(analysis)) {
+        json += "\"" + std::string(f.key) + "\": ";
+        if (!f.value || !std::isfinite(*f.value)) {
+            json += "null";
+        } else if (f.key == "n") {
+            json += std::to_string(analysis.chart.n);
+        } else {
+            // Every digit a double keeps, so a reader gets the value the program computed.
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", *f.value);
+            json += text;
+        }
+        json += ", ";
+    }
+    json += "\"violations\": [";
+    bool first = true;
+    for (const Violation& v : analysis.chart.violations) {
+        json += first ? "" : ", ";
+        json += "{\"rule\": " + std::to_string(v.rule) +
+                ", \"sample\": " + std::to_string(v.index + 1) + "}";
+        first = false;
+    }
+    return json + "]}";
+}
+
+}  // namespace process
