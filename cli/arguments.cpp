@@ -10,7 +10,9 @@ namespace cli {
 namespace {
 
 std::size_t valueCount(const std::string& option) {
-    if (option == "--force" || option == "--batch" || option == "--header") return 0;  // switches
+    if (option == "--force" || option == "--batch" || option == "--header" ||
+        option == "--history" || option == "--json")
+        return 0;  // switches
     return option == "--std" || option == "--hunter-std" || option == "--lab" || option == "--xyz"
                ? 3
                : 1;

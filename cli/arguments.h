@@ -11,7 +11,7 @@ namespace cli {
 class Arguments {
   public:
     // `valued`: the options the command takes; --std and --hunter-std take three values,
-    // --force none, the others one.
+    // switches (--force, --header, --history, --json, ...) none, the others one.
     Arguments(const std::vector<std::string>& words, const std::set<std::string>& valued);
 
     const std::vector<std::string>& positional() const { return positional_; }

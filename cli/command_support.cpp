@@ -8,6 +8,7 @@
 
 #include "color/formula.h"
 #include "color/settings_file.h"
+#include "color/shade_sort.h"
 #include "color/whiteness.h"
 #include "instrument/capture_conversion.h"
 #include "store/csv_field.h"
@@ -102,6 +103,8 @@ std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& 
 bool loadSettings(const std::optional<std::string>& named) {
     const std::optional<color::CtrlRecord> ctrl = settingsFrom(named);
     if (ctrl) color::Ctrl = *ctrl;
+    // The shade block is the working folder's, as the program's (vexa-cm.ini).
+    color::ShadeBlock = color::readShadeBlock(store::kProgramSettingsFileName);
     return ctrl.has_value();
 }
 

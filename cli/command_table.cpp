@@ -154,6 +154,38 @@ std::vector<CommandSpec> makeTable() {
          {},
          false,
          standardsCommand},
+        {"spc",
+         {"spc PROJECT.col [--quantity dL|da|db|de] [--json] [--settings FILE] [--standard NAME] "
+          "[--formula F]",
+          "spc --history [the filters of history query] [--quantity dL|da|db|de] [--json]"},
+         {"--history", "--quantity", "--json", "--settings", "--standard", "--formula", "--name",
+          "--from", "--to", "--verdict", "--project", "--operator"},
+         "  Process control of the samples in their order (or of the history's rows by date):\n"
+         "  the individuals chart's CL, limits, σ̂ and MR̄, the moving ranges' limit, Cp, Cpk,\n"
+         "  Pp, Ppk against the tolerance, Hotelling's T² limit of dL*, da*, db*, and every\n"
+         "  point that breaks one of the four Western Electric rules.\n"
+         "  --quantity Q        dL (default), da, db, or de: the difference the verdict judges by\n"
+         "  --json              one JSON object (values not defined are null)\n"
+         "  --history           the history's rows (with --standard NAME: those judged against\n"
+         "                      that library standard, by its limits)\n",
+         0,
+         1,
+         {},
+         false,
+         spcCommand},
+        {"shade",
+         {"shade PROJECT.col [--block B] [--cmc l:c] [--settings FILE] [--standard NAME]"},
+         {"--block", "--cmc", "--settings", "--standard"},
+         "  The 555 shade code of each sample (lightness, chroma, hue blocks of its CMC parts),\n"
+         "  then the groups: each code and how many samples have it.\n"
+         "  --block B           the block size in CMC units (default: shade-block= in\n"
+         "                      vexa-cm.ini, else two thirds of the pass limit)\n"
+         "  --cmc l:c           CMC's factors (default: those of the chosen formula, else 2:1)\n",
+         1,
+         1,
+         {},
+         false,
+         shadeCommand},
         {"history",
          {"history import PROJECT.col...",
           "history query [--name P] [--from DATE] [--to DATE] [--verdict V] [--project P] "

@@ -21,6 +21,8 @@ int historyCommand(const Arguments& args);
 int exportCommand(const Arguments& args);
 int reportCommand(const Arguments& args);
 int standardsCommand(const Arguments& args);
+int spcCommand(const Arguments& args);
+int shadeCommand(const Arguments& args);
 
 // Writes a project file with its recording kept in the local queue first, then sends it to the
 // history. A history that cannot be reached is said in one line on stderr and the command's

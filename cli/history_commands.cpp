@@ -10,6 +10,7 @@
 #include "cli/command_support.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
+#include "cli/history_rows.h"
 #include "color/batch_statistics.h"
 #include "color/statistics.h"
 #include "color/verdicts.h"
@@ -56,49 +57,6 @@ void sayOutcome(const history::RecordResult& result) {
     }
 }
 
-std::optional<history::Filter> filterOf(const Arguments& args) {
-    history::Filter filter;
-    filter.namePattern = QString::fromStdString(args.value("--name").value_or(""));
-    filter.projectPattern = QString::fromStdString(args.value("--project").value_or(""));
-    filter.from = QString::fromStdString(args.value("--from").value_or(""));
-    filter.to = QString::fromStdString(args.value("--to").value_or(""));
-    filter.verdict = QString::fromStdString(args.value("--verdict").value_or(""));
-    filter.operatorPattern = QString::fromStdString(args.value("--operator").value_or(""));
-    filter.standard = QString::fromStdString(args.value("--standard").value_or(""));
-    for (const QString& date : {filter.from, filter.to}) {
-        if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) {
-            fail("a date is YYYY-MM-DD: " + date.toStdString(), 2);
-            return std::nullopt;
-        }
-    }
-    const auto verdict = color::verdictFromText(filter.verdict.toStdString());
-    if (!filter.verdict.isEmpty() &&
-        (!verdict || std::find(color::kTotalVerdicts.begin(), color::kTotalVerdicts.end(),
-                               *verdict) == color::kTotalVerdicts.end())) {
-        fail("--verdict takes " + color::totalVerdictWords(", ", " or "), 2);
-        return std::nullopt;
-    }
-    return filter;
-}
-
-std::optional<std::vector<history::HistoryRow>> findRows(const history::Filter& filter) {
-    QString problem;
-    const auto location = history::locateHistory(here(), problem);
-    if (!location) {
-        fail(problem.toStdString(), 2);
-        return std::nullopt;
-    }
-    auto database = history::HistoryDatabase::open(*location, problem);
-    if (!database) {
-        fail("cannot open the history " + location->describe().toStdString() + ": " +
-             problem.toStdString());
-        return std::nullopt;
-    }
-    auto rows = database->find(filter, problem);
-    if (!rows) fail("cannot read the history: " + problem.toStdString());
-    return rows;
-}
-
 std::string number(double value, int decimals) {
     std::string text;
     store::appendFixed(text, value, decimals);
@@ -106,10 +64,10 @@ std::string number(double value, int decimals) {
 }
 
 int query(const Arguments& args) {
-    const auto filter = filterOf(args);
+    const auto filter = historyFilterOf(args);
     if (!filter) return 2;
     if (const auto csv = args.value("--csv"); csv && !outputAllowed(*csv, args)) return 2;
-    const auto rows = findRows(*filter);
+    const auto rows = findHistoryRows(*filter);
     if (!rows) return 1;
     const auto csv = args.value("--csv");
     const char separator = csv ? ',' : '\t';
@@ -143,9 +101,9 @@ int query(const Arguments& args) {
 }
 
 int stats(const Arguments& args) {
-    const auto filter = filterOf(args);
+    const auto filter = historyFilterOf(args);
     if (!filter) return 2;
-    const auto rows = findRows(*filter);
+    const auto rows = findHistoryRows(*filter);
     if (!rows) return 1;
     const history::HistoryStatistics statistics = history::statisticsOf(*rows);
     std::string out = "统计";

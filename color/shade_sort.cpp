@@ -62,10 +62,12 @@ std::string shadeSortingText(const ShadeSorting& sorting) {
 
 std::vector<ShadeGroup> shadeGroups(std::span<const std::string> codes) {
     std::map<std::string, std::vector<std::size_t>> byCode;
-    for (std::size_t i = 0; i < codes.size(); ++i) byCode[codes[i]].push_back(i);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        byCode[codes[i]].push_back(i);
     std::vector<ShadeGroup> groups;
     groups.reserve(byCode.size());
-    for (auto& [code, members] : byCode) groups.push_back({code, std::move(members)});
+    for (auto& [code, members] : byCode)
+        groups.push_back({code, std::move(members)});
     return groups;
 }
 

@@ -139,8 +139,10 @@ void readWhitenessTolerance(const std::string& path, CtrlRecord& ctrl) {
 }
 
 bool saveWhitenessTolerance(const std::string& path, const CtrlRecord& ctrl) {
-    return store::writeSetting(path, kWhitenessPassSetting, store::positiveNumberText(ctrl.whitenessPass, 2)) &&
-           store::writeSetting(path, kWhitenessCastSetting, store::positiveNumberText(ctrl.whitenessCast, 2));
+    return store::writeSetting(path, kWhitenessPassSetting,
+                               store::positiveNumberText(ctrl.whitenessPass, 2)) &&
+           store::writeSetting(path, kWhitenessCastSetting,
+                               store::positiveNumberText(ctrl.whitenessCast, 2));
 }
 
 }  // namespace color

@@ -56,7 +56,7 @@ void drawTrend(const std::vector<history::HistoryRow>& rows) {
     // One quantity for every row: the formula chosen now, against its limits.
     const color::FormulaChoice choice = color::formulaChoice(color::Ctrl);
     for (const history::HistoryRow& row : rows)
-        values.push_back(views::differenceByFormula(row, choice));
+        values.push_back(history::differenceByFormula(row, choice));
     // Against the date measured (as days), rows of one day one above the other.
     std::vector<double> days;
     days.reserve(rows.size());

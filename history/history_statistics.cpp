@@ -1,5 +1,7 @@
 #include "history/history_statistics.h"
 
+#include "color/formula.h"
+
 namespace history {
 
 color::VerdictCounts verdictCountsOf(const std::vector<HistoryRow>& rows) {
@@ -22,6 +24,25 @@ HistoryStatistics statisticsOf(const std::vector<HistoryRow>& rows) {
     }
     result.verdicts = verdictCountsOf(rows);
     return result;
+}
+
+double differenceByFormula(const HistoryRow& row, const color::FormulaChoice& choice) {
+    if (choice.formula == color::Formula::MeterDE) return row.dE;
+    const color::Lab sample{row.L, row.a, row.b};
+    const color::Lab standard{row.L - row.dL, row.a - row.da, row.b - row.db};
+    return color::formulaDifference(standard, sample, choice);
+}
+
+process::Series seriesOfRows(const std::vector<HistoryRow>& rows,
+                             const color::FormulaChoice& choice) {
+    process::Series series;
+    series.differences.reserve(rows.size());
+    series.judged.reserve(rows.size());
+    for (const HistoryRow& row : rows) {
+        series.differences.push_back({row.dL, row.da, row.db});
+        series.judged.push_back(differenceByFormula(row, choice));
+    }
+    return series;
 }
 
 }  // namespace history

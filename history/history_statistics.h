@@ -10,6 +10,7 @@
 #include "color/statistics.h"
 #include "color/verdicts.h"
 #include "history/history_row.h"
+#include "process/spc_analysis.h"
 
 namespace history {
 
@@ -24,5 +25,14 @@ struct HistoryStatistics {
 HistoryStatistics statisticsOf(const std::vector<HistoryRow>& rows);
 // The verdicts of the rows counted, without the statistics.
 color::VerdictCounts verdictCountsOf(const std::vector<HistoryRow>& rows);
+
+// A row's difference by the formula chosen now (from its L*a*b* and the standard it was judged
+// against), so rows judged by different formulas lie on one scale; the meter's dE* for dE*.
+double differenceByFormula(const HistoryRow& row, const color::FormulaChoice& choice);
+
+// The rows as a series for process control, in their order: dL*, da*, db*, and the difference
+// by the formula chosen now.
+process::Series seriesOfRows(const std::vector<HistoryRow>& rows,
+                             const color::FormulaChoice& choice);
 
 }  // namespace history

@@ -12,7 +12,8 @@ namespace {
 std::optional<double> overallSigma(std::span<const double> values, double mean) {
     if (values.size() < 2) return std::nullopt;
     double sum = 0;
-    for (double v : values) sum += (v - mean) * (v - mean);
+    for (double v : values)
+        sum += (v - mean) * (v - mean);
     return std::sqrt(sum / static_cast<double>(values.size() - 1));
 }
 

@@ -25,7 +25,8 @@ bool completes(std::span<const double> v, std::size_t i, double centre, double d
     if (s == 0) return false;
     const std::size_t first = i + 1 >= window ? i + 1 - window : 0;
     std::size_t count = 0;
-    for (std::size_t k = first; k <= i; ++k) count += side(v[k], centre, distance) == s;
+    for (std::size_t k = first; k <= i; ++k)
+        count += side(v[k], centre, distance) == s;
     return count >= needed;
 }
 
@@ -44,7 +45,8 @@ std::string ruleText(int rule) {
 double steadyMean(std::span<const double> values) {
     if (values.empty()) return 0;
     double sum = 0;
-    for (double v : values) sum += v - values[0];
+    for (double v : values)
+        sum += v - values[0];
     return values[0] + sum / static_cast<double>(values.size());
 }
 

@@ -25,7 +25,8 @@ std::array<double, P> meanOf(std::span<const std::array<double, P>> points) {
     for (std::size_t k = 0; k < P; ++k) {
         std::vector<double> column;
         column.reserve(points.size());
-        for (const auto& point : points) column.push_back(point[k]);
+        for (const auto& point : points)
+            column.push_back(point[k]);
         mean[k] = steadyMean(column);
     }
     return mean;
@@ -41,7 +42,8 @@ std::array<std::array<double, P>, P> covarianceOf(std::span<const std::array<dou
                 s[r][c] += (point[r] - mean[r]) * (point[c] - mean[c]);
     const double divisor = static_cast<double>(points.size() - 1);
     for (auto& row : s)
-        for (double& v : row) v /= divisor;
+        for (double& v : row)
+            v /= divisor;
     return s;
 }
 
@@ -52,12 +54,14 @@ std::optional<std::array<std::array<double, P>, P>> cholesky(
     const std::array<std::array<double, P>, P>& s) {
     std::array<std::array<double, P>, P> l{};
     double largest = 0;
-    for (std::size_t k = 0; k < P; ++k) largest = std::max(largest, s[k][k]);
+    for (std::size_t k = 0; k < P; ++k)
+        largest = std::max(largest, s[k][k]);
     if (!(largest > 0) || !std::isfinite(largest)) return std::nullopt;
     for (std::size_t r = 0; r < P; ++r) {
         for (std::size_t c = 0; c <= r; ++c) {
             double sum = s[r][c];
-            for (std::size_t k = 0; k < c; ++k) sum -= l[r][k] * l[c][k];
+            for (std::size_t k = 0; k < c; ++k)
+                sum -= l[r][k] * l[c][k];
             if (r == c) {
                 if (!(sum > 1e-12 * largest)) return std::nullopt;
                 l[r][r] = std::sqrt(sum);
@@ -77,7 +81,8 @@ double mahalanobisSquared(const std::array<std::array<double, P>, P>& l,
     double sum = 0;
     for (std::size_t r = 0; r < P; ++r) {
         double v = x[r];
-        for (std::size_t k = 0; k < r; ++k) v -= l[r][k] * y[k];
+        for (std::size_t k = 0; k < r; ++k)
+            v -= l[r][k] * y[k];
         y[r] = v / l[r][r];
         sum += y[r] * y[r];
     }

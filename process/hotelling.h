@@ -40,7 +40,7 @@ std::optional<double> betaQuantile(double a, double b, double probability);
 // outline ((n−1)²/n) · B₁₋α(1, (n−3)/2) around the mean, traced in `steps` points; empty when
 // not defined (fewer than 4 points, or no spread in both directions).
 using Pair = std::array<double, 2>;
-std::vector<Pair> pairEllipse(std::span<const Pair> points,
-                                    double alpha = kFalseAlarm, int steps = 120);
+std::vector<Pair> pairEllipse(std::span<const Pair> points, double alpha = kFalseAlarm,
+                              int steps = 120);
 
 }  // namespace process

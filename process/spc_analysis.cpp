@@ -48,7 +48,8 @@ std::vector<double> Series::valuesOf(Quantity quantity) const {
     const std::size_t k = quantity == Quantity::DL ? 0 : quantity == Quantity::Da ? 1 : 2;
     std::vector<double> values;
     values.reserve(differences.size());
-    for (const Triple& d : differences) values.push_back(d[k]);
+    for (const Triple& d : differences)
+        values.push_back(d[k]);
     return values;
 }
 

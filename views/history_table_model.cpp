@@ -21,13 +21,6 @@ int verdictRgbOf(const QString& word) {
 
 }  // namespace
 
-double differenceByFormula(const history::HistoryRow& row, const color::FormulaChoice& choice) {
-    if (choice.formula == color::Formula::MeterDE) return row.dE;
-    const color::Lab sample{row.L, row.a, row.b};
-    const color::Lab standard{row.L - row.dL, row.a - row.da, row.b - row.db};
-    return color::formulaDifference(standard, sample, choice);
-}
-
 double judgedDifference(const history::HistoryRow& row) {
     return row.formulaDE.value_or(row.dE);
 }

@@ -46,10 +46,6 @@ class HistoryTableModel : public QAbstractTableModel {
 // ("2026-12-17 19:15").
 QString recordedText(const QString& recorded);
 
-// A row's difference by the formula chosen now (from its L*a*b* and the standard it was judged
-// against), so rows judged by different formulas lie on one scale; the meter's dE* for dE*.
-double differenceByFormula(const history::HistoryRow& row, const color::FormulaChoice& choice);
-
 // The difference a row was judged by: its formula's, or dE*.
 double judgedDifference(const history::HistoryRow& row);
 

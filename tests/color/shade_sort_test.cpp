@@ -19,10 +19,10 @@ TEST(ShadeSort, DigitsRoundHalvesAwayFromZeroAndStayWithinOneToNine) {
         double part, block;
         int digit;
     };
-    for (const Case& c : {Case{0, 1, 5}, Case{0.49, 1, 5}, Case{0.5, 1, 6}, Case{-0.5, 1, 4},
-                          Case{1.49, 1, 6}, Case{-1.5, 1, 3}, Case{4.4, 1, 9}, Case{4.6, 1, 9},
-                          Case{-7, 1, 1}, Case{0.75, 0.5, 7}, Case{1e300, 1e-300, 9},
-                          Case{-1e300, 1e-300, 1}, Case{std::nan(""), 1, 5}}) {
+    for (const Case& c :
+         {Case{0, 1, 5}, Case{0.49, 1, 5}, Case{0.5, 1, 6}, Case{-0.5, 1, 4}, Case{1.49, 1, 6},
+          Case{-1.5, 1, 3}, Case{4.4, 1, 9}, Case{4.6, 1, 9}, Case{-7, 1, 1}, Case{0.75, 0.5, 7},
+          Case{1e300, 1e-300, 9}, Case{-1e300, 1e-300, 1}, Case{std::nan(""), 1, 5}}) {
         SCOPED_TRACE(c.part);
         EXPECT_EQ(color::shadeDigit(c.part, c.block), c.digit);
     }

@@ -45,7 +45,8 @@ TEST(Hotelling, TSquaredOfAWorkedSeries) {
         {0.1, 0, 0}, {-0.1, 0, 0}, {0, 0.1, 0}, {0, -0.1, 0}, {0, 0, 0.1}, {0, 0, -0.1}, {0, 0, 0}};
     const process::HotellingSeries series = process::hotellingT2(points);
     ASSERT_EQ(series.t2.size(), points.size());
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(series.t2[i], 0.01 / (0.02 / 6), 1e-12);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(series.t2[i], 0.01 / (0.02 / 6), 1e-12);
     EXPECT_NEAR(series.t2[6], 0, 1e-12);
     EXPECT_NEAR(series.covariance[0][0], 0.02 / 6, 1e-15);
     EXPECT_NEAR(series.covariance[0][1], 0, 1e-15);
@@ -56,13 +57,15 @@ TEST(Hotelling, EverySeriesSumsToNMinusOneTimesP) {
     std::vector<process::Triple> points;
     for (int i = 0; i < 50; ++i) {
         const double t = i * 0.37;
-        points.push_back({0.2 * std::sin(t) + 0.004 * i, 0.1 * std::cos(1.3 * t) + 0.5 * std::sin(t),
+        points.push_back({0.2 * std::sin(t) + 0.004 * i,
+                          0.1 * std::cos(1.3 * t) + 0.5 * std::sin(t),
                           0.05 * std::sin(2.1 * t) - 0.002 * i});
     }
     const process::HotellingSeries series = process::hotellingT2(points);
     ASSERT_EQ(series.t2.size(), points.size());
     double sum = 0;
-    for (double t2 : series.t2) sum += t2;
+    for (double t2 : series.t2)
+        sum += t2;
     EXPECT_NEAR(sum, 49.0 * 3, 1e-9);
     ASSERT_TRUE(series.upper);
 }
@@ -70,7 +73,8 @@ TEST(Hotelling, EverySeriesSumsToNMinusOneTimesP) {
 TEST(Hotelling, PointsThatDoNotSpreadInEveryDirectionHaveNoTSquared) {
     // db* always 0: the covariance cannot be inverted; the limit still stands.
     std::vector<process::Triple> flat;
-    for (int i = 0; i < 10; ++i) flat.push_back({0.01 * i, 0.02 * (i % 3), 0});
+    for (int i = 0; i < 10; ++i)
+        flat.push_back({0.01 * i, 0.02 * (i % 3), 0});
     const process::HotellingSeries series = process::hotellingT2(flat);
     EXPECT_TRUE(series.t2.empty());
     EXPECT_TRUE(series.upper);
