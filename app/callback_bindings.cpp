@@ -4,12 +4,14 @@
 #include "commands/history_view.h"
 #include "commands/library_standards.h"
 #include "commands/notes_box.h"
+#include "commands/process_control.h"
 #include "commands/project_commands.h"
 #include "commands/reading_commands.h"
 #include "commands/report_commands.h"
 #include "commands/save_commands.h"
 #include "commands/selection_commands.h"
 #include "commands/settings.h"
+#include "commands/shade_block.h"
 #include "commands/standard_commands.h"
 #include "commands/whiteness_tolerance.h"
 #include "runtime/callbacks.h"
@@ -53,6 +55,7 @@ void registerCallbacks() {
     registry.add("Export", MenuCallback(commands::Export));
     registry.add("Rename", MenuCallback(commands::Rename));
     registry.add("WhitenessTolerance", MenuCallback(commands::WhitenessTolerance));
+    registry.add("ShadeBlockSize", MenuCallback(commands::ShadeBlockSize));
     registry.add("SaveToLibrary", MenuCallback(commands::SaveToLibrary));
     registry.add("Delete", MenuCallback(commands::Delete));
     registry.add("Deletes", MenuCallback(commands::Deletes));
@@ -70,6 +73,11 @@ void registerCallbacks() {
     registry.add("historySearch", ControlCallback(commands::historySearch));
     registry.add("historyTable", ControlCallback(commands::historyTable));
     registry.add("historyPanel", PanelCallback(commands::historyPanel));
+    registry.add("ShowProcessControl", MenuCallback(commands::ShowProcessControl));
+    registry.add("processControlShow", ControlCallback(commands::processControlShow));
+    registry.add("processControlPrint", ControlCallback(commands::processControlPrint));
+    registry.add("processControlViolations", ControlCallback(commands::processControlViolations));
+    registry.add("processControlPanel", PanelCallback(commands::processControlPanel));
     registry.add("BatchPreview", MenuCallback(commands::BatchPreview));
 
     registry.add("Rs232c", MenuCallback(commands::Rs232c));

@@ -47,6 +47,7 @@ int startUp(const QString& definitionFile) {
     if ((ui::panel2Handle = runtime::LoadPanel(0, definitionFile, PANEL_2)) < 0) return -1;
     if ((ui::panel3Handle = runtime::LoadPanel(0, definitionFile, PANEL_3)) < 0) return -1;
     if ((ui::panel4Handle = runtime::LoadPanel(0, definitionFile, PANEL_4)) < 0) return -1;
+    if ((ui::panel5Handle = runtime::LoadPanel(0, definitionFile, PANEL_5)) < 0) return -1;
     commands::ReadCtrl();
     ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
@@ -56,6 +57,8 @@ int startUp(const QString& definitionFile) {
     runtime::SetPanelOwner(ui::panel3Handle, panelHandle);
     runtime::SetPanelOwner(ui::panel4Handle, panelHandle);
     runtime::SetPanelCloseOnEscape(ui::panel4Handle);  // the history window
+    runtime::SetPanelOwner(ui::panel5Handle, panelHandle);
+    runtime::SetPanelCloseOnEscape(ui::panel5Handle);  // process control
     runtime::SetPanelResizeHandler(panelHandle, views::layoutDetailView);
     views::showView(views::View::Detail);  // the view shown is the view ticked: 数据分析
     views::chooseSample(0);  // no sample yet: no verdict words that would read as a result
@@ -105,6 +108,7 @@ int runProgram(int argc, char** argv) {
     runtime::DiscardPanel(ui::panel2Handle);
     runtime::DiscardPanel(ui::panel3Handle);
     runtime::DiscardPanel(ui::panel4Handle);
+    runtime::DiscardPanel(ui::panel5Handle);
     return 0;
 }
 

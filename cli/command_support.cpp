@@ -100,8 +100,8 @@ std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& 
     return ctrl;
 }
 
-bool loadSettings(const std::optional<std::string>& named) {
-    const std::optional<color::CtrlRecord> ctrl = settingsFrom(named);
+bool loadSettings(const std::optional<std::string>& named, bool quiet) {
+    const std::optional<color::CtrlRecord> ctrl = settingsFrom(named, quiet);
     if (ctrl) color::Ctrl = *ctrl;
     // The shade block is the working folder's, as the program's (vexa-cm.ini).
     color::ShadeBlock = color::readShadeBlock(store::kProgramSettingsFileName);

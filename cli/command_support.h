@@ -49,8 +49,8 @@ bool loadProject(const std::string& path, store::ProjectSurvey* survey = nullptr
 // named file cannot be read whole: no verdict without the tolerances asked for.
 std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& named,
                                               bool quiet = false);
-// settingsFrom() made the tolerances in force (color::Ctrl).
-bool loadSettings(const std::optional<std::string>& named);
+// settingsFrom() made the tolerances in force (color::Ctrl), with the shade block of vexa-cm.ini.
+bool loadSettings(const std::optional<std::string>& named, bool quiet = false);
 // --formula: the formula of the total verdict, over the one in the settings; false (said) for an
 // unknown name.
 bool applyFormula(const std::optional<std::string>& named);

@@ -15,6 +15,7 @@
 #include "color/colour_space.h"
 #include "color/formula.h"
 #include "color/settings_file.h"
+#include "color/shade_sort.h"
 #include "color/standard.h"
 #include "color/verdicts.h"
 #include "instrument/capture_conversion.h"
@@ -248,7 +249,9 @@ int exportCommand(const Arguments& args) {
     const bool formulaColumns = args.value("--formula").has_value();
     const bool spaceColumns = args.value("--space").has_value();
     const bool judged = formulaColumns || spaceColumns || args.value("--standard").has_value();
-    if (judged && !loadSettings(args.value("--settings"))) return 2;
+    // Every export names each sample's 555 shade code, cut by the settings in force (quietly
+    // where nothing else is judged by them).
+    if (!loadSettings(args.value("--settings"), !judged)) return 2;
     if (!applyStandard(args)) return 1;
     if (!applyFormula(args.value("--formula"))) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
@@ -277,7 +280,8 @@ int exportCommand(const Arguments& args) {
     const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
     if (formulaColumns && !spaceColumns) csv += "," + color::formulaName(formula) + ",判定";
     if (named) csv += ",标准";
-    csv += "\r\n";
+    csv += std::string(",") + color::kShadeTitle + "\r\n";
+    const color::ShadeSorting shadeSorting = color::shadeSorting(color::Ctrl);
     // The rows go to the file piece by piece; the header is the first piece.
     std::size_t next = 0;
     bool headerGiven = false;
@@ -296,8 +300,10 @@ int exportCommand(const Arguments& args) {
             csv += csvField(utf8Name(s));
             csv += ',';
             store::appendSampleDate(csv, s);
+            // The last columns: the library standard's name where there is one, the shade code.
             const auto nameColumn = [&] {
                 if (named) csv += "," + csvField(color::standardNameFor(s, &*named));
+                csv += "," + color::shadeCodeOf(s, shadeSorting);
             };
             if (spaceColumns) {
                 spaceCsv.appendRow(csv, s);

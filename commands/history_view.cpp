@@ -213,15 +213,9 @@ int historySearch(int, int, int event, void*, int, int) {
     return 0;
 }
 
-int historyTable(int, int, int event, void*, int row, int) {
-    if (event != runtime::EVENT_LEFT_DOUBLE_CLICK) return 0;
-    const views::HistoryTableModel* model = shownRows();
-    if (!model || row < 0 || row >= static_cast<int>(model->rows().size())) return 0;
-    const history::HistoryRow chosen = model->rows()[static_cast<std::size_t>(row)];
-    // The history window steps aside for the project it opens.
-    runtime::HidePanel(ui::panel4Handle);
+void showHistoryRow(const history::HistoryRow& chosen) {
     if (store::FileName != text::toPath(chosen.project)) openProject(text::toPath(chosen.project));
-    if (store::FileName != text::toPath(chosen.project)) return 0;  // not opened (said)
+    if (store::FileName != text::toPath(chosen.project)) return;  // not opened (said)
     // The sample of that row shown: the same name, date and X, Y, Z.
     for (int k = 1; k <= store::AllSample; ++k) {
         const store::Sample& s = store::Lsample[k - 1];
@@ -233,6 +227,16 @@ int historyTable(int, int, int event, void*, int row, int) {
             break;
         }
     }
+}
+
+int historyTable(int, int, int event, void*, int row, int) {
+    if (event != runtime::EVENT_LEFT_DOUBLE_CLICK) return 0;
+    const views::HistoryTableModel* model = shownRows();
+    if (!model || row < 0 || row >= static_cast<int>(model->rows().size())) return 0;
+    const history::HistoryRow chosen = model->rows()[static_cast<std::size_t>(row)];
+    // The history window steps aside for the project it opens.
+    runtime::HidePanel(ui::panel4Handle);
+    showHistoryRow(chosen);
     return 0;
 }
 

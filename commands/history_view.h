@@ -5,7 +5,13 @@
 // Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
+#include "history/history_row.h"
+
 namespace commands {
+
+// Opens the project a history row came from (where it is not the open one) and shows its sample
+// (the same name, date and X, Y, Z) in the detail view.
+void showHistoryRow(const history::HistoryRow& row);
 
 void ShowHistory(int menuBar, int menuItem, void* callbackData, int panel);
 int historySearch(int panel, int control, int event, void* callbackData, int eventData1,

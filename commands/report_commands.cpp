@@ -50,6 +50,8 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
                                                  views::shownSpace(), views::projectStandard());
 }
 
+}  // namespace
+
 // Where a printed file goes by default: beside its project, named `name`.pdf.
 QString besideTheProject(const QString& name) {
     QString safe = name;
@@ -70,8 +72,6 @@ bool mayPrintTo(const QPrinter& printer, const QString& title) {
     return printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty() ||
            mayWriteTo(text::toPath(printer.outputFileName()), title);
 }
-
-}  // namespace
 
 void BatchReport(int, int, void*, int) {
     const auto document = batchOfChosenSamples();

@@ -2,7 +2,11 @@
 // Fixed names: the callbacks here are bound by name from VEXA-cm.uir; rename one there too.
 #pragma once
 
+#include <QString>
+
 #include "store/sample.h"
+
+class QPrinter;
 
 namespace commands {
 
@@ -19,5 +23,13 @@ void BatchPreview(int menuBar, int menuItem, void* callbackData, int panel);
 // Builds the report of `sample` and prints it after the print dialog; says whether it printed.
 // Returns 0 once printing was attempted (or cancelled), -1 when no document could be made.
 int ReportSample(const store::Sample& sample);
+
+// What every printed document shares. Where a printed file goes by default: beside the project,
+// named `name`.pdf; what the operator is told after printing (for a file, where it went); and
+// whether the printer's file may be written (never the open project or a file the program
+// keeps; refused: said under `title`).
+QString besideTheProject(const QString& name);
+QString printedMessage(const QPrinter& printer, bool printed);
+bool mayPrintTo(const QPrinter& printer, const QString& title);
 
 }  // namespace commands

@@ -1,3 +1,4 @@
+#include "commands/shade_block.h"
 #include "commands/settings.h"
 
 #include <iterator>
@@ -106,6 +107,7 @@ void ReadCtrl() {
     showFormula();
     // What vexa60.ini does not hold: the whiteness limits and the colour space last chosen.
     readWhitenessLimits();
+    readShadeBlock();
     fillStandardChoice();
     const auto space = store::readSetting(store::kProgramSettingsFileName, views::kSpaceSetting);
     views::startWithSpace(

@@ -17,12 +17,15 @@
 namespace report {
 namespace {
 
-// Column widths in millimetres: number, name, date, then each value, then the verdict.
-constexpr double kNumberMm = 9, kNameMm = 30, kDateMm = 21, kVerdictMm = 13;
+// Column widths in millimetres: number, name, date, then each value, the verdict, the shade code.
+constexpr double kNumberMm = 9, kNameMm = 30, kDateMm = 21, kVerdictMm = 13, kShadeMm = 11;
 constexpr double kMarginMm = 15;
 // A value column is 12.5 mm, narrower where a space lists more values than that fits on A4.
 constexpr double kValueMm = 12.5;
-constexpr double kValuesRoomMm = 210 - 2 * kMarginMm - kNumberMm - kNameMm - kDateMm - kVerdictMm;
+constexpr double kValuesRoomMm =
+    210 - 2 * kMarginMm - kNumberMm - kNameMm - kDateMm - kVerdictMm - kShadeMm;
+// How many sample numbers a line of the shade groups lists.
+constexpr int kGroupNumbersPerLine = 16;
 // The mark after a value its formula is not meant for; the header says what it means.
 constexpr const char* kMark = "†";
 
@@ -38,7 +41,11 @@ QFont font(double points, bool bold, QPaintDevice* device) {
 BatchReport::BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                          std::span<const int> records, const color::CtrlRecord& ctrl,
                          color::ColourSpace space, const color::NamedStandard* named)
-    : projectPath_(projectPath), ctrl_(ctrl), formula_(color::formulaChoice(ctrl)), space_(space) {
+    : projectPath_(projectPath),
+      ctrl_(ctrl),
+      formula_(color::formulaChoice(ctrl)),
+      space_(space),
+      shadeSorting_(color::shadeSorting(ctrl)) {
     statistics_ = color::batchStatistics(table, records, ctrl, space);
     quantities_ = static_cast<int>(statistics_.columns.size());
     QString previousStandard;
@@ -53,7 +60,7 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
             judgedStandards_.push_back(standard);
         // Where the samples were judged against more than one standard, a line naming the
         // standard goes before each run of samples judged against it.
-        if (standard != previousStandard) rows_.push_back(Row{0, {}, {}, {}, {}, {}, standard});
+        if (standard != previousStandard) rows_.push_back(Row{0, {}, {}, {}, {}, {}, {}, standard});
         previousStandard = standard;
         Row row{r + 1,
                 text::fromGbk(s.name),
@@ -61,6 +68,7 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
                 {},
                 {},
                 color::totalVerdict(s, ctrl),
+                QString::fromStdString(color::shadeCodeOf(s, shadeSorting_)),
                 {}};
         row.values = color::columnValues(s, space, statistics_.columns, ctrl);
         for (const color::ListColumn& column : statistics_.columns)
@@ -72,6 +80,37 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
     }
     sampleCount_ = static_cast<int>(std::count_if(
         rows_.begin(), rows_.end(), [](const Row& row) { return row.standard.isEmpty(); }));
+    shadeGroupLines_ = shadeGroupLines();
+}
+
+QStringList BatchReport::shadeGroupLines() const {
+    std::vector<std::string> codes;
+    std::vector<int> numbers;
+    for (const Row& row : rows_) {
+        if (!row.standard.isEmpty()) continue;
+        codes.push_back(row.shadeCode.toStdString());
+        numbers.push_back(row.number);
+    }
+    const std::vector<color::ShadeGroup> groups = color::shadeGroups(codes);
+    QStringList lines = {QString("%1   共 %2 组")
+                             .arg(QString::fromStdString(color::shadeSortingText(shadeSorting_)))
+                             .arg(groups.size())};
+    for (const color::ShadeGroup& group : groups) {
+        QString line = QString("%1   %2 个   ")
+                           .arg(QString::fromStdString(group.code))
+                           .arg(group.members.size(), 5);
+        const QString indent(line.size(), ' ');
+        for (std::size_t i = 0; i < group.members.size(); ++i) {
+            if (i > 0 && i % kGroupNumbersPerLine == 0) {
+                lines.push_back(line);
+                line = indent;
+            }
+            line += QString::number(numbers[group.members[i]]) +
+                    (i + 1 < group.members.size() ? ", " : "");
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 std::optional<QByteArray> BatchReport::pdf(const QDateTime& time) const {
@@ -129,6 +168,15 @@ BatchReport::PagePlan BatchReport::plan(const Geometry& geometry) const {
     const int onLast = samples - (plan.pages - 1) * plan.rowsPerPage;
     plan.statisticsOnOwnPage = samples > 0 && onLast + kStatisticsLines > plan.rowsPerPage;
     if (plan.statisticsOnOwnPage) ++plan.pages;
+    // The shade groups after a blank line, going on over as many pages as they need.
+    int used = (plan.statisticsOnOwnPage ? 0 : onLast) + kStatisticsLines + 1;
+    for (int k = 0; k < shadeGroupLines_.size(); ++k) {
+        if (used >= plan.rowsPerPage) {
+            ++plan.pages;
+            used = 0;
+        }
+        ++used;
+    }
     return plan;
 }
 
@@ -154,6 +202,7 @@ QStringList BatchReport::headerLines() const {
     };
     const QString whiteness = QString::fromStdString(color::whitenessToleranceText(c));
     if (!whiteness.isEmpty()) lines.push_back("白度容差: " + whiteness);
+    lines.push_back(QString::fromStdString(color::shadeSortingText(shadeSorting_)));
     if (space_ == color::ColourSpace::Whiteness) {
         lines.push_back(
             QString("%1 %2（CIE 白度只适用于 40 < W10 < 5Y − 280、−4 < T10 < 2 的近白色）")
@@ -209,6 +258,7 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
         x += valueMm * mm;
     }
     const double verdictLeft = x;
+    const double shadeLeft = verdictLeft + (kVerdictMm + 1) * mm;
     const auto valueRect = [&](int q, double y) {
         return QRectF(left[3 + static_cast<std::size_t>(q)], y, valueMm * mm - 1.5 * mm, line);
     };
@@ -245,7 +295,8 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
                   true);
         }
         title(verdictLeft + 2 * mm, kVerdictMm * mm, "判定", false);
-        painter.drawLine(QPointF(0, y + line), QPointF(verdictLeft + kVerdictMm * mm, y + line));
+        title(shadeLeft, kShadeMm * mm, "分档", false);
+        painter.drawLine(QPointF(0, y + line), QPointF(shadeLeft + kShadeMm * mm, y + line));
         painter.setFont(g.head);
         painter.drawText(
             QRectF(0, page.height() - footerHeight / 1.5, page.width(), footerHeight / 1.5),
@@ -294,6 +345,8 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
         }
         painter.setPen(QColor::fromRgb(static_cast<QRgb>(color::verdictRgb(row.verdict))));
         text(verdictLeft + 2 * mm, kVerdictMm * mm, text::verdictWord(row.verdict), false);
+        painter.setPen(Qt::black);
+        text(shadeLeft, kShadeMm * mm, row.shadeCode, false);
         y += line;
     }
 
@@ -301,7 +354,7 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
     if (pages.statisticsOnOwnPage) newPage();
     painter.setPen(Qt::black);
     painter.drawLine(QPointF(0, y + line * 0.4),
-                     QPointF(verdictLeft + kVerdictMm * mm, y + line * 0.4));
+                     QPointF(shadeLeft + kShadeMm * mm, y + line * 0.4));
     y += line;
     painter.setFont(g.bold);
     for (const color::StatisticRow& statistic : color::kStatisticRows) {
@@ -320,6 +373,22 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
     painter.drawText(QRectF(left[1], y, page.width() - left[1], line),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(color::verdictCountsLine(statistics_.verdicts)));
+    y += line;
+
+    // The shade groups, after a blank line, going on over the pages they need.
+    y += line;
+    int used = static_cast<int>(std::lround((y - headerHeight) / line));
+    for (int k = 0; k < shadeGroupLines_.size(); ++k) {
+        if (used >= pages.rowsPerPage) {
+            newPage();
+            used = 0;
+        }
+        painter.setFont(k == 0 ? g.bold : g.cell);
+        painter.drawText(QRectF(left[1], y, page.width() - left[1], line),
+                         Qt::AlignLeft | Qt::AlignVCenter, shadeGroupLines_[k]);
+        y += line;
+        ++used;
+    }
     painter.end();
     return true;
 }

@@ -2,7 +2,8 @@
 // tolerances, the formula and the colour space, repeated on every page; one line per sample
 // (number, name, date, the columns the colour space lists — for CIE1976 L*, a*, b*, dL*, da*,
 // db*, dE* — the chosen formula's difference where it is not the last, the verdict in its
-// colour); the statistics block at the end; "第 n 页 / 共 N 页" at the foot of every page.
+// colour, the 555 shade code); the statistics block and the shade groups at the end; "第 n 页 / 共
+// N 页" at the foot of every page.
 #pragma once
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include "color/batch_statistics.h"
 #include "color/named_standard.h"
 #include "color/settings_record.h"
+#include "color/shade_sort.h"
 #include "color/verdicts.h"
 #include "store/sample.h"
 
@@ -53,7 +55,8 @@ class BatchReport {
         std::vector<double> values;
         std::vector<bool> marked;  // out of the range its formula is meant for
         color::Verdict verdict;
-        QString standard;  // not empty: the line naming the standard of the samples after it
+        QString shadeCode;  // 555 shade sorting
+        QString standard;   // not empty: the line naming the standard of the samples after it
     };
     // The sizes of a page on a device: fonts, line heights, the header and the foot, and how
     // many sample lines a page holds. Sets the device's margins.
@@ -71,6 +74,9 @@ class BatchReport {
     // "判定所用标准: …": the one standard the samples were judged against (and the box's where
     // it differs), or that there were several.
     QString judgedStandardLine() const;
+    // The shade groups at the end: a title line, then each code with its count and samples
+    // (long lists go on over more lines).
+    QStringList shadeGroupLines() const;
     bool draw(QPagedPaintDevice& device, const Geometry& geometry, const PagePlan& pages,
               const QDateTime& time) const;
 
@@ -82,6 +88,8 @@ class BatchReport {
     std::vector<Row> rows_;  // the samples, and the standards' lines between them
     int sampleCount_ = 0;
     QStringList judgedStandards_;
+    color::ShadeSorting shadeSorting_;
+    QStringList shadeGroupLines_;
     color::BatchStatistics statistics_;
 };
 

@@ -30,10 +30,11 @@ QString date(const store::Sample& s) {
     return QString::fromStdString(store::sampleDate(s));
 }
 
-// The tolerances the verdicts are by: the settings line and the whiteness limits beside it.
+// The tolerances the verdicts are by: the settings line and the whiteness limits beside it, and
+// the shade block the codes are cut by.
 std::string tolerancesText(const color::CtrlRecord& ctrl) {
     return color::formatSettingsLine(ctrl) + std::to_string(ctrl.whitenessPass) + " " +
-           std::to_string(ctrl.whitenessCast);
+           std::to_string(ctrl.whitenessCast) + " " + std::to_string(color::ShadeBlock);
 }
 
 }  // namespace
@@ -45,6 +46,7 @@ SampleTableModel::SampleTableModel(std::vector<int> records, color::ColourSpace 
     setProperty("footerRows", records_.empty() ? 0 : kStatisticsRows);
     batch_ = color::batchStatistics(store::openSamples(), records_, color::Ctrl, space_);
     valueColumns_ = static_cast<int>(batch_.columns.size());
+    shadeSorting_ = color::shadeSorting(color::Ctrl);
     revision_ = tableRevision();
     settings_ = tolerancesText(color::Ctrl);
     shownRecords_ = records_;
@@ -66,7 +68,7 @@ int SampleTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SampleTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : verdictColumn() + 1;
+    return parent.isValid() ? 0 : shadeColumn() + 1;
 }
 
 QVariant SampleTableModel::data(const QModelIndex& index, int role) const {
@@ -90,6 +92,8 @@ QVariant SampleTableModel::sampleData(int row, int column, int role) const {
         return {};
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole) return {};
+    if (column == shadeColumn())
+        return QString::fromStdString(color::shadeCodeOf(s, shadeSorting_));
     if (column == NameColumn) return text::fromGbk(s.name);
     if (column == DateColumn) return date(s);
     const int record = records_[static_cast<std::size_t>(row)];
@@ -144,6 +148,7 @@ QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, 
             if (section == NameColumn) return QString("样品名称");
             if (section == DateColumn) return QString("采集时间");
             if (section == verdictColumn()) return QString("判定");
+            if (section == shadeColumn()) return QString(color::kShadeTitle);
             // The quantities' names as every view and report gives them ("dE*").
             return section >= FirstValueColumn && section < verdictColumn()
                        ? QString::fromStdString(
@@ -158,13 +163,15 @@ QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 void SampleTableModel::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column > verdictColumn()) return;
+    if (column < 0 || column > shadeColumn()) return;
     emit layoutAboutToBeChanged();
     const auto key = [this, column](int r) -> QVariant {
         const store::Sample& s = record(r);
         if (column == NameColumn) return text::fromGbk(s.name);
         if (column == DateColumn) return date(s);
         if (column == verdictColumn()) return static_cast<int>(verdictOf(s));
+        if (column == shadeColumn())
+            return QString::fromStdString(color::shadeCodeOf(s, shadeSorting_));
         return value(r, column - FirstValueColumn);
     };
     // Each sample's key once (a space's value may take a calculation), not once a comparison.

@@ -10,6 +10,7 @@
 
 #include "color/batch_statistics.h"
 #include "color/colour_space.h"
+#include "color/shade_sort.h"
 #include "color/statistics.h"
 #include "color/verdicts.h"
 
@@ -18,9 +19,9 @@ namespace views {
 class SampleTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    // Name, date, the values, verdict. The values are the columns the colour space lists (for
-    // CIE1976 L*, a*, b*, dL*, da*, db*, dE*) and last the difference the verdict is by, where
-    // it is not already the last; the verdict follows it.
+    // Name, date, the values, verdict, 555 shade code. The values are the columns the colour space
+    // lists (for CIE1976 L*, a*, b*, dL*, da*, db*, dE*) and last the difference the verdict is by,
+    // where it is not already the last; the verdict follows it.
     enum Column {
         NameColumn,
         DateColumn,
@@ -28,6 +29,8 @@ class SampleTableModel : public QAbstractTableModel {
     };
     int valueColumns() const { return valueColumns_; }
     int verdictColumn() const { return FirstValueColumn + valueColumns_; }
+    // The 555 shade code follows the verdict.
+    int shadeColumn() const { return verdictColumn() + 1; }
     // 平均 标准差 最小 最大 极差; the verdict column of the first four holds the counts of
     // each total verdict and the pass rate, so the rows that stay in view take little room.
     static constexpr int kStatisticsRows = 5;
@@ -71,6 +74,7 @@ class SampleTableModel : public QAbstractTableModel {
     color::ColourSpace space_;
     int valueColumns_ = 7;
     color::BatchStatistics batch_;
+    color::ShadeSorting shadeSorting_;
     unsigned revision_ = 0;
     std::string settings_;           // the tolerances it was judged by
     std::vector<int> shownRecords_;  // records_ as given, before any sorting

@@ -31,6 +31,13 @@ int verdictWidth() {
     return std::max(56, table->fontMetrics().horizontalAdvance(widest) + 14);
 }
 
+// The shade code's column as wide as its title.
+int shadeWidth() {
+    const QWidget* table = runtime::controlWidget(ui::panelHandle, PANEL_TABLE);
+    if (!table) return kValueWidth;
+    return table->fontMetrics().horizontalAdvance(color::kShadeTitle) + 16;
+}
+
 // A value column as wide as its title, and a column that can carry the out-of-range mark as
 // wide as a marked value.
 int valueWidth(const QString& title, bool marked) {
@@ -49,8 +56,9 @@ void showRecords(std::vector<int> records) {
     runtime::SetTableModel(ui::panelHandle, PANEL_TABLE, model, /*sortable=*/true);
     const int verdictColumnWidth = verdictWidth();
     const bool whiteness = model->space() == color::ColourSpace::Whiteness;
-    for (int column = 0; column <= verdict; ++column) {
+    for (int column = 0; column <= model->shadeColumn(); ++column) {
         int width = column == verdict                        ? verdictColumnWidth
+                    : column == model->shadeColumn()         ? shadeWidth()
                     : column == SampleTableModel::NameColumn ? kNameWidth
                     : column == SampleTableModel::DateColumn ? kDateWidth
                                                              : kValueWidth;

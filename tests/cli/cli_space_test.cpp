@@ -135,17 +135,17 @@ TEST(CliSpace, ExportCarriesEveryQuantityWithItsStandard) {
         QString::fromUtf8(testsupport::readBytes(csv)).remove(QChar(0xFEFF)).split("\r\n");
     EXPECT_EQ(lines.value(0).split(',').mid(3, 8),
               QStringList({"W10", "标准W10", "dW10", "dW10判定", "T10", "标准T10", "dT10", "YI"}));
-    EXPECT_TRUE(lines.value(0).endsWith(",CIE白度适用范围,dE*,判定"));
+    EXPECT_TRUE(lines.value(0).endsWith(",CIE白度适用范围,dE*,判定,555分档"));
     const auto f = storedFields(project, 4);
     const Standard standard = standardOf(f);
     const QStringList fourth = lines.value(2).split(',');
     EXPECT_EQ(fourth.mid(0, 7),
               QStringList({"4", "纸浆-04", "2026-12-13", fixed(f.at("wg")), fixed(standard.W),
                            fixed(f.at("wg") - standard.W), "白度低"}));
-    EXPECT_EQ(fourth.value(fourth.size() - 1), "超差");
-    EXPECT_EQ(fourth.value(fourth.size() - 3), "适用");
+    EXPECT_EQ(fourth.value(fourth.size() - 2), "超差");
+    EXPECT_EQ(fourth.value(fourth.size() - 4), "适用");
     const QStringList seventh = lines.value(3).split(',');
-    EXPECT_EQ(seventh.value(seventh.size() - 3), "超出适用范围");
+    EXPECT_EQ(seventh.value(seventh.size() - 4), "超出适用范围");
     // Without --space the export is the 35 stored values as it always was.
     const std::string plain = dir.file("plain.csv");
     ASSERT_EQ(

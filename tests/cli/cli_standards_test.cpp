@@ -120,8 +120,8 @@ TEST_F(CliStandards, AProjectJudgedAgainstALibraryStandard) {
     ASSERT_EQ(run({"export", "by-name.col", "--csv", "named.csv", "--samples", "1"}).status, 0);
     const QStringList exported =
         QString::fromUtf8(testsupport::readBytes(dir.file("named.csv"))).split("\r\n");
-    EXPECT_TRUE(exported.value(0).endsWith(",标准"));
-    EXPECT_TRUE(exported.value(1).endsWith(",A (第 1 版)")) << exported.value(1).toStdString();
+    EXPECT_TRUE(exported.value(0).endsWith(",标准,555分档"));
+    EXPECT_TRUE(exported.value(1).contains(",A (第 1 版),")) << exported.value(1).toStdString();
     ASSERT_EQ(run({"export", "by-values.col", "--csv", "plain.csv"}).status, 0);
     EXPECT_FALSE(QString::fromUtf8(testsupport::readBytes(dir.file("plain.csv"))).contains("标准"))
         << "the export of a project without a library standard is as it was";

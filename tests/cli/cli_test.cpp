@@ -245,8 +245,8 @@ TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
     ASSERT_EQ(cli({"export", data("ten_samples.col"), "--csv", csv, "--formula", "de94"}).status,
               0);
     const QStringList lines = QString::fromStdString(readBytes(csv.toStdString())).split("\r\n");
-    EXPECT_TRUE(lines[0].endsWith(",ΔE94,判定"));
-    EXPECT_TRUE(lines[1].endsWith(",0.00,合格"));
+    EXPECT_TRUE(lines[0].endsWith(",ΔE94,判定,555分档"));
+    EXPECT_TRUE(lines[1].endsWith(",0.00,合格,555")) << "sample 1 is the standard itself";
     EXPECT_EQ(cli({"show", data("ten_samples.col"), "--formula", "xyz"}).status, 2);
 }
 

@@ -373,6 +373,15 @@ std::vector<store::Sample> batchOf(int count) {
     return table;
 }
 
+// The page of a pdftotext text (pages split by form feeds) that holds `what`; empty for none.
+QString pageWith(const QString& text, int pages, const QString& what) {
+    for (int page = 0; page < pages; ++page) {
+        const QString shown = text.section('\f', page, page);
+        if (shown.contains(what)) return shown;
+    }
+    return {};
+}
+
 // 1,000 samples: the header and the page numbers on every page, every sample once, the
 // statistics block after the last one, verdicts in their colours; the text reads back.
 TEST(BatchReport, ThousandSamplesWithRepeatedHeadersPageNumbersAndStatistics) {
@@ -401,13 +410,22 @@ TEST(BatchReport, ThousandSamplesWithRepeatedHeadersPageNumbersAndStatistics) {
               pages);
     for (const char* name : {"B0001", "B0500", "B1000"})
         EXPECT_EQ(text.count(name), 1) << name;
-    const QString lastPage = text.section('\f', pages - 1, pages - 1);
+    // The statistics block whole on one page after the last sample; the shade groups after it
+    // end the report.
+    const QString statisticsPage = pageWith(text, pages, "平均");
     for (const char* title : {"平均", "标准差", "最小", "最大", "极差"})
-        EXPECT_TRUE(lastPage.contains(title)) << title;
+        EXPECT_TRUE(statisticsPage.contains(title)) << title;
     const color::BatchStatistics& s = document.statistics();
     EXPECT_EQ(s.count, 1000u);
-    EXPECT_TRUE(lastPage.contains(QString("超差 %1").arg(s.verdicts.outOfTolerance)));
-    EXPECT_GT(lastPage.indexOf("平均"), lastPage.indexOf("B1000")) << "after the last sample";
+    EXPECT_TRUE(statisticsPage.contains(QString("超差 %1").arg(s.verdicts.outOfTolerance)));
+    EXPECT_GT(text.indexOf("平均"), text.indexOf("B1000")) << "after the last sample";
+    EXPECT_GT(text.indexOf("组"), text.indexOf("平均")) << "the shade groups after the statistics";
+    // Every sample in one group: the groups' counts add up to the samples.
+    int grouped = 0;
+    for (auto it = QRegularExpression(R"((\d{3})\s+(\d+) 个)").globalMatch(text); it.hasNext();)
+        grouped += it.next().captured(2).toInt();
+    EXPECT_EQ(grouped, 1000);
+    EXPECT_TRUE(text.section('\f', pages - 1, pages - 1).contains("1000")) << "the groups end it";
 
     // The verdicts in colour: the first page drawn has green (合格) and red (超差) ink.
     QProcess render;
@@ -490,12 +508,18 @@ TEST(BatchReport, NamesTheStandardsTheSamplesWereJudgedAgainst) {
         testsupport::writeBytes(path.toStdString(), std::string(pdf->constData(), pdf->size()));
         const QString boxes = pdfText(path, {"-bbox"});
         const QRegularExpression word(
-            R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-        double deRight = -1, cmcLeft = -1;
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+        // The titles' line: the CMC(2:1) on the line of the dE* title (the header names the
+        // shade sorting's CMC as well).
+        double deRight = -1, deTop = -1, cmcLeft = -1;
         for (auto it = word.globalMatch(boxes); it.hasNext();) {
             const auto m = it.next();
-            if (m.captured(3) == "dE*" && deRight < 0) deRight = m.captured(2).toDouble();
-            if (m.captured(3).startsWith("CMC(2:1)") && cmcLeft < 0)
+            if (m.captured(4) == "dE*" && deRight < 0) {
+                deRight = m.captured(3).toDouble();
+                deTop = m.captured(2).toDouble();
+            }
+            if (m.captured(4).startsWith("CMC(2:1)") && cmcLeft < 0 && deTop >= 0 &&
+                std::abs(m.captured(2).toDouble() - deTop) < 2)
                 cmcLeft = m.captured(1).toDouble();
         }
         ASSERT_GT(deRight, 0);
@@ -548,10 +572,10 @@ TEST(BatchReport, StatisticsBlockStaysWholeAtEveryPageBoundary) {
         const int pages = pdfPages(path);
         EXPECT_EQ(pages, document.pageCount());
         const QString text = pdfText(path, {"-layout"});
-        const QString last = text.section('\f', pages - 1, pages - 1);
+        const QString block = pageWith(text, pages, "平均");
         EXPECT_EQ(text.count("平均"), 1);
         for (const char* title : {"平均", "极差", "合格率"})
-            EXPECT_TRUE(last.contains(title)) << title;
+            EXPECT_TRUE(block.contains(title)) << title;
     }
     EXPECT_EQ(reportOf(firstOfTwo - 1).pageCount(), 1);
     EXPECT_EQ(reportOf(firstOfTwo).pageCount(), 2);

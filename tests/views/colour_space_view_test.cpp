@@ -124,8 +124,9 @@ TEST_F(ColourSpaceViewTest, EachBoxChoosesWhatTheViewsShowAndIsKept) {
 
     // The table lists the space's columns; a marked cell says so.
     clickBox(PANEL_CHECKBOX_4);
-    EXPECT_EQ(tableTitles(), QStringList({"样品名称", "采集时间", "W10", "T10", "YI", "R457",
-                                          "dW10", "dT10", "dYI", "dR457", "dE*", "判定"}));
+    EXPECT_EQ(tableTitles(),
+              QStringList({"样品名称", "采集时间", "W10", "T10", "YI", "R457", "dW10", "dT10",
+                           "dYI", "dR457", "dE*", "判定", "555分档"}));
     EXPECT_EQ(tableCell(6, 2), fixed(s.wg) + " " + color::kOutOfRangeMark);
     EXPECT_EQ(tableCell(0, 5), fixed(store::Lsample[0].r457));
     // Chosen while the table shows, the table follows at once.

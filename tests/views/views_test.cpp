@@ -299,14 +299,14 @@ TEST_F(ViewsTest, TheChosenFormulaJudgesTheTotal) {
     clickBox(PANEL_CHECKBOX_4);
     views::SampleTableModel* table = views::shownTable();
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->columnCount(), 11);
+    EXPECT_EQ(table->columnCount(), 12) << "the formula's column, the verdict, the shade code";
     EXPECT_EQ(table->headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(), "CMC(1:1)");
     EXPECT_EQ(table->index(0, 9).data().toString(), QString::number(cmc11, 'f', 2));
     EXPECT_EQ(table->index(0, 10).data().toString(), text(PANEL_TEXTMSG_11)) << "one verdict";
     EXPECT_EQ(table->statistics(7).count, 2u);
 
     choose(0);  // back to dE*
-    EXPECT_EQ(views::shownTable()->columnCount(), 10) << "the shown table follows at once";
+    EXPECT_EQ(views::shownTable()->columnCount(), 11) << "the shown table follows at once";
     EXPECT_EQ(passField->accessibleName(), "合格 dE*");
     EXPECT_EQ(castField->accessibleName(), "偏色 dE*");
     EXPECT_EQ(text(PANEL_TEXTMSG_11), "合格");
@@ -376,10 +376,10 @@ TEST_F(ViewsTest, TableShowsTheCheckedSamplesInTableOrder) {
 
     const QAbstractItemModel* table = runtime::tableModel(ui::panelHandle, PANEL_TABLE);
     ASSERT_TRUE(table);
-    const char* titles[] = {"样品名称", "采集时间", "L*",  "a*",  "b*",
-                            "dL*",      "da*",      "db*", "dE*", "判定"};
-    ASSERT_EQ(table->columnCount(), 10);
-    for (int column = 0; column < 10; ++column)
+    const char* titles[] = {"样品名称", "采集时间", "L*",  "a*",   "b*",     "dL*",
+                            "da*",      "db*",      "dE*", "判定", "555分档"};
+    ASSERT_EQ(table->columnCount(), 11);
+    for (int column = 0; column < 11; ++column)
         EXPECT_EQ(table->headerData(column, Qt::Horizontal).toString(), titles[column]);
     const int samples[] = {2, 6, 10};
     ASSERT_EQ(table->rowCount(), 3 + views::SampleTableModel::kStatisticsRows);
@@ -471,7 +471,7 @@ TEST_F(ViewsTest, OpeningAProjectEmptiesTheTable) {
     clickBox(PANEL_CHECKBOX_4);
     openCopy("empty_line_ends_samples.col");
     EXPECT_EQ(views::shownTable()->rowCount(), 0);
-    EXPECT_EQ(views::shownTable()->columnCount(), 10);
+    EXPECT_EQ(views::shownTable()->columnCount(), 11);
 }
 
 // Under the samples: the statistics of every value column, the verdict counts and the pass

@@ -1,0 +1,272 @@
+#include "commands/process_control.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "color/formula.h"
+#include "color/named_standard.h"
+#include "color/settings_record.h"
+#include "commands/history_view.h"
+#include "commands/report_commands.h"
+#include "history/history_database.h"
+#include "history/history_statistics.h"
+#include "history/location.h"
+#include "history/standards_library.h"
+#include "process/spc_analysis.h"
+#include "report/process_control_report.h"
+#include "runtime/callbacks.h"
+#include "runtime/dialogs.h"
+#include "runtime/graph_widget.h"
+#include "runtime/long_action.h"
+#include "runtime/table_operations.h"
+#include "runtime/user_interface.h"
+#include "store/sample_table.h"
+#include "text/text.h"
+#include "ui/handles.h"
+#include "ui/ui_constants.h"
+#include "views/control_chart_view.h"
+#include "views/view_area.h"
+
+namespace commands {
+namespace {
+
+constexpr const char* kTitle = "过程控制";
+
+// What is charted: the series, a name for each point, where each point came from, and the
+// tolerances it is judged by.
+struct Charted {
+    process::Series series;
+    std::vector<QString> names;
+    std::vector<int> samples;               // the open table's sample (from 1) of each point
+    std::vector<history::HistoryRow> rows;  // or the history's row
+    QString description;                    // the source in words
+    color::CtrlRecord ctrl{};
+    process::Analysis analysis;
+};
+std::unique_ptr<Charted> charted;
+
+int panel() {
+    return ui::panel5Handle;
+}
+
+QString text(int control) {
+    QString value;
+    runtime::GetCtrlVal(panel(), control, value);
+    return value.trimmed();
+}
+
+process::Quantity chosenQuantity() {
+    int k = 0;
+    runtime::GetCtrlVal(panel(), PANEL_5_QUANTITY, k);
+    return process::kQuantities[static_cast<std::size_t>(std::clamp(k, 0, 3))];
+}
+
+QString quantityName(const Charted& c) {
+    return QString::fromStdString(
+        process::quantityName(c.analysis.quantity, color::formulaChoice(c.ctrl)));
+}
+
+// The open project's samples in their order; nothing (said) without one.
+std::unique_ptr<Charted> projectSeries() {
+    if (!store::Lsample || store::AllSample < 1) {
+        runtime::MessagePopup(kTitle, "请打开文件，或选择历史记录");
+        return nullptr;
+    }
+    auto c = std::make_unique<Charted>();
+    c->ctrl = color::Ctrl;
+    c->series = process::seriesOfSamples(store::openSamples(), c->ctrl);
+    for (int k = 1; k <= store::AllSample; ++k) {
+        c->names.push_back(text::fromGbk(store::Lsample[k - 1].name));
+        c->samples.push_back(k);
+    }
+    c->description = QString("本工程 %1   %2 个样品")
+                         .arg(QDir::toNativeSeparators(text::fromPath(store::FileName)))
+                         .arg(store::AllSample);
+    return c;
+}
+
+// The history's rows of the standard named (any, when none is) between the dates, by date; the
+// standard's own tolerances where the library has it. Nothing (said) when they cannot be read.
+std::unique_ptr<Charted> historySeries() {
+    history::Filter filter;
+    filter.standard = text(PANEL_5_STANDARD);
+    filter.from = text(PANEL_5_FROM);
+    filter.to = text(PANEL_5_TO);
+    for (const QString& date : {filter.from, filter.to}) {
+        if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) {
+            runtime::MessagePopup(kTitle, "日期的写法是 2026-12-17");
+            return nullptr;
+        }
+    }
+    const QString folder = QDir::currentPath();
+    auto found = std::make_shared<std::optional<std::vector<history::HistoryRow>>>();
+    auto problem = std::make_shared<QString>();
+    if (!runtime::runLongAction(kTitle, "正在读取历史记录…", [=] {
+            if (const auto location = history::locateHistory(folder, *problem)) {
+                if (location->kind == history::Location::Kind::Off) {
+                    *problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
+                } else if (auto database = history::HistoryDatabase::open(*location, *problem)) {
+                    *found = database->find(filter, *problem);
+                }
+            }
+        })) {
+        return nullptr;
+    }
+    if (!*found) {
+        runtime::MessagePopup(kTitle, "历史记录无法读取：" + *problem);
+        return nullptr;
+    }
+    auto c = std::make_unique<Charted>();
+    c->ctrl = color::Ctrl;
+    if (!filter.standard.isEmpty()) {
+        QString missing;
+        if (const auto named = history::findStandard(folder, filter.standard, 0, missing))
+            c->ctrl = color::judgedBy(color::Ctrl, *named);
+    }
+    c->rows = std::move(**found);
+    c->series = history::seriesOfRows(c->rows, color::formulaChoice(c->ctrl));
+    for (const history::HistoryRow& row : c->rows)
+        c->names.push_back(row.sample);
+    c->description = QString("历史记录   标准 %1   %2 至 %3   %4 条")
+                         .arg(filter.standard.isEmpty() ? QString("（全部）") : filter.standard,
+                              filter.from.isEmpty() ? QString("最早") : filter.from,
+                              filter.to.isEmpty() ? QString("最新") : filter.to)
+                         .arg(c->rows.size());
+    return c;
+}
+
+// The figures as the window and the page give them: "CL  0.2300", then the caveat.
+QStringList figureLines(const process::Analysis& analysis) {
+    QStringList lines;
+    for (const process::Figure& figure : process::figuresOf(analysis)) {
+        lines << QString("%1  %2").arg(
+            QString::fromUtf8(figure.label.data(), static_cast<qsizetype>(figure.label.size())),
+            QString::fromStdString(process::figureText(figure)));
+    }
+    if (const std::string caveat = process::capabilityCaveat(analysis); !caveat.empty())
+        lines << QString::fromStdString(caveat);
+    return lines;
+}
+
+// The quantity and what it is held to: "dL*   容差 ±0.10" or "CMC(2:1)   合格限 1.00".
+QString quantityLine(const Charted& c) {
+    const double tolerance = process::toleranceOf(c.analysis.quantity, c.ctrl);
+    return c.analysis.quantity == process::Quantity::Judged
+               ? QString("量: %1   合格限 %2").arg(quantityName(c)).arg(tolerance, 0, 'f', 2)
+               : QString("量: %1   容差 ±%2").arg(quantityName(c)).arg(tolerance, 0, 'f', 2);
+}
+
+void show(std::unique_ptr<Charted> c) {
+    const int p = panel();
+    if (!c) return;
+    c->analysis = process::analyse(c->series, chosenQuantity(), c->ctrl);
+    runtime::SetCtrlVal(
+        p, PANEL_5_SUMMARY,
+        c->description + "   " + quantityLine(*c) +
+            QString("   违反判异规则 %1 处").arg(c->analysis.chart.violations.size()));
+    views::drawControlChart(p, PANEL_5_CHART, c->analysis, quantityName(*c));
+    runtime::SetCtrlVal(p, PANEL_5_FIGURES, figureLines(c->analysis).join('\n'));
+    runtime::SetTableModel(
+        p, PANEL_5_VIOLATIONS,
+        new views::ViolationTableModel(views::violationRows(c->analysis, c->names)), false);
+    charted = std::move(c);
+}
+
+void compute() {
+    int source = 0;
+    runtime::GetCtrlVal(panel(), PANEL_5_SOURCE, source);
+    runtime::BusyCursor busy;
+    show(source == 0 ? projectSeries() : historySeries());
+}
+
+const views::ViolationTableModel* shownViolations() {
+    return qobject_cast<const views::ViolationTableModel*>(
+        runtime::tableModel(panel(), PANEL_5_VIOLATIONS));
+}
+
+QStringList violationLines(const Charted& c) {
+    QStringList lines;
+    for (const auto& row : views::violationRows(c.analysis, c.names)) {
+        lines << QString("%1   %2   规则 %3   %4")
+                     .arg(row.position)
+                     .arg(row.name)
+                     .arg(row.rule)
+                     .arg(QString::fromStdString(process::ruleText(row.rule)));
+    }
+    return lines;
+}
+
+}  // namespace
+
+void ShowProcessControl(int, int, void*, int) {
+    runtime::DisplayPanel(panel());
+    compute();
+}
+
+int processControlShow(int, int, int event, void*, int, int) {
+    if (event == runtime::EVENT_COMMIT) compute();
+    return 0;
+}
+
+int processControlViolations(int, int, int event, void*, int row, int) {
+    if (event != runtime::EVENT_LEFT_CLICK || !charted) return 0;
+    const views::ViolationTableModel* model = shownViolations();
+    if (!model || row < 0 || row >= static_cast<int>(model->rows().size())) return 0;
+    const auto point =
+        static_cast<std::size_t>(model->rows()[static_cast<std::size_t>(row)].position - 1);
+    if (point < charted->samples.size()) {
+        views::showView(views::View::Detail);
+        views::chooseSample(charted->samples[point]);
+    } else if (point < charted->rows.size()) {
+        const history::HistoryRow chosen = charted->rows[point];
+        runtime::HidePanel(panel());  // steps aside for the project it opens
+        showHistoryRow(chosen);
+    }
+    return 0;
+}
+
+int processControlPrint(int, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT) return 0;
+    if (!charted) {
+        runtime::MessagePopup(kTitle, "请先计算");
+        return 0;
+    }
+    auto* graph =
+        qobject_cast<runtime::GraphWidget*>(runtime::controlWidget(panel(), PANEL_5_CHART));
+    const report::ProcessControlReport document(
+        {charted->description, quantityLine(*charted),
+         QString("判定公式: %1")
+             .arg(QString::fromStdString(
+                 color::formulaFactors(color::formulaChoice(charted->ctrl))))},
+        figureLines(charted->analysis), violationLines(*charted),
+        [graph](QPainter& painter, const QRect& area) {
+            if (graph) graph->render(painter, area, /*onPaper=*/true);
+        });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("过程控制报告");
+    const QString stem = charted->rows.empty() && store::Lsample
+                             ? QFileInfo(text::fromPath(store::FileName)).completeBaseName()
+                             : QString("历史记录");
+    printer.setOutputFileName(besideTheProject(stem + "-过程控制"));
+    if (!runtime::dialogService().printDialog(printer) || !mayPrintTo(printer, kTitle)) return 0;
+    bool printed = false;
+    {
+        runtime::BusyCursor busy;
+        printed = document.print(printer);
+    }
+    runtime::MessagePopup(kTitle, printedMessage(printer, printed));
+    return 0;
+}
+
+int processControlPanel(int p, int event, void*, int, int) {
+    if (event == runtime::EVENT_CLOSE) runtime::HidePanel(p);
+    return 0;
+}
+
+}  // namespace commands
