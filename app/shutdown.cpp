@@ -1,9 +1,11 @@
 #include "app/startup.h"
 #include "app/window_state.h"
 #include "color/settings_record.h"
+#include "color/shade_sort.h"
 #include "commands/command_state.h"
 #include "commands/history_recording.h"
 #include "commands/history_view.h"
+#include "commands/process_control.h"
 #include "commands/save_commands.h"
 #include "runtime/callbacks.h"
 #include "runtime/user_interface.h"
@@ -31,6 +33,8 @@ void resetProgramState() {
     store::FileName.clear();
     store::Edit = 0;
     color::Ctrl = {};
+    color::ShadeBlock = 0;
+    commands::forgetProcessControl();
     commands::commandState().reset();
     views::chooseSample(0);
     views::setProjectStandard(std::nullopt);

@@ -166,15 +166,19 @@ void show(std::unique_ptr<Charted> c) {
     const int p = panel();
     if (!c) return;
     c->analysis = process::analyse(c->series, chosenQuantity(), c->ctrl);
-    runtime::SetCtrlVal(
-        p, PANEL_5_SUMMARY,
-        c->description + "   " + quantityLine(*c) +
-            QString("   违反判异规则 %1 处").arg(c->analysis.chart.violations.size()));
+    runtime::SetCtrlVal(p, PANEL_5_SUMMARY,
+                        c->description + "   " + quantityLine(*c) +
+                            QString("   违反判异规则的点 %1 个")
+                                .arg(views::violationRows(c->analysis, c->names).size()));
     views::drawControlChart(p, PANEL_5_CHART, c->analysis, quantityName(*c));
     runtime::SetCtrlVal(p, PANEL_5_FIGURES, figureLines(c->analysis).join('\n'));
     runtime::SetTableModel(
         p, PANEL_5_VIOLATIONS,
         new views::ViolationTableModel(views::violationRows(c->analysis, c->names)), false);
+    // 序号, 样品名称, 规则 as narrow as they read; 说明 takes the rest.
+    const int widths[] = {48, 80, 56, 400};
+    for (int column = 0; column < 4; ++column)
+        runtime::SetTableColumnWidth(p, PANEL_5_VIOLATIONS, column + 1, widths[column]);
     charted = std::move(c);
 }
 
@@ -195,9 +199,8 @@ QStringList violationLines(const Charted& c) {
     for (const auto& row : views::violationRows(c.analysis, c.names)) {
         lines << QString("%1   %2   规则 %3   %4")
                      .arg(row.position)
-                     .arg(row.name)
-                     .arg(row.rule)
-                     .arg(QString::fromStdString(process::ruleText(row.rule)));
+                     .arg(row.name, views::ViolationTableModel::rulesText(row),
+                          views::ViolationTableModel::meaningText(row));
     }
     return lines;
 }
@@ -262,6 +265,10 @@ int processControlPrint(int, int, int event, void*, int, int) {
     }
     runtime::MessagePopup(kTitle, printedMessage(printer, printed));
     return 0;
+}
+
+void forgetProcessControl() {
+    charted.reset();
 }
 
 int processControlPanel(int p, int event, void*, int, int) {

@@ -17,4 +17,7 @@ int processControlViolations(int panel, int control, int event, void* callbackDa
                              int eventData2);
 int processControlPanel(int panel, int event, void* callbackData, int eventData1, int eventData2);
 
+// Forgets what was charted (a new start, in tests).
+void forgetProcessControl();
+
 }  // namespace commands

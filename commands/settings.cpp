@@ -1,5 +1,5 @@
-#include "commands/shade_block.h"
 #include "commands/settings.h"
+#include "commands/shade_block.h"
 
 #include <iterator>
 

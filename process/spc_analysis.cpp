@@ -85,7 +85,7 @@ std::vector<Figure> figuresOf(const Analysis& a) {
         {"n", "n", static_cast<double>(c.n), 0},
         {"cl", "CL", c.centre, 4},
         {"sigma", "σ̂", c.sigma, 4},
-        {"mr_bar", "MR̄", c.movingRangeMean, 4},
+        {"mr_bar", "MR平均", c.movingRangeMean, 4},
         {"ucl", "UCL", c.upper, 4},
         {"lcl", "LCL", c.lower, 4},
         {"mr_ucl", "MR UCL", c.movingRangeUpper, 4},

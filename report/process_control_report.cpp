@@ -104,7 +104,7 @@ bool ProcessControlReport::print(QPagedPaintDevice& device, const QDateTime& tim
     painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                      violations_.isEmpty()
                          ? QString("没有点违反判异规则")
-                         : QString("违反判异规则的点（%1）").arg(violations_.size()));
+                         : QString("违反判异规则的点（%1 个）").arg(violations_.size()));
     y += line;
     painter.setFont(cell);
     for (const QString& text : violations_) {

@@ -4,6 +4,10 @@
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
 //              [--check-all] [--table] [--graph] [--history HISTORY.png] [--reading-panel] [--size
 //              1600x1000] [--standard L,a,b] [--formula K] [--space cie|hunter|xy|white]
+//              [--drift N] [--process-control SPC.png] [--quantity K] [--print-process-control
+//              SPC.pdf]
+//   --drift N writes drift.col (N near-white samples with a drift and a step) in the working
+//   folder and opens it.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +20,7 @@
 
 #include "app/startup.h"
 #include "commands/history_view.h"
+#include "commands/process_control.h"
 #include "commands/project_commands.h"
 #include "commands/report_commands.h"
 #include "commands/selection_commands.h"
@@ -23,6 +28,7 @@
 #include "runtime/scripted_dialogs.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
+#include "tests/support/drift_project.h"
 #include "ui/handles.h"
 #include "ui/resources.h"
 #include "ui/ui_constants.h"
@@ -75,6 +81,10 @@ int main(int argc, char** argv) {
         window->resize(window->size() + QSize(size.value(0).toInt() - content->width(),
                                               size.value(1).toInt() - content->height()));
         settle();
+    }
+    if (!option("--drift").isEmpty()) {
+        testsupport::writeDriftProject("drift.col", option("--drift").toInt());
+        commands::openProject("drift.col");
     }
     if (!option("--open").isEmpty()) commands::openProject(option("--open").toStdString());
     settle();
@@ -144,6 +154,21 @@ int main(int argc, char** argv) {
         commands::ShowHistory(0, 0, nullptr, ui::panelHandle);
         settle();
         runtime::panelWindow(ui::panel4Handle)->grab().save(option("--history"));
+    }
+    if (!option("--process-control").isEmpty() || !option("--print-process-control").isEmpty()) {
+        // 报表 > 过程控制 on the open project, for the quantity counted from 0 (dL*, da*, db*,
+        // the judged difference)
+        runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_QUANTITY, option("--quantity").toInt());
+        commands::ShowProcessControl(0, 0, nullptr, ui::panelHandle);
+        settle();
+        if (!option("--process-control").isEmpty())
+            runtime::panelWindow(ui::panel5Handle)->grab().save(option("--process-control"));
+        if (!option("--print-process-control").isEmpty()) {
+            runtime::ScriptedDialogs answers;
+            answers.printAnswers = {option("--print-process-control")};
+            commands::processControlPrint(ui::panel5Handle, PANEL_5_PRINT, runtime::EVENT_COMMIT,
+                                          nullptr, 0, 0);
+        }
     }
     QWidget* window = runtime::panelWindow(ui::panelHandle);
     if (!option("--question").isEmpty()) {  // the append question of 另存为, grabbed, then closed

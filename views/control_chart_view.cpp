@@ -1,6 +1,7 @@
 #include "views/control_chart_view.h"
 
 #include <QPointF>
+#include <QStringList>
 
 #include "runtime/graph_operations.h"
 
@@ -40,7 +41,7 @@ void drawControlChart(int panel, int control, const process::Analysis& analysis,
     broken.reserve(chart.violations.size());
     for (const process::Violation& v : chart.violations)
         broken.emplace_back(static_cast<double>(v.index + 1), analysis.values[v.index]);
-    if (!broken.empty()) runtime::PlotPoints(panel, control, broken, kViolationColour, 3.5, false);
+    if (!broken.empty()) runtime::PlotPoints(panel, control, broken, kViolationColour, 2.5, false);
 
     // The moving ranges, from sample 2 (the first is that of samples 1 and 2).
     if (!chart.movingRanges.empty()) {
@@ -80,8 +81,8 @@ QVariant ViolationTableModel::data(const QModelIndex& index, int role) const {
     switch (index.column()) {
         case PositionColumn: return row.position;
         case NameColumn: return row.name;
-        case RuleColumn: return row.rule;
-        case MeaningColumn: return QString::fromStdString(process::ruleText(row.rule));
+        case RuleColumn: return rulesText(row);
+        case MeaningColumn: return meaningText(row);
         default: return {};
     }
 }
@@ -98,13 +99,29 @@ QVariant ViolationTableModel::headerData(int section, Qt::Orientation orientatio
     }
 }
 
+QString ViolationTableModel::rulesText(const Row& row) {
+    QStringList rules;
+    for (int rule : row.rules)
+        rules << QString::number(rule);
+    return rules.join(", ");
+}
+
+QString ViolationTableModel::meaningText(const Row& row) {
+    QStringList meanings;
+    for (int rule : row.rules)
+        meanings << QString::fromStdString(process::ruleText(rule));
+    return meanings.join("；");
+}
+
 std::vector<ViolationTableModel::Row> violationRows(const process::Analysis& analysis,
                                                     const std::vector<QString>& names) {
+    // The violations come by point, then rule: one row a point.
     std::vector<ViolationTableModel::Row> rows;
-    rows.reserve(analysis.chart.violations.size());
     for (const process::Violation& v : analysis.chart.violations) {
-        rows.push_back({static_cast<int>(v.index) + 1,
-                        v.index < names.size() ? names[v.index] : QString(), v.rule});
+        const int position = static_cast<int>(v.index) + 1;
+        if (rows.empty() || rows.back().position != position)
+            rows.push_back({position, v.index < names.size() ? names[v.index] : QString(), {}});
+        rows.back().rules.push_back(v.rule);
     }
     return rows;
 }

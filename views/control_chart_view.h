@@ -20,17 +20,20 @@ void drawControlChart(int panel, int control, const process::Analysis& analysis,
 // A limit's label on the chart and on paper: "UCL 0.7190".
 QString limitLabel(const char* name, double value);
 
-// One row a violation: the sample's position in the series (from 1), its name, the rule and
-// what the rule looks for.
+// One row a point that breaks a rule: its position in the series (from 1), its sample's name,
+// the rules it breaks and what they look for.
 class ViolationTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     struct Row {
         int position;  // in the series, from 1
         QString name;
-        int rule;
+        std::vector<int> rules;
     };
     enum Column { PositionColumn, NameColumn, RuleColumn, MeaningColumn, ColumnCount };
+    // "1, 2" and "1 点超出 3σ̂；连续 3 点中 2 点超出同侧 2σ̂": a row's rules and what they mean.
+    static QString rulesText(const Row& row);
+    static QString meaningText(const Row& row);
     explicit ViolationTableModel(std::vector<Row> rows, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -43,7 +46,8 @@ class ViolationTableModel : public QAbstractTableModel {
     std::vector<Row> rows_;
 };
 
-// The rows of an analysis's violations, named from `names` (one a point of the series).
+// The rows of an analysis's violations, one a point, named from `names` (one a point of the
+// series).
 std::vector<ViolationTableModel::Row> violationRows(const process::Analysis& analysis,
                                                     const std::vector<QString>& names);
 

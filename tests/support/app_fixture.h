@@ -36,7 +36,8 @@ class AppTest : public testing::Test {
         runtime::DisplayPanel(ui::panelHandle);
     }
     void TearDown() override {
-        for (int panel : {ui::panelHandle, ui::panel2Handle, ui::panel3Handle, ui::panel4Handle}) {
+        for (int panel : {ui::panelHandle, ui::panel2Handle, ui::panel3Handle, ui::panel4Handle,
+                          ui::panel5Handle}) {
             runtime::DiscardPanel(panel);
         }
         app::resetProgramState();

@@ -32,7 +32,7 @@ inline void writeDriftProject(const std::string& path, int samples) {
         // The meter sends its own dE*: that of the values it measured.
         const double dE = std::hypot(lab.L - standard.L, lab.a - standard.a, lab.b - standard.b);
         std::snprintf(line, sizeof line,
-                      "##L%04d 2026-12-%02d X=%.2f Y=%.2f Z=%.2f stdL=%.2f stdA=%.2f stdB=%.2f "
+                      "##%04d 2026-12-%02d X=%.2f Y=%.2f Z=%.2f stdL=%.2f stdA=%.2f stdB=%.2f "
                       "stdl=91 stda=-1 stdb=1.5 dE=%.2f dEh=%.2f",
                       (i + 1) % 10000, 1 + i * 17 / samples, xyz.X, xyz.Y, xyz.Z, standard.L,
                       standard.a, standard.b, dE, dE);

@@ -1,0 +1,207 @@
+// 报表 > 过程控制 through the real window: the open project's samples and the history's rows
+// charted with the same figures vexa-cli gives, the point that breaks a rule marked and listed,
+// a click on it showing its sample, the page printed; and 编辑 > 分档块大小… cutting the table's
+// shade codes.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
+
+#include "color/shade_sort.h"
+#include "commands/process_control.h"
+#include "runtime/graph_widget.h"
+#include "runtime/table_operations.h"
+#include "store/key_value_settings.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/stored_project.h"
+#include "views/control_chart_view.h"
+#include "views/sample_table_model.h"
+#include "views/table_view.h"
+
+namespace {
+
+class ProcessControlTest : public testsupport::AppTest {
+  protected:
+    QString panelText(int control) {
+        QString value;
+        runtime::GetCtrlVal(ui::panel5Handle, control, value);
+        return value;
+    }
+    void setRing(int control, int value) { runtime::SetCtrlVal(ui::panel5Handle, control, value); }
+    void clickButton(int control) {
+        QTest::mouseClick(runtime::controlWidget(ui::panel5Handle, control), Qt::LeftButton);
+    }
+    runtime::GraphWidget* chart() {
+        return qobject_cast<runtime::GraphWidget*>(
+            runtime::controlWidget(ui::panel5Handle, PANEL_5_CHART));
+    }
+    const views::ViolationTableModel* violations() {
+        return qobject_cast<const views::ViolationTableModel*>(
+            runtime::tableModel(ui::panel5Handle, PANEL_5_VIOLATIONS));
+    }
+    void clickViolation(int row) {
+        auto* table =
+            qobject_cast<QTableView*>(runtime::controlWidget(ui::panel5Handle, PANEL_5_VIOLATIONS));
+        ASSERT_TRUE(table);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(row, 1)).center());
+    }
+    // vexa-cli in the same working folder.
+    QString cli(const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(QDir::currentPath());
+        process.start(VEXA_CLI, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+// The figures as vexa-cli gives them, each as the window's line "CL  0.2300".
+QStringList cliFigureLines(const QString& json) {
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    const struct {
+        const char* key;
+        const char* label;
+        int decimals;
+    } figures[] = {{"cl", "CL", 4},         {"sigma", "σ̂", 4}, {"ucl", "UCL", 4}, {"lcl", "LCL", 4},
+                   {"mr_ucl", "MR UCL", 4}, {"cp", "Cp", 2},   {"cpk", "Cpk", 2}};
+    QStringList lines;
+    for (const auto& f : figures)
+        lines << QString("%1  %2").arg(f.label).arg(o[f.key].toDouble(), 0, 'f', f.decimals);
+    return lines;
+}
+
+TEST_F(ProcessControlTest, TheOpenProjectIsChartedAsTheCommandLineComputesIt) {
+    const std::string project = testsupport::writeProject(dir, testsupport::stepSamples());
+    open(project);
+    menu(MAINBAR_REPORT_SPC);
+    EXPECT_TRUE(runtime::panelWindow(ui::panel5Handle)->isVisible());
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("14 个样品"));
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("违反判异规则的点 1 个"));
+    const QString figures = panelText(PANEL_5_FIGURES);
+    for (const QString& line :
+         cliFigureLines(cli({"spc", QString::fromStdString(project), "--json"})))
+        EXPECT_TRUE(figures.contains(line)) << line.toStdString() << "\n" << figures.toStdString();
+    EXPECT_TRUE(figures.contains("少于 20 个数值"));
+
+    // The chart: the values in the first pane with CL and its limits, the moving ranges and T²
+    // below; the 14th point (rule 4) marked where it is drawn.
+    runtime::GraphWidget* graph = chart();
+    ASSERT_TRUE(graph);
+    ASSERT_FALSE(graph->plots().empty());
+    const runtime::GraphWidget::Plot& values = graph->plots().begin()->second;
+    EXPECT_EQ(values.y, testsupport::kStepSeries);
+    EXPECT_EQ(values.pane, 0);
+    QStringList labels;
+    for (const auto& level : graph->levels())
+        labels << level.label;
+    EXPECT_TRUE(labels.contains("CL 0.2300")) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.contains("UCL 0.7190"));
+    ASSERT_EQ(graph->pointSets().size(), 1u);
+    ASSERT_EQ(graph->pointSets()[0].points.size(), 1u);
+    EXPECT_EQ(graph->pointSets()[0].points[0], QPointF(14, 0.33));
+
+    // The list names the point, its sample and the rule; a click shows that sample.
+    ASSERT_TRUE(violations());
+    ASSERT_EQ(violations()->rowCount(), 1);
+    EXPECT_EQ(violations()->index(0, 1).data().toString(), "S014");
+    EXPECT_EQ(violations()->index(0, 2).data().toString(), "4");
+    EXPECT_EQ(violations()->index(0, 3).data().toString(), "连续 8 点在中心线同侧");
+    clickViolation(0);
+    EXPECT_EQ(views::currentSample(), 14);
+
+    // The judged difference: its own figures, again as vexa-cli computes them.
+    setRing(PANEL_5_QUANTITY, 3);
+    clickButton(PANEL_5_SHOW);
+    const QString judged = panelText(PANEL_5_FIGURES);
+    for (const QString& line :
+         cliFigureLines(cli({"spc", QString::fromStdString(project), "--json", "--quantity", "de"}))
+             .mid(0, 4))
+        EXPECT_TRUE(judged.contains(line)) << line.toStdString() << "\n" << judged.toStdString();
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("合格限"));
+}
+
+TEST_F(ProcessControlTest, TheHistorysRowsAreChartedAndAClickOpensTheirProject) {
+    const std::string project = testsupport::writeProject(dir, testsupport::stepSamples());
+    cli({"history", "import", QString::fromStdString(project)});
+    menu(MAINBAR_REPORT_SPC);  // no project open: said, nothing charted
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().text.contains("请打开文件"));
+    setRing(PANEL_5_SOURCE, 1);
+    clickButton(PANEL_5_SHOW);
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("14 条"))
+        << panelText(PANEL_5_SUMMARY).toStdString();
+    const QString figures = panelText(PANEL_5_FIGURES);
+    for (const QString& line : cliFigureLines(cli({"spc", "--history", "--json"})))
+        EXPECT_TRUE(figures.contains(line)) << line.toStdString();
+    ASSERT_TRUE(violations());
+    ASSERT_EQ(violations()->rowCount(), 1);
+    clickViolation(0);  // opens the project the row came from, at that sample
+    EXPECT_EQ(text::fromPath(store::FileName), QString::fromStdString(project));
+    EXPECT_EQ(views::currentSample(), 14);
+
+    // A date that is no date is said, not searched for.
+    runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_FROM, QString("12/10"));
+    clickButton(PANEL_5_SHOW);
+    EXPECT_TRUE(dialogs.shown.back().text.contains("日期的写法"));
+}
+
+TEST_F(ProcessControlTest, ThePagePrintsTheChartFiguresAndViolations) {
+    const std::string project = testsupport::writeProject(dir, testsupport::stepSamples());
+    open(project);
+    menu(MAINBAR_REPORT_SPC);
+    const QString pdf = QString::fromStdString(dir.file("spc.pdf"));
+    dialogs.printAnswers = {pdf};
+    clickButton(PANEL_5_PRINT);
+    EXPECT_TRUE(dialogs.shown.back().text.contains("已写入"))
+        << dialogs.shown.back().text.toStdString();
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    text.waitForFinished(30000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("过程控制报告"));
+    EXPECT_TRUE(printed.contains(QRegularExpression(R"(CL\s+0\.2300)"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("S014")) << "the violation with its sample";
+    EXPECT_TRUE(printed.contains("连续 8 点在中心线同侧"));
+}
+
+// 编辑 > 分档块大小…: refused replies asked again; the size set cuts the table's codes at once,
+// is kept across starts, and an empty reply goes back to two thirds of the pass limit.
+TEST_F(ProcessControlTest, TheShadeBlockSetCutsTheTablesCodes) {
+    // Against L* 50, a* 0, b* 20 with a pass limit of 1, in CMC(2:1): 2.5 darker is −1.72
+    // blocks of two thirds (355), and −2.87 blocks of 0.4 (255).
+    testsupport::writeBytes(dir.file("vexa60.ini"),
+                            "0 1.000000 2.000000 0.100000 0.200000 0.100000 0.300000 0.100000 "
+                            "0.300000 0 0 0 0 0 50 0 20\r\n");
+    TearDown();
+    SetUp();
+    open(testsupport::writeProject(dir, {{50, 0, 20, 0, 0, 0}, {47.5, 0, 20, -2.5, 0, 0}}));
+    check(1);
+    check(2);
+    clickBox(PANEL_CHECKBOX_4);
+    const auto code = [](int row) {
+        views::SampleTableModel* table = views::shownTable();
+        return table ? table->index(row, table->shadeColumn()).data().toString() : QString();
+    };
+    ASSERT_TRUE(views::shownTable());
+    EXPECT_EQ(views::shownTable()->headerData(views::shownTable()->shadeColumn(), Qt::Horizontal,
+                                              Qt::DisplayRole),
+              "555分档");
+    EXPECT_EQ(code(0), "555");
+    EXPECT_EQ(code(1), "355");
+    dialogs.promptAnswers = {"0", "x", "0.4"};  // refused twice, then taken
+    menu(MAINBAR_MEDIT_SHADEBLOCK);
+    EXPECT_EQ(color::ShadeBlock, 0.4);
+    EXPECT_EQ(code(1), "255") << "the table follows at once";
+    EXPECT_EQ(store::readSetting(dir.file("vexa-cm.ini"), color::kShadeBlockSetting), "0.4000");
+    TearDown();
+    SetUp();
+    EXPECT_EQ(color::ShadeBlock, 0.4) << "kept across starts";
+    dialogs.promptAnswers = {""};
+    menu(MAINBAR_MEDIT_SHADEBLOCK);
+    EXPECT_EQ(color::ShadeBlock, 0.0);
+    EXPECT_FALSE(store::readSetting(dir.file("vexa-cm.ini"), color::kShadeBlockSetting));
+}
+
+}  // namespace
