@@ -36,7 +36,12 @@ std::optional<history::Filter> historyFilterOf(const Arguments& args) {
     return filter;
 }
 
-std::optional<std::vector<history::HistoryRow>> findHistoryRows(const history::Filter& filter) {
+namespace {
+
+// The history in force opened, then `read` from it; nothing (said) when either fails.
+template <typename Read>
+auto fromHistory(Read read)
+    -> decltype(read(std::declval<history::HistoryDatabase&>(), std::declval<QString&>())) {
     QString problem;
     const auto location = history::locateHistory(QDir::currentPath(), problem);
     if (!location) {
@@ -49,9 +54,22 @@ std::optional<std::vector<history::HistoryRow>> findHistoryRows(const history::F
              problem.toStdString());
         return std::nullopt;
     }
-    auto rows = database->find(filter, problem);
+    auto rows = read(*database, problem);
     if (!rows) fail("cannot read the history: " + problem.toStdString());
     return rows;
+}
+
+}  // namespace
+
+std::optional<std::vector<history::HistoryRow>> findHistoryRows(const history::Filter& filter) {
+    return fromHistory(
+        [&](history::HistoryDatabase& db, QString& problem) { return db.find(filter, problem); });
+}
+
+std::optional<std::vector<history::SeriesRow>> findHistorySeries(const history::Filter& filter) {
+    return fromHistory([&](history::HistoryDatabase& db, QString& problem) {
+        return db.findSeries(filter, problem);
+    });
 }
 
 }  // namespace cli

@@ -16,5 +16,7 @@ std::optional<history::Filter> historyFilterOf(const Arguments& args);
 // The rows of the history in force (the working folder's) that match, in the order of their
 // measurement; nothing (said) when it cannot be read.
 std::optional<std::vector<history::HistoryRow>> findHistoryRows(const history::Filter& filter);
+// The same rows as process control reads them.
+std::optional<std::vector<history::SeriesRow>> findHistorySeries(const history::Filter& filter);
 
 }  // namespace cli

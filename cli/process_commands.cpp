@@ -30,10 +30,10 @@ std::optional<Source> sourceOf(const Arguments& args) {
     if (args.has("--history")) {
         const auto filter = historyFilterOf(args);
         if (!filter) return std::nullopt;
-        const auto rows = findHistoryRows(*filter);
+        const auto rows = findHistorySeries(*filter);
         if (!rows) return std::nullopt;
         source.series = history::seriesOfRows(*rows, color::formulaChoice(color::Ctrl));
-        for (const history::HistoryRow& row : *rows)
+        for (const history::SeriesRow& row : *rows)
             source.names.push_back(row.sample);
         return source;
     }

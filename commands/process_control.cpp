@@ -43,9 +43,9 @@ constexpr const char* kTitle = "过程控制";
 struct Charted {
     process::Series series;
     std::vector<QString> names;
-    std::vector<int> samples;               // the open table's sample (from 1) of each point
-    std::vector<history::HistoryRow> rows;  // or the history's row
-    QString description;                    // the source in words
+    std::vector<int> samples;              // the open table's sample (from 1) of each point
+    std::vector<history::SeriesRow> rows;  // or the history's row
+    QString description;                   // the source in words
     color::CtrlRecord ctrl{};
     process::Analysis analysis;
 };
@@ -105,14 +105,14 @@ std::unique_ptr<Charted> historySeries() {
         }
     }
     const QString folder = QDir::currentPath();
-    auto found = std::make_shared<std::optional<std::vector<history::HistoryRow>>>();
+    auto found = std::make_shared<std::optional<std::vector<history::SeriesRow>>>();
     auto problem = std::make_shared<QString>();
     if (!runtime::runLongAction(kTitle, "正在读取历史记录…", [=] {
             if (const auto location = history::locateHistory(folder, *problem)) {
                 if (location->kind == history::Location::Kind::Off) {
                     *problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
                 } else if (auto database = history::HistoryDatabase::open(*location, *problem)) {
-                    *found = database->find(filter, *problem);
+                    *found = database->findSeries(filter, *problem);
                 }
             }
         })) {
@@ -131,7 +131,7 @@ std::unique_ptr<Charted> historySeries() {
     }
     c->rows = std::move(**found);
     c->series = history::seriesOfRows(c->rows, color::formulaChoice(c->ctrl));
-    for (const history::HistoryRow& row : c->rows)
+    for (const history::SeriesRow& row : c->rows)
         c->names.push_back(row.sample);
     c->description = QString("历史记录   标准 %1   %2 至 %3   %4 条")
                          .arg(filter.standard.isEmpty() ? QString("（全部）") : filter.standard,
@@ -227,7 +227,7 @@ int processControlViolations(int, int, int event, void*, int row, int) {
         views::showView(views::View::Detail);
         views::chooseSample(charted->samples[point]);
     } else if (point < charted->rows.size()) {
-        const history::HistoryRow chosen = charted->rows[point];
+        const history::HistoryRow chosen = charted->rows[point].asHistoryRow();
         runtime::HidePanel(panel());  // steps aside for the project it opens
         showHistoryRow(chosen);
     }

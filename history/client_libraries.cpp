@@ -48,7 +48,10 @@ const SqliteFunctions* sqlite() {
             find(lite, "sqlite3_bind_null", f.bindNull) && find(lite, "sqlite3_step", f.step) &&
             find(lite, "sqlite3_reset", f.reset) && find(lite, "sqlite3_changes", f.changes) &&
             find(lite, "sqlite3_errmsg", f.errmsg) &&
-            find(lite, "sqlite3_extended_errcode", f.extendedErrcode);
+            find(lite, "sqlite3_extended_errcode", f.extendedErrcode) &&
+            find(lite, "sqlite3_column_double", f.columnDouble) &&
+            find(lite, "sqlite3_column_text", f.columnText) &&
+            find(lite, "sqlite3_column_bytes", f.columnBytes);
         return all ? &f : nullptr;
     }();
     return found;

@@ -1,6 +1,7 @@
-// The functions of libpq and of SQLite that bulk recording calls, looked up at run time in the
-// libraries Qt's SQL drivers load for a connection. They are never linked into the programs: a
-// command that opens no PostgreSQL history never loads libpq and the twenty libraries it needs.
+// The functions of libpq and of SQLite that bulk recording (and SQLite's bulk reading) calls,
+// looked up at run time in the libraries Qt's SQL drivers load for a connection. They are never
+// linked into the programs: a command that opens no PostgreSQL history never loads libpq and the
+// twenty libraries it needs.
 #pragma once
 
 #include <libpq-fe.h>
@@ -32,6 +33,9 @@ struct SqliteFunctions {
     decltype(&sqlite3_changes) changes;
     decltype(&sqlite3_errmsg) errmsg;
     decltype(&sqlite3_extended_errcode) extendedErrcode;
+    decltype(&sqlite3_column_double) columnDouble;
+    decltype(&sqlite3_column_text) columnText;
+    decltype(&sqlite3_column_bytes) columnBytes;
 };
 
 // The functions, once a driver has loaded its library; null when it cannot be found.

@@ -387,10 +387,11 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
     return added;
 }
 
-std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filter,
-                                                             QString& problem) {
+namespace {
+
+// The WHERE clause of a filter ("" for none) and the values of its placeholders in turn.
+QString whereOf(const Filter& filter, QStringList& values) {
     QStringList where;
-    QVariantList values;
     const auto condition = [&](const QString& text, const QString& sql) {
         if (text.isEmpty()) return;
         where << sql;
@@ -409,8 +410,63 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
     condition(filter.from, "measured >= ?");
     condition(filter.to, "measured <= ?");
     condition(filter.verdict, "verdict = ?");
-    QString sql = QString("SELECT %1 FROM measurements").arg(columnNames());
-    if (!where.isEmpty()) sql += " WHERE " + where.join(" AND ");
+    return where.isEmpty() ? QString() : " WHERE " + where.join(" AND ");
+}
+
+}  // namespace
+
+std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& filter,
+                                                                  QString& problem) {
+    QStringList values;
+    const QString sql =
+        QString("SELECT %1 FROM measurements").arg(kSeriesColumns) + whereOf(filter, values);
+    std::optional<std::vector<SeriesRow>> rows;
+    if (db().driverName() == "QSQLITE") {
+        rows = readSeriesFromSqlite(db(), sql, values, problem);
+    } else {
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            problem = why(q.lastError());
+            return std::nullopt;
+        }
+        for (const QString& v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            problem = why(q.lastError());
+            return std::nullopt;
+        }
+        rows.emplace();
+        while (q.next()) {
+            SeriesRow& r = rows->emplace_back();
+            r.project = q.value(0).toString();
+            r.sample = q.value(1).toString();
+            r.measured = q.value(2).toString();
+            r.recorded = q.value(3).toString();
+            double* const numbers[] = {&r.X, &r.Y,  &r.Z,  &r.L,  &r.a,
+                                       &r.b, &r.dL, &r.da, &r.db, &r.dE};
+            for (int k = 0; k < 10; ++k)
+                *numbers[k] = q.value(4 + k).toDouble();
+        }
+    }
+    if (!rows) return rows;
+    // By date, then when recorded, then name, as find() orders them. A history is written in
+    // about that order, so the rows mostly come sorted already: checked first, in one pass.
+    const auto before = [](const SeriesRow& a, const SeriesRow& b) {
+        if (const int c = QString::compare(a.measured, b.measured); c != 0) return c < 0;
+        if (const int c = QString::compare(a.recorded, b.recorded); c != 0) return c < 0;
+        return QString::compare(a.sample, b.sample) < 0;
+    };
+    if (!std::is_sorted(rows->begin(), rows->end(), before))
+        std::stable_sort(rows->begin(), rows->end(), before);
+    return rows;
+}
+
+std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filter,
+                                                             QString& problem) {
+    QStringList values;
+    QString sql =
+        QString("SELECT %1 FROM measurements").arg(columnNames()) + whereOf(filter, values);
     // A pattern inside names matches anywhere: reading the whole table and sorting what matched
     // beats walking the date index row by row (SQLite's choice for the ORDER BY), ten to one
     // over a million rows. Otherwise the index gives the order, and a first page stops early.
@@ -424,7 +480,7 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
         problem = why(q.lastError());
         return std::nullopt;
     }
-    for (const QVariant& v : values)
+    for (const QString& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
         problem = why(q.lastError());

@@ -75,6 +75,10 @@ class HistoryDatabase {
     bool finishRows(bool keep, QString& problem);
     // The rows the filter matches, by date then recording time.
     std::optional<std::vector<HistoryRow>> find(const Filter& filter, QString& problem);
+    // The same rows, in the same order, as process control reads them (the filter's limit
+    // aside). Read as they lie and sorted here: SQLite's sorter carrying the columns took
+    // longer than the reading.
+    std::optional<std::vector<SeriesRow>> findSeries(const Filter& filter, QString& problem);
     std::optional<long long> count(QString& problem);
     // Whether the database still answers: after a failed add, a refusal of the rows rather than
     // a connection lost.

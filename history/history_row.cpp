@@ -13,6 +13,18 @@
 
 namespace history {
 
+HistoryRow SeriesRow::asHistoryRow() const {
+    HistoryRow row;
+    row.project = project;
+    row.sample = sample;
+    row.measured = measured;
+    row.recorded = recorded;
+    row.X = X, row.Y = Y, row.Z = Z;
+    row.L = L, row.a = a, row.b = b;
+    row.dL = dL, row.da = da, row.db = db, row.dE = dE;
+    return row;
+}
+
 std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store::Sample> table,
                                std::span<const int> records, const color::CtrlRecord& ctrl,
                                const QString& capture, const color::NamedStandard* named) {

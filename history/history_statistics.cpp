@@ -26,19 +26,33 @@ HistoryStatistics statisticsOf(const std::vector<HistoryRow>& rows) {
     return result;
 }
 
-double differenceByFormula(const HistoryRow& row, const color::FormulaChoice& choice) {
+namespace {
+
+// From a row's L*a*b* and its differences: the standard is the one less the other.
+template <typename Row>
+double byFormula(const Row& row, const color::FormulaChoice& choice) {
     if (choice.formula == color::Formula::MeterDE) return row.dE;
     const color::Lab sample{row.L, row.a, row.b};
     const color::Lab standard{row.L - row.dL, row.a - row.da, row.b - row.db};
     return color::formulaDifference(standard, sample, choice);
 }
 
-process::Series seriesOfRows(const std::vector<HistoryRow>& rows,
+}  // namespace
+
+double differenceByFormula(const HistoryRow& row, const color::FormulaChoice& choice) {
+    return byFormula(row, choice);
+}
+
+double differenceByFormula(const SeriesRow& row, const color::FormulaChoice& choice) {
+    return byFormula(row, choice);
+}
+
+process::Series seriesOfRows(const std::vector<SeriesRow>& rows,
                              const color::FormulaChoice& choice) {
     process::Series series;
     series.differences.reserve(rows.size());
     series.judged.reserve(rows.size());
-    for (const HistoryRow& row : rows) {
+    for (const SeriesRow& row : rows) {
         series.differences.push_back({row.dL, row.da, row.db});
         series.judged.push_back(differenceByFormula(row, choice));
     }

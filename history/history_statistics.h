@@ -29,10 +29,11 @@ color::VerdictCounts verdictCountsOf(const std::vector<HistoryRow>& rows);
 // A row's difference by the formula chosen now (from its L*a*b* and the standard it was judged
 // against), so rows judged by different formulas lie on one scale; the meter's dE* for dE*.
 double differenceByFormula(const HistoryRow& row, const color::FormulaChoice& choice);
+double differenceByFormula(const SeriesRow& row, const color::FormulaChoice& choice);
 
 // The rows as a series for process control, in their order: dL*, da*, db*, and the difference
 // by the formula chosen now.
-process::Series seriesOfRows(const std::vector<HistoryRow>& rows,
+process::Series seriesOfRows(const std::vector<SeriesRow>& rows,
                              const color::FormulaChoice& choice);
 
 }  // namespace history

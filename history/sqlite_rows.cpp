@@ -3,6 +3,8 @@
 #include <QSqlDriver>
 #include <QVariant>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "history/client_libraries.h"
@@ -81,7 +83,67 @@ int stepped(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// A text column read as the rows before it left it: a value equal to the last one (the same
+// project, date, recording time row after row) shares that one's string instead of making
+// another, which is most of the reading's time saved.
+class SharedText {
+  public:
+    const QString& at(sqlite3_stmt* statement, int index) {
+        const auto* text = reinterpret_cast<const char*>(sqlite()->columnText(statement, index));
+        const int bytes = sqlite()->columnBytes(statement, index);
+        const std::string_view utf8(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0);
+        if (!read_ || utf8 != last_) {
+            last_.assign(utf8);
+            value_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+            read_ = true;
+        }
+        return value_;
+    }
+
+  private:
+    bool read_ = false;
+    std::string last_;
+    QString value_;
+};
+
 }  // namespace
+
+std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& db,
+                                                           const QString& sql,
+                                                           const QStringList& values,
+                                                           QString& problem) {
+    sqlite3* const handle = handleOf(db);
+    if (!handle || !sqlite()) {
+        problem = "the SQLite connection has no database handle";
+        return std::nullopt;
+    }
+    const Statement query = prepared(handle, sql);
+    bool bound = query != nullptr;
+    for (int i = 0; bound && i < values.size(); ++i)
+        bound = bindText(query.get(), i + 1, values[i]) == SQLITE_OK;
+    if (!bound) {
+        problem = QString::fromUtf8(sqlite()->errmsg(handle));
+        return std::nullopt;
+    }
+    std::vector<SeriesRow> rows;
+    SharedText project, sample, measured, recorded;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite()->step(query.get())) == SQLITE_ROW) {
+        SeriesRow& r = rows.emplace_back();
+        r.project = project.at(query.get(), 0);
+        r.sample = sample.at(query.get(), 1);
+        r.measured = measured.at(query.get(), 2);
+        r.recorded = recorded.at(query.get(), 3);
+        double* const numbers[] = {&r.X, &r.Y, &r.Z, &r.L, &r.a, &r.b, &r.dL, &r.da, &r.db, &r.dE};
+        for (int k = 0; k < 10; ++k)
+            *numbers[k] = sqlite()->columnDouble(query.get(), 4 + k);
+    }
+    if (rc != SQLITE_DONE) {
+        problem = QString::fromUtf8(sqlite()->errmsg(handle));
+        return std::nullopt;
+    }
+    return rows;
+}
 
 std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
                                    QString& problem, bool& busy) {

@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -17,5 +18,13 @@ namespace history {
 // another) set; the caller then undoes the transaction.
 std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
                                    QString& problem, bool& busy);
+
+// The rows of a query that selects kSeriesColumns, `values` (text) bound to its placeholders in
+// turn, read straight into the rows by SQLite's own statements (Qt's reading makes a QVariant
+// of each value, most of a large series' time). Nothing, with `problem`, when it fails.
+std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& db,
+                                                           const QString& sql,
+                                                           const QStringList& values,
+                                                           QString& problem);
 
 }  // namespace history

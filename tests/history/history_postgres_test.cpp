@@ -324,6 +324,16 @@ TEST_F(PostgresHistoryTest, PatternsFindTheSameRowsAsOnSqlite) {
     testsupport::expectLikeCases(*db);
 }
 
+// Process control's reading of the rows on the server: the same rows in the same order.
+TEST_F(PostgresHistoryTest, ASeriesReadsTheRowsAQueryFinds) {
+    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 40), folder()).added, 40);
+    QString problem;
+    auto location = history::parseLocation(url, problem);
+    auto db = history::HistoryDatabase::open(*location, problem);
+    ASSERT_TRUE(db) << problem.toStdString();
+    testsupport::expectSeriesAsFound(*db);
+}
+
 // A statement on a plain connection of the test's own; false with the server's word.
 bool run(QSqlDatabase& db, const QString& statement) {
     QSqlQuery q(db);

@@ -93,4 +93,32 @@ inline void expectLikeCases(history::HistoryDatabase& db) {
     }
 }
 
+// What process control reads of `db` (which holds rows recorded out of date order, as
+// samplesOf() dates them) is find()'s rows in find()'s order, field for field: all of them, and
+// those a filter keeps.
+inline void expectSeriesAsFound(history::HistoryDatabase& db) {
+    for (const history::Filter& filter :
+         {filterOf(), filterOf("S00%"), filterOf("", "", "2026-03-01")}) {
+        SCOPED_TRACE(filter.namePattern.toStdString() + " " + filter.from.toStdString());
+        QString problem;
+        const auto rows = db.find(filter, problem);
+        ASSERT_TRUE(rows) << problem.toStdString();
+        const auto series = db.findSeries(filter, problem);
+        ASSERT_TRUE(series) << problem.toStdString();
+        ASSERT_EQ(series->size(), rows->size());
+        ASSERT_FALSE(rows->empty());
+        for (std::size_t i = 0; i < rows->size(); ++i) {
+            const history::HistoryRow& r = (*rows)[i];
+            const history::SeriesRow& s = (*series)[i];
+            EXPECT_EQ(s.sample, r.sample) << i;
+            EXPECT_EQ(s.measured, r.measured) << i;
+            EXPECT_EQ(s.project, r.project) << i;
+            EXPECT_EQ(s.recorded, r.recorded) << i;
+            EXPECT_EQ(std::vector<double>({s.X, s.Y, s.Z, s.L, s.a, s.b, s.dL, s.da, s.db, s.dE}),
+                      std::vector<double>({r.X, r.Y, r.Z, r.L, r.a, r.b, r.dL, r.da, r.db, r.dE}))
+                << i;
+        }
+    }
+}
+
 }  // namespace testsupport

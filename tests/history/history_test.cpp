@@ -378,6 +378,13 @@ TEST_F(HistoryTest, PatternsAndOddNamesFindTheSameRows) {
     testsupport::expectLikeCases(*db);
 }
 
+// Process control's reading of the rows: the same rows in the same order as a query's.
+TEST_F(HistoryTest, ASeriesReadsTheRowsAQueryFinds) {
+    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 40), folder()).added, 40);
+    auto db = database();
+    testsupport::expectSeriesAsFound(*db);
+}
+
 // Who measured: operator= in vexa-cm.ini, else the system's user; found by it.
 TEST_F(HistoryTest, EachRowSaysWhoMeasured) {
     const QString project = QDir(folder()).filePath("lot.col");
