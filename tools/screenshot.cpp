@@ -5,7 +5,7 @@
 //              [--check-all] [--table] [--graph] [--history HISTORY.png] [--reading-panel] [--size
 //              1600x1000] [--standard L,a,b] [--formula K] [--space cie|hunter|xy|white]
 //              [--drift N] [--process-control SPC.png] [--quantity K] [--print-process-control
-//              SPC.pdf]
+//              SPC.pdf] [--batch-report BATCH.pdf]
 //   --drift N writes drift.col (N near-white samples with a drift and a step) in the working
 //   folder and opens it.
 #include <QAbstractScrollArea>
@@ -127,6 +127,11 @@ int main(int argc, char** argv) {
     if (args.contains("--check-all")) {
         commands::SelectAll(0, 0, nullptr, 0);
         settle();
+    }
+    if (!option("--batch-report").isEmpty()) {  // the checked samples' batch report, to a PDF
+        runtime::ScriptedDialogs answers;
+        answers.printAnswers = {option("--batch-report")};
+        commands::BatchReport(0, 0, nullptr, ui::panelHandle);
     }
     if (args.contains("--table")) click(PANEL_CHECKBOX_4);
     if (args.contains("--graph")) {

@@ -20,9 +20,10 @@
 namespace views {
 namespace {
 
-// The columns fit the view area at the definition's size without scrolling, a formula's column
-// after dE* too; the verdict column is as wide as its widest statistics cell ("合格率 100.0%").
-constexpr int kNameWidth = 96, kDateWidth = 84, kValueWidth = 56;
+// The columns fit the view area at the definition's size without scrolling, the shade code
+// after the verdict too; the verdict column is as wide as its widest statistics cell
+// ("合格率 100.0%").
+constexpr int kNameWidth = 88, kDateWidth = 84, kValueWidth = 52;
 
 int verdictWidth() {
     const QWidget* table = runtime::controlWidget(ui::panelHandle, PANEL_TABLE);

@@ -8,6 +8,7 @@
 #include "color/settings_record.h"
 #include "color/tolerance_outline.h"
 #include "color/verdicts.h"
+#include "process/hotelling.h"
 #include "runtime/graph_operations.h"
 #include "store/sample_table.h"
 #include "ui/handles.h"
@@ -22,6 +23,7 @@ constexpr int kAxisColour = 0xB0B0B0;
 constexpr int kCheckedColour = 0x4A6FA5;
 constexpr int kPassColour = 0x1B7F3A;
 constexpr int kCastColour = 0xB26A00;
+constexpr int kEllipseColour = 0x7A4FB5;
 
 double limit(double value) {
     return std::isfinite(value) && value > 0 ? value : 0;
@@ -90,13 +92,20 @@ void drawTolerancePlot(int current) {
     }
 
     std::vector<QPointF> checked;
+    std::vector<process::Pair> series;
     if (store::Lsample) {
         for (const int k : checkedSamples()) {
             const store::Sample& s = store::Lsample[k - 1];
+            series.push_back({s.dastar, s.dbstar});
             if (k != current) checked.push_back(pointWithin(s.dastar, s.dbstar, half));
         }
     }
     if (!checked.empty()) PlotPoints(panel, plot, checked, kCheckedColour, 1.5, false);
+    // Where 99.73 % of the checked samples' process falls, as their spread says (dashed).
+    std::vector<QPointF> ellipse;
+    for (const process::Pair& p : process::pairEllipse(series))
+        ellipse.push_back(pointWithin(p[0], p[1], half));
+    if (!ellipse.empty()) PlotOutline(panel, plot, ellipse, kEllipseColour, true);
     if (shown) {
         const QPointF point = pointWithin(shown->dastar, shown->dbstar, half);
         const int colour = verdictColour(color::totalVerdict(*shown, c));

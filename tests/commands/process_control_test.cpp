@@ -166,6 +166,32 @@ TEST_F(ProcessControlTest, ThePagePrintsTheChartFiguresAndViolations) {
     EXPECT_TRUE(printed.contains("连续 8 点在中心线同侧"));
 }
 
+// The tolerance plot shows where 99.73 % of the checked samples' process falls: the ellipse
+// of their da*, db*, from four checked samples on.
+TEST_F(ProcessControlTest, TheTolerancePlotShowsTheCheckedSamplesEllipse) {
+    std::vector<testsupport::Stored> samples;
+    const double da[] = {0.02, -0.03, 0.05, -0.01, 0.04, -0.05, 0.00, 0.03};
+    const double db[] = {0.06, 0.01, -0.02, 0.04, -0.05, 0.02, -0.01, 0.03};
+    for (int i = 0; i < 8; ++i)
+        samples.push_back({93, -0.5 + da[i], 2 + db[i], 0, da[i], db[i]});
+    open(testsupport::writeProject(dir, samples));
+    const auto ellipses = [] {
+        auto* plot = qobject_cast<runtime::GraphWidget*>(
+            runtime::controlWidget(ui::panelHandle, PANEL_TOLERANCE_PLOT));
+        int found = 0;
+        for (const auto& shape : plot->shapes())
+            found += shape.colour == QColor(0x7A4FB5) && shape.outline.size() == 120;
+        return found;
+    };
+    for (int k = 1; k <= 3; ++k)
+        check(k);
+    showSample(1);
+    EXPECT_EQ(ellipses(), 0) << "three samples have no ellipse";
+    check(4);
+    showSample(2);
+    EXPECT_EQ(ellipses(), 1);
+}
+
 // 编辑 > 分档块大小…: refused replies asked again; the size set cuts the table's codes at once,
 // is kept across starts, and an empty reply goes back to two thirds of the pass limit.
 TEST_F(ProcessControlTest, TheShadeBlockSetCutsTheTablesCodes) {
