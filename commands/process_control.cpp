@@ -24,6 +24,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/graph_widget.h"
 #include "runtime/long_action.h"
+#include "runtime/printing.h"
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
@@ -248,8 +249,8 @@ int processControlPrint(int, int, int event, void*, int, int) {
              .arg(QString::fromStdString(
                  color::formulaFactors(color::formulaChoice(charted->ctrl))))},
         figureLines(charted->analysis), violationLines(*charted),
-        [graph](QPainter& painter, const QRect& area) {
-            if (graph) graph->render(painter, area, /*onPaper=*/true);
+        [graph](QPainter& painter, const QRect& area, int dpi) {
+            if (graph) runtime::drawGraphOnPaper(*graph, painter, area, dpi);
         });
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("过程控制报告");

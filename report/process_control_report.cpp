@@ -24,8 +24,7 @@ QFont font(double points, bool bold, QPaintDevice* device) {
 }  // namespace
 
 ProcessControlReport::ProcessControlReport(QStringList headerLines, QStringList figureLines,
-                                           QStringList violationLines,
-                                           std::function<void(QPainter&, const QRect&)> drawChart)
+                                           QStringList violationLines, ChartDrawing drawChart)
     : header_(std::move(headerLines)),
       figures_(std::move(figureLines)),
       violations_(std::move(violationLines)),
@@ -83,7 +82,7 @@ bool ProcessControlReport::print(QPagedPaintDevice& device, const QDateTime& tim
     const QRect chart(0, static_cast<int>(y), static_cast<int>(page.width()),
                       static_cast<int>(kChartHeightMm * mm));
     painter.save();
-    drawChart_(painter, chart);
+    drawChart_(painter, chart, resolution);
     painter.restore();
     y += chart.height() + line;
 

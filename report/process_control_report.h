@@ -19,10 +19,11 @@ namespace report {
 
 class ProcessControlReport {
   public:
-    // `drawChart` draws the chart into a rectangle of the page (on paper).
+    // `drawChart` draws the chart into a rectangle of the page (on paper) of a device of the
+    // resolution given (dots per inch).
+    using ChartDrawing = std::function<void(QPainter&, const QRect&, int dpi)>;
     ProcessControlReport(QStringList headerLines, QStringList figureLines,
-                         QStringList violationLines,
-                         std::function<void(QPainter&, const QRect&)> drawChart);
+                         QStringList violationLines, ChartDrawing drawChart);
 
     bool print(QPagedPaintDevice& device,
                const QDateTime& time = QDateTime::currentDateTime()) const;
@@ -30,7 +31,7 @@ class ProcessControlReport {
 
   private:
     QStringList header_, figures_, violations_;
-    std::function<void(QPainter&, const QRect&)> drawChart_;
+    ChartDrawing drawChart_;
 };
 
 }  // namespace report

@@ -104,22 +104,30 @@ int PrintCtrl(int panel, int control, int) {
                        static_cast<int>(width), static_cast<int>(height));
     QPainter& painter = job->painter;
     if (auto* graph = qobject_cast<GraphWidget*>(c->widget)) {
-        // Drawn afresh at four times the screen's sharpness, with the screen's proportions of
-        // lines and lettering, then placed on the page.
-        constexpr int kSharpness = 4;
-        QImage picture(size * kSharpness, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(kSharpness);
-        picture.fill(Qt::white);
-        QPainter onPicture(&picture);
-        graph->render(onPicture, QRect(QPoint(0, 0), size), /*onPaper=*/true);
-        onPicture.end();
-        painter.drawImage(QRectF(target), picture);
+        // Laid out at the control's own size, so the page shows what the screen does.
+        const double scale = target.width() / std::max(1, size.width());
+        drawGraphOnPaper(*graph, painter, QRectF(target), static_cast<int>(96 * scale));
     } else {
         painter.drawPixmap(target, c->widget->grab());
     }
     if (settings.frame) painter.drawRect(target);
     job->y = target.bottom() + 4 * mm;
     return finishPrint();
+}
+
+void drawGraphOnPaper(const GraphWidget& graph, QPainter& painter, const QRectF& target, int dpi) {
+    // Drawn afresh at four times a screen's sharpness, then placed on the page.
+    constexpr int kSharpness = 4;
+    const double toScreen = 96.0 / std::max(1, dpi);
+    const QSize size(std::max(1, static_cast<int>(target.width() * toScreen)),
+                     std::max(1, static_cast<int>(target.height() * toScreen)));
+    QImage picture(size * kSharpness, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(kSharpness);
+    picture.fill(Qt::white);
+    QPainter onPicture(&picture);
+    graph.render(onPicture, QRect(QPoint(0, 0), size), /*onPaper=*/true);
+    onPicture.end();
+    painter.drawImage(target, picture);
 }
 
 int PrintTextBuffer(const QString& text) {

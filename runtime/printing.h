@@ -2,9 +2,14 @@
 // drawn as a picture and lines of text, and ends its page when "eject after" is on.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
+class QPainter;
+
 namespace runtime {
+
+class GraphWidget;
 
 // The numbered print settings the program's callers set, and what each does here:
 inline constexpr int ATTR_PRINT_IN_COLOUR = 1327;    // 1: colour, 0: grey scale
@@ -24,6 +29,11 @@ int SetPrintAttribute(int attribute, int value);
 // Prints a control as a picture (a graph is drawn afresh at the printer's resolution). Opens a
 // job first when none is open. 0 when printed; negative when cancelled or failed.
 int PrintCtrl(int panel, int control, int scaling);
+
+// Draws a graph onto paper into `target` (device pixels of a device of `dpi`): laid out as on a
+// screen of that size, so lines and lettering keep the screen's proportions, at four times its
+// sharpness.
+void drawGraphOnPaper(const GraphWidget& graph, QPainter& painter, const QRectF& target, int dpi);
 
 // Prints text below what the page holds. 0 when printed; negative when cancelled or failed.
 int PrintTextBuffer(const QString& text);
