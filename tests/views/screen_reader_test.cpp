@@ -16,6 +16,7 @@
 #include "runtime/table_operations.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/detail_view_fields.h"
+#include "tests/support/stored_project.h"
 
 namespace {
 
@@ -221,6 +222,32 @@ TEST_F(ScreenReaderTest, TheColourSpaceIsHeardAsChosen) {
         found = true;
         EXPECT_EQ(at->second.rows, model->rowCount());
         EXPECT_EQ(at->second.columns, 5);
+    }
+    EXPECT_TRUE(found);
+}
+
+// 报表 > 过程控制 is heard as it reads: what is charted and the figures by their meaning, with the
+// text the window shows, and the points that break a rule as a table of its rows.
+TEST_F(ScreenReaderTest, ProcessControlIsHeardAsShown) {
+    open(testsupport::writeProject(dir, testsupport::stepSamples()));
+    menu(MAINBAR_REPORT_SPC);
+    const auto heard = hear();
+    const auto shown = [](int control) {
+        QString value;
+        runtime::GetCtrlVal(ui::panel5Handle, control, value);
+        return value.toStdString();
+    };
+    EXPECT_EQ(heardName(heard, "过程控制的数据"), shown(PANEL_5_SUMMARY));
+    EXPECT_EQ(heardName(heard, "控制限与过程能力"), shown(PANEL_5_FIGURES));
+    EXPECT_EQ(heard.count("控制图"), 1u);
+    const QAbstractItemModel* model = runtime::tableModel(ui::panel5Handle, PANEL_5_VIOLATIONS);
+    ASSERT_TRUE(model);
+    bool found = false;
+    for (auto [at, end] = heard.equal_range("违反判异规则的点"); at != end; ++at) {
+        if (at->second.rows < 0) continue;
+        found = true;
+        EXPECT_EQ(at->second.rows, model->rowCount());
+        EXPECT_EQ(at->second.columns, model->columnCount());
     }
     EXPECT_TRUE(found);
 }
