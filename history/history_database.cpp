@@ -413,6 +413,22 @@ QString whereOf(const Filter& filter, QStringList& values) {
     return where.isEmpty() ? QString() : " WHERE " + where.join(" AND ");
 }
 
+// `sql` run forward only with `values` bound in turn; false with `problem` when it fails.
+bool executed(QSqlQuery& q, const QString& sql, const QStringList& values, QString& problem) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        problem = why(q.lastError());
+        return false;
+    }
+    for (const QString& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        problem = why(q.lastError());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& filter,
@@ -425,17 +441,7 @@ std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& 
         rows = readSeriesFromSqlite(db(), sql, values, problem);
     } else {
         QSqlQuery q(db());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) {
-            problem = why(q.lastError());
-            return std::nullopt;
-        }
-        for (const QString& v : values)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            problem = why(q.lastError());
-            return std::nullopt;
-        }
+        if (!executed(q, sql, values, problem)) return std::nullopt;
         rows.emplace();
         while (q.next()) {
             SeriesRow& r = rows->emplace_back();
@@ -475,17 +481,7 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
                   : " ORDER BY measured, recorded, sample";
     if (filter.limit > 0) sql += QString(" LIMIT %1").arg(filter.limit);
     QSqlQuery q(db());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
-    for (const QString& v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
+    if (!executed(q, sql, values, problem)) return std::nullopt;
     std::vector<HistoryRow> rows;
     while (q.next())
         rows.push_back(rowFrom(q));

@@ -10,6 +10,7 @@
 #include "color/formula.h"
 #include "color/verdicts.h"
 #include "color/whiteness.h"
+#include "report/paper.h"
 #include "store/sample_date.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
@@ -28,13 +29,6 @@ constexpr double kValuesRoomMm =
 constexpr int kGroupNumbersPerLine = 16;
 // The mark after a value its formula is not meant for; the header says what it means.
 constexpr const char* kMark = "†";
-
-QFont font(double points, bool bold, QPaintDevice* device) {
-    QFont f("宋体");
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return QFont(f, device);
-}
 
 }  // namespace
 
@@ -114,17 +108,8 @@ QStringList BatchReport::shadeGroupLines() const {
 }
 
 std::optional<QByteArray> BatchReport::pdf(const QDateTime& time) const {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(600);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle("批量检测报告");
-        writer.setCreator("VEXA-cm");
-        if (!print(writer, time)) return std::nullopt;
-    }
-    return buffer.data();
+    return pdfOf("批量检测报告", 600,
+                 [&](QPagedPaintDevice& device) { return print(device, time); });
 }
 
 // The statistics block: a rule, five rows and the counts.
@@ -146,10 +131,10 @@ BatchReport::Geometry BatchReport::measure(QPagedPaintDevice& device) const {
     const int resolution = device.logicalDpiX();
     g.page = device.pageLayout().paintRectPixels(resolution);
     g.mm = resolution / 25.4;
-    g.title = font(15, true, &device);
-    g.head = font(9, false, &device);
-    g.cell = font(8, false, &device);
-    g.bold = font(8, true, &device);
+    g.title = paperFont(15, true, &device);
+    g.head = paperFont(9, false, &device);
+    g.cell = paperFont(8, false, &device);
+    g.bold = paperFont(8, true, &device);
     g.line = QFontMetricsF(g.cell).height() * 1.25;
     g.headLine = QFontMetricsF(g.head).height() * 1.3;
     g.titleLine = QFontMetricsF(g.title).height() * 1.5;

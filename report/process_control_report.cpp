@@ -1,11 +1,11 @@
 #include "report/process_control_report.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
+
+#include "report/paper.h"
 
 namespace report {
 namespace {
@@ -13,13 +13,6 @@ namespace {
 constexpr double kMarginMm = 15;
 constexpr double kChartHeightMm = 120;
 constexpr const char* kTitle = "过程控制报告";
-
-QFont font(double points, bool bold, QPaintDevice* device) {
-    QFont f("宋体");
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return QFont(f, device);
-}
 
 }  // namespace
 
@@ -31,17 +24,7 @@ ProcessControlReport::ProcessControlReport(QStringList headerLines, QStringList 
       drawChart_(std::move(drawChart)) {}
 
 std::optional<QByteArray> ProcessControlReport::pdf(const QDateTime& time) const {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(kTitle);
-        writer.setCreator("VEXA-cm");
-        if (!print(writer, time)) return std::nullopt;
-    }
-    return buffer.data();
+    return pdfOf(kTitle, 300, [&](QPagedPaintDevice& device) { return print(device, time); });
 }
 
 bool ProcessControlReport::print(QPagedPaintDevice& device, const QDateTime& time) const {
@@ -50,8 +33,8 @@ bool ProcessControlReport::print(QPagedPaintDevice& device, const QDateTime& tim
     const int resolution = device.logicalDpiX();
     const QRectF page = device.pageLayout().paintRectPixels(resolution);
     const double mm = resolution / 25.4;
-    const QFont title = font(15, true, &device), head = font(9, false, &device),
-                bold = font(9, true, &device), cell = font(8, false, &device);
+    const QFont title = paperFont(15, true, &device), head = paperFont(9, false, &device),
+                bold = paperFont(9, true, &device), cell = paperFont(8, false, &device);
     const double titleLine = QFontMetricsF(title).height() * 1.5;
     const double headLine = QFontMetricsF(head).height() * 1.3;
     const double line = QFontMetricsF(cell).height() * 1.25;

@@ -1,9 +1,10 @@
 #include "report/report_document.h"
 
-#include <QBuffer>
+#include "report/paper.h"
+
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace report {
 namespace {
@@ -143,18 +144,8 @@ QString ReportDocument::expandTags(const QString& text, const QDateTime& time, i
 }
 
 std::optional<QByteArray> ReportDocument::pdf(const QString& title, const QDateTime& time) const {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        // The printer's high resolution and A4, as a PDF printer would have them.
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(title);
-        writer.setCreator("VEXA-cm");
-        if (!print(writer, time)) return std::nullopt;
-    }
-    return buffer.data();
+    // The printer's high resolution, as a PDF printer would have it.
+    return pdfOf(title, 1200, [&](QPagedPaintDevice& device) { return print(device, time); });
 }
 
 bool ReportDocument::print(QPagedPaintDevice& printer, const QDateTime& time) const {

@@ -118,6 +118,19 @@ std::string heardName(const std::multimap<std::string, Heard>& heard, const std:
     return found == heard.end() ? std::string("(not found)") : found->second.name;
 }
 
+// A table heard by its name, reached as a table of the model's rows and columns.
+void expectHeardAsTable(const std::multimap<std::string, Heard>& heard, const std::string& name,
+                        const QAbstractItemModel& model) {
+    bool found = false;
+    for (auto [at, end] = heard.equal_range(name); at != end; ++at) {
+        if (at->second.rows < 0) continue;
+        found = true;
+        EXPECT_EQ(at->second.rows, model.rowCount());
+        EXPECT_EQ(at->second.columns, model.columnCount());
+    }
+    EXPECT_TRUE(found) << name;
+}
+
 TEST_F(ScreenReaderTest, EverySampleShownIsHeardAsDrawn) {
     openCopy("ten_samples.col");
     for (const int sample : {5, 2, 9}) {
@@ -179,15 +192,7 @@ TEST_F(ScreenReaderTest, TheStatisticsTableIsReachedAsATable) {
     clickBox(PANEL_CHECKBOX_4);
     const QAbstractItemModel* model = runtime::tableModel(ui::panelHandle, PANEL_TABLE);
     ASSERT_TRUE(model);
-    const auto heard = hear();
-    bool found = false;
-    for (auto [at, end] = heard.equal_range("统计表格"); at != end; ++at) {
-        if (at->second.rows < 0) continue;
-        found = true;
-        EXPECT_EQ(at->second.rows, model->rowCount());
-        EXPECT_EQ(at->second.columns, model->columnCount());
-    }
-    EXPECT_TRUE(found);
+    expectHeardAsTable(hear(), "统计表格", *model);
 }
 
 // The colour-space choice is heard as one choice of four, and the fields follow it: their names
@@ -242,14 +247,7 @@ TEST_F(ScreenReaderTest, ProcessControlIsHeardAsShown) {
     EXPECT_EQ(heard.count("控制图"), 1u);
     const QAbstractItemModel* model = runtime::tableModel(ui::panel5Handle, PANEL_5_VIOLATIONS);
     ASSERT_TRUE(model);
-    bool found = false;
-    for (auto [at, end] = heard.equal_range("违反判异规则的点"); at != end; ++at) {
-        if (at->second.rows < 0) continue;
-        found = true;
-        EXPECT_EQ(at->second.rows, model->rowCount());
-        EXPECT_EQ(at->second.columns, model->columnCount());
-    }
-    EXPECT_TRUE(found);
+    expectHeardAsTable(heard, "违反判异规则的点", *model);
 }
 
 }  // namespace
