@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "color/formula.h"
@@ -45,6 +47,7 @@ struct Charted {
     process::Series series;
     std::vector<QString> names;
     std::vector<int> samples;              // the open table's sample (from 1) of each point
+    std::string project;                   // the open project they belong to
     std::vector<history::SeriesRow> rows;  // or the history's row
     QString description;                   // the source in words
     color::CtrlRecord ctrl{};
@@ -86,6 +89,7 @@ std::unique_ptr<Charted> projectSeries() {
         c->names.push_back(text::fromGbk(store::Lsample[k - 1].name));
         c->samples.push_back(k);
     }
+    c->project = store::FileName;
     c->description = QString("本工程 %1   %2 个样品")
                          .arg(QDir::toNativeSeparators(text::fromPath(store::FileName)))
                          .arg(store::AllSample);
@@ -225,8 +229,11 @@ int processControlViolations(int, int, int event, void*, int row, int) {
     const auto point =
         static_cast<std::size_t>(model->rows()[static_cast<std::size_t>(row)].position - 1);
     if (point < charted->samples.size()) {
+        // Another project opened since, or samples deleted: only a sample still there.
+        const int sample = charted->samples[point];
+        if (store::FileName != charted->project || sample > store::AllSample) return 0;
         views::showView(views::View::Detail);
-        views::chooseSample(charted->samples[point]);
+        views::chooseSample(sample);
     } else if (point < charted->rows.size()) {
         const history::HistoryRow chosen = charted->rows[point].asHistoryRow();
         runtime::HidePanel(panel());  // steps aside for the project it opens
