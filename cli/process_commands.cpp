@@ -1,6 +1,5 @@
 // vexa-cli spc and shade: process control of a project or of the history's rows, and the 555
 // shade codes of a project's samples.
-#include <QDir>
 #include <QString>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "color/shade_sort.h"
 #include "history/history_statistics.h"
 #include "process/spc_analysis.h"
-#include "store/key_value_settings.h"
 #include "store/sample_table.h"
 #include "text/text.h"
 
