@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "bench/timing.h"
 #include "history/history_columns.h"
 #include "history/history_database.h"
 #include "history/history_row.h"
@@ -40,13 +41,7 @@ std::vector<history::HistoryRow> rowsOf(int count, const QString& project, int f
     return history::rowsOf(project, table, {}, ctrl);
 }
 
-template <typename Step>
-double milliseconds(Step step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::milliseconds;
 
 // The rows as the peers read them: CSV of the measurements' columns and of the project links.
 struct CsvFiles {

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/startup.h"
+#include "bench/timing.h"
 #include "color/formula.h"
 #include "commands/process_control.h"
 #include "history/history_database.h"
@@ -31,13 +32,7 @@ namespace {
 constexpr int kRows = 100000;
 constexpr const char* kStandard = "白布 W-3";
 
-template <typename Step>
-double milliseconds(Step step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using bench::milliseconds;
 
 // 100,000 measurements of one library standard in the working folder's history.
 bool fillHistory() {

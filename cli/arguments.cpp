@@ -76,6 +76,15 @@ std::optional<double> number(const std::string& text) {
     return value;
 }
 
+std::optional<std::pair<double, double>> ratio(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::optional<double> first = number(text.substr(0, colon));
+    const std::optional<double> second = number(text.substr(colon + 1));
+    if (!first || !second || !(*first > 0) || !(*second > 0)) return std::nullopt;
+    return std::pair{*first, *second};
+}
+
 std::optional<int> positiveInteger(const std::string& text) {
     std::size_t end = 0;
     const int value = store::scanInteger(text, 0, &end);

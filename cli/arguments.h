@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -30,6 +31,8 @@ class Arguments {
 
 // A whole argument as a decimal number ("93", "-0.5", "1e2"); nothing for anything else.
 std::optional<double> number(const std::string& text);
+// "2:1" as two numbers above 0 (CMC's l:c); nothing for anything else.
+std::optional<std::pair<double, double>> ratio(const std::string& text);
 // A whole argument as an integer from 1.
 std::optional<int> positiveInteger(const std::string& text);
 // "1,3-5" as the sample positions 1, 3, 4, 5 in order, each within 1 to `count`; on a bad list

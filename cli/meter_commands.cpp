@@ -174,20 +174,6 @@ int calcCommand(const Arguments& args) {
     return out.status();
 }
 
-namespace {
-
-// "2:1" as two positive numbers.
-std::optional<std::pair<double, double>> ratio(const std::string& text) {
-    const std::size_t colon = text.find(':');
-    if (colon == std::string::npos) return std::nullopt;
-    const std::optional<double> first = number(text.substr(0, colon));
-    const std::optional<double> second = number(text.substr(colon + 1));
-    if (!first || !second || !(*first > 0) || !(*second > 0)) return std::nullopt;
-    return std::pair{*first, *second};
-}
-
-}  // namespace
-
 int diffCommand(const Arguments& args) {
     double lab[3], cie[3];
     if (!readThree(args.positional(), "L A B", lab) ||

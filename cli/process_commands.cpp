@@ -57,18 +57,6 @@ std::string spcListing(const process::Analysis& analysis, const Source& source) 
     return out;
 }
 
-// --cmc l:c: the CMC factors; nothing (said) for anything else.
-std::optional<std::pair<double, double>> cmcFactors(const std::string& text) {
-    const std::size_t colon = text.find(':');
-    if (colon != std::string::npos) {
-        const auto l = number(text.substr(0, colon));
-        const auto c = number(text.substr(colon + 1));
-        if (l && c && *l > 0 && *c > 0) return std::pair{*l, *c};
-    }
-    fail("--cmc takes l:c, two positive numbers such as 2:1", 2);
-    return std::nullopt;
-}
-
 }  // namespace
 
 int spcCommand(const Arguments& args) {
@@ -97,8 +85,8 @@ int shadeCommand(const Arguments& args) {
         sorting.block = *size;
     }
     if (const auto factors = args.value("--cmc")) {
-        const auto lc = cmcFactors(*factors);
-        if (!lc) return 2;
+        const auto lc = ratio(*factors);
+        if (!lc) return fail("--cmc takes l:c, two numbers above 0 (2:1)", 2);
         sorting.l = lc->first;
         sorting.c = lc->second;
     }

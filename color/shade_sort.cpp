@@ -35,8 +35,8 @@ ShadeSorting shadeSorting(const CtrlRecord& ctrl, double blockSet) {
 int shadeDigit(double part, double block) {
     const double steps = part / block;
     if (std::isnan(steps)) return 5;
-    // std::round takes halves away from zero; an infinite step count is clamped like any other.
-    const double digit = 5 + (std::isinf(steps) ? steps : std::round(steps));
+    // std::round takes halves away from zero (and leaves an infinity one, clamped like any other).
+    const double digit = 5 + std::round(steps);
     return static_cast<int>(std::clamp(digit, 1.0, 9.0));
 }
 

@@ -171,15 +171,15 @@ void show(std::unique_ptr<Charted> c) {
     const int p = panel();
     if (!c) return;
     c->analysis = process::analyse(c->series, chosenQuantity(), c->ctrl);
+    std::vector<views::ViolationTableModel::Row> violations =
+        views::violationRows(c->analysis, c->names);
     runtime::SetCtrlVal(p, PANEL_5_SUMMARY,
                         c->description + "   " + quantityLine(*c) +
-                            QString("   违反判异规则的点 %1 个")
-                                .arg(views::violationRows(c->analysis, c->names).size()));
+                            QString("   违反判异规则的点 %1 个").arg(violations.size()));
     views::drawControlChart(p, PANEL_5_CHART, c->analysis, quantityName(*c));
     runtime::SetCtrlVal(p, PANEL_5_FIGURES, figureLines(c->analysis).join('\n'));
-    runtime::SetTableModel(
-        p, PANEL_5_VIOLATIONS,
-        new views::ViolationTableModel(views::violationRows(c->analysis, c->names)), false);
+    runtime::SetTableModel(p, PANEL_5_VIOLATIONS,
+                           new views::ViolationTableModel(std::move(violations)), false);
     // 序号, 样品名称, 规则 as narrow as they read; 说明 takes the rest.
     const int widths[] = {48, 80, 56, 400};
     for (int column = 0; column < 4; ++column)

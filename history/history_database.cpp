@@ -449,10 +449,9 @@ std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& 
             r.sample = q.value(1).toString();
             r.measured = q.value(2).toString();
             r.recorded = q.value(3).toString();
-            double* const numbers[] = {&r.X, &r.Y,  &r.Z,  &r.L,  &r.a,
-                                       &r.b, &r.dL, &r.da, &r.db, &r.dE};
-            for (int k = 0; k < 10; ++k)
-                *numbers[k] = q.value(4 + k).toDouble();
+            int column = 4;
+            for (double* number : r.numbers())
+                *number = q.value(column++).toDouble();
         }
     }
     if (!rows) return rows;

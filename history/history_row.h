@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,6 +45,8 @@ struct SeriesRow {
     double L = 0, a = 0, b = 0, dL = 0, da = 0, db = 0, dE = 0;
     // The whole row's fields it has (the rest empty): for opening its project at its sample.
     HistoryRow asHistoryRow() const;
+    // Its numbers in the order of kSeriesColumns, after the four texts.
+    std::array<double*, 10> numbers() { return {&X, &Y, &Z, &L, &a, &b, &dL, &da, &db, &dE}; }
 };
 // Its columns of the measurements, in that order.
 inline constexpr const char* kSeriesColumns =

@@ -134,9 +134,9 @@ std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& d
         r.sample = sample.at(query.get(), 1);
         r.measured = measured.at(query.get(), 2);
         r.recorded = recorded.at(query.get(), 3);
-        double* const numbers[] = {&r.X, &r.Y, &r.Z, &r.L, &r.a, &r.b, &r.dL, &r.da, &r.db, &r.dE};
-        for (int k = 0; k < 10; ++k)
-            *numbers[k] = sqlite()->columnDouble(query.get(), 4 + k);
+        int column = 4;
+        for (double* number : r.numbers())
+            *number = sqlite()->columnDouble(query.get(), column++);
     }
     if (rc != SQLITE_DONE) {
         problem = QString::fromUtf8(sqlite()->errmsg(handle));
