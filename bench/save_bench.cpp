@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "app/startup.h"
@@ -57,21 +59,31 @@ int main(int argc, char** argv) {
     for (const int samples : {20000, 100000}) {
         const std::string project = makeProject(folder, samples);
         commands::openProject(project);
+        // The first save after opening reads every line of the file once: not what a save costs.
+        qputenv("VEXA_HISTORY", "off");
+        store::Edit = 1;
+        commands::saveProject();
         const struct {
             const char* name;
             QByteArray url;
-        } histories[] = {{"off", "off"},
-                         {"sqlite, first save", "sqlite://history.sqlite"},
-                         {"sqlite, again", "sqlite://history.sqlite"},
-                         {"never answers", silentUrl}};
+            int runs;  // a history's first save can only be timed once
+        } histories[] = {{"off", "off", 5},
+                         {"sqlite, first save", "sqlite://history.sqlite", 1},
+                         {"sqlite, unchanged", "sqlite://history.sqlite", 5},
+                         {"never answers", silentUrl, 1}};
         for (const auto& history : histories) {
             qputenv("VEXA_HISTORY", history.url);
-            store::Edit = 1;
-            const auto start = std::chrono::steady_clock::now();
-            commands::saveProject();
-            const double returns = since(start);
-            commands::finishHistoryRecording();
-            const double recorded = since(start);
+            std::vector<std::pair<double, double>> times;
+            for (int run = 0; run < history.runs; ++run) {
+                store::Edit = 1;
+                const auto start = std::chrono::steady_clock::now();
+                commands::saveProject();
+                const double returns = since(start);
+                commands::finishHistoryRecording();
+                times.emplace_back(returns, since(start));
+            }
+            std::sort(times.begin(), times.end());
+            const auto& [returns, recorded] = times[times.size() / 2];  // the median
             std::printf("%-9d %-22s %12.1f %12.1f\n", samples, history.name, returns, recorded);
         }
         std::filesystem::remove(folder / "history.sqlite");

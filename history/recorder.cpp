@@ -1,6 +1,5 @@
 #include "history/recorder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,5 @@
 #include "history/save_recording.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -8,9 +7,12 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "color/settings_file.h"
 #include "color/whiteness.h"
+#include "history/byte_digest.h"
 #include "history/queue_file.h"
 #include "store/file_write.h"
 #include "store/key_value_settings.h"
@@ -57,8 +59,8 @@ std::optional<color::NamedStandard> namedStandardOf(std::string_view settings) {
     return s;
 }
 
-// Blake2b: a change of any byte is seen, at several times SHA-256's speed.
-constexpr auto kDigest = QCryptographicHash::Blake2b_256;
+// How much of a save's bytes may wait in memory to be found unchanged (about 300,000 samples).
+constexpr std::size_t kMostHeld = std::size_t{64} << 20;
 
 }  // namespace
 
@@ -70,9 +72,7 @@ Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
     if (!header) return kept;
     OutboxEntry& entry = kept.entry;
     entry = *header;
-    entry.digest = QCryptographicHash::hash(
-                       QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), kDigest)
-                       .toHex();
+    entry.digest = digestOf(bytes);
     entry.rowCount = samples;
     QString problem;
     auto queue = openQueue(recording.folder, problem, &kept.queueSetAside);
@@ -114,10 +114,23 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
         long long id = 0;
         int piece = 0;
         bool keeping = false;
-        QCryptographicHash hash{kDigest};
+        ByteDigest hash;
         int samples = 0;
         bool counting = false;
         store::PieceLoader counter;
+        // While the bytes may prove the ones kept before, their pieces wait here instead of
+        // going into the queue (which an unchanged save would then have to take back): up to
+        // kMostHeld bytes, after which they go in and the rest follows as it comes.
+        bool holding = false;
+        std::vector<std::string> held;
+        std::size_t heldBytes = 0;
+        bool keepHeld(QString& problem) {
+            holding = false;
+            for (const std::string& bytes : held)
+                if (!queue->keepPiece(id, piece++, bytes, problem)) return false;
+            held.clear();
+            return true;
+        }
     };
     auto keeping = std::make_shared<Keeping>();
     kept.entry = *header;
@@ -134,6 +147,7 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
         if (const auto id = keeping->queue->beginEntry(*header, problem)) {
             keeping->id = *id;
             keeping->keeping = true;
+            keeping->holding = keeping->before.has_value();
         }
     }
     kept.problem = problem;
@@ -153,20 +167,28 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
         }
         QString problem;
         if (!piece.empty()) {
-            keeping->hash.addData(
-                QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+            keeping->hash.add(piece);
             if (keeping->counting) keeping->samples += keeping->counter.count(piece);
-            if (keeping->keeping &&
-                !keeping->queue->keepPiece(keeping->id, keeping->piece++, piece, problem)) {
+            if (!keeping->keeping) return true;
+            if (keeping->holding) {
+                keeping->held.emplace_back(piece);
+                keeping->heldBytes += piece.size();
+                if (keeping->heldBytes > kMostHeld && !keeping->keepHeld(problem))
+                    stopKeeping(problem);
+            } else if (!keeping->queue->keepPiece(keeping->id, keeping->piece++, piece, problem)) {
                 stopKeeping(problem);
             }
             return true;
         }
         // The last piece has passed.
-        kept.entry.digest = keeping->hash.result().toHex();
+        kept.entry.digest = keeping->hash.hex();
         kept.entry.rowCount = keeping->samples;
         if (!keeping->keeping) return true;
         const bool same = unchanged == Unchanged::Skip && keeping->before == kept.entry.digest;
+        if (!same && keeping->holding && !keeping->keepHeld(problem)) {
+            stopKeeping(problem);
+            return true;
+        }
         if (!keeping->queue->finishEntry(keeping->id, kept.entry.digest, keeping->samples, !same,
                                          problem)) {
             keeping->keeping = false;
@@ -174,6 +196,7 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
             return true;
         }
         keeping->keeping = false;
+        keeping->held = {};
         kept.entry.id = keeping->id;
         kept.state = same ? Kept::State::Unchanged : Kept::State::Kept;
         return true;

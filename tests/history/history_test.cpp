@@ -331,6 +331,18 @@ TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
     EXPECT_EQ(*database()->count(problem), kSamples);
     ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
     EXPECT_EQ(kept.state, history::Kept::State::Unchanged);
+    EXPECT_EQ(history::queuedCount(folder(), problem), 0) << "an unchanged save leaves nothing";
+
+    // Changed in its first, a middle and its last sample: the pieces held back while the bytes
+    // might have proved unchanged all go into the queue, so every change reaches the history.
+    for (const int i : {0, kSamples / 2, kSamples - 1})
+        table.records[i].Y += 0.01;
+    ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
+    ASSERT_EQ(kept.state, history::Kept::State::Kept) << kept.problem.toStdString();
+    result = history::sendKept(kept);
+    EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
+    EXPECT_EQ(result.added, 3) << "one new measurement for each changed sample";
+    EXPECT_EQ(*database()->count(problem), kSamples + 3);
 
     // A save that fails (no temporary file can be made) keeps nothing: the queue stays empty.
     qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
