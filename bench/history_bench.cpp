@@ -1,7 +1,8 @@
 // Timings of the measurement history: recording 100,000 samples in one go (SQLite, and
 // PostgreSQL when VEXA_BENCH_POSTGRES names a database URL), a query by a name's prefix and by a
-// pattern inside names over 1,000,000 rows in SQLite, draining a queue of 100,000 rows, and
-// upgrading a first-schema history of 200,000 rows (100,000 samples, each in two projects).
+// pattern inside names over 1,000,000 rows in SQLite, draining a queue of 100,000 rows (alone,
+// and while another program queues 20,000 more), and upgrading a first-schema history of
+// 200,000 rows (100,000 samples, each in two projects).
 //   build/.../bench/history_bench
 //   VEXA_BENCH_POSTGRES=postgresql://vexa@127.0.0.1:5432/vexa_test build/.../bench/history_bench
 #include <QCoreApplication>
@@ -176,6 +177,52 @@ void drainQueue(const QString& folder) {
                 drainMs, sent.added, sent.waiting);
 }
 
+// The second program of the drain under concurrency: queues `kMeanwhileBatches` saves of 1,000
+// rows each into `folder`'s queue, the history being away for it.
+constexpr int kMeanwhileBatches = 20;
+constexpr const char* kQueueMeanwhile = "--queue-meanwhile";
+
+int queueMeanwhile(const QString& folder) {
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    for (int batch = 0; batch < kMeanwhileBatches; ++batch) {
+        const auto rows =
+            rowsOf(1000, QString("/lab/meanwhile%1.col").arg(batch), 2000000 + batch * 1000);
+        if (history::record(rows, folder).outcome != history::Outcome::Queued) return 1;
+    }
+    return 0;
+}
+
+// 100,000 rows queued, then drained while another program queues 20,000 more into the same
+// queue: nothing it queues may be lost or sent twice.
+void drainQueueUnderConcurrency(const QString& folder) {
+    const QString queueFolder = QDir(folder).filePath("busy-queue");
+    QDir().mkpath(queueFolder);
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+    history::record(rowsOf(100000, "/lab/queued.col"), queueFolder);
+    qputenv("VEXA_HISTORY", "sqlite://drained.sqlite");
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {kQueueMeanwhile, queueFolder});
+    other.waitForStarted();
+    history::RecordResult first;
+    const double drainMs = milliseconds([&] { first = history::sync(queueFolder); });
+    other.waitForFinished(-1);
+    history::RecordResult second;
+    const double restMs = milliseconds([&] { second = history::sync(queueFolder); });
+    QString problem;
+    history::Location drained;
+    drained.sqlitePath = QDir(queueFolder).filePath("drained.sqlite");
+    auto db = history::HistoryDatabase::open(drained, problem);
+    const long long total = db ? db->count(problem).value_or(-1) : -1;
+    qunsetenv("VEXA_HISTORY");
+    std::printf("drain 100,000 while 20,000 are queued %7.0f ms (%d sent, %d waiting after; the other"
+                " program %s)\n",
+                drainMs, first.added, first.waiting,
+                other.exitCode() == 0 ? "queued all" : "FAILED");
+    std::printf("  then the rest                      %8.0f ms (%d sent); in the history %lld of "
+                "120,000\n",
+                restMs, second.added, total);
+}
+
 // A history of the first schema (one row per project and sample) upgraded on opening.
 void upgradeFirstSchema(const QString& folder) {
     history::Location old;
@@ -230,6 +277,7 @@ void upgradeFirstSchema(const QString& folder) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && QString(argv[1]) == kQueueMeanwhile) return queueMeanwhile(argv[2]);
     QTemporaryDir dir;
     history::Location sqlite;
     sqlite.sqlitePath = QDir(dir.path()).filePath("bench.sqlite");
@@ -264,6 +312,7 @@ int main(int argc, char** argv) {
         std::printf("query %-30s %8.1f ms (%zu rows; bar 100)\n", q.what, ms, found);
     }
     drainQueue(dir.path());
+    drainQueueUnderConcurrency(dir.path());
     upgradeFirstSchema(dir.path());
     return 0;
 }

@@ -204,6 +204,10 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         // spill and are written several times a transaction. 64 MB holds a 100,000-sample
         // save's pages.
         settings.exec("PRAGMA cache_size = -65536");
+        // Pages read through a mapping of the file instead of a copy each: a fresh connection
+        // reads 100,000 rows in about half the time (the history window, process control).
+        // Writes still go through the file, so a failed write is an error returned, as before.
+        settings.exec("PRAGMA mmap_size = 1073741824");
     }
     if (!database.upgradeSchema(problem)) return std::nullopt;
     return database;
