@@ -54,12 +54,6 @@ QRectF GraphWidget::range() const {
     return paneRange(0);
 }
 
-bool GraphWidget::paneUsed(int pane) const {
-    for (const auto& [handle, plot] : plots_)
-        if (plot.pane == pane) return true;
-    return false;
-}
-
 // The x range is shared by the panes; y fits the pane's own lines and limits, with a margin.
 QRectF GraphWidget::paneRange(int pane) const {
     if (!autoScale_ || plots_.empty()) return range_;
@@ -208,22 +202,38 @@ QRect GraphWidget::plotArea(const QRect& target) const {
     return target.adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
 }
 
-// The panes with lines share the area in their order, one above the other; without lines the
-// first pane takes the whole area.
+// The panes with lines share the area in their order, one above the other, each in proportion
+// to one more than its lines (a pane of four differences and their limits is not squeezed into
+// the room of one line's); without lines the first pane takes the whole area.
 QRect GraphWidget::computePaneArea(const QRect& target, int pane) const {
+    if (pane < 0 || pane >= kPaneCount) return {};
+    std::array<int, kPaneCount> weight{};
+    for (const auto& [handle, plot] : plots_)
+        if (plot.pane >= 0 && plot.pane < kPaneCount) ++weight[static_cast<std::size_t>(plot.pane)];
+    if (plots_.empty()) weight[0] = 1;
+    // Over the panes in use: their weights in all and above `pane`, how many stand above it.
+    int total = 0, above = 0, panesAbove = 0, used = 0, lowest = 0;
+    for (int p = 0; p < kPaneCount; ++p) {
+        int& w = weight[static_cast<std::size_t>(p)];
+        if (w == 0) continue;
+        w += 1;
+        total += w;
+        ++used;
+        lowest = p;
+        if (p < pane) {
+            above += w;
+            ++panesAbove;
+        }
+    }
+    const int own = weight[static_cast<std::size_t>(pane)];
+    if (own == 0) return {};
     const QRect area = plotArea(target);
-    std::vector<int> used;
-    for (int p = 0; p < kPaneCount; ++p)
-        if (paneUsed(p)) used.push_back(p);
-    if (used.empty()) used.push_back(0);
-    const auto at = std::find(used.begin(), used.end(), pane);
-    if (at == used.end()) return {};
-    const int count = static_cast<int>(used.size());
-    const int height = (area.height() - kPaneGap * (count - 1)) / count;
-    const int index = static_cast<int>(at - used.begin());
+    const int room = area.height() - kPaneGap * (used - 1);
+    const int top = area.top() + room * above / total + panesAbove * kPaneGap;
     // The lowest pane reaches the bottom, so rounding never leaves a gap under it.
-    const int top = area.top() + index * (height + kPaneGap);
-    const int bottom = index == count - 1 ? area.bottom() : top + height - 1;
+    const int bottom = pane == lowest ? area.bottom()
+                                      : area.top() + room * (above + own) / total +
+                                            panesAbove * kPaneGap - 1;
     return QRect(QPoint(area.left(), top), QPoint(area.right(), bottom));
 }
 

@@ -129,7 +129,6 @@ class GraphWidget : public QWidget {
   private:
     QRect plotArea(const QRect& target) const;
     QRect computePaneArea(const QRect& target, int pane) const;
-    bool paneUsed(int pane) const;
     // The graph changed: the kept panes are stale, and it is drawn again.
     void changed();
     void drawPlot(QPainter& painter, const Pane& pane, const Plot& plot,

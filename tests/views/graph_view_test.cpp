@@ -134,6 +134,8 @@ TEST_F(GraphViewTest, ValuesAboveDifferencesBelowEachOnItsOwnScale) {
         EXPECT_EQ(areas[pane].left(), areas[0].left());
         EXPECT_EQ(areas[pane].width(), areas[0].width()) << "one x axis";
     }
+    EXPECT_GT(areas[3].height(), areas[0].height() * 5 / 4)
+        << "the pane of two differences and their limits has more room than one line's";
     const QRect lower = areas[3];
     // Each pane spans its own values: a white's L* (about 93) is not a flat line on a scale
     // that also holds its a* near 0, and never squeezes the differences flat.
