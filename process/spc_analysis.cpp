@@ -1,7 +1,7 @@
 #include "process/spc_analysis.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "color/statistics.h"
 
@@ -116,10 +116,11 @@ std::string analysisJson(const Analysis& analysis) {
         } else if (f.key == "n") {
             json += std::to_string(analysis.chart.n);
         } else {
-            // Every digit a double keeps, so a reader gets the value the program computed.
+            // The shortest digits that read back as the very double the program computed
+            // ("-0.048", not "-0.048000000000000001").
             char text[32];
-            std::snprintf(text, sizeof text, "%.17g", *f.value);
-            json += text;
+            const auto written = std::to_chars(text, text + sizeof text, *f.value);
+            json.append(text, written.ptr);
         }
         json += ", ";
     }
