@@ -438,11 +438,19 @@ bool executed(QSqlQuery& q, const QString& sql, const QStringList& values, QStri
 std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& filter,
                                                                   QString& problem) {
     QStringList values;
-    const QString sql =
-        QString("SELECT %1 FROM measurements").arg(kSeriesColumns) + whereOf(filter, values);
+    const QString where = whereOf(filter, values);
+    const QString sql = QString("SELECT %1 FROM measurements").arg(kSeriesColumns) + where;
     std::optional<std::vector<SeriesRow>> rows;
     if (db().driverName() == "QSQLITE") {
-        rows = readSeriesFromSqlite(db(), sql, values, problem);
+        // Counted first: a vector grown row by row moves and maps several times the rows' room,
+        // which costs more than the count's pass (without it the rows are read all the same).
+        std::size_t expected = 0;
+        QSqlQuery count(db());
+        QString unused;
+        if (executed(count, "SELECT count(*) FROM measurements" + where, values, unused) &&
+            count.next())
+            expected = static_cast<std::size_t>(std::max(0LL, count.value(0).toLongLong()));
+        rows = readSeriesFromSqlite(db(), sql, values, expected, problem);
     } else {
         QSqlQuery q(db());
         if (!executed(q, sql, values, problem)) return std::nullopt;

@@ -111,6 +111,7 @@ class SharedText {
 std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& db,
                                                            const QString& sql,
                                                            const QStringList& values,
+                                                           std::size_t expected,
                                                            QString& problem) {
     sqlite3* const handle = handleOf(db);
     if (!handle || !sqlite()) {
@@ -126,6 +127,7 @@ std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& d
         return std::nullopt;
     }
     std::vector<SeriesRow> rows;
+    rows.reserve(expected);
     SharedText project, sample, measured, recorded;
     int rc = SQLITE_ROW;
     while ((rc = sqlite()->step(query.get())) == SQLITE_ROW) {

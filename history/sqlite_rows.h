@@ -21,10 +21,12 @@ std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<His
 
 // The rows of a query that selects kSeriesColumns, `values` (text) bound to its placeholders in
 // turn, read straight into the rows by SQLite's own statements (Qt's reading makes a QVariant
-// of each value, most of a large series' time). Nothing, with `problem`, when it fails.
+// of each value, most of a large series' time), room made for `expected` rows at once. Nothing,
+// with `problem`, when it fails.
 std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& db,
                                                            const QString& sql,
                                                            const QStringList& values,
+                                                           std::size_t expected,
                                                            QString& problem);
 
 }  // namespace history
