@@ -6,6 +6,7 @@
 #include "commands/history_recording.h"
 #include "commands/history_view.h"
 #include "commands/process_control.h"
+#include "commands/reading_commands.h"
 #include "commands/save_commands.h"
 #include "runtime/callbacks.h"
 #include "runtime/user_interface.h"
@@ -21,12 +22,15 @@ void allexit() {
         store::releaseTable();
     }
     keepWindowState();
+    // A reading still under way is stopped: its capture file keeps what came.
+    commands::stopReading();
     // The rows of the last saves reach the history (or its queue) before the program ends.
     commands::finishHistoryRecording();
     runtime::QuitUserInterface(0);
 }
 
 void resetProgramState() {
+    commands::stopReading();
     commands::finishHistoryRecording();
     commands::finishHistorySearch();
     store::releaseTable();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "color/settings_record.h"
 #include "commands/project_commands.h"
 #include "commands/settings.h"
 #include "runtime/dialogs.h"
@@ -21,6 +22,7 @@
 #include "ui/ui_constants.h"
 #include "ui/version.h"
 #include "views/detail_view.h"
+#include "views/document.h"
 #include "views/view_area.h"
 
 namespace app {
@@ -43,6 +45,8 @@ void updateTitle(const QString& programTitle) {
 int startUp(const QString& definitionFile) {
     using ui::panelHandle;
     registerCallbacks();
+    // The views show the program's open project and judge it by the settings in force.
+    views::attachDocument(views::Document(store::openTable, store::FileName, color::Ctrl));
     if ((panelHandle = runtime::LoadPanel(0, definitionFile, PANEL)) < 0) return -1;
     if ((ui::panel2Handle = runtime::LoadPanel(0, definitionFile, PANEL_2)) < 0) return -1;
     if ((ui::panel3Handle = runtime::LoadPanel(0, definitionFile, PANEL_3)) < 0) return -1;

@@ -66,9 +66,9 @@ bool outputAllowed(const std::string& target, const Arguments& args,
     return false;
 }
 
-bool loadProject(const std::string& path, store::ProjectSurvey* survey) {
+bool loadProject(const std::string& path, Work& work, store::ProjectSurvey* survey) {
     store::ProjectSurvey surveyed;
-    switch (store::loadProjectFile(path, surveyed)) {
+    switch (store::loadProjectFile(work.table, path, surveyed)) {
         case store::ProjectLoad::NotAProject: fail("not a project file: " + path); return false;
         case store::ProjectLoad::Unreadable: fail("cannot read project file " + path); return false;
         case store::ProjectLoad::Loaded: break;
@@ -79,7 +79,7 @@ bool loadProject(const std::string& path, store::ProjectSurvey* survey) {
 
 std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& named, bool quiet) {
     using color::SettingsFileState;
-    color::CtrlRecord ctrl = color::Ctrl;
+    color::CtrlRecord ctrl{};
     // The whiteness limits are the working folder's, as the program's (vexa-cm.ini).
     color::readWhitenessTolerance(store::kProgramSettingsFileName, ctrl);
     const std::string path = named.value_or(color::kSettingsFileName);
@@ -100,31 +100,37 @@ std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& 
     return ctrl;
 }
 
-bool loadSettings(const std::optional<std::string>& named, bool quiet) {
+bool loadSettings(const std::optional<std::string>& named, Work& work, bool quiet) {
     const std::optional<color::CtrlRecord> ctrl = settingsFrom(named, quiet);
-    if (ctrl) color::Ctrl = *ctrl;
+    if (ctrl) work.ctrl = *ctrl;
     // The shade block is the working folder's, as the program's (vexa-cm.ini).
-    color::ShadeBlock = color::readShadeBlock(store::kProgramSettingsFileName);
+    work.shadeBlock = color::readShadeBlock(store::kProgramSettingsFileName);
     return ctrl.has_value();
 }
 
-bool applyFormula(const std::optional<std::string>& named) {
+bool applyFormula(const std::optional<std::string>& named, color::CtrlRecord& ctrl) {
     if (!named) return true;
-    const struct {
-        const char* name;
-        color::Formula formula;
-    } formulas[] = {{"de76", color::Formula::Cie76},
-                    {"de00", color::Formula::Ciede2000},
-                    {"cmc", color::Formula::Cmc},
-                    {"de94", color::Formula::Cie94}};
-    for (const auto& f : formulas) {
-        if (*named == f.name) {
-            color::setFormulaChoice(color::Ctrl, {f.formula});
-            return true;
-        }
+    // The library's words for the formulas, its factors after them where wanted (cmc:1:1).
+    const std::optional<color::FormulaChoice> formula = color::formulaFromKey(*named);
+    if (!formula) {
+        fail("--formula takes de76, de00, cmc or de94", 2);
+        return false;
     }
-    fail("--formula takes de76, de00, cmc or de94", 2);
-    return false;
+    color::setFormulaChoice(ctrl, *formula);
+    return true;
+}
+
+bool readThree(const std::vector<std::string>& words, const char* what, double (&into)[3]) {
+    if (words.size() != 3) return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto v = number(words[i]);
+        if (!v) {
+            fail(std::string("bad number for ") + what + ": \"" + words[i] + "\"", 2);
+            return false;
+        }
+        into[i] = *v;
+    }
+    return true;
 }
 
 std::optional<color::ColourSpace> chosenSpace(const Arguments& args) {
@@ -135,21 +141,21 @@ std::optional<color::ColourSpace> chosenSpace(const Arguments& args) {
     return space;
 }
 
-std::optional<std::vector<int>> chosenSamples(const Arguments& args) {
+std::optional<std::vector<int>> chosenSamples(const Arguments& args, int count) {
     if (const auto list = args.value("--samples")) {
         std::string problem;
-        auto positions = samplePositions(*list, store::AllSample, problem);
+        auto positions = samplePositions(*list, count, problem);
         if (!positions) fail(problem, 2);
         return positions;
     }
     std::vector<int> all;
-    for (int k = 1; k <= store::AllSample; ++k)
+    for (int k = 1; k <= count; ++k)
         all.push_back(k);
     return all;
 }
 
-std::optional<std::vector<int>> chosenRecords(const Arguments& args) {
-    std::optional<std::vector<int>> records = chosenSamples(args);
+std::optional<std::vector<int>> chosenRecords(const Arguments& args, int count) {
+    std::optional<std::vector<int>> records = chosenSamples(args, count);
     if (records) {
         for (int& k : *records)
             --k;

@@ -17,6 +17,7 @@
 #include "color/verdicts.h"
 #include "history/kept_files.h"
 #include "store/project_survey.h"
+#include "store/sample_table.h"
 
 namespace cli {
 
@@ -38,10 +39,28 @@ std::string recordsText(const std::vector<int>& records);
 bool outputAllowed(const std::string& target, const Arguments& args,
                    const std::vector<history::KeptFile>& inputs = {});
 
-// Loads the project at `path` into the sample table, and says what the file holds beyond what
+// What one command works on: the samples of the project it loaded and the tolerances in force.
+// A command keeps its own; the program's open project is none of its business.
+struct Work {
+    store::SampleTable table;
+    color::CtrlRecord ctrl{};
+    double shadeBlock = 0;  // of vexa-cm.ini, as the program's
+
+    std::span<const store::Sample> samples() const {
+        return table.records ? std::span<const store::Sample>(
+                                   table.records.get(), static_cast<std::size_t>(table.count))
+                             : std::span<const store::Sample>();
+    }
+    int count() const { return table.count; }
+    // Sample k, from 1.
+    const store::Sample& sample(int k) const { return table.records[k - 1]; }
+    store::Sample& sample(int k) { return table.records[k - 1]; }
+};
+
+// Loads the project at `path` into the work's table, and says what the file holds beyond what
 // was read (`survey`, when given); false with a failure said when it cannot, or when the file
 // is no project.
-bool loadProject(const std::string& path, store::ProjectSurvey* survey = nullptr);
+bool loadProject(const std::string& path, Work& work, store::ProjectSurvey* survey = nullptr);
 
 // The tolerances of the settings file named on the command line, or else of vexa60.ini in the
 // working folder (the program's missing-file values when that is not there; when it cannot be
@@ -49,18 +68,18 @@ bool loadProject(const std::string& path, store::ProjectSurvey* survey = nullptr
 // named file cannot be read whole: no verdict without the tolerances asked for.
 std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& named,
                                               bool quiet = false);
-// settingsFrom() made the tolerances in force (color::Ctrl), with the shade block of vexa-cm.ini.
-bool loadSettings(const std::optional<std::string>& named, bool quiet = false);
+// settingsFrom() made the work's tolerances, with the shade block of vexa-cm.ini.
+bool loadSettings(const std::optional<std::string>& named, Work& work, bool quiet = false);
 // --formula: the formula of the total verdict, over the one in the settings; false (said) for an
 // unknown name.
-bool applyFormula(const std::optional<std::string>& named);
+bool applyFormula(const std::optional<std::string>& named, color::CtrlRecord& ctrl);
 
 // --standard NAME: the newest version of that library standard; nothing (said) when the library
 // has none of that name (and nothing, unsaid, without the option).
 std::optional<color::NamedStandard> namedStandard(const Arguments& args);
 // --standard NAME: its limits, formula and whiteness limits (and L*a*b* in the standard box)
 // made the settings in force; false (said) when there is no such standard.
-bool applyStandard(const Arguments& args);
+bool applyStandard(const Arguments& args, color::CtrlRecord& ctrl);
 
 // The library standard the project was judged against: --standard NAME's newest version, else
 // the version its side file names (nothing, quietly, when neither is there or the library has
@@ -68,14 +87,18 @@ bool applyStandard(const Arguments& args);
 std::optional<color::NamedStandard> projectStandard(const Arguments& args,
                                                     const std::string& project);
 
+// Three numbers given after an option (or as X Y Z), into `into`; false when there are not
+// three, or (said, status 2) when one is no number.
+bool readThree(const std::vector<std::string>& words, const char* what, double (&into)[3]);
+
 // --space: the colour space named (cie when none); nothing (said) for a word that names none.
 std::optional<color::ColourSpace> chosenSpace(const Arguments& args);
 
-// The sample positions (from 1) a --samples list names, or all of the open table's; nothing
-// (said) on a bad list.
-std::optional<std::vector<int>> chosenSamples(const Arguments& args);
+// The sample positions (from 1) a --samples list names, or all `count` of them; nothing (said)
+// on a bad list.
+std::optional<std::vector<int>> chosenSamples(const Arguments& args, int count);
 // The same as records of the table, counting from 0.
-std::optional<std::vector<int>> chosenRecords(const Arguments& args);
+std::optional<std::vector<int>> chosenRecords(const Arguments& args, int count);
 
 // The statistics rows as the listings give them: a row's title, then its value of each quantity
 // to four decimals ("-" where it is not defined), tab-separated.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "store/sample_table.h"
 
 namespace cli {
 
@@ -31,8 +32,8 @@ int shadeCommand(const Arguments& args);
 enum class SavedProject { Written, NotWritten, NotRecorded };
 SavedProject saveProjectFile(const std::string& path, std::string_view bytes, int samples,
                              const std::string& capture = {});
-// The same for the open table's project file (written piece by piece when the history is off).
-SavedProject saveOpenTable(const std::string& path);
+// The same for a table's project file, written piece by piece from the table.
+SavedProject saveTable(const std::string& path, const store::SampleTable& table);
 // The command's exit status for a saved project: 0, or 1 with the failure said.
 int savedStatus(SavedProject saved, const std::string& path);
 

@@ -21,6 +21,7 @@
 #include "history/save_recording.h"
 #include "store/file_write.h"
 #include "store/number_text.h"
+#include "usecases/project_saving.h"
 
 namespace cli {
 namespace {
@@ -189,13 +190,13 @@ SavedProject savedAndRecorded(
 SavedProject saveProjectFile(const std::string& path, std::string_view bytes, int samples,
                              const std::string& capture) {
     return savedAndRecorded(capture, [&](const history::Recording& recording, history::Kept& kept) {
-        return history::saveRecorded(path, bytes, samples, recording, kept);
+        return usecases::saveRecorded(path, bytes, samples, recording, kept);
     });
 }
 
-SavedProject saveOpenTable(const std::string& path) {
+SavedProject saveTable(const std::string& path, const store::SampleTable& table) {
     return savedAndRecorded({}, [&](const history::Recording& recording, history::Kept& kept) {
-        return history::saveTableRecorded(path, store::openTable, recording, kept);
+        return usecases::saveTableRecorded(path, table, recording, kept);
     });
 }
 

@@ -7,7 +7,7 @@
 #include "cli/command_support.h"
 #include "color/verdicts.h"
 #include "history/history_database.h"
-#include "history/location.h"
+#include "usecases/history_in_force.h"
 
 namespace cli {
 
@@ -38,38 +38,32 @@ std::optional<history::Filter> historyFilterOf(const Arguments& args) {
 
 namespace {
 
-// The history in force opened, then `read` from it; nothing (said) when either fails.
-template <typename Read>
-auto fromHistory(Read read)
-    -> decltype(read(std::declval<history::HistoryDatabase&>(), std::declval<QString&>())) {
-    QString problem;
-    const auto location = history::locateHistory(QDir::currentPath(), problem);
-    if (!location) {
-        fail(problem.toStdString(), 2);
-        return std::nullopt;
+// A failure to read the history in force, said; nothing for the command to use.
+template <typename Rows>
+Rows said(Rows rows, const usecases::HistoryFailure& failure) {
+    using Step = usecases::HistoryFailure::Step;
+    switch (failure.step) {
+        case Step::None: break;
+        case Step::Located: fail(failure.problem.toStdString(), 2); break;
+        case Step::Opened:
+            fail("cannot open the history " + failure.where.toStdString() + ": " +
+                 failure.problem.toStdString());
+            break;
+        case Step::Read: fail("cannot read the history: " + failure.problem.toStdString()); break;
     }
-    auto database = history::HistoryDatabase::open(*location, problem);
-    if (!database) {
-        fail("cannot open the history " + location->describe().toStdString() + ": " +
-             problem.toStdString());
-        return std::nullopt;
-    }
-    auto rows = read(*database, problem);
-    if (!rows) fail("cannot read the history: " + problem.toStdString());
     return rows;
 }
 
 }  // namespace
 
 std::optional<std::vector<history::HistoryRow>> findHistoryRows(const history::Filter& filter) {
-    return fromHistory(
-        [&](history::HistoryDatabase& db, QString& problem) { return db.find(filter, problem); });
+    usecases::HistoryFailure failure;
+    return said(usecases::findHistoryRows(QDir::currentPath(), filter, failure), failure);
 }
 
 std::optional<std::vector<history::SeriesRow>> findHistorySeries(const history::Filter& filter) {
-    return fromHistory([&](history::HistoryDatabase& db, QString& problem) {
-        return db.findSeries(filter, problem);
-    });
+    usecases::HistoryFailure failure;
+    return said(usecases::findHistorySeries(QDir::currentPath(), filter, failure), failure);
 }
 
 }  // namespace cli

@@ -54,21 +54,6 @@ bool plausibleLab(const double (&lab)[3]) {
     return color::plausibleLab({lab[0], lab[1], lab[2]});
 }
 
-bool readThree(const std::vector<std::string>& words, const char* what, double (&into)[3]) {
-    if (words.size() != 3) return false;
-    for (int i = 0; i < 3; ++i) {
-        const auto v = number(words[static_cast<std::size_t>(i)]);
-        if (!v) {
-            fail(std::string("bad number for ") + what + ": \"" +
-                     words[static_cast<std::size_t>(i)] + "\"",
-                 2);
-            return false;
-        }
-        into[i] = *v;
-    }
-    return true;
-}
-
 }  // namespace
 
 int readCommand(const Arguments& args) {

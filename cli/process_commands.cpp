@@ -13,38 +13,30 @@
 #include "process/spc_analysis.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "usecases/chart_series.h"
 
 namespace cli {
 namespace {
 
 // The series and the names of its samples, from the project named or from the history.
-struct Source {
-    process::Series series;
-    std::vector<QString> names;
-};
+using Source = usecases::NamedSeries;
 
-std::optional<Source> sourceOf(const Arguments& args) {
-    Source source;
+std::optional<Source> sourceOf(const Arguments& args, Work& work) {
     if (args.has("--history")) {
         const auto filter = historyFilterOf(args);
         if (!filter) return std::nullopt;
         const auto rows = findHistorySeries(*filter);
         if (!rows) return std::nullopt;
-        source.series = history::seriesOfRows(*rows, color::formulaChoice(color::Ctrl));
-        for (const history::SeriesRow& row : *rows)
-            source.names.push_back(row.sample);
-        return source;
+        return usecases::seriesOfHistory(*rows, work.ctrl);
     }
-    if (!loadProject(args.positional()[0])) return std::nullopt;
-    source.series = process::seriesOfSamples(store::openSamples(), color::Ctrl);
-    for (const store::Sample& s : store::openSamples())
-        source.names.push_back(text::fromGbk(s.name));
-    return source;
+    if (!loadProject(args.positional()[0], work)) return std::nullopt;
+    return usecases::seriesOfProject(work.samples(), work.ctrl);
 }
 
-std::string spcListing(const process::Analysis& analysis, const Source& source) {
+std::string spcListing(const process::Analysis& analysis, const Source& source,
+                       const color::CtrlRecord& ctrl) {
     std::string out =
-        "量\t" + process::quantityName(analysis.quantity, color::formulaChoice(color::Ctrl)) + "\n";
+        "量\t" + process::quantityName(analysis.quantity, color::formulaChoice(ctrl)) + "\n";
     for (const process::Figure& figure : process::figuresOf(analysis))
         out += std::string(figure.label) + "\t" + process::figureText(figure) + "\n";
     if (const std::string caveat = process::capabilityCaveat(analysis); !caveat.empty())
@@ -62,23 +54,25 @@ std::string spcListing(const process::Analysis& analysis, const Source& source) 
 int spcCommand(const Arguments& args) {
     if (args.has("--history") == !args.positional().empty())
         return fail("spc takes a project or --history (not both)", 2);
-    if (!loadSettings(args.value("--settings"))) return 2;
-    if (!applyStandard(args)) return 1;
-    if (!applyFormula(args.value("--formula"))) return 2;
+    Work work;
+    if (!loadSettings(args.value("--settings"), work)) return 2;
+    if (!applyStandard(args, work.ctrl)) return 1;
+    if (!applyFormula(args.value("--formula"), work.ctrl)) return 2;
     const std::string key = args.value("--quantity").value_or("dL");
     const auto quantity = process::quantityFromKey(key);
     if (!quantity) return fail("--quantity takes dL, da, db or de", 2);
-    const auto source = sourceOf(args);
+    const auto source = sourceOf(args, work);
     if (!source) return 1;
-    const process::Analysis analysis = process::analyse(source->series, *quantity, color::Ctrl);
+    const process::Analysis analysis = process::analyse(source->series, *quantity, work.ctrl);
     if (args.has("--json")) return writeListing(process::analysisJson(analysis) + "\n");
-    return writeListing(spcListing(analysis, *source));
+    return writeListing(spcListing(analysis, *source, work.ctrl));
 }
 
 int shadeCommand(const Arguments& args) {
-    if (!loadSettings(args.value("--settings"))) return 2;
-    if (!applyStandard(args)) return 1;
-    color::ShadeSorting sorting = color::shadeSorting(color::Ctrl, color::ShadeBlock);
+    Work work;
+    if (!loadSettings(args.value("--settings"), work)) return 2;
+    if (!applyStandard(args, work.ctrl)) return 1;
+    color::ShadeSorting sorting = color::shadeSorting(work.ctrl, work.shadeBlock);
     if (const auto block = args.value("--block")) {
         const auto size = number(*block);
         if (!size || !(*size > 0)) return fail("--block takes a positive number", 2);
@@ -90,11 +84,11 @@ int shadeCommand(const Arguments& args) {
         sorting.l = lc->first;
         sorting.c = lc->second;
     }
-    if (!loadProject(args.positional()[0])) return 1;
+    if (!loadProject(args.positional()[0], work)) return 1;
     std::vector<std::string> codes;
     std::string out;
     int index = 0;
-    for (const store::Sample& s : store::openSamples()) {
+    for (const store::Sample& s : work.samples()) {
         codes.push_back(color::shadeCodeOf(s, sorting));
         out += std::to_string(++index) + "\t" + visibleText(text::fromGbk(s.name)) + "\t" +
                codes.back() + "\n";

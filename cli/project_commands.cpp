@@ -14,6 +14,7 @@
 #include "color/batch_statistics.h"
 #include "color/colour_space.h"
 #include "color/formula.h"
+#include "color/named_standard.h"
 #include "color/settings_file.h"
 #include "color/shade_sort.h"
 #include "color/standard.h"
@@ -86,13 +87,14 @@ int convertCommand(const Arguments& args) {
 }
 
 int showCommand(const Arguments& args) {
-    if (!loadSettings(args.value("--settings"))) return 2;
-    if (!applyStandard(args)) return 1;
-    if (!applyFormula(args.value("--formula"))) return 2;
+    Work work;
+    if (!loadSettings(args.value("--settings"), work)) return 2;
+    if (!applyStandard(args, work.ctrl)) return 1;
+    if (!applyFormula(args.value("--formula"), work.ctrl)) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
-    if (!loadProject(args.positional()[0])) return 1;
-    const color::CtrlRecord& ctrl = color::Ctrl;
+    if (!loadProject(args.positional()[0], work)) return 1;
+    const color::CtrlRecord& ctrl = work.ctrl;
     // The space's columns, the difference the verdict is by last; then the words that judge
     // the components and the verdict.
     const std::vector<color::ListColumn> columns =
@@ -112,8 +114,8 @@ int showCommand(const Arguments& args) {
             out += "\t" + names[i].differenceName + "判定";
         out += "\t判定\n";
     }
-    for (int k = 1; k <= store::AllSample; ++k) {
-        const store::Sample& s = store::Lsample[k - 1];
+    for (int k = 1; k <= work.count(); ++k) {
+        const store::Sample& s = work.sample(k);
         const std::vector<color::SpaceQuantity> quantities =
             color::spaceQuantities(s, *space, ctrl);
         out += std::to_string(k);
@@ -149,19 +151,15 @@ int recalcCommand(const Arguments& args) {
         return usageFailure("recalc");
     double values[3];
     if (args.value("--std")) {
-        const auto standard = args.values("--std");
-        for (int i = 0; i < 3; ++i) {
-            const auto v = number(standard[i]);
-            if (!v) return fail("bad number for --std: \"" + standard[i] + "\"", 2);
-            values[i] = *v;
-        }
+        if (!readThree(args.values("--std"), "--std", values)) return 2;
     } else {
         const auto named = namedStandard(args);
         if (!named) return 1;
         values[0] = named->lab.L, values[1] = named->lab.a, values[2] = named->lab.b;
     }
+    Work work;
     store::ProjectSurvey survey;
-    if (!loadProject(args.positional()[0], &survey)) return 1;
+    if (!loadProject(args.positional()[0], work, &survey)) return 1;
     const std::string out = args.value("-o").value_or(args.positional()[0]);
     // Rewriting the project itself is what recalc is for; any other file it reads is not.
     if (!outputAllowed(out, args)) return 2;
@@ -177,17 +175,14 @@ int recalcCommand(const Arguments& args) {
                     1);
     }
     const color::CieStandard against{values[0], values[1], values[2]};
-    for (int i = 0; i < store::AllSample; ++i)
-        color::recalculate(store::Lsample[i], against);
-    const int status = savedStatus(saveOpenTable(out), out);
+    for (int k = 1; k <= work.count(); ++k)
+        color::recalculate(work.sample(k), against);
+    const int status = savedStatus(saveTable(out, work.table), out);
     // The project remembers the library standard it was judged against (none for typed values).
     if (status == 0) {
         const auto named = args.value("--standard") ? namedStandard(args) : std::nullopt;
         std::optional<store::ProjectStandard> kept;
-        if (named) {
-            kept = store::ProjectStandard{named->name,  named->version, true,
-                                          named->lab.L, named->lab.a,   named->lab.b};
-        }
+        if (named) kept = color::sideFileRecordOf(*named);
         if (!store::saveProjectStandard(out, kept))
             return fail("cannot write " + store::projectStandardPath(out));
     }
@@ -251,18 +246,19 @@ int exportCommand(const Arguments& args) {
     const bool judged = formulaColumns || spaceColumns || args.value("--standard").has_value();
     // Every export names each sample's 555 shade code, cut by the settings in force (quietly
     // where nothing else is judged by them).
-    if (!loadSettings(args.value("--settings"), !judged)) return 2;
-    if (!applyStandard(args)) return 1;
-    if (!applyFormula(args.value("--formula"))) return 2;
+    Work work;
+    if (!loadSettings(args.value("--settings"), work, !judged)) return 2;
+    if (!applyStandard(args, work.ctrl)) return 1;
+    if (!applyFormula(args.value("--formula"), work.ctrl)) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
     const std::string out = *args.value("--csv");
     if (!outputAllowed(out, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
-    if (!loadProject(args.positional()[0])) return 1;
-    const std::optional<std::vector<int>> samples = chosenSamples(args);
+    if (!loadProject(args.positional()[0], work)) return 1;
+    const std::optional<std::vector<int>> samples = chosenSamples(args, work.count());
     if (!samples) return 2;
     const std::vector<int>& chosen = *samples;
-    const SpaceCsv spaceCsv{*space, color::Ctrl};
+    const SpaceCsv spaceCsv{*space, work.ctrl};
     // The library standard the samples were judged against, named in a last column.
     const std::optional<color::NamedStandard> named = projectStandard(args, args.positional()[0]);
     // UTF-8 with a byte-order mark, so spreadsheet programs read the Chinese right.
@@ -277,11 +273,11 @@ int exportCommand(const Arguments& args) {
             csv += "," + title.toStdString();
     }
     // A formula named on the command line: its difference and the total verdict by it.
-    const color::FormulaChoice formula = color::formulaChoice(color::Ctrl);
+    const color::FormulaChoice formula = color::formulaChoice(work.ctrl);
     if (formulaColumns && !spaceColumns) csv += "," + color::formulaName(formula) + ",判定";
     if (named) csv += ",标准";
     csv += std::string(",") + color::kShadeTitle + "\r\n";
-    const color::ShadeSorting shadeSorting = color::shadeSorting(color::Ctrl);
+    const color::ShadeSorting shadeSorting = color::shadeSorting(work.ctrl, work.shadeBlock);
     // The rows go to the file piece by piece; the header is the first piece.
     std::size_t next = 0;
     bool headerGiven = false;
@@ -294,7 +290,7 @@ int exportCommand(const Arguments& args) {
         csv.clear();
         for (; next < chosen.size() && csv.size() < kPieceBytes; ++next) {
             const int k = chosen[next];
-            const store::Sample& s = store::Lsample[k - 1];
+            const store::Sample& s = work.sample(k);
             csv += std::to_string(k);
             csv += ',';
             csv += csvField(utf8Name(s));
@@ -319,7 +315,7 @@ int exportCommand(const Arguments& args) {
                 csv += ',';
                 store::appendFixed(csv, color::totalDifference(s, formula), 2);
                 csv += ",";
-                csv += color::verdictUtf8(color::totalVerdict(s, color::Ctrl));
+                csv += color::verdictUtf8(color::totalVerdict(s, work.ctrl));
             }
             nameColumn();
             csv += "\r\n";
@@ -332,16 +328,17 @@ int exportCommand(const Arguments& args) {
 }
 
 int statsCommand(const Arguments& args) {
-    if (!loadSettings(args.value("--settings"))) return 2;
-    if (!applyStandard(args)) return 1;
-    if (!applyFormula(args.value("--formula"))) return 2;
-    if (!loadProject(args.positional()[0])) return 1;
+    Work work;
+    if (!loadSettings(args.value("--settings"), work)) return 2;
+    if (!applyStandard(args, work.ctrl)) return 1;
+    if (!applyFormula(args.value("--formula"), work.ctrl)) return 2;
+    if (!loadProject(args.positional()[0], work)) return 1;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
-    const std::optional<std::vector<int>> records = chosenRecords(args);
+    const std::optional<std::vector<int>> records = chosenRecords(args, work.count());
     if (!records) return 2;
     const color::BatchStatistics batch =
-        color::batchStatistics(store::openSamples(), *records, color::Ctrl, *space);
+        color::batchStatistics(work.samples(), *records, work.ctrl, *space);
     std::string out = "统计";
     for (const color::ListColumn& column : batch.columns)
         out += "\t" + column.name;

@@ -32,16 +32,17 @@ int savePdf(const std::optional<QByteArray>& pdf, const std::string& target) {
 int batchReport(const Arguments& args) {
     const std::string target = *args.value("--pdf");
     if (!outputAllowed(target, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
-    if (!loadSettings(args.value("--settings"))) return 2;
-    if (!applyStandard(args)) return 1;
-    if (!loadProject(args.positional()[0])) return 1;
-    const std::optional<std::vector<int>> records = chosenRecords(args);
+    Work work;
+    if (!loadSettings(args.value("--settings"), work)) return 2;
+    if (!applyStandard(args, work.ctrl)) return 1;
+    if (!loadProject(args.positional()[0], work)) return 1;
+    const std::optional<std::vector<int>> records = chosenRecords(args, work.count());
     if (!records) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
     const auto named = projectStandard(args, args.positional()[0]);
     const report::BatchReport document(QString::fromStdString(args.positional()[0]),
-                                       store::openSamples(), *records, color::Ctrl, *space,
+                                       work.samples(), *records, work.ctrl, *space,
                                        named ? &*named : nullptr);
     return savePdf(document.pdf(), target);
 }
@@ -57,24 +58,25 @@ int reportCommand(const Arguments& args) {
     if (!outputAllowed(*args.value("--pdf"), args,
                        {{"the project", args.positional()[0], "工程文件"}}))
         return 2;
-    if (!loadSettings(args.value("--settings"))) return 2;
-    if (!applyStandard(args)) return 1;
+    Work work;
+    if (!loadSettings(args.value("--settings"), work)) return 2;
+    if (!applyStandard(args, work.ctrl)) return 1;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
-    if (!loadProject(args.positional()[0])) return 1;
+    if (!loadProject(args.positional()[0], work)) return 1;
     const auto named = projectStandard(args, args.positional()[0]);
-    if (*k > store::AllSample) {
+    if (*k > work.count()) {
         return fail("sample " + std::to_string(*k) + " is out of range: the project has " +
-                        std::to_string(store::AllSample) + " samples",
+                        std::to_string(work.count()) + " samples",
                     2);
     }
     const auto document =
-        report::buildReport(store::Lsample[*k - 1], color::Ctrl, report::makerWebAddress(),
+        report::buildReport(work.sample(*k), work.ctrl, report::makerWebAddress(),
                             QString::fromStdString(store::loadNotes(args.positional()[0])), *space,
                             named ? &*named : nullptr);
     if (!document) return fail("cannot make the report");
 
-    return savePdf(document->pdf(QString("测试报告 ") + text::fromGbk(store::Lsample[*k - 1].name)),
+    return savePdf(document->pdf(QString("测试报告 ") + text::fromGbk(work.sample(*k).name)),
                    *args.value("--pdf"));
 }
 

@@ -86,18 +86,8 @@ bool applyOptions(const Arguments& args, color::NamedStandard& s) {
     }
     for (const char* option : {"--lab", "--xyz"}) {
         if (!args.value(option)) continue;
-        const auto words = args.values(option);
         double values[3];
-        for (int i = 0; i < 3; ++i) {
-            const auto v = number(words[static_cast<std::size_t>(i)]);
-            if (!v) {
-                fail(std::string("bad number for ") + option + ": \"" +
-                         words[static_cast<std::size_t>(i)] + "\"",
-                     2);
-                return false;
-            }
-            values[i] = *v;
-        }
+        if (!readThree(args.values(option), option, values)) return false;
         if (std::string(option) == "--lab") {
             s.lab = {values[0], values[1], values[2]};
         } else {
@@ -262,11 +252,11 @@ std::optional<color::NamedStandard> projectStandard(const Arguments& args,
                                  problem);
 }
 
-bool applyStandard(const Arguments& args) {
+bool applyStandard(const Arguments& args, color::CtrlRecord& ctrl) {
     if (!args.value("--standard")) return true;
     const auto s = namedStandard(args);
     if (!s) return false;
-    color::Ctrl = color::judgedBy(color::Ctrl, *s);
+    ctrl = color::judgedBy(ctrl, *s);
     return true;
 }
 

@@ -1,16 +1,53 @@
 #include "color/formula.h"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "color/statistics.h"
+#include "store/number_text.h"
 
 namespace color {
 namespace {
 
-constexpr double kCie76Code = 1976;
-constexpr double kCiede2000Code = 2000;
-constexpr double kCmcCode = 1984;
-constexpr double kCie94Code = 1994;
+// The formulas, one row each: how the settings line marks the one chosen (its code in the
+// first spare value, its factors in the next ones), the library file's word for it, how people
+// read it, and its factors with their defaults. CIE94's one setting, its application, is no
+// number: it is kept in the fifth spare value and named apart.
+struct FormulaRow {
+    Formula formula;
+    double code;              // 0: the meter's own, the settings line's plain state
+    const char* key;          // "de00"
+    const char* name;         // "ΔE00"
+    const char* factorsText;  // the report's words before the factors
+    std::array<double FormulaChoice::*, 3> factors;
+    int factorCount;
+    bool namesDefaults;  // named with its factors even when they are the defaults
+};
+
+constexpr FormulaRow kFormulaRows[] = {
+    {Formula::MeterDE, 0, "meter", "dE*", "CIE 1976", {}, 0, false},
+    {Formula::Cie76, 1976, "de76", "ΔE*ab", "CIE 1976 (L*a*b*)", {}, 0, false},
+    {Formula::Ciede2000,
+     2000,
+     "de00",
+     "ΔE00",
+     "CIEDE2000 kL:kC:kH = ",
+     {&FormulaChoice::kL, &FormulaChoice::kC, &FormulaChoice::kH},
+     3,
+     false},
+    {Formula::Cmc, 1984, "cmc", "CMC", "CMC l:c = ", {&FormulaChoice::l, &FormulaChoice::c}, 2,
+     true},
+    {Formula::Cie94, 1994, "de94", "ΔE94", "", {}, 0, false},
+};
+
+const FormulaRow& rowOf(Formula formula) {
+    for (const FormulaRow& row : kFormulaRows) {
+        if (row.formula == formula) return row;
+    }
+    return kFormulaRows[0];
+}
 
 // A stored factor, or the default where none is stored (0, or a value that is no factor).
 double factor(double stored, double fallback) {
@@ -23,81 +60,112 @@ std::string number(double value) {
     return text;
 }
 
+// The choice's factors "2:1", as its row lists them.
+std::string factorsOf(const FormulaChoice& choice, const FormulaRow& row) {
+    std::string text;
+    for (int i = 0; i < row.factorCount; ++i)
+        text += (i > 0 ? ":" : "") + number(choice.*row.factors[static_cast<std::size_t>(i)]);
+    return text;
+}
+
+// Whether the choice is named with its factors.
+bool factorsNamed(const FormulaChoice& choice, const FormulaRow& row) {
+    if (row.factorCount == 0) return false;
+    if (row.namesDefaults) return true;
+    const FormulaChoice defaults;
+    for (int i = 0; i < row.factorCount; ++i) {
+        const auto factorOf = row.factors[static_cast<std::size_t>(i)];
+        if (choice.*factorOf != defaults.*factorOf) return true;
+    }
+    return false;
+}
+
+bool textiles(const FormulaChoice& choice) {
+    return choice.formula == Formula::Cie94 && choice.cie94 == Cie94Application::Textiles;
+}
+
 }  // namespace
 
 FormulaChoice formulaChoice(const CtrlRecord& ctrl) {
     FormulaChoice choice;
-    if (ctrl.extra1 == kCie76Code) {
-        choice.formula = Formula::Cie76;
-    } else if (ctrl.extra1 == kCiede2000Code) {
-        choice.formula = Formula::Ciede2000;
-        choice.kL = factor(ctrl.extra2, 1);
-        choice.kC = factor(ctrl.extra3, 1);
-        choice.kH = factor(ctrl.extra4, 1);
-    } else if (ctrl.extra1 == kCmcCode) {
-        choice.formula = Formula::Cmc;
-        choice.l = factor(ctrl.extra2, 2);
-        choice.c = factor(ctrl.extra3, 1);
-    } else if (ctrl.extra1 == kCie94Code) {
-        choice.formula = Formula::Cie94;
-        choice.cie94 =
-            ctrl.extra5 == 1 ? Cie94Application::Textiles : Cie94Application::GraphicArts;
+    const double stored[] = {ctrl.extra2, ctrl.extra3, ctrl.extra4};
+    for (const FormulaRow& row : kFormulaRows) {
+        if (row.code == 0 || ctrl.extra1 != row.code) continue;
+        choice.formula = row.formula;
+        for (int i = 0; i < row.factorCount; ++i) {
+            const auto factorOf = row.factors[static_cast<std::size_t>(i)];
+            choice.*factorOf = factor(stored[i], choice.*factorOf);
+        }
+        if (row.formula == Formula::Cie94 && ctrl.extra5 == 1)
+            choice.cie94 = Cie94Application::Textiles;
     }
     return choice;
 }
 
 void setFormulaChoice(CtrlRecord& ctrl, const FormulaChoice& choice) {
-    ctrl.extra1 = ctrl.extra2 = ctrl.extra3 = ctrl.extra4 = ctrl.extra5 = 0;
-    switch (choice.formula) {
-        case Formula::MeterDE: break;
-        case Formula::Cie76: ctrl.extra1 = kCie76Code; break;
-        case Formula::Ciede2000:
-            ctrl.extra1 = kCiede2000Code;
-            ctrl.extra2 = choice.kL;
-            ctrl.extra3 = choice.kC;
-            ctrl.extra4 = choice.kH;
-            break;
-        case Formula::Cmc:
-            ctrl.extra1 = kCmcCode;
-            ctrl.extra2 = choice.l;
-            ctrl.extra3 = choice.c;
-            break;
-        case Formula::Cie94:
-            ctrl.extra1 = kCie94Code;
-            ctrl.extra5 = choice.cie94 == Cie94Application::Textiles ? 1 : 0;
-            break;
-    }
+    const FormulaRow& row = rowOf(choice.formula);
+    ctrl.extra1 = row.code;
+    double* stored[] = {&ctrl.extra2, &ctrl.extra3, &ctrl.extra4};
+    ctrl.extra2 = ctrl.extra3 = ctrl.extra4 = 0;
+    for (int i = 0; i < row.factorCount; ++i)
+        *stored[i] = choice.*row.factors[static_cast<std::size_t>(i)];
+    ctrl.extra5 = textiles(choice) ? 1 : 0;
 }
 
 std::string formulaName(const FormulaChoice& choice) {
-    switch (choice.formula) {
-        case Formula::MeterDE: return "dE*";
-        case Formula::Cie76: return "ΔE*ab";
-        case Formula::Ciede2000:
-            if (choice.kL == 1 && choice.kC == 1 && choice.kH == 1) return "ΔE00";
-            return "ΔE00(" + number(choice.kL) + ":" + number(choice.kC) + ":" + number(choice.kH) +
-                   ")";
-        case Formula::Cmc: return "CMC(" + number(choice.l) + ":" + number(choice.c) + ")";
-        case Formula::Cie94:
-            return choice.cie94 == Cie94Application::Textiles ? "ΔE94(纺织)" : "ΔE94";
-    }
-    return "dE*";
+    const FormulaRow& row = rowOf(choice.formula);
+    if (textiles(choice)) return std::string(row.name) + "(纺织)";
+    if (factorsNamed(choice, row)) return std::string(row.name) + "(" + factorsOf(choice, row) + ")";
+    return row.name;
 }
 
 std::string formulaFactors(const FormulaChoice& choice) {
-    switch (choice.formula) {
-        case Formula::MeterDE: return "CIE 1976";
-        case Formula::Cie76: return "CIE 1976 (L*a*b*)";
-        case Formula::Ciede2000:
-            return "CIEDE2000 kL:kC:kH = " + number(choice.kL) + ":" + number(choice.kC) + ":" +
-                   number(choice.kH);
-        case Formula::Cmc: return "CMC l:c = " + number(choice.l) + ":" + number(choice.c);
-        case Formula::Cie94:
-            return choice.cie94 == Cie94Application::Textiles
-                       ? "CIE94 纺织 kL:K1:K2 = 2:0.048:0.014"
-                       : "CIE94 图文 kL:K1:K2 = 1:0.045:0.015";
+    if (choice.formula == Formula::Cie94) {
+        return textiles(choice) ? "CIE94 纺织 kL:K1:K2 = 2:0.048:0.014"
+                                : "CIE94 图文 kL:K1:K2 = 1:0.045:0.015";
     }
-    return {};
+    const FormulaRow& row = rowOf(choice.formula);
+    return row.factorsText + factorsOf(choice, row);
+}
+
+std::string formulaKey(const FormulaChoice& choice) {
+    const FormulaRow& row = rowOf(choice.formula);
+    if (textiles(choice)) return std::string(row.key) + ":textiles";
+    if (factorsNamed(choice, row)) return std::string(row.key) + ":" + factorsOf(choice, row);
+    return row.key;
+}
+
+std::optional<FormulaChoice> formulaFromKey(std::string_view key) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t colon = key.find(':', at);
+        parts.push_back(key.substr(at, colon == std::string_view::npos ? colon : colon - at));
+        if (colon == std::string_view::npos) break;
+        at = colon + 1;
+    }
+    for (const FormulaRow& row : kFormulaRows) {
+        if (parts[0] != row.key) continue;
+        FormulaChoice choice;
+        choice.formula = row.formula;
+        const std::size_t given = parts.size() - 1;
+        if (row.formula == Formula::Cie94 && given == 1 && parts[1] == "textiles") {
+            choice.cie94 = Cie94Application::Textiles;
+            return choice;
+        }
+        // Without factors, or all of them: each above 0 and below 100.
+        if (given != 0 && given != static_cast<std::size_t>(row.factorCount)) return std::nullopt;
+        for (std::size_t i = 0; i < given; ++i) {
+            std::size_t end = 0;
+            const std::string part(parts[i + 1]);
+            const double value = store::scanNumber(part, 0, &end);
+            if (part.empty() || end != part.size() || !std::isfinite(value) || !(value > 0) ||
+                value >= 100)
+                return std::nullopt;
+            choice.*row.factors[i] = value;
+        }
+        return choice;
+    }
+    return std::nullopt;
 }
 
 Lab sampleLab(const store::Sample& s) {
@@ -140,6 +208,21 @@ double formulaDifference(const Lab& standard, const Lab& sample, const FormulaCh
 double totalDifference(const store::Sample& s, const FormulaChoice& choice) {
     if (choice.formula == Formula::MeterDE) return s.dEstar;
     return formulaDifference(standardLab(s), sampleLab(s), choice);
+}
+
+std::string differencesRow(const SampleDifferences& d, const char* between) {
+    const struct {
+        const char* name;
+        double value;
+    } values[] = {{"ΔE*ab", d.de76}, {"ΔE00", d.de00}, {"CMC", d.decmc}, {"ΔE94", d.de94}};
+    std::string row;
+    for (const auto& v : values) {
+        char number[64];
+        std::snprintf(number, sizeof number, "%.2f", v.value);
+        if (!row.empty()) row += "   ";
+        row += std::string(v.name) + between + number;
+    }
+    return row;
 }
 
 }  // namespace color

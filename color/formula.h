@@ -7,7 +7,9 @@
 // older file judges exactly as before.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "color/differences.h"
 #include "color/settings_record.h"
@@ -35,6 +37,10 @@ void setFormulaChoice(CtrlRecord& ctrl, const FormulaChoice& choice);
 std::string formulaName(const FormulaChoice& choice);
 // The factors in words, for the report's conditions ("kL:kC:kH = 1:1:1").
 std::string formulaFactors(const FormulaChoice& choice);
+// The formula as the library's CSV cell and vexa-cli name it: meter, de76, de00[:kL:kC:kH],
+// cmc[:l:c], de94[:textiles]; and read back (nothing for a word that names none, or bad factors).
+std::string formulaKey(const FormulaChoice& formula);
+std::optional<FormulaChoice> formulaFromKey(std::string_view key);
 
 // The sample's L*, a*, b*, and its standard's: the sample's values minus its differences, so
 // this holds for every project file whatever standard the meter measured against.
@@ -52,6 +58,9 @@ struct SampleDifferences {
     double de76, de00, decmc, de94;
 };
 SampleDifferences sampleDifferences(const store::Sample& sample, const FormulaChoice& factors);
+// Every formula's difference in one row, each value after its name and `between` (" " on the
+// screen, "=" on paper): "ΔE*ab 0.42   ΔE00 0.31   CMC 0.38   ΔE94 0.29".
+std::string differencesRow(const SampleDifferences& d, const char* between);
 
 // The difference of `sample` from `standard` by the chosen formula, from L*a*b* alone (the
 // meter's dE* is taken as ΔE*ab of the same values).

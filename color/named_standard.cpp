@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "color/limits.h"
 #include "color/statistics.h"
 #include "store/csv_field.h"
 #include "store/number_text.h"
@@ -88,6 +89,19 @@ NamedStandard standardFromSettings(const CtrlRecord& c, std::string name) {
     return s;
 }
 
+store::ProjectStandard sideFileRecordOf(const NamedStandard& standard) {
+    return {standard.name, standard.version, true, standard.lab.L, standard.lab.a, standard.lab.b};
+}
+
+std::optional<NamedStandard> standardOfSideFileRecord(const store::ProjectStandard& record) {
+    if (!record.hasLab) return std::nullopt;
+    NamedStandard s;
+    s.name = record.name;
+    s.version = record.version;
+    s.lab = {record.L, record.a, record.b};
+    return s;
+}
+
 std::string standardVersionName(const NamedStandard& s) {
     return s.name + " (第 " + std::to_string(s.version) + " 版)";
 }
@@ -95,60 +109,6 @@ std::string standardVersionName(const NamedStandard& s) {
 std::string standardNameFor(const store::Sample& sample, const NamedStandard* standard) {
     if (!standard || !sameStandard(standardLab(sample), standard->lab)) return {};
     return standardVersionName(*standard);
-}
-
-std::string formulaKey(const FormulaChoice& f) {
-    switch (f.formula) {
-        case Formula::MeterDE: return "meter";
-        case Formula::Cie76: return "de76";
-        case Formula::Ciede2000:
-            if (f.kL == 1 && f.kC == 1 && f.kH == 1) return "de00";
-            return "de00:" + number(f.kL) + ":" + number(f.kC) + ":" + number(f.kH);
-        case Formula::Cmc: return "cmc:" + number(f.l) + ":" + number(f.c);
-        case Formula::Cie94:
-            return f.cie94 == Cie94Application::Textiles ? "de94:textiles" : "de94";
-    }
-    return "meter";
-}
-
-std::optional<FormulaChoice> formulaFromKey(std::string_view key) {
-    std::vector<std::string> parts(1);
-    for (const char c : key) {
-        if (c == ':')
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    std::vector<double> factors;
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        const auto value = numberCell(parts[i]);
-        if (parts[0] == "de94" && parts[i] == "textiles") continue;
-        if (!value || !(*value > 0) || *value >= 100) return std::nullopt;
-        factors.push_back(*value);
-    }
-    FormulaChoice f;
-    const std::string& name = parts[0];
-    if (name == "meter" && parts.size() == 1) return f;
-    if (name == "de76" && parts.size() == 1) return FormulaChoice{Formula::Cie76};
-    if (name == "de00" && (parts.size() == 1 || factors.size() == 3)) {
-        f.formula = Formula::Ciede2000;
-        if (factors.size() == 3) f.kL = factors[0], f.kC = factors[1], f.kH = factors[2];
-        return f;
-    }
-    if (name == "cmc" && (parts.size() == 1 || factors.size() == 2)) {
-        f.formula = Formula::Cmc;
-        if (factors.size() == 2) f.l = factors[0], f.c = factors[1];
-        return f;
-    }
-    if (name == "de94" && factors.empty() && parts.size() <= 2) {
-        f.formula = Formula::Cie94;
-        if (parts.size() == 2) {
-            if (parts[1] != "textiles") return std::nullopt;
-            f.cie94 = Cie94Application::Textiles;
-        }
-        return f;
-    }
-    return std::nullopt;
 }
 
 std::string standardsCsvHeader() {
@@ -233,21 +193,17 @@ std::string standardProblem(const NamedStandard& s) {
     }
     if (s.lab.L < 0 || s.lab.L > 120 || std::abs(s.lab.a) > 500 || std::abs(s.lab.b) > 500)
         return "L* must lie from 0 to 120, a* and b* within ±500";
-    const struct {
-        const char* name;
-        double pass, cast;
-    } limits[] = {{"dE", s.dEPass, s.dECast},
-                  {"dL*", s.dLTol, s.dLCast},
-                  {"da*", s.daTol, s.daCast},
-                  {"db*", s.dbTol, s.dbCast},
-                  {"white", s.whitenessPass, s.whitenessCast}};
-    for (const auto& l : limits) {
-        if (!std::isfinite(l.pass) || !std::isfinite(l.cast) || l.pass < 0 || l.cast < 0)
-            return std::string("the ") + l.name + " limits must be numbers of 0 or more";
-        if (l.pass > 0 && l.cast > 0 && l.pass > l.cast)
-            return std::string("the ") + l.name + " pass limit is above its cast limit";
-    }
-    return {};
+    const LimitPair limits[] = {{"dE", s.dEPass, s.dECast},
+                                {"dL*", s.dLTol, s.dLCast},
+                                {"da*", s.daTol, s.daCast},
+                                {"db*", s.dbTol, s.dbCast},
+                                {"white", s.whitenessPass, s.whitenessCast}};
+    const auto problem = limitProblem(limits, ZeroLimit::IsUnset);
+    if (!problem) return {};
+    const std::string name = problem->pair.name;
+    return problem->fault == LimitFault::NotANumberOrNegative
+               ? "the " + name + " limits must be numbers of 0 or more"
+               : "the " + name + " pass limit is above its cast limit";
 }
 
 }  // namespace color

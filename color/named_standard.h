@@ -12,6 +12,7 @@
 #include "color/differences.h"
 #include "color/formula.h"
 #include "color/settings_record.h"
+#include "store/project_standard.h"
 
 namespace color {
 
@@ -37,16 +38,16 @@ CtrlRecord judgedBy(const CtrlRecord& ctrl, const NamedStandard& standard);
 // A standard made of the settings in force (the typed standard, the limits, the formula).
 NamedStandard standardFromSettings(const CtrlRecord& ctrl, std::string name);
 
+// The project's side-file record of the library standard it was judged against (its name,
+// version and L*a*b*), and the standard such a record names: nothing for one without L*a*b*.
+store::ProjectStandard sideFileRecordOf(const NamedStandard& standard);
+std::optional<NamedStandard> standardOfSideFileRecord(const store::ProjectStandard& record);
+
 // How texts name a version: "漂白棉 A-12 (第 2 版)".
 std::string standardVersionName(const NamedStandard& standard);
 // The name of `standard` for a sample judged against it (its standard reads the same to two
 // decimals), else empty: a name is given only where it is true.
 std::string standardNameFor(const store::Sample& sample, const NamedStandard* standard);
-
-// The formula as its CSV cell and vexa-cli name it: meter, de76, de00[:kL:kC:kH], cmc[:l:c],
-// de94[:textiles]; and read back (nothing for a word that names none, or bad factors).
-std::string formulaKey(const FormulaChoice& formula);
-std::optional<FormulaChoice> formulaFromKey(std::string_view key);
 
 // The library's CSV (UTF-8, a title line, CR LF): name, version, L*, a*, b*, the eight limits,
 // formula, the two whiteness limits, note, who made it, when.

@@ -1,6 +1,6 @@
 // What the commands remember from one command to the next, in one place with one owner: the
-// lines a save would drop, the last search, the reading in progress, whether the operator has
-// been told the history waits. reset() puts it back as the program starts.
+// lines a save would drop, the last search, whether the operator has been told the history waits.
+// reset() puts it back as the program starts.
 #pragma once
 
 #include <QString>
@@ -14,10 +14,6 @@ struct CommandState {
     QString unreadLines;
     // What 查找 looked for last, for 查找下一个 (F3).
     QString lastSearch;
-    // One transfer at a time: a second 读数 while one runs is ignored.
-    bool transferRunning = false;
-    // 取消读数 pressed while a transfer runs: it stops before the next record.
-    bool cancelRequested = false;
     // A notice that the history could not be reached is out; said once until it is reached.
     bool historyWaiting = false;
 

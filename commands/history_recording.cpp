@@ -15,6 +15,7 @@
 #include "runtime/user_interface.h"
 #include "text/text.h"
 #include "ui/handles.h"
+#include "usecases/project_saving.h"
 
 namespace commands {
 namespace {
@@ -101,7 +102,7 @@ bool saveAndRecord(const std::string& path, std::string_view bytes, int samples,
     const history::Recording recording{color::Ctrl, text::fromPath(capturePath),
                                        QDir::currentPath(), history::Unchanged::Skip};
     history::Kept kept;
-    if (!history::saveRecorded(path, bytes, samples, recording, kept, handle)) return false;
+    if (!usecases::saveRecorded(path, bytes, samples, recording, kept, handle)) return false;
     if (kept.state == history::Kept::State::Off) return true;
     const QString project = QFileInfo(text::fromPath(path)).fileName();
     recorder().start([kept, project] {
@@ -121,6 +122,10 @@ void finishHistoryRecording() {
     recorder().waitForDone();
     // The results were posted to the window's thread: show them now.
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+}
+
+QString historyProblemText(const usecases::HistoryFailure& failure) {
+    return failure.off ? QString("历史记录已关闭（vexa-cm.ini 中 history=off）") : failure.problem;
 }
 
 }  // namespace commands

@@ -5,8 +5,11 @@
 // sees what became of the rows on the status bar, never a dialog.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <string_view>
+
+#include "usecases/history_in_force.h"
 
 namespace commands {
 
@@ -20,5 +23,8 @@ bool saveAndRecord(const std::string& path, std::string_view bytes, int samples,
 // Waits until every recording asked for so far is done and its result shown: before the
 // program quits (no row is dropped on the way out) and in tests.
 void finishHistoryRecording();
+
+// Why the history in force could not be read, in the program's words.
+QString historyProblemText(const usecases::HistoryFailure& failure);
 
 }  // namespace commands

@@ -11,6 +11,7 @@
 #include "color/formula.h"
 #include "color/settings_record.h"
 #include "color/verdicts.h"
+#include "commands/history_recording.h"
 #include "commands/project_commands.h"
 #include "history/history_database.h"
 #include "history/history_statistics.h"
@@ -27,6 +28,7 @@
 #include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "usecases/history_in_force.h"
 #include "views/history_table_model.h"
 #include "views/view_area.h"
 
@@ -106,14 +108,9 @@ QThreadPool& searches() {
 
 // Runs on a thread of its own, with its own connection.
 void fetch(Found& found, const history::Filter& filter, const QString& folder) {
-    QString& problem = found.problem;
-    if (const auto location = history::locateHistory(folder, problem)) {
-        if (location->kind == history::Location::Kind::Off) {
-            problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
-        } else if (auto database = history::HistoryDatabase::open(*location, problem)) {
-            found.rows = database->find(filter, problem);
-        }
-    }
+    usecases::HistoryFailure failure;
+    found.rows = usecases::findHistoryRows(folder, filter, failure);
+    found.problem = historyProblemText(failure);
 }
 
 // The rows in the table and the trend; the count line once every row is there.

@@ -126,11 +126,7 @@ void adoptProjectStandard(const std::string& projectPath) {
     const auto standard = history::findStandard(here(), name, kept->version, problem);
     if (!standard) {
         // Not in this workstation's library: still named where its samples were judged by it.
-        color::NamedStandard named;
-        named.name = kept->name;
-        named.version = kept->version;
-        named.lab = {kept->L, kept->a, kept->b};
-        views::setProjectStandard(kept->hasLab ? std::optional(named) : std::nullopt);
+        views::setProjectStandard(color::standardOfSideFileRecord(*kept));
         runtime::ShowStatusMessage(ui::panelHandle,
                                    QString("本工程按标准“%1”第 %2 版判定，标准库中没有这一版")
                                        .arg(name)
@@ -151,10 +147,7 @@ void adoptProjectStandard(const std::string& projectPath) {
 bool keepProjectStandard(const std::string& projectPath) {
     const color::NamedStandard* named = views::projectStandard();
     std::optional<store::ProjectStandard> kept;
-    if (named) {
-        kept = store::ProjectStandard{named->name,  named->version, true,
-                                      named->lab.L, named->lab.a,   named->lab.b};
-    }
+    if (named) kept = color::sideFileRecordOf(*named);
     return store::saveProjectStandard(projectPath, kept);
 }
 

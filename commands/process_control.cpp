@@ -14,6 +14,7 @@
 #include "color/formula.h"
 #include "color/named_standard.h"
 #include "color/settings_record.h"
+#include "commands/history_recording.h"
 #include "commands/history_view.h"
 #include "commands/report_commands.h"
 #include "history/history_database.h"
@@ -33,6 +34,8 @@
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "usecases/chart_series.h"
+#include "usecases/history_in_force.h"
 #include "views/control_chart_view.h"
 #include "views/view_area.h"
 
@@ -84,11 +87,11 @@ std::unique_ptr<Charted> projectSeries() {
     }
     auto c = std::make_unique<Charted>();
     c->ctrl = color::Ctrl;
-    c->series = process::seriesOfSamples(store::openSamples(), c->ctrl);
-    for (int k = 1; k <= store::AllSample; ++k) {
-        c->names.push_back(text::fromGbk(store::Lsample[k - 1].name));
+    usecases::NamedSeries named = usecases::seriesOfProject(store::openSamples(), c->ctrl);
+    c->series = std::move(named.series);
+    c->names = std::move(named.names);
+    for (int k = 1; k <= store::AllSample; ++k)
         c->samples.push_back(k);
-    }
     c->project = store::FileName;
     c->description = QString("本工程 %1   %2 个样品")
                          .arg(QDir::toNativeSeparators(text::fromPath(store::FileName)))
@@ -113,13 +116,9 @@ std::unique_ptr<Charted> historySeries() {
     auto found = std::make_shared<std::optional<std::vector<history::SeriesRow>>>();
     auto problem = std::make_shared<QString>();
     if (!runtime::runLongAction(kTitle, "正在读取历史记录…", [=] {
-            if (const auto location = history::locateHistory(folder, *problem)) {
-                if (location->kind == history::Location::Kind::Off) {
-                    *problem = "历史记录已关闭（vexa-cm.ini 中 history=off）";
-                } else if (auto database = history::HistoryDatabase::open(*location, *problem)) {
-                    *found = database->findSeries(filter, *problem);
-                }
-            }
+            usecases::HistoryFailure failure;
+            *found = usecases::findHistorySeries(folder, filter, failure);
+            *problem = historyProblemText(failure);
         })) {
         return nullptr;
     }
@@ -135,9 +134,9 @@ std::unique_ptr<Charted> historySeries() {
             c->ctrl = color::judgedBy(color::Ctrl, *named);
     }
     c->rows = std::move(**found);
-    c->series = history::seriesOfRows(c->rows, color::formulaChoice(c->ctrl));
-    for (const history::SeriesRow& row : c->rows)
-        c->names.push_back(row.sample);
+    usecases::NamedSeries named = usecases::seriesOfHistory(c->rows, c->ctrl);
+    c->series = std::move(named.series);
+    c->names = std::move(named.names);
     c->description = QString("历史记录   标准 %1   %2 至 %3   %4 条")
                          .arg(filter.standard.isEmpty() ? QString("（全部）") : filter.standard,
                               filter.from.isEmpty() ? QString("最早") : filter.from,

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <ctime>
+#include <memory>
 
 #include "commands/command_state.h"
 #include "commands/project_commands.h"
@@ -22,7 +23,7 @@
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/user_interface.h"
-#include "serial/serial_port.h"
+#include "serial/meter_transfer.h"
 #include "store/sample_table.h"
 #include "text/text.h"
 #include "ui/handles.h"
@@ -33,6 +34,13 @@ namespace commands {
 namespace {
 
 using Status = instrument::TransferStatus;
+
+// The transfer under way, if any; one at a time. Its thread is stopped and waited for when the
+// program ends with it still running.
+std::unique_ptr<serial::MeterTransfer>& runningTransfer() {
+    static std::unique_ptr<serial::MeterTransfer> transfer;
+    return transfer;
+}
 
 void showProgressText(const QString& text) {
     runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_TEXTMSG, text);
@@ -46,8 +54,8 @@ void Rs232c(int, int, void*, int) {
 
 int quxiaochushu(int, int, int event, void*, int, int) {
     if (event != runtime::EVENT_COMMIT) return 0;
-    if (commandState().transferRunning) {
-        commandState().cancelRequested = true;  // what was received is kept and offered for saving
+    if (transferRunning()) {
+        runningTransfer()->cancel();  // what was received is kept and offered for saving
         showProgressText("正在取消…");
         return 0;
     }
@@ -167,50 +175,27 @@ void saveCaptureAsProject(const std::string& capturePath,
     offerTheReadings(projectPath, conversion.samples);
 }
 
-int readformvexa(int panel, int, int event, void*, int, int) {
-    CommandState& state = commandState();
-    if (event != runtime::EVENT_COMMIT || state.transferRunning) return 0;
-    state.transferRunning = true;
-    state.cancelRequested = false;
-    struct Done {
-        ~Done() { commandState().transferRunning = false; }
-    } done;
+namespace {
 
-    int port = 1;
-    runtime::GetCtrlVal(panel, PANEL_3_COMPORT, port);
-    const std::string device = instrument::portDevice(port);
-    // Every message names the port and its device, so the operator knows which line to check.
-    const QString where = QString("COM%1（%2）").arg(port).arg(text::fromPath(device));
-    serial::QtSerialLine line;
-    if (!line.open(QString::fromStdString(device))) {
+// What the transfer came to, said and offered for saving, back in the window's thread.
+void transferEnded(const QString& where, const serial::TransferOutcome& outcome) {
+    if (!outcome.opened) {
         runtime::MessagePopup("读数", "串口 " + where + " 无法打开");
-        return 0;
+        return;
     }
-    showProgressText("正在连接仪器…");
-    instrument::TransferObserver observer;
-    observer.processEvents = runtime::ProcessSystemEvents;
-    observer.recordStarts = [](int j, int n) {
-        showProgressText(QString("正在读取第 %1 条，共 %2 条").arg(j + 1).arg(n));
-    };
-    observer.recordDone = [](int j, int n) {
-        runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, j * 100 / n);
-    };
-    observer.cancelled = [] { return commandState().cancelRequested; };
-    const instrument::TransferResult result =
-        instrument::runTransfer(line, "", instrument::localNow, observer);
-    line.close();
+    const instrument::TransferResult& result = outcome.result;
     runtime::HidePanel(ui::panel3Handle);
     const QString received =
         QString("已读取 %1 条，共 %2 条").arg(result.received).arg(result.count);
     showProgressText(received);
 
     switch (result.status) {
-        case Status::NoAnswer: runtime::MessagePopup("读数", "仪器无应答：" + where); return 0;
+        case Status::NoAnswer: runtime::MessagePopup("读数", "仪器无应答：" + where); return;
         case Status::CaptureFailed:
             // Not made at all, or a line that could not be written (a full disk).
             if (result.capturePath.empty()) {
                 runtime::MessagePopup("读数", "采集文件无法创建");
-                return 0;
+                return;
             }
             runtime::MessagePopup("读数", "采集文件写入失败，" + received);
             break;
@@ -230,7 +215,52 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     if (result.status == Status::Completed || result.received > 0) {
         saveCaptureAsProject(result.capturePath, &result);
     }
+}
+
+}  // namespace
+
+bool transferRunning() {
+    return runningTransfer() != nullptr;
+}
+
+int readformvexa(int panel, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT || transferRunning()) return 0;
+    int port = 1;
+    runtime::GetCtrlVal(panel, PANEL_3_COMPORT, port);
+    const std::string device = instrument::portDevice(port);
+    // Every message names the port and its device, so the operator knows which line to check.
+    const QString where = QString("COM%1（%2）").arg(port).arg(text::fromPath(device));
+    showProgressText("正在连接仪器…");
+
+    // The meter is read on a thread of its own; its progress and its end come back here as
+    // signals, so the window answers while the records come.
+    auto& transfer = runningTransfer();
+    transfer = std::make_unique<serial::MeterTransfer>(QString::fromStdString(device), "");
+    serial::MeterTransfer* reading = transfer.get();
+    QObject::connect(reading, &serial::MeterTransfer::recordStarts, reading, [](int j, int n) {
+        showProgressText(QString("正在读取第 %1 条，共 %2 条").arg(j + 1).arg(n));
+    });
+    QObject::connect(reading, &serial::MeterTransfer::recordDone, reading, [](int j, int n) {
+        runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_NUMERICSLIDE, j * 100 / n);
+    });
+    QObject::connect(reading, &QThread::finished, reading, [where] {
+        // The transfer is let go first: the save and its questions that follow may well start
+        // the next one.
+        std::unique_ptr<serial::MeterTransfer> ended = std::move(runningTransfer());
+        const serial::TransferOutcome outcome = ended->outcome();
+        ended.release()->deleteLater();
+        transferEnded(where, outcome);
+    });
+    reading->start();
     return 0;
+}
+
+void stopReading() {
+    if (auto& transfer = runningTransfer()) {
+        transfer->cancel();
+        transfer->wait();
+        transfer.reset();
+    }
 }
 
 void ImportCapture(int, int, void*, int) {

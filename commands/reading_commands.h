@@ -18,6 +18,11 @@ int quxiaochushu(int panel, int control, int event, void* callbackData, int even
                  int eventData2);
 void ImportCapture(int menuBar, int menuItem, void* callbackData, int panel);
 
+// Whether a transfer is under way (a second 读仪器内数据 is then ignored).
+bool transferRunning();
+// Stops a transfer under way and waits for it, without saying anything: the program is ending.
+void stopReading();
+
 // Asks where to save the project ("保存数据文件") and converts the capture into it; says which
 // records did not become samples (after a transfer: of how many the meter said it holds, and
 // which did not answer in time or broke off).

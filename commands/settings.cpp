@@ -1,10 +1,11 @@
 #include "commands/settings.h"
+#include "color/formula.h"
+#include "color/limits.h"
 #include "commands/shade_block.h"
 
 #include <iterator>
 
 #include "color/colour_space.h"
-#include "color/formula.h"
 #include "color/settings_file.h"
 #include "color/verdicts.h"
 #include "commands/library_standards.h"
@@ -90,16 +91,12 @@ void ReadCtrl() {
     // tolerances of 0: the defaults stand instead, and the operator is told once.
     if (state == color::SettingsFileState::Unreadable ||
         state == color::SettingsFileState::Invalid) {
+        // Stated as the batch report states the limits it judged by.
         runtime::MessagePopup(
-            "设置", QString("设置文件 %1 无法读取，改用默认的判定基准：dE* %2 %3 %4 %5，"
-                            "dL* %6，da* %7，db* %8")
-                        .arg(color::kSettingsFileName, text::verdictWord(color::Verdict::Pass))
-                        .arg(Ctrl.dEPass, 0, 'f', 2)
-                        .arg(text::verdictWord(color::Verdict::Cast))
-                        .arg(Ctrl.dECast, 0, 'f', 2)
-                        .arg(Ctrl.dLTol, 0, 'f', 2)
-                        .arg(Ctrl.daTol, 0, 'f', 2)
-                        .arg(Ctrl.dbTol, 0, 'f', 2));
+            "设置", QString("设置文件 %1 无法读取，改用默认的判定基准：%2")
+                        .arg(color::kSettingsFileName,
+                             QString::fromStdString(color::limitsSentence(
+                                 Ctrl, color::formulaName(color::formulaChoice(Ctrl))))));
     }
     for (const SettingsField& field : kFields) {
         runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
@@ -134,29 +131,24 @@ void WriteCtrl() {
 }
 
 QString toleranceProblem(const color::CtrlRecord& c) {
-    const struct {
-        const char* name;
-        double pass, cast;
-    } limits[] = {{"dE*", c.dEPass, c.dECast},
-                  {"dL*", c.dLTol, c.dLCast},
-                  {"da*", c.daTol, c.daCast},
-                  {"db*", c.dbTol, c.dbCast}};
-    for (const auto& limit : limits) {
-        if (limit.pass < 0 || limit.cast < 0) {
+    const color::LimitPair limits[] = {{"dE*", c.dEPass, c.dECast},
+                                       {"dL*", c.dLTol, c.dLCast},
+                                       {"da*", c.daTol, c.daCast},
+                                       {"db*", c.dbTol, c.dbCast}};
+    if (const auto problem = color::limitProblem(limits, color::ZeroLimit::IsALimit)) {
+        const color::LimitPair& limit = problem->pair;
+        if (problem->fault == color::LimitFault::NotANumberOrNegative)
             return QString("%1 的判定基准不能为负数").arg(limit.name);
-        }
-        if (limit.pass > limit.cast) {
-            // Says why: a sample within its pass limit must be within its cast limit too.
-            const QString pass = text::verdictWord(color::Verdict::Pass);
-            const QString cast = text::verdictWord(color::Verdict::Cast);
-            return QString(
-                       "%1 的%2基准 %3 大于%4基准 %5：%2的样品必须也在%4基准之内，"
-                       "请先调大%4基准，或调小%2基准")
-                .arg(limit.name, pass)
-                .arg(limit.pass, 0, 'f', 2)
-                .arg(cast)
-                .arg(limit.cast, 0, 'f', 2);
-        }
+        // Says why: a sample within its pass limit must be within its cast limit too.
+        const QString pass = text::verdictWord(color::Verdict::Pass);
+        const QString cast = text::verdictWord(color::Verdict::Cast);
+        return QString(
+                   "%1 的%2基准 %3 大于%4基准 %5：%2的样品必须也在%4基准之内，"
+                   "请先调大%4基准，或调小%2基准")
+            .arg(limit.name, pass)
+            .arg(limit.pass, 0, 'f', 2)
+            .arg(cast)
+            .arg(limit.cast, 0, 'f', 2);
     }
     return {};
 }

@@ -41,24 +41,16 @@ void ShadeBlockSize(int, int, void*, int) {
             "现在：%1%2")
             .arg(now.block, 0, 'f', 2)
             .arg(color::ShadeBlock > 0 ? "" : "（合格限的三分之二）");
-    while (true) {
-        std::string reply;
-        if (runtime::PromptPopup(kTitle, question, reply, 20) != 0) return;
-        const std::optional<double> block = shadeBlockFrom(reply);
-        if (!block) {
-            runtime::MessagePopup(kTitle, "请输入一个大于 0 的数，或留空");
-            continue;
-        }
-        if (!color::saveShadeBlock(store::kProgramSettingsFileName, *block)) {
-            runtime::MessagePopup(
-                kTitle,
-                QString("无法写入 %1：分档块大小没有改变").arg(store::kProgramSettingsFileName));
-            return;
-        }
-        color::ShadeBlock = *block;
-        views::refreshViews(views::TableChange::Values);  // every code cut anew
+    const std::optional<double> block = runtime::PromptUntilValid<double>(
+        kTitle, question, 20, shadeBlockFrom, "请输入一个大于 0 的数，或留空");
+    if (!block) return;
+    if (!color::saveShadeBlock(store::kProgramSettingsFileName, *block)) {
+        runtime::MessagePopup(
+            kTitle, QString("无法写入 %1：分档块大小没有改变").arg(store::kProgramSettingsFileName));
         return;
     }
+    color::ShadeBlock = *block;
+    views::refreshViews(views::TableChange::Values);  // every code cut anew
 }
 
 }  // namespace commands

@@ -56,27 +56,20 @@ void WhitenessTolerance(int, int, void*, int) {
                                  .arg(text::verdictWord(color::Verdict::Cast),
                                       text::verdictWord(color::Verdict::OutOfTolerance),
                                       limitText(ctrl.whitenessPass), limitText(ctrl.whitenessCast));
-    while (true) {
-        std::string reply;
-        if (runtime::PromptPopup(kTitle, question, reply, 40) != 0) return;
-        const std::optional<WhitenessLimits> limits = whitenessLimitsFrom(reply);
-        if (!limits) {
-            runtime::MessagePopup(kTitle, "请输入一个或两个不小于 0 的数，超差基准不小于偏色基准");
-            continue;
-        }
-        color::CtrlRecord changed = ctrl;
-        changed.whitenessPass = limits->pass;
-        changed.whitenessCast = limits->cast;
-        if (!color::saveWhitenessTolerance(store::kProgramSettingsFileName, changed)) {
-            runtime::MessagePopup(
-                kTitle,
-                QString("无法写入 %1：白度容差没有改变").arg(store::kProgramSettingsFileName));
-            return;
-        }
-        ctrl = changed;
-        views::refreshViews(views::TableChange::Values);  // every verdict with the new limits
+    const std::optional<WhitenessLimits> limits = runtime::PromptUntilValid<WhitenessLimits>(
+        kTitle, question, 40, whitenessLimitsFrom,
+        "请输入一个或两个不小于 0 的数，超差基准不小于偏色基准");
+    if (!limits) return;
+    color::CtrlRecord changed = ctrl;
+    changed.whitenessPass = limits->pass;
+    changed.whitenessCast = limits->cast;
+    if (!color::saveWhitenessTolerance(store::kProgramSettingsFileName, changed)) {
+        runtime::MessagePopup(
+            kTitle, QString("无法写入 %1：白度容差没有改变").arg(store::kProgramSettingsFileName));
         return;
     }
+    ctrl = changed;
+    views::refreshViews(views::TableChange::Values);  // every verdict with the new limits
 }
 
 }  // namespace commands

@@ -1,6 +1,7 @@
 #include "history/history_database.h"
 
 #include "history/history_columns.h"
+#include "history/history_migrations.h"
 #include "history/postgres_rows.h"
 #include "history/sql_outcome.h"
 #include "history/sqlite_rows.h"
@@ -23,62 +24,10 @@
 namespace history {
 namespace {
 
-// A measurement is what was measured: the sample's name, its date and X, Y, Z. Saved again,
-// saved as another file or exported, it stays one row; the projects that hold it are kept
-// beside it, one row each.
-constexpr const char* kMeasurementKey = "sample, measured, x, y, z";
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
 bool isText(const Column& column) {
     return std::holds_alternative<QString HistoryRow::*>(column.member);
-}
-
-// The measurements table's definition under `name`: the unique key makes recording idempotent.
-QString measurementsTable(const QString& name) {
-    QStringList columns;
-    for (const Column& column : kColumns) {
-        columns << QString("%1 %2%3").arg(column.name, isText(column) ? "TEXT" : "DOUBLE PRECISION",
-                                          column.required ? " NOT NULL" : "");
-    }
-    return QString("CREATE TABLE IF NOT EXISTS %1 (%2, UNIQUE (%3))")
-        .arg(name, columns.join(", "), kMeasurementKey);
-}
-
-// Plain SQL both databases run: the tables and their indexes.
-QStringList schema() {
-    return {
-        measurementsTable("measurements"),
-        "CREATE TABLE IF NOT EXISTS measurement_projects (sample TEXT NOT NULL, measured TEXT NOT "
-        "NULL, x DOUBLE PRECISION NOT NULL, y DOUBLE PRECISION NOT NULL, z DOUBLE PRECISION NOT "
-        "NULL, project TEXT NOT NULL, UNIQUE (sample, measured, x, y, z, project))",
-        "CREATE INDEX IF NOT EXISTS measurements_sample ON measurements (sample)",
-        "CREATE INDEX IF NOT EXISTS measurements_measured ON measurements (measured)",
-        "CREATE INDEX IF NOT EXISTS measurements_project ON measurements (project)",
-        "CREATE INDEX IF NOT EXISTS measurement_projects_project ON measurement_projects "
-        "(project)",
-    };
-}
-
-// From version 1, whose key held the project (every 另存为 and 导出 copied the samples): one row
-// a measurement, the earliest recorded kept, and every project that held it beside it.
-QStringList upgradeFromVersion1() {
-    QStringList old;  // version 1's columns: all but the operator and the standard
-    for (const Column& column : kColumns) {
-        const QString name = column.name;
-        if (name != "operator" && name != "standard" && name != "standard_version") old << name;
-    }
-    const QString columns = old.join(", ");
-    return {
-        measurementsTable("measurements_v2"),
-        QString("INSERT INTO measurements_v2 (%1) SELECT %1 FROM measurements WHERE 1 = 1 "
-                "ORDER BY recorded, project ON CONFLICT DO NOTHING")
-            .arg(columns),
-        schema()[1],
-        "INSERT INTO measurement_projects (sample, measured, x, y, z, project) SELECT sample, "
-        "measured, x, y, z, project FROM measurements WHERE 1 = 1 ON CONFLICT DO NOTHING",
-        "DROP TABLE measurements",
-        "ALTER TABLE measurements_v2 RENAME TO measurements",
-    };
 }
 
 QString nextConnectionName() {
@@ -237,8 +186,10 @@ int HistoryDatabase::schemaVersion() {
     return q.value(0).toInt();
 }
 
-// The schema is made step by step from the version the database has; each step in a
-// transaction, so two programs opening a new database at once cannot half-make it.
+// A new database is made at the newest version at once; an older one is brought up by the
+// migrations after its version, each in a transaction of its own and stamped with its version as
+// it commits, so two programs opening a database at once cannot half-make it, and a step that
+// fails leaves the database at the version before it.
 bool HistoryDatabase::upgradeSchema(QString& problem) {
     QSqlDatabase d = db();
     // A database whose schema is up to date is only read: no statement that takes a lock on
@@ -254,32 +205,29 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
     // A measurements table this program did not stamp is checked before it is taken on: rows
     // recorded into a table without the unique key would be there twice.
     if (version == 0 && d.tables().contains("measurements") && !trustedTable(problem)) return false;
+    const bool postgres = d.driverName() == "QPSQL";
+    if (version == 0) return migrated(kSchemaVersion, newestSchema(postgres), problem);
+    for (const Migration& migration : migrations()) {
+        if (migration.version <= version) continue;
+        if (!migrated(migration.version, migration.statements(postgres), problem)) return false;
+    }
+    return true;
+}
+
+bool HistoryDatabase::migrated(int version, const QStringList& statements, QString& problem) {
+    QSqlDatabase d = db();
     if (!d.transaction()) {
         problem = why(d.lastError());
         return false;
     }
-    QStringList statements = version == 1 ? upgradeFromVersion1() : QStringList();
-    // Versions 2 and 3 had no standard's name on a row.
-    if (version == 2 || version == 3) {
-        statements << "ALTER TABLE measurements ADD COLUMN standard TEXT"
-                   << "ALTER TABLE measurements ADD COLUMN standard_version DOUBLE PRECISION";
-    }
-    statements += schema();
-    statements += standardsSchema();
-    if (d.driverName() == "QPSQL") {
-        // A prefix LIKE uses an index only with pattern operators under a server's locale.
-        statements << "CREATE INDEX IF NOT EXISTS measurements_sample_pattern ON measurements "
-                      "(sample text_pattern_ops)";
-    }
+    QSqlQuery q(d);
+    // Another program may have taken the step since this one looked.
+    if (schemaVersion() >= version) return committed(d, problem);
     for (const QString& statement : statements) {
-        if (!q.exec(statement)) {
-            return undone(d, q.lastError(), problem);
-        }
+        if (!q.exec(statement)) return undone(d, q.lastError(), problem);
     }
-    if (schemaVersion() < kSchemaVersion &&
-        !q.exec(QString("INSERT INTO schema_version (version) VALUES (%1)").arg(kSchemaVersion))) {
+    if (!q.exec(QString("INSERT INTO schema_version (version) VALUES (%1)").arg(version)))
         return undone(d, q.lastError(), problem);
-    }
     return committed(d, problem);
 }
 

@@ -149,6 +149,8 @@ class HistoryDatabase {
     explicit HistoryDatabase(const QString& connection) : connection_(connection) {}
     QSqlDatabase db() const;
     bool upgradeSchema(QString& problem);
+    // One step of the schema: `statements` and the stamp of `version`, in one transaction.
+    bool migrated(int version, const QStringList& statements, QString& problem);
     // Whether a measurements table found without this program's stamp has exactly its columns
     // and its unique key.
     bool trustedTable(QString& problem);

@@ -14,7 +14,6 @@
 #include "color/whiteness.h"
 #include "history/byte_digest.h"
 #include "history/queue_file.h"
-#include "store/file_write.h"
 #include "store/key_value_settings.h"
 #include "store/number_text.h"
 #include "store/project_standard.h"
@@ -51,12 +50,7 @@ std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& re
 // The library standard an entry's settings name, with the L*a*b* it had.
 std::optional<color::NamedStandard> namedStandardOf(std::string_view settings) {
     const auto kept = store::projectStandardIn(settings);
-    if (!kept || !kept->hasLab) return std::nullopt;
-    color::NamedStandard s;
-    s.name = kept->name;
-    s.version = kept->version;
-    s.lab = {kept->L, kept->a, kept->b};
-    return s;
+    return kept ? color::standardOfSideFileRecord(*kept) : std::nullopt;
 }
 
 // How much of a save's bytes may wait in memory to be found unchanged (about 300,000 samples).
@@ -203,36 +197,13 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
     };
 }
 
-namespace {
-
-// A save that failed: the recording kept for it is taken back, and nothing is said kept.
-bool failedSave(const Recording& recording, Kept& kept) {
+void withdrawKept(const Recording& recording, Kept& kept) {
     if (kept.state == Kept::State::Kept) {
         QString problem;  // left: its samples reach the history without harm
         if (auto queue = openQueue(recording.folder, problem))
             queue->takeBack(kept.entry.id, problem);
     }
     kept = Kept{};
-    return false;
-}
-
-}  // namespace
-
-bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
-                  const Recording& recording, Kept& kept, int* handle) {
-    kept = keepRecording(path, bytes, samples, recording);
-    int unused = -1;
-    if (store::replaceFile(path, bytes, handle ? *handle : unused)) return true;
-    return failedSave(recording, kept);
-}
-
-bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
-                       const Recording& recording, Kept& kept, int* handle) {
-    int unused = -1;
-    const bool saved = store::replaceFileWith(
-        path, keptPieces(path, table.count, recording, store::projectFilePieces(table), kept),
-        handle ? *handle : unused);
-    return saved || failedSave(recording, kept);
 }
 
 bool readFilePieces(const std::string& path, const PieceTaker& take) {

@@ -1,5 +1,5 @@
-// A save and its recording in one step. The project file's recording is kept in the local
-// queue's outbox before the file replaces the old one, and the history is fed from the queue: a
+// A save's recording: the project file's bytes kept in the local queue's outbox before the file
+// replaces the old one (the save itself is the caller's), and the history fed from the queue: a
 // save that dies on the way leaves either nothing or an entry the next send takes, never a saved
 // project the history misses. Keeping the entry costs one write of the file's bytes to the
 // queue; the rows are made when it is sent, on the recorder's thread.
@@ -47,12 +47,6 @@ struct Kept {
 Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
                    const Recording& recording);
 
-// Replaces the project file at `path` with `bytes` (store::replaceFile, `handle` holding its
-// descriptor while it is written), its recording kept first. False when the file could not be
-// written: the recording is then taken back and `kept` says Off.
-bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
-                  const Recording& recording, Kept& kept, int* handle = nullptr);
-
 // The pieces (whole lines each) of a project file about to replace `path`, kept in the outbox as
 // they pass: keepRecording for bytes never held whole. `samples`: the file's samples, or -1 to
 // count them on the way. Once the last piece has passed, `kept` says what became of them; a
@@ -60,10 +54,8 @@ bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
 store::PieceSource keptPieces(const std::string& path, int samples, const Recording& recording,
                               store::PieceSource pieces, Kept& kept);
 
-// saveRecorded for a table's project file, written piece by piece from the table (never held
-// whole), its recording kept on the way.
-bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
-                       const Recording& recording, Kept& kept, int* handle = nullptr);
+// The recording kept for a save that then failed, taken back: nothing is said kept.
+void withdrawKept(const Recording& recording, Kept& kept);
 
 // Sends the queue, the kept entry with it; an entry the queue could not keep goes straight to
 // the history, and when the history cannot take it either the result says Failed.

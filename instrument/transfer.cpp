@@ -72,19 +72,21 @@ std::string captureLine(const std::string& reply) {
 TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
                            const std::function<std::tm()>& clock, const TransferObserver& observer,
                            const TransferTimeouts& timeouts) {
-    const auto processEvents = [&] {
-        if (observer.processEvents) observer.processEvents();
-    };
+    const auto cancelled = [&] { return observer.cancelled && observer.cancelled(); };
     TransferResult result;
     if (!line.write("?l\r")) return result;
-    processEvents();
 
+    // A stop asked for while the list comes ends the transfer with nothing read.
+    const auto listFailed = [&] {
+        if (cancelled()) result.status = TransferStatus::Cancelled;
+        return result;
+    };
     std::string list;
-    if (!readExactly(line, 4, timeouts.listing, list)) return result;
+    if (!readExactly(line, 4, timeouts.listing, list)) return listFailed();
     result.count = std::clamp(store::scanInteger(list, 0), 0, kMaxRecords);
     const int n = result.count;
     if (!readExactly(line, 5 * static_cast<std::size_t>(n) + 2, timeouts.listing, list)) {
-        return result;
+        return listFailed();
     }
 
     CaptureFile capture;
@@ -100,8 +102,7 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
     // later still, however late, is theirs and never the reply of the record asked for now.
     std::map<std::string, int, std::less<>> owed;
     for (int j = 0; j < n; ++j) {
-        processEvents();
-        if (observer.cancelled && observer.cancelled()) {
+        if (cancelled()) {
             result.status = TransferStatus::Cancelled;
             break;
         }
@@ -123,6 +124,13 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
             owed.erase(owed.find(namedRecord(reply.bytes)));
             reply = readReply(line, timeouts.record);
         }
+        // Stopped while the reply came: nothing of it is no record; a part of it is kept as a
+        // reply cut short is.
+        const bool stopped = !reply.whole && cancelled();
+        if (stopped && !reply.anyByte) {
+            result.status = TransferStatus::Cancelled;
+            break;
+        }
         replyMayBeLate = reply.ended == ReadStatus::Timeout;
         if (replyMayBeLate) owed[id] = j + 1;
         if (!reply.anyByte && reply.ended == ReadStatus::Timeout) {
@@ -136,6 +144,10 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
         }
         if (reply.anyByte) ++result.received;
         if (observer.recordDone) observer.recordDone(j, n);
+        if (stopped) {
+            result.status = TransferStatus::Cancelled;
+            break;
+        }
         if (reply.ended == ReadStatus::Closed) {
             result.status = TransferStatus::HungUp;
             break;

@@ -34,10 +34,11 @@ enum class TransferStatus {
 };
 
 struct TransferObserver {
-    std::function<void()> processEvents;             // pending user-interface events
     std::function<void(int j, int n)> recordStarts;  // record j (from 0) of n is requested
     std::function<void(int j, int n)> recordDone;    // its reply is in the capture file
-    std::function<bool()> cancelled;                 // the operator asked to stop
+    // The operator asked to stop: heard before each record, and while a reply comes where the
+    // line gives up its wait when asked (what came of that reply is kept as cut short).
+    std::function<bool()> cancelled;
 };
 
 struct TransferResult {

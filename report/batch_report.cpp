@@ -8,6 +8,7 @@
 
 #include "color/colour_space.h"
 #include "color/formula.h"
+#include "color/limits.h"
 #include "color/verdicts.h"
 #include "color/whiteness.h"
 #include "report/paper.h"
@@ -171,15 +172,7 @@ QStringList BatchReport::headerLines() const {
     QStringList lines = {
         QString("工程: %1").arg(projectPath_),
         judgedStandardLine(),
-        QString("判定基准: %1(%2≤%3)  %4(%3<%2≤%5)  %6(%2>%5)   dL* ±%7  da* ±%8  db* ±%9")
-            .arg(text::verdictWord(color::Verdict::Pass), name)
-            .arg(c.dEPass, 0, 'f', 2)
-            .arg(text::verdictWord(color::Verdict::Cast))
-            .arg(c.dECast, 0, 'f', 2)
-            .arg(text::verdictWord(color::Verdict::OutOfTolerance))
-            .arg(c.dLTol, 0, 'f', 2)
-            .arg(c.daTol, 0, 'f', 2)
-            .arg(c.dbTol, 0, 'f', 2),
+        "判定基准: " + QString::fromStdString(color::limitsSentence(c, name.toStdString())),
         QString("判定公式: %1   色度空间: %2   样品数: %3")
             .arg(QString::fromStdString(color::formulaFactors(formula_)),
                  QString::fromStdString(std::string(color::spaceTitle(space_))))

@@ -8,6 +8,7 @@
 
 #include "color/display_colour.h"
 #include "color/formula.h"
+#include "color/limits.h"
 #include "color/verdicts.h"
 #include "color/whiteness.h"
 #include "store/sample_date.h"
@@ -172,11 +173,7 @@ void appendAnalysis(ReportDocument& d, const store::Sample& s, const color::Ctrl
     if (otherFormula) {
         const color::SampleDifferences all = color::sampleDifferences(s, formula);
         d.newLine();  // directly under the verdict: the page keeps its room
-        d.appendText(QString("ΔE*ab=%1   ΔE00=%2   CMC=%3   ΔE94=%4")
-                         .arg(all.de76, 0, 'f', 2)
-                         .arg(all.de00, 0, 'f', 2)
-                         .arg(all.decmc, 0, 'f', 2)
-                         .arg(all.de94, 0, 'f', 2));
+        d.appendText(QString::fromStdString(color::differencesRow(all, "=")));
     }
 }
 
@@ -236,12 +233,8 @@ void appendStandardAndLimits(ReportDocument& d, const store::Sample& s,
     d.setBold(false);
     d.appendText("\t\t\t\t");  // 30
     if (otherFormula) {
-        d.appendText(QString("%1(%2≤%3)   %4(%3<%2≤%5)   %6(%2>%5)")
-                         .arg(text::verdictWord(color::Verdict::Pass), formulaName)
-                         .arg(ctrl.dEPass, 0, 'f', 2)
-                         .arg(text::verdictWord(color::Verdict::Cast))
-                         .arg(ctrl.dECast, 0, 'f', 2)
-                         .arg(text::verdictWord(color::Verdict::OutOfTolerance)));  // 31
+        d.appendText(QString::fromStdString(
+            color::totalLimitsText(ctrl, formulaName.toStdString(), "   ")));  // 31
         d.newLine();
         d.appendText("\t\t\t\t\t\t" + QString::fromStdString(color::formulaFactors(formula)));
     } else {

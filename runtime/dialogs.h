@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QMenu;
@@ -79,6 +80,19 @@ int ChoicePopup(const QString& title, const QString& text, const QStringList& bu
 // 0 with the reply in `reply` as GBK bytes (at most maxBytes), VAL_USER_CANCEL on cancel.
 int PromptPopup(const QString& title, const QString& text, std::string& reply,
                 std::size_t maxBytes);
+// Asks until the reply reads as a value (`read` gives nothing for one that does not, and
+// `invalid` says what is wanted): the value, or nothing when the operator cancels.
+template <typename Value>
+std::optional<Value> PromptUntilValid(const QString& title, const QString& text, std::size_t maxBytes,
+                                      const std::function<std::optional<Value>(std::string_view)>& read,
+                                      const QString& invalid) {
+    while (true) {
+        std::string reply;
+        if (PromptPopup(title, text, reply, maxBytes) != 0) return std::nullopt;
+        if (std::optional<Value> value = read(reply)) return value;
+        MessagePopup(title, invalid);
+    }
+}
 // 0 on cancel; otherwise VAL_EXISTING_FILE_SELECTED or VAL_NEW_FILE_SELECTED with the UTF-8
 // path in `path`.
 int FileSelectPopup(const QString& directory, const QString& defaultSpec, const QString& title,

@@ -1,5 +1,7 @@
 #include "serial/serial_port.h"
 
+#include <algorithm>
+
 namespace serial {
 
 bool QtSerialLine::open(const QString& device) {
@@ -31,17 +33,32 @@ bool QtSerialLine::write(std::string_view bytes) {
     return true;
 }
 
+instrument::ReadStatus QtSerialLine::waitForBytes(std::chrono::milliseconds timeout) {
+    // Waited in short slices where a stop may be asked for, so it is heard within one.
+    constexpr std::chrono::milliseconds kSlice{50};
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const auto wait = interrupted_ ? std::min(left, kSlice) : left;
+        if (port_.waitForReadyRead(static_cast<int>(std::max<long long>(wait.count(), 0))))
+            return instrument::ReadStatus::Byte;
+        const bool timedOut = port_.error() == QSerialPort::TimeoutError;
+        port_.clearError();
+        if (!timedOut || !port_.isOpen()) return instrument::ReadStatus::Closed;
+        if (std::chrono::steady_clock::now() >= deadline || (interrupted_ && *interrupted_))
+            return instrument::ReadStatus::Timeout;
+    }
+}
+
 instrument::ReadStatus QtSerialLine::readByte(std::chrono::milliseconds timeout,
                                               unsigned char& byte) {
     if (next_ >= pending_.size()) {
         pending_.clear();
         next_ = 0;
-        if (port_.bytesAvailable() == 0 &&
-            !port_.waitForReadyRead(static_cast<int>(timeout.count()))) {
-            const bool timedOut = port_.error() == QSerialPort::TimeoutError;
-            port_.clearError();
-            return timedOut && port_.isOpen() ? instrument::ReadStatus::Timeout
-                                              : instrument::ReadStatus::Closed;
+        if (port_.bytesAvailable() == 0) {
+            const instrument::ReadStatus waited = waitForBytes(timeout);
+            if (waited != instrument::ReadStatus::Byte) return waited;
         }
         pending_ = port_.readAll();
         if (pending_.isEmpty()) return instrument::ReadStatus::Closed;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "store/file_write.h"
+#include "store/side_file.h"
 #include "store/text_file.h"
 
 namespace store {
@@ -19,10 +20,7 @@ bool blank(std::string_view text) {
 }  // namespace
 
 std::string notesPath(const std::string& projectPath) {
-    std::filesystem::path path = utf8Path(projectPath);
-    path.replace_extension(u8".备注.txt");
-    const std::u8string text = path.u8string();
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+    return sideFilePath(projectPath, u8".备注.txt");
 }
 
 std::string loadNotes(const std::string& projectPath) {

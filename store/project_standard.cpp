@@ -7,6 +7,7 @@
 #include "store/file_write.h"
 #include "store/key_value_settings.h"
 #include "store/number_text.h"
+#include "store/side_file.h"
 #include "store/text_file.h"
 
 namespace store {
@@ -22,10 +23,7 @@ void appendShortest(std::string& out, double value) {
 }  // namespace
 
 std::string projectStandardPath(const std::string& projectPath) {
-    std::filesystem::path path = utf8Path(projectPath);
-    path.replace_extension(u8".标准.txt");
-    const std::u8string text = path.u8string();
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+    return sideFilePath(projectPath, u8".标准.txt");
 }
 
 std::string projectStandardText(const ProjectStandard& standard) {

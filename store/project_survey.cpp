@@ -64,15 +64,21 @@ bool looksLikeSampleLine(std::string_view line) {
     return at < line.size() && line[at] == ' ';
 }
 
-ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey, KeepLines keep) {
+ProjectLoad loadProjectFile(SampleTable& table, const std::string& path, ProjectSurvey& survey,
+                            KeepLines keep) {
     const auto surveyed = surveyProjectFile(path);
     if (!surveyed) return ProjectLoad::Unreadable;
     if (!surveyed->isProject) return ProjectLoad::NotAProject;
     // The survey has counted the samples already: the file is read once more, not twice.
-    if (MapCache(path, surveyed->samples, keep) != 0) return ProjectLoad::Unreadable;
-    FileName = path;
+    if (MapCache(table, path, surveyed->samples, keep) != 0) return ProjectLoad::Unreadable;
     survey = *surveyed;
     return ProjectLoad::Loaded;
+}
+
+ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey, KeepLines keep) {
+    const ProjectLoad loaded = loadProjectFile(openTable, path, survey, keep);
+    if (loaded == ProjectLoad::Loaded) FileName = path;
+    return loaded;
 }
 
 std::optional<ProjectSurvey> surveyProjectFile(const std::string& path) {

@@ -34,6 +34,9 @@ ProjectSurvey surveyProjectBytes(std::string_view bytes);
 enum class ProjectLoad { Loaded, NotAProject, Unreadable };
 ProjectLoad loadProjectFile(const std::string& path, ProjectSurvey& survey,
                             KeepLines keep = KeepLines::No);
+// The same into `table`, which with any other result stays as it was.
+ProjectLoad loadProjectFile(SampleTable& table, const std::string& path, ProjectSurvey& survey,
+                            KeepLines keep = KeepLines::No);
 
 // Whether a line has the shape of a sample line: a number, a name, a date "Y-M-D", a value.
 bool looksLikeSampleLine(std::string_view line);

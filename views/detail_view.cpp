@@ -11,11 +11,11 @@
 #include "runtime/graph_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_date.h"
-#include "store/sample_table.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/document.h"
 #include "views/space_fields.h"
 #include "views/tolerance_plot.h"
 #include "views/view_area.h"
@@ -38,11 +38,12 @@ void showTotalRow(const QString& formula, double value) {
 }
 
 QString formulaShown() {
-    return QString::fromStdString(color::formulaName(color::formulaChoice(color::Ctrl)));
+    return QString::fromStdString(color::formulaName(color::formulaChoice(document().settings())));
 }
 
 color::Lab boxStandard() {
-    return {color::Ctrl.standardL, color::Ctrl.standardA, color::Ctrl.standardB};
+    const color::CtrlRecord& ctrl = document().settings();
+    return {ctrl.standardL, ctrl.standardA, ctrl.standardB};
 }
 
 void showSwatch(int control, const QString& what, const color::Lab& lab) {
@@ -71,8 +72,7 @@ void clearSwatch(int control, const QString& what) {
 void zoomChromaticityPicture() {
     double farthest = 0;
     bool any = false;
-    for (int k = 0; store::Lsample && k < store::AllSample; ++k) {
-        const store::Sample& s = store::Lsample[k];
+    for (const store::Sample& s : document().samples()) {
         for (const double value : {s.astar, s.bstar}) {
             if (std::isfinite(value)) farthest = std::max(farthest, std::abs(value));
             any = true;
@@ -91,7 +91,7 @@ void zoomChromaticityPicture() {
 // One of four boxes is on: the one clicked. The settings record's colorSpace is set to 0 as
 // it always was (vexa60.ini keeps it); the choice the views follow is the view area's.
 void chooseColourSpace(color::ColourSpace chosen) {
-    color::Ctrl.colorSpace = 0;
+    if (color::CtrlRecord* settings = document().editableSettings()) settings->colorSpace = 0;
     showSpace(chosen);
 }
 
@@ -187,25 +187,21 @@ void layoutDetailView() {
 int MapLAB(int index) {
     using runtime::SetCtrlVal;
     // An index left over from a bigger project never reads outside the table.
-    if (!store::Lsample || index < 1 || index > store::AllSample) return 0;
-    const store::Sample& s = store::Lsample[index - 1];
+    const store::Sample* shown = document().sample(index);
+    if (!shown) return 0;
+    const store::Sample& s = *shown;
     const int panel = ui::panelHandle;
     SetCtrlVal(panel, PANEL_TEXTMSG_10, QString::fromStdString(store::sampleDate(s)));
     // The chosen space's values, differences and words.
     showSpaceFields(s, shownSpace());
-    showTotalRow(formulaShown(), color::totalDifference(s, color::formulaChoice(color::Ctrl)));
+    const color::CtrlRecord& ctrl = document().settings();
+    showTotalRow(formulaShown(), color::totalDifference(s, color::formulaChoice(ctrl)));
     SetCtrlVal(panel, PANEL_TEXTMSG_5, text::fromGbk(s.name));
-    const color::CtrlRecord& ctrl = color::Ctrl;
     showVerdict(PANEL_TEXTMSG_11, color::totalVerdict(s, ctrl));
     // The picture drawn at start-up stays in place; only the cursor moves.
     // Every formula's difference in one row, with the factors of the one chosen.
     const color::SampleDifferences d = color::sampleDifferences(s, color::formulaChoice(ctrl));
-    SetCtrlVal(panel, PANEL_DIFFERENCES,
-               QString("ΔE*ab %1   ΔE00 %2   CMC %3   ΔE94 %4")
-                   .arg(d.de76, 0, 'f', 2)
-                   .arg(d.de00, 0, 'f', 2)
-                   .arg(d.decmc, 0, 'f', 2)
-                   .arg(d.de94, 0, 'f', 2));
+    SetCtrlVal(panel, PANEL_DIFFERENCES, QString::fromStdString(color::differencesRow(d, " ")));
     // The standard this sample's differences and verdicts are by, which need not be the box's.
     const color::Lab judgedBy = color::standardLab(s);
     QString standard = "判定所用标准 " + QString::fromStdString(color::standardText(judgedBy));

@@ -13,11 +13,11 @@
 #include "runtime/graph_operations.h"
 #include "runtime/printing.h"
 #include "runtime/user_interface.h"
-#include "store/sample_table.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/document.h"
 #include "views/tree_view.h"
 #include "views/view_area.h"
 
@@ -58,7 +58,7 @@ struct Quantity {
 // The space's list gives the slots: its first three values, its first three differences, and
 // its total (CIE's dE*, Hunter's ΔE(H)) or else the difference the verdict is by.
 std::vector<Quantity> quantities(color::ColourSpace space) {
-    const color::CtrlRecord& c = color::Ctrl;
+    const color::CtrlRecord& c = document().settings();
     const std::vector<color::ListColumn> columns =
         color::listColumns(space, color::formulaChoice(c));
     std::vector<Quantity> picked;
@@ -94,8 +94,9 @@ std::vector<int> plottedSamples;
 QString plottedName(std::size_t i) {
     if (i >= plottedSamples.size()) return {};
     const int k = plottedSamples[i];
-    if (!store::Lsample || k < 1 || k > store::AllSample) return {};  // the table changed since
-    return QString("%1 (%2)").arg(text::fromGbk(store::Lsample[k - 1].name)).arg(k);
+    const store::Sample* sample = document().sample(k);
+    if (!sample) return {};  // the table changed since
+    return QString("%1 (%2)").arg(text::fromGbk(sample->name)).arg(k);
 }
 
 // The limits of the ticked quantities: each pass limit dashed and each cast limit dash-dotted,
@@ -190,13 +191,13 @@ void Display_Graph2(int allSamples) {
         runtime::GetCtrlVal(ui::panel2Handle, kSlots[q].box, on);
         ticked[q] = on == 1;
     }
-    if (!store::Lsample) {
+    if (!document().loaded()) {
         runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
         return;
     }
     if (allSamples == 1) {
-        plottedSamples.resize(static_cast<std::size_t>(store::AllSample));
-        for (int k = 1; k <= store::AllSample; ++k)
+        plottedSamples.resize(static_cast<std::size_t>(document().count()));
+        for (int k = 1; k <= document().count(); ++k)
             plottedSamples[static_cast<std::size_t>(k - 1)] = k;
     } else {
         plottedSamples = checkedSamples();
@@ -207,8 +208,8 @@ void Display_Graph2(int allSamples) {
         if (!ticked[q]) continue;
         const Slot& slot = kSlots[q];
         for (std::size_t i = 0; i < plottedSamples.size(); ++i) {
-            values[i] = color::columnValue(store::Lsample[plottedSamples[i] - 1], space,
-                                           plotted[q].column, color::Ctrl);
+            values[i] = color::columnValue(*document().sample(plottedSamples[i]), space,
+                                           plotted[q].column, document().settings());
         }
         // Each quantity keeps its colour whichever samples are plotted; samples count from 1.
         const int plot =
@@ -233,7 +234,7 @@ void refreshGraph() {
     int shown = 0;
     runtime::GetCtrlVal(ui::panelHandle, PANEL_CHECKBOX_6, shown);
     if (shown != 1 || lastChoice < 0) return;
-    if (!store::Lsample) {  // no project: nothing of the last one stays
+    if (!document().loaded()) {  // no project: nothing of the last one stays
         runtime::DeleteGraphPlot(ui::panelHandle, PANEL_GRAPH_2, runtime::VAL_ALL_PLOTS);
         return;
     }

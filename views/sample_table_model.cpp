@@ -9,21 +9,21 @@
 #include "color/settings_file.h"
 #include "color/settings_record.h"
 #include "store/sample_date.h"
-#include "store/sample_table.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
 #include "views/detail_view.h"
+#include "views/document.h"
 #include "views/view_area.h"
 
 namespace views {
 namespace {
 
 const store::Sample& record(int index) {
-    return store::Lsample[index];
+    return document().samples()[static_cast<std::size_t>(index)];
 }
 
 [[maybe_unused]] color::Verdict verdictOf(const store::Sample& s) {
-    return color::totalVerdict(s, color::Ctrl);
+    return color::totalVerdict(s, document().settings());
 }
 
 QString date(const store::Sample& s) {
@@ -44,22 +44,24 @@ SampleTableModel::SampleTableModel(std::vector<int> records, color::ColourSpace 
     : QAbstractTableModel(parent), records_(std::move(records)), space_(space) {
     // The statistics rows stay in view below the samples (the table keeps them as a footer).
     setProperty("footerRows", records_.empty() ? 0 : kStatisticsRows);
-    batch_ = color::batchStatistics(store::openSamples(), records_, color::Ctrl, space_);
+    const Document& shown = document();
+    batch_ = color::batchStatistics(shown.samples(), records_, shown.settings(), space_);
     valueColumns_ = static_cast<int>(batch_.columns.size());
-    shadeSorting_ = color::shadeSorting(color::Ctrl);
+    shadeSorting_ = color::shadeSorting(shown.settings());
     revision_ = tableRevision();
-    settings_ = tolerancesText(color::Ctrl);
+    settings_ = tolerancesText(shown.settings());
     shownRecords_ = records_;
 }
 
 bool SampleTableModel::shows(const std::vector<int>& records, color::ColourSpace space) const {
     return revision_ == tableRevision() && records == shownRecords_ && space == space_ &&
-           settings_ == tolerancesText(color::Ctrl);
+           settings_ == tolerancesText(document().settings());
 }
 
 double SampleTableModel::value(int record, int valueColumn) const {
-    return color::columnValue(store::Lsample[record], space_,
-                              batch_.columns[static_cast<std::size_t>(valueColumn)], color::Ctrl);
+    return color::columnValue(::views::record(record), space_,
+                              batch_.columns[static_cast<std::size_t>(valueColumn)],
+                              document().settings());
 }
 
 int SampleTableModel::rowCount(const QModelIndex& parent) const {
@@ -104,7 +106,7 @@ QVariant SampleTableModel::sampleData(int row, int column, int role) const {
         batch_.columns[static_cast<std::size_t>(column - FirstValueColumn)];
     std::string text = color::valueText(value, shown.decimals);
     // CIE whiteness and tint of a sample they are not meant for are marked, not plain numbers.
-    if (color::columnOutOfRange(s, space_, shown, color::Ctrl))
+    if (color::columnOutOfRange(s, space_, shown, document().settings()))
         text += std::string(" ") + color::kOutOfRangeMark;
     return QString::fromStdString(text);
 }

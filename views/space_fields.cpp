@@ -14,6 +14,7 @@
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/detail_view.h"
+#include "views/document.h"
 
 namespace views {
 namespace {
@@ -123,7 +124,7 @@ void fillTable(const std::vector<color::SpaceQuantity>& quantities) {
 
 void showSpaceFields(const store::Sample& sample, color::ColourSpace space) {
     const std::vector<color::SpaceQuantity> quantities =
-        color::spaceQuantities(sample, space, color::Ctrl);
+        color::spaceQuantities(sample, space, document().settings());
     if (space == color::ColourSpace::Whiteness) {
         fillTable(quantities);
         return;
@@ -135,7 +136,7 @@ void showSpaceFields(const store::Sample& sample, color::ColourSpace space) {
 
 void clearSpaceFields(color::ColourSpace space) {
     const std::vector<color::SpaceQuantity> names =
-        color::spaceQuantities(store::Sample{}, space, color::Ctrl);
+        color::spaceQuantities(store::Sample{}, space, document().settings());
     if (space == color::ColourSpace::Whiteness) {
         runtime::SetTableModel(ui::panelHandle, PANEL_SPACE_TABLE, new QStandardItemModel(0, 5),
                                false);

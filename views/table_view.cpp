@@ -9,10 +9,10 @@
 #include "runtime/dialogs.h"
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
-#include "store/sample_table.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/document.h"
 #include "views/sample_table_model.h"
 #include "views/tree_view.h"
 #include "views/view_area.h"
@@ -85,7 +85,7 @@ int CheckTABLE(int, int, int event, void*, int, int) {
 int sampleTable(int, int, int event, void*, int row, int) {
     const SampleTableModel* model = shownTable();
     const int record = model ? model->recordAt(row) : -1;
-    if (record < 0 || record >= store::AllSample) return 0;
+    if (record < 0 || record >= document().count()) return 0;
     if (event == runtime::EVENT_LEFT_CLICK) chooseSample(record + 1);
     if (event == runtime::EVENT_LEFT_DOUBLE_CLICK) {
         chooseSample(record + 1);
@@ -116,7 +116,7 @@ void ViewTable() {
         runtime::MessagePopup("表格显示", "请选择数据");
         return;
     }
-    if (!store::Lsample) {
+    if (!document().loaded()) {
         runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
         return;
     }
@@ -128,19 +128,19 @@ void ViewTable() {
 
 bool tableIsCurrent() {
     const SampleTableModel* shown = shownTable();
-    return shown && store::Lsample && shown->shows(checkedRecords(), shownSpace());
+    return shown && document().loaded() && shown->shows(checkedRecords(), shownSpace());
 }
 
 bool findInTable(const QString& text) {
     const SampleTableModel* model = shownTable();
-    if (!model || !store::Lsample || text.isEmpty()) return false;
+    if (!model || !document().loaded() || text.isEmpty()) return false;
     const int rows = model->sampleRows();
     const int from = runtime::currentTableRow(ui::panelHandle, PANEL_TABLE);
     for (int step = 1; step <= rows; ++step) {
         const int row = ((from < 0 ? -1 : from) + step) % rows;
         const int record = model->recordAt(row);
-        if (record < 0 || record >= store::AllSample) continue;
-        if (!text::fromGbk(store::Lsample[record].name).contains(text, Qt::CaseInsensitive))
+        const store::Sample* sample = document().sample(record + 1);
+        if (!sample || !text::fromGbk(sample->name).contains(text, Qt::CaseInsensitive))
             continue;
         runtime::SelectTableRow(ui::panelHandle, PANEL_TABLE, row);
         chooseSample(record + 1);

@@ -10,10 +10,10 @@
 #include "color/verdicts.h"
 #include "process/hotelling.h"
 #include "runtime/graph_operations.h"
-#include "store/sample_table.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/detail_view.h"
+#include "views/document.h"
 #include "views/tree_view.h"
 
 namespace views {
@@ -32,7 +32,7 @@ double limit(double value) {
 std::vector<QPointF> outlinePoints(const color::Lab& standard, double dL, double total) {
     std::vector<QPointF> points;
     for (const auto& [da, db] :
-         color::toleranceOutline(standard, dL, color::formulaChoice(color::Ctrl), total))
+         color::toleranceOutline(standard, dL, color::formulaChoice(document().settings()), total))
         points.emplace_back(da, db);
     return points;
 }
@@ -40,7 +40,7 @@ std::vector<QPointF> outlinePoints(const color::Lab& standard, double dL, double
 }  // namespace
 
 double toleranceHalfSpan(double standardL, double standardA, double standardB) {
-    const color::CtrlRecord& c = color::Ctrl;
+    const color::CtrlRecord& c = document().settings();
     double span = 0;
     for (const double value : {c.daTol, c.dbTol, c.daCast, c.dbCast})
         span = std::max(span, limit(value));
@@ -64,9 +64,8 @@ void drawTolerancePlot(int current) {
     const int panel = ui::panelHandle;
     const int plot = PANEL_TOLERANCE_PLOT;
     DeleteGraphPlot(panel, plot, VAL_ALL_PLOTS);
-    const bool hasCurrent = store::Lsample && current >= 1 && current <= store::AllSample;
-    const store::Sample* shown = hasCurrent ? &store::Lsample[current - 1] : nullptr;
-    const color::CtrlRecord& c = color::Ctrl;
+    const store::Sample* shown = document().sample(current);
+    const color::CtrlRecord& c = document().settings();
     // The sample's own standard (the one it was judged against); without a sample, the box's.
     const color::Lab standard =
         shown ? color::standardLab(*shown) : color::Lab{c.standardL, c.standardA, c.standardB};
@@ -93,9 +92,9 @@ void drawTolerancePlot(int current) {
 
     std::vector<QPointF> checked;
     std::vector<process::Pair> series;
-    if (store::Lsample) {
+    if (document().loaded()) {
         for (const int k : checkedSamples()) {
-            const store::Sample& s = store::Lsample[k - 1];
+            const store::Sample& s = *document().sample(k);
             series.push_back({s.dastar, s.dbstar});
             if (k != current) checked.push_back(pointWithin(s.dastar, s.dbstar, half));
         }

@@ -5,10 +5,10 @@
 #include "runtime/callbacks.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
-#include "store/sample_table.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/document.h"
 #include "views/tolerance_plot.h"
 #include "views/view_area.h"
 
@@ -19,8 +19,9 @@ namespace {
 // Item k's label, read from the table when the tree shows it. A repaint between a change of the
 // table and the refill that follows reads nothing outside the table.
 QString sampleLabel(int k) {
-    if (!store::Lsample || k < 1 || k > store::AllSample) return {};
-    const char* name = store::Lsample[k - 1].name;
+    const store::Sample* sample = document().sample(k);
+    if (!sample) return {};
+    const char* name = sample->name;
     return name[0] == '\0' ? QStringLiteral("（无名称）") : text::fromGbk(name);
 }
 
@@ -29,7 +30,7 @@ QString sampleLabel(int k) {
 int MapTree(const std::string& path) {
     // Every sample has its item, a nameless one too, so item k is always sample k.
     return runtime::SetTreeItems(ui::panelHandle, PANEL_TREE, text::fromPath(path),
-                                 std::max(0, store::AllSample), sampleLabel);
+                                 document().count(), sampleLabel);
 }
 
 int tree(int panel, int control, int event, void*, int eventData1, int eventData2) {
@@ -39,14 +40,14 @@ int tree(int panel, int control, int event, void*, int eventData1, int eventData
     } else if (event == EVENT_VAL_CHANGED) {
         // The highlight moved (a click on a row, the arrow keys): that sample is the one shown
         // and the one the commands act on.
-        if (eventData1 >= 0 && eventData1 <= store::AllSample) chooseSample(eventData1);
+        if (eventData1 >= 0 && eventData1 <= document().count()) chooseSample(eventData1);
     } else if (event == EVENT_LEFT_CLICK || event == EVENT_RIGHT_CLICK) {
         int index = -1;
         int area = VAL_EMPTY_AREA;
         GetIndexFromPoint(panel, control, QPoint(eventData2, eventData1), index, area);
         // Anywhere on a row chooses it; the mark and the expand button do their own work.
         const bool onRow = area == VAL_ITEM_LABEL_AREA || area == VAL_ITEM_AREA;
-        if (onRow && index >= 0 && index <= store::AllSample) {
+        if (onRow && index >= 0 && index <= document().count()) {
             chooseSample(index);
         }
         if (event == EVENT_RIGHT_CLICK) {
@@ -71,7 +72,7 @@ int checkedItemCount() {
 std::vector<int> checkedSamples() {
     std::vector<int> items;
     runtime::GetCheckedTreeItems(ui::panelHandle, PANEL_TREE, items);
-    while (!items.empty() && items.back() > store::AllSample)
+    while (!items.empty() && items.back() > document().count())
         items.pop_back();  // a tree not yet refilled after the table shrank
     return items;
 }

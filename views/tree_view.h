@@ -23,7 +23,7 @@ void highlightItem(int index);
 // The operator's choice, for the commands and views.
 int checkedItemCount();     // the root included when it is checked
 bool sampleChecked(int k);  // sample k (1-based)
-// The checked samples (1-based), in table order, of which there are at most AllSample.
+// The checked samples (1-based), in table order, never beyond the table.
 std::vector<int> checkedSamples();
 int highlightedItem();  // -1 none, 0 the root, k sample k
 

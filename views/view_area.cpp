@@ -3,10 +3,10 @@
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
 #include "store/key_value_settings.h"
-#include "store/sample_table.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/detail_view.h"
+#include "views/document.h"
 #include "views/graph_view.h"
 #include "views/table_view.h"
 #include "views/tolerance_plot.h"
@@ -67,14 +67,14 @@ void refreshViews(TableChange change) {
     ++revision;
     switch (change) {
         case TableChange::Replaced:
-            MapTree(store::FileName);
+            MapTree(document().path());
             MapTableLAB();
             chooseSample(0);  // nothing of the project before stays on show
             refreshGraph();
             break;
         case TableChange::Samples:
-            MapTree(store::FileName);
-            chooseSample(current > store::AllSample ? 0 : current);
+            MapTree(document().path());
+            chooseSample(current > document().count() ? 0 : current);
             refreshGraph();
             break;
         case TableChange::Names:
@@ -126,7 +126,7 @@ int currentSample() {
 }
 
 void chooseSample(int index) {
-    if (!store::Lsample || index < 1 || index > store::AllSample) index = 0;
+    if (!document().sample(index)) index = 0;
     current = index;
     if (index == 0) {
         clearDetailView();

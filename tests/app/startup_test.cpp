@@ -122,8 +122,8 @@ TEST_F(StartupTest, SettingsFileValuesAreShownAndAFileWithoutAWholeLineGivesTheD
         ASSERT_EQ(dialogs_.shown.size(), 1u);
         EXPECT_EQ(dialogs_.shown[0].title, "设置");
         EXPECT_EQ(dialogs_.shown[0].text,
-                  "设置文件 vexa60.ini 无法读取，改用默认的判定基准：dE* 合格 0.15 偏色 0.30，"
-                  "dL* 0.10，da* 0.10，db* 0.10");
+                  "设置文件 vexa60.ini 无法读取，改用默认的判定基准：合格(dE*≤0.15)  "
+                  "偏色(0.15<dE*≤0.30)  超差(dE*>0.30)   dL* ±0.10  da* ±0.10  db* ±0.10");
         EXPECT_EQ(readBytes("vexa60.ini"), content) << "the file is left for the operator";
     }
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "commands/library_standards.h"
+#include "commands/reading_commands.h"
 #include "history/standards_library.h"
 #include "tests/support/app_fixture.h"
 
@@ -53,6 +54,12 @@ class ReadingTest : public testsupport::AppTest {
         QObject::connect(bar, &QProgressBar::valueChanged, bar,
                          [this](int value) { progress.push_back(value); });
         press(PANEL_3_COMMANDBUTTON);
+        waitForTheTransfer();
+    }
+    // The meter is read on a thread of its own: the window's events run until it has ended and
+    // what it came to was said.
+    void waitForTheTransfer() {
+        ASSERT_TRUE(QTest::qWaitFor([] { return !commands::transferRunning(); }, 30000));
     }
     void press(int control) {
         QTest::mouseClick(runtime::controlWidget(ui::panel3Handle, control), Qt::LeftButton);
@@ -292,10 +299,26 @@ TEST_F(ReadingTest, RecordsThatDidNotBecomeSamplesAreNamed) {
     }
 }
 
+// The window answers while the meter is read: 取消读数 pressed while a silent meter keeps the
+// transfer waiting for its list is heard at once, and the transfer ends as stopped, not as a
+// meter that did not answer; nothing was read, so nothing is offered.
+TEST_F(ReadingTest, CancelIsHeardWhileTheMeterIsSilent) {
+    Emulator meter(QStringList{"--silent"} + logArguments());
+    QTimer::singleShot(100, [this] {
+        EXPECT_TRUE(commands::transferRunning());
+        press(PANEL_3_COMMANDBUTTON_2);
+    });
+    read(meter);
+    EXPECT_EQ(log(), "?l\n");
+    EXPECT_TRUE(dialogs.shown.empty()) << "stopped, so no 仪器无应答 and no save";
+    EXPECT_TRUE(captures().empty());
+}
+
 TEST_F(ReadingTest, PortThatCannotBeOpened) {
     writeBytes(dir.file("comports.ini"), "COM1=/dev/no-such-port\n");
     menu(MAINBAR_CONECT_RS232C);
     press(PANEL_3_COMMANDBUTTON);
+    waitForTheTransfer();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "读数");
     EXPECT_EQ(dialogs.shown[0].text, "串口 COM1（/dev/no-such-port） 无法打开");

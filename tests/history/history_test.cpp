@@ -1,36 +1,28 @@
-// The measurement history on SQLite: where it is, recording without duplicates, the schema, the
-// filters, the queue while the history cannot be reached, and a save that goes on without it.
+// The measurement history on SQLite, the library alone: where it is, recording without
+// duplicates, the schema and its steps, the filters, and the queue while the history cannot be
+// reached.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QSqlRecord>
 #include <cmath>
 #include <map>
 
-#include "store/project_standard.h"
-
-#include "commands/history_recording.h"
-#include "commands/history_view.h"
 #include "history/history_database.h"
 #include "history/history_statistics.h"
 #include "history/location.h"
 #include "history/recorder.h"
 #include "history/save_recording.h"
-#include "runtime/graph_widget.h"
+#include "store/project_standard.h"
 #include "store/sample_table.h"
 #include "store/save_faults.h"
 #include "tests/history/history_support.h"
-#include "tests/support/app_fixture.h"
-#include "views/history_table_model.h"
-#include "views/view_area.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -271,6 +263,94 @@ TEST_F(HistoryTest, AFirstSchemaHistoryIsUpgradedInPlace) {
     EXPECT_EQ(database()->schemaVersion(), history::kSchemaVersion);
 }
 
+// An older history is brought up by the numbered steps after its version, each in a transaction
+// stamped with its version: a step that cannot run leaves the database at the version before it,
+// nothing of the step made.
+TEST_F(HistoryTest, AnOlderSchemaIsBroughtUpStepByStep) {
+    const QString path = QDir(folder()).filePath("history.sqlite");
+    const QString columns =
+        "project TEXT NOT NULL, project_name TEXT, sample TEXT NOT NULL, measured TEXT NOT NULL, "
+        "x DOUBLE PRECISION NOT NULL, y DOUBLE PRECISION NOT NULL, z DOUBLE PRECISION NOT NULL, "
+        "lstar DOUBLE PRECISION, astar DOUBLE PRECISION, bstar DOUBLE PRECISION, dlstar DOUBLE "
+        "PRECISION, dastar DOUBLE PRECISION, dbstar DOUBLE PRECISION, destar DOUBLE PRECISION, "
+        "formula TEXT, formula_de DOUBLE PRECISION, std_l DOUBLE PRECISION, std_a DOUBLE "
+        "PRECISION, std_b DOUBLE PRECISION, de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, "
+        "dl_tol DOUBLE PRECISION, da_tol DOUBLE PRECISION, db_tol DOUBLE PRECISION, verdict TEXT, "
+        "workstation TEXT, recorded TEXT, capture TEXT, operator TEXT";
+    const auto columnsOf = [&] {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "look");
+        db.setDatabaseName(path);
+        QStringList names;
+        if (db.open()) {
+            const QSqlRecord record = db.record("measurements");
+            for (int i = 0; i < record.count(); ++i)
+                names << record.fieldName(i);
+            QSqlQuery q(db);
+            q.exec("SELECT version FROM schema_version ORDER BY version");
+            while (q.next())
+                names << "v" + q.value(0).toString();
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("look");
+        return names;
+    };
+    const struct {
+        const char* what;
+        int version;
+        QString extraColumn;  // beside version 2's columns
+        bool opens;
+        QStringList after;  // of the columns and stamps: what must and must not be there
+        QStringList absent;
+    } cases[] = {
+        {"version 2, as its program left it", 2, "", true,
+         {"standard", "standard_version", "v2", "v3", "v4"}, {}},
+        {"version 3 whose step 4 fails half-way (a column already there)", 3,
+         ", standard_version DOUBLE PRECISION", false, {"v3", "standard_version"},
+         {"standard", "v4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const QString& statement :
+                 {"CREATE TABLE measurements (" + columns + c.extraColumn +
+                      ", UNIQUE (sample, measured, x, y, z))",
+                  QString("CREATE TABLE measurement_projects (sample TEXT NOT NULL, measured TEXT "
+                          "NOT NULL, x DOUBLE PRECISION NOT NULL, y DOUBLE PRECISION NOT NULL, z "
+                          "DOUBLE PRECISION NOT NULL, project TEXT NOT NULL, UNIQUE (sample, "
+                          "measured, x, y, z, project))"),
+                  QString("INSERT INTO measurements (project, sample, measured, x, y, z) VALUES "
+                          "('/lab/a.col', 'S1', '2026-12-01', 80, 85, 90)"),
+                  QString("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+                  QString("INSERT INTO schema_version VALUES (%1)").arg(c.version)}) {
+                ASSERT_TRUE(q.exec(statement)) << statement.toStdString();
+            }
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("old");
+        }
+        QString problem;
+        auto location = history::locateHistory(folder(), problem);
+        ASSERT_TRUE(location);
+        auto db = history::HistoryDatabase::open(*location, problem);
+        EXPECT_EQ(db.has_value(), c.opens) << problem.toStdString();
+        if (db) {
+            EXPECT_EQ(*db->count(problem), 1) << "the row kept";
+            EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
+        }
+        const QStringList found = columnsOf();
+        for (const QString& name : c.after)
+            EXPECT_TRUE(found.contains(name)) << name.toStdString();
+        for (const QString& name : c.absent)
+            EXPECT_FALSE(found.contains(name)) << name.toStdString();
+    }
+}
+
 // A project saved again unchanged is not read into rows or sent (its bytes' digest is kept per
 // project and history); changed, it is; an import by name always is.
 TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
@@ -296,76 +376,6 @@ TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
             .added,
         10)
         << "an import by name reads it again";
-}
-
-// A large table's save is kept in the outbox piece by piece as its file is written (never held
-// whole): sent whole once the history is back, skipped when unchanged, and when the queue cannot
-// keep it the rows still reach the history, read back from the saved file.
-TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
-    constexpr int kSamples = 6000;  // about 1.5 MB: several pieces
-    std::vector<store::Sample> samples = testsupport::samplesOf(kSamples);
-    store::SampleTable table;
-    table.records = store::allocateSampleBlock(kSamples + 1);
-    table.capacity = kSamples + 1;
-    table.count = kSamples;
-    std::copy(samples.begin(), samples.end(), table.records.get());
-    const std::string project = dir.file("large.col");
-    const history::Recording recording{
-        testsupport::defaultTolerances(), {}, folder(), history::Unchanged::Skip};
-    QString problem;
-
-    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
-    history::Kept kept;
-    ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
-    EXPECT_EQ(testsupport::readBytes(project), store::projectFileBytes(table));
-    ASSERT_EQ(kept.state, history::Kept::State::Kept) << kept.problem.toStdString();
-    EXPECT_EQ(kept.entry.rowCount, kSamples);
-    history::RecordResult result = history::sendKept(kept);
-    EXPECT_EQ(result.outcome, history::Outcome::Queued);
-    EXPECT_EQ(result.waiting, kSamples);
-
-    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
-    result = history::sync(folder());
-    EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
-    EXPECT_EQ(result.added, kSamples);
-    EXPECT_EQ(*database()->count(problem), kSamples);
-    ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
-    EXPECT_EQ(kept.state, history::Kept::State::Unchanged);
-    EXPECT_EQ(history::queuedCount(folder(), problem), 0) << "an unchanged save leaves nothing";
-
-    // Changed in its first, a middle and its last sample: the pieces held back while the bytes
-    // might have proved unchanged all go into the queue, so every change reaches the history.
-    for (const int i : {0, kSamples / 2, kSamples - 1})
-        table.records[i].Y += 0.01;
-    ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
-    ASSERT_EQ(kept.state, history::Kept::State::Kept) << kept.problem.toStdString();
-    result = history::sendKept(kept);
-    EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
-    EXPECT_EQ(result.added, 3) << "one new measurement for each changed sample";
-    EXPECT_EQ(*database()->count(problem), kSamples + 3);
-
-    // A save that fails (no temporary file can be made) keeps nothing: the queue stays empty.
-    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
-    table.records[1].X = 2.0;
-    {
-        const store::ScopedSaveFaults noTemporary({true});
-        EXPECT_FALSE(history::saveTableRecorded(project, table, recording, kept));
-    }
-    EXPECT_EQ(kept.state, history::Kept::State::Off);
-    EXPECT_EQ(history::queuedCount(folder(), problem), 0) << problem.toStdString();
-    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
-
-    // No queue can be made (a folder stands in its place): straight from the saved file.
-    ASSERT_TRUE(QFile::remove(QDir(folder()).filePath(history::kQueueFileName)));
-    ASSERT_TRUE(QDir(folder()).mkdir(history::kQueueFileName));
-    ASSERT_TRUE(database()->removeAll(problem));
-    table.records[0].X = 1.0;
-    ASSERT_TRUE(history::saveTableRecorded(project, table, recording, kept));
-    EXPECT_EQ(kept.state, history::Kept::State::NotKept);
-    result = history::sendKept(kept);
-    EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
-    EXPECT_EQ(*database()->count(problem), kSamples);
-    qunsetenv("VEXA_HISTORY");
 }
 
 // LIKE's own characters are escaped with a backslash, as on PostgreSQL; a name cut inside its
@@ -644,259 +654,6 @@ TEST_F(HistoryTest, AnUnreadableQueueIsNotAnEmptyOne) {
     QString problem;
     EXPECT_FALSE(history::queuedCount(folder(), problem));
     EXPECT_FALSE(problem.isEmpty());
-}
-
-// In the program: a save whose history cannot be written still writes the project file, and
-// the operator gets one line on the status bar, not a dialog.
-using HistorySaveTest = testsupport::AppTest;
-
-TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
-    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
-    const std::string path = openCopy("ten_samples.col");
-    std::snprintf(store::Lsample[0].name, sizeof store::Lsample[0].name, "RENAMED");
-    store::Edit = 1;
-    dialogs.shown.clear();
-    menu(MAINBAR_MENU1_SAVE);
-    EXPECT_NE(testsupport::readBytes(path).find("RENAMED"), std::string::npos) << "saved";
-    commands::finishHistoryRecording();
-    EXPECT_TRUE(dialogs.shown.empty()) << "no dialog for the history";
-    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
-    QString problem;
-    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
-
-    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
-    store::Edit = 1;
-    menu(MAINBAR_MENU1_SAVE);  // the next save sends the queue with it
-    commands::finishHistoryRecording();
-    history::Location lab;
-    lab.sqlitePath = QDir::current().filePath("history.sqlite");
-    EXPECT_EQ(*history::HistoryDatabase::open(lab, problem)->count(problem), 10);
-    EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "历史记录已补发");
-
-    // Neither the history nor the queue (a folder stands where it would be made): the file is
-    // saved, and the operator is told in a dialog that its samples are in the file only.
-    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
-    QFile::remove(QDir::current().filePath(history::kQueueFileName));
-    ASSERT_TRUE(QDir::current().mkdir(history::kQueueFileName));
-    std::snprintf(store::Lsample[1].name, sizeof store::Lsample[1].name, "AGAIN");
-    store::Edit = 1;
-    dialogs.shown.clear();
-    menu(MAINBAR_MENU1_SAVE);
-    commands::finishHistoryRecording();
-    EXPECT_NE(testsupport::readBytes(path).find("AGAIN"), std::string::npos) << "saved";
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, "历史记录");
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith("历史记录未能写入，本地暂存也无法保存"))
-        << dialogs.shown[0].text.toStdString();
-    qunsetenv("VEXA_HISTORY");
-}
-
-// A history server that takes the connection and then never says a word: the save returns
-// with the file written while the recording still waits for the server; the rows reach the
-// queue once the connection gives up.
-TEST_F(HistorySaveTest, ASaveDoesNotWaitForAHistoryThatNeverAnswers) {
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    std::vector<QTcpSocket*> held;  // accepted and kept open, never read or answered
-    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* socket = silent.nextPendingConnection())
-            held.push_back(socket);
-    });
-    qputenv("VEXA_HISTORY",
-            QString("postgresql://vexa@127.0.0.1:%1/lab").arg(silent.serverPort()).toUtf8());
-    const std::string path = openCopy("ten_samples.col");
-    std::snprintf(store::Lsample[0].name, sizeof store::Lsample[0].name, "RENAMED");
-    store::Edit = 1;
-    menu(MAINBAR_MENU1_SAVE);
-    EXPECT_NE(testsupport::readBytes(path).find("RENAMED"), std::string::npos) << "saved";
-    EXPECT_EQ(store::Edit, 0);
-    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).startsWith("已保存"));
-    // The samples wait in the local queue before the file is replaced; the server is asked
-    // while the window goes on.
-    QString problem;
-    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
-    EXPECT_TRUE(held.empty()) << "the save came back before the history was asked";
-    for (int i = 0; i < 100 && held.empty(); ++i)
-        QTest::qWait(20);
-    EXPECT_FALSE(held.empty()) << "the recording did reach the server";
-    commands::finishHistoryRecording();
-    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
-    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
-    qunsetenv("VEXA_HISTORY");
-}
-
-}  // namespace
-
-namespace {
-
-// 保存, 保存 again, 另存为 and 导出 of one project: the history counts each measurement once, and
-// every file that holds it is kept beside it.
-TEST_F(HistorySaveTest, SavesCopiesAndExportsCountEachMeasurementOnce) {
-    qunsetenv("VEXA_HISTORY");
-    openCopy("ten_samples.col");
-    store::Edit = 1;
-    menu(MAINBAR_MENU1_SAVE);
-    store::Edit = 1;
-    menu(MAINBAR_MENU1_SAVE);
-    const std::string copy = dir.file("copy.col"), exported = dir.file("exported.col");
-    dialogs.fileAnswers = {QString::fromStdString(copy)};
-    menu(MAINBAR_MENU1_SAVEAS);
-    check(2);
-    check(5);
-    dialogs.fileAnswers = {QString::fromStdString(exported)};
-    menu(MAINBAR_MENU1_EXPROT);
-    commands::finishHistoryRecording();
-    QString problem;
-    history::Location lab;
-    lab.sqlitePath = QDir::current().filePath("history.sqlite");
-    auto db = history::HistoryDatabase::open(lab, problem);
-    ASSERT_TRUE(db) << problem.toStdString();
-    const auto rows = db->find(testsupport::filterOf(), problem);
-    ASSERT_TRUE(rows);
-    EXPECT_EQ(rows->size(), 10u) << "ten measurements, however often written";
-    EXPECT_EQ(history::statisticsOf(*rows).verdicts.total, 10u);
-    for (const auto& [project, held] :
-         {std::pair{"%ten_samples.col", 10u}, std::pair{"%copy.col", 10u},
-          std::pair{"%exported.col", 2u}}) {
-        EXPECT_EQ(db->find(testsupport::filterOf("", project), problem)->size(), held) << project;
-    }
-}
-
-// A long history shows its first page at once and the rest, with the count, after.
-TEST_F(HistorySaveTest, TheHistoryWindowShowsTheFirstPageAtOnce) {
-    qunsetenv("VEXA_HISTORY");
-    ASSERT_EQ(
-        history::record(testsupport::rowsFor("/lab/long.col", 1200), QDir::currentPath()).added,
-        1200);
-    menu(MAINBAR_REPORT_HISTORY);
-    auto* view =
-        qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panel4Handle, PANEL_4_TABLE));
-    ASSERT_TRUE(view);
-    QString summary;
-    runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
-    EXPECT_EQ(view->model()->rowCount(), 500) << "the first page";
-    EXPECT_EQ(summary, "已列出前 500 条，正在读取其余的记录…");
-    commands::finishHistorySearch();
-    view =
-        qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panel4Handle, PANEL_4_TABLE));
-    EXPECT_EQ(view->model()->rowCount(), 1200);
-    runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
-    EXPECT_TRUE(summary.startsWith("共 1200 条")) << summary.toStdString();
-}
-
-// 报表 > 历史记录: what was saved is found by name, dates and verdict; the trend has one point
-// a row and the limits; a double click opens the project the row came from.
-TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
-    qunsetenv("VEXA_HISTORY");
-    const std::string first = openCopy("ten_samples.col");
-    store::Edit = 1;
-    menu(MAINBAR_MENU1_SAVE);
-    const std::string second = dir.file("second.col");
-    // Another project with the same names, measured again (every X ten lower): other rows.
-    std::string again = testsupport::readBytes(first);
-    for (std::size_t line = again.find('\n'); line != std::string::npos && line + 1 < again.size();
-         line = again.find('\n', line + 1)) {
-        std::size_t x = line + 1;  // past the number, the name and the date
-        for (int field = 0; field < 3 && x != std::string::npos; ++field)
-            x = again.find(' ', x + 1);
-        if (x != std::string::npos && x + 1 < again.size() && again[x + 1] > '1' &&
-            again[x + 1] <= '9')
-            --again[x + 1];
-    }
-    ASSERT_TRUE(commands::saveAndRecord(second, again, 10));
-    commands::finishHistoryRecording();
-    menu(MAINBAR_REPORT_HISTORY);
-    EXPECT_TRUE(runtime::panelWindow(ui::panel4Handle)->isVisible());
-    auto* view =
-        qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panel4Handle, PANEL_4_TABLE));
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->model()->rowCount(), 20) << "ten samples in each of two projects";
-
-    const auto search = [](const QString& name, int verdict) {
-        runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_NAME, name);
-        runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_VERDICT, verdict);
-        QTest::mouseClick(runtime::controlWidget(ui::panel4Handle, PANEL_4_SEARCH), Qt::LeftButton);
-    };
-    search("B00", 0);  // anywhere in the name: B001 to B005 of both projects
-    EXPECT_EQ(view->model()->rowCount(), 10);
-    EXPECT_EQ(view->model()->index(0, 1).data().toString().left(3), "B00");
-    const auto* trend = qobject_cast<runtime::GraphWidget*>(
-        runtime::controlWidget(ui::panel4Handle, PANEL_4_TREND));
-    ASSERT_EQ(trend->plots().size(), 1u);
-    const runtime::GraphWidget::Plot& line = trend->plots().begin()->second;
-    EXPECT_EQ(line.y.size(), 10u);
-    ASSERT_EQ(line.x.size(), 10u) << "against the date measured";
-    for (int r = 0; r < 10; ++r) {
-        EXPECT_EQ(line.x[static_cast<std::size_t>(r)],
-                  static_cast<double>(
-                      QDate::fromString(view->model()->index(r, 2).data().toString(), "yyyy-MM-dd")
-                          .toJulianDay()));
-    }
-    EXPECT_EQ(trend->levels().size(), 2u) << "the pass and cast limits";
-    QString summary;
-    runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
-    EXPECT_TRUE(summary.startsWith("共 10 条")) << summary.toStdString();
-
-    runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_OPERATOR, QString("nobody-measured-this"));
-    search("", 0);
-    EXPECT_EQ(view->model()->rowCount(), 0) << "filtered by who measured";
-    runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_OPERATOR, QString());
-    // By library standard: neither project was judged against one.
-    runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_STANDARD, QString("纸 B-7"));
-    search("", 0);
-    EXPECT_EQ(view->model()->rowCount(), 0) << "filtered by standard";
-    runtime::SetCtrlVal(ui::panel4Handle, PANEL_4_STANDARD, QString());
-    search("", 0);
-    EXPECT_EQ(view->model()
-                  ->headerData(views::HistoryTableModel::StandardColumn, Qt::Horizontal)
-                  .toString(),
-              "标准");
-
-    search("", 3);  // 超差 only
-    for (int r = 0; r < view->model()->rowCount(); ++r)
-        EXPECT_EQ(view->model()->index(r, 8).data().toString(), "超差");
-
-    // A double click opens the project of that row.
-    search("", 0);
-    int row = -1;
-    for (int r = 0; r < view->model()->rowCount(); ++r) {
-        if (view->model()->index(r, 0).data(Qt::ToolTipRole).toString() == text::fromPath(second)) {
-            row = r;
-            break;
-        }
-    }
-    ASSERT_GE(row, 0);
-    view->scrollTo(view->model()->index(row, 1));
-    const QRect cell = view->visualRect(view->model()->index(row, 1));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(store::FileName, second);
-    // ...shows that sample, and the history window steps aside for it.
-    const QString sample = view->model()->index(row, 1).data().toString();
-    EXPECT_GE(views::currentSample(), 1);
-    EXPECT_EQ(text::fromGbk(store::Lsample[views::currentSample() - 1].name), sample);
-    EXPECT_FALSE(runtime::panelWindow(ui::panel4Handle)->isVisible());
-
-    // The columns read as an operator reads them: the judged difference a number, the time
-    // local to the minute; Escape closes the window.
-    menu(MAINBAR_REPORT_HISTORY);
-    ASSERT_TRUE(runtime::panelWindow(ui::panel4Handle)->isVisible());
-    bool number = false;
-    view->model()
-        ->index(0, views::HistoryTableModel::JudgedDifferenceColumn)
-        .data()
-        .toString()
-        .toDouble(&number);
-    EXPECT_TRUE(number);
-    EXPECT_TRUE(
-        QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d$)")
-            .match(
-                view->model()->index(0, views::HistoryTableModel::RecordedColumn).data().toString())
-            .hasMatch());
-    QWidget* window = runtime::panelWindow(ui::panel4Handle);
-    window->activateWindow();
-    QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible()) << "Escape closes it";
 }
 
 }  // namespace

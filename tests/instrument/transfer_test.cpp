@@ -127,7 +127,6 @@ class TransferTest : public testing::Test {
     TransferResult run(ScriptedLine& line) {
         TransferObserver observer;
         observer.recordDone = [this](int j, int n) { progress.push_back(j * 100 / n); };
-        observer.processEvents = [this] { ++eventRuns; };
         return runTransfer(line, dir.path().string(), fixedTime, observer);
     }
     std::string capture(const TransferResult& r) { return readBytes(r.capturePath); }
@@ -137,7 +136,6 @@ class TransferTest : public testing::Test {
     }
     testsupport::TempDir dir;
     std::vector<int> progress;
-    int eventRuns = 0;
 };
 
 TEST_F(TransferTest, ThreeRecords) {
@@ -151,7 +149,6 @@ TEST_F(TransferTest, ThreeRecords) {
     EXPECT_EQ(capture(r), "##0001 A X=1\r\n##0002 B X=2\r\n##0003 \r\n")
         << "each reply less its CR and the character before";
     EXPECT_EQ(progress, (std::vector<int>{0, 33, 66}));
-    EXPECT_EQ(eventRuns, 4) << "once after the list request, once before each record";
     EXPECT_EQ(std::filesystem::path(r.capturePath).filename(), "2026-12-17-09-30-05.dat");
 }
 
@@ -332,6 +329,53 @@ TEST_F(TransferTest, CancelStopsBeforeTheNextRecord) {
     EXPECT_EQ(r.received, 2);
     EXPECT_EQ(line.written.size(), 3u) << "the list and records 1 and 2 only";
     EXPECT_EQ(capture(r), "##0001 a\r\n##0002 b\r\n");
+}
+
+// A stop heard while the meter answers (the line gives up its wait when asked, which reads as a
+// timeout): nothing of the list is no transfer, nothing of a reply is no record, and the part of a
+// reply that came is kept as a reply cut short is.
+TEST_F(TransferTest, CancelWhileTheMeterAnswers) {
+    const struct {
+        const char* what;
+        std::vector<Event> events;
+        std::size_t cancelAfterWrites;  // the stop is asked for once this many requests went out
+        std::string capture;            // "-": no capture file
+        int received;
+        std::vector<int> cut;
+    } cases[] = {
+        {"while the list comes", {std::string("   3 00"), Timeout{}}, 1, "-", 0, {}},
+        {"in the middle of record 2's reply",
+         {list(3), std::string("##0001 a \r"), std::string("##0002 pa"), Timeout{}},
+         3,
+         "##0001 a\r\n##0002 pa\r\n",
+         2,
+         {2}},
+        {"before record 2's reply began",
+         {list(3), std::string("##0001 a \r"), Timeout{}},
+         3,
+         "##0001 a\r\n",
+         1,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove(entry.path());
+        ScriptedLine line(c.events);
+        TransferObserver observer;
+        observer.cancelled = [&] { return line.written.size() >= c.cancelAfterWrites; };
+        const TransferResult r = runTransfer(line, dir.path().string(), fixedTime, observer);
+        EXPECT_EQ(r.status, TransferStatus::Cancelled);
+        EXPECT_EQ(r.received, c.received);
+        EXPECT_EQ(r.cut, c.cut);
+        EXPECT_TRUE(r.unanswered.empty()) << "a stopped wait is no silent meter";
+        EXPECT_EQ(line.written.size(), c.cancelAfterWrites) << "nothing asked for after the stop";
+        if (c.capture == "-") {
+            EXPECT_EQ(files(), 0);
+        } else {
+            EXPECT_EQ(capture(r), c.capture);
+        }
+    }
 }
 
 TEST_F(TransferTest, CountsAboveTheOldListBufferAreRead) {

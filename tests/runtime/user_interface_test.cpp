@@ -67,31 +67,6 @@ class UserInterfaceTest : public testing::Test {
     int panel = 0;
 };
 
-// Names come as GBK bytes: plain ASCII takes the short way, the rest one shared decoder, and a
-// name cut inside a character never changes the next one.
-TEST(Text, GbkNamesDecodeTheSameEveryWay) {
-    const struct {
-        std::string bytes;
-        QString text;
-    } cases[] = {
-        {"A001", "A001"},
-        {"", ""},
-        {"\xD1\xF9\xC6\xB7", "样品"},
-        {"B-\xB1\xEA\xD7\xBC 7", "B-标准 7"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(text::fromGbk(c.bytes), c.text);
-        EXPECT_EQ(text::toGbk(c.text).value_or("?"), c.bytes);
-    }
-    // The first byte of a character, alone at the end: kept, shown as a bad byte is.
-    EXPECT_EQ(text::fromGbk("AB\xD1"), QString("AB") + QChar(QChar::ReplacementCharacter));
-    EXPECT_EQ(text::fromGbk("\xD1\xF9\xC6"), QString("样") + QChar(QChar::ReplacementCharacter));
-    EXPECT_EQ(text::fromGbk("\xF9\xC6\xB7"), text::fromGbk("\xF9\xC6\xB7"))
-        << "nothing carried over";
-    EXPECT_EQ(text::fromGbk("\xD1\xF9"), "样");
-}
-
 TEST_F(UserInterfaceTest, ClickedCheckBoxChangesItsStateBeforeItsCallbackRuns) {
     DisplayPanel(panel);
     const QPoint onIndicator(8, 12);

@@ -1,0 +1,60 @@
+#include "usecases/history_in_force.h"
+
+#include "history/location.h"
+
+namespace usecases {
+
+bool withHistoryInForce(const QString& folder,
+                        const std::function<bool(history::HistoryDatabase&, QString&)>& read,
+                        HistoryFailure& failure) {
+    using Step = HistoryFailure::Step;
+    failure = {};
+    const auto location = history::locateHistory(folder, failure.problem);
+    if (!location) {
+        failure.step = Step::Located;
+        return false;
+    }
+    failure.where = location->describe();
+    failure.off = location->kind == history::Location::Kind::Off;
+    auto database = history::HistoryDatabase::open(*location, failure.problem);
+    if (!database) {
+        failure.step = Step::Opened;
+        return false;
+    }
+    if (!read(*database, failure.problem)) {
+        failure.step = Step::Read;
+        return false;
+    }
+    failure.problem.clear();
+    return true;
+}
+
+std::optional<std::vector<history::HistoryRow>> findHistoryRows(const QString& folder,
+                                                                const history::Filter& filter,
+                                                                HistoryFailure& failure) {
+    std::optional<std::vector<history::HistoryRow>> rows;
+    withHistoryInForce(
+        folder,
+        [&](history::HistoryDatabase& database, QString& problem) {
+            rows = database.find(filter, problem);
+            return rows.has_value();
+        },
+        failure);
+    return rows;
+}
+
+std::optional<std::vector<history::SeriesRow>> findHistorySeries(const QString& folder,
+                                                                  const history::Filter& filter,
+                                                                  HistoryFailure& failure) {
+    std::optional<std::vector<history::SeriesRow>> rows;
+    withHistoryInForce(
+        folder,
+        [&](history::HistoryDatabase& database, QString& problem) {
+            rows = database.findSeries(filter, problem);
+            return rows.has_value();
+        },
+        failure);
+    return rows;
+}
+
+}  // namespace usecases

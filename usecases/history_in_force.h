@@ -1,0 +1,43 @@
+// The history in force in the working folder, opened once for one operation: found from the
+// settings, refused when it is switched off, opened, then read. Each front end says a failure in
+// its own words from the step that failed.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "history/history_database.h"
+
+namespace usecases {
+
+struct HistoryFailure {
+    enum class Step {
+        None,     // nothing failed
+        Located,  // the settings name no history that can be used
+        Opened,   // the history is off, or cannot be opened
+        Read,     // the read itself failed
+    };
+    Step step = Step::None;
+    bool off = false;  // the history is switched off (history=off)
+    QString where;     // the history's address, once found
+    QString problem;   // why, as the database or the settings said
+};
+
+// Opens the history in force in `folder` and gives it to `read` (false: the read failed, with
+// its problem); false with `failure` set when any step failed.
+bool withHistoryInForce(const QString& folder,
+                        const std::function<bool(history::HistoryDatabase&, QString&)>& read,
+                        HistoryFailure& failure);
+
+// The rows of the history in force that `filter` picks, as the history window and vexa-cli's
+// listings read them, and as process control reads them.
+std::optional<std::vector<history::HistoryRow>> findHistoryRows(const QString& folder,
+                                                                const history::Filter& filter,
+                                                                HistoryFailure& failure);
+std::optional<std::vector<history::SeriesRow>> findHistorySeries(const QString& folder,
+                                                                  const history::Filter& filter,
+                                                                  HistoryFailure& failure);
+
+}  // namespace usecases
