@@ -1,9 +1,7 @@
 #include "commands/history_recording.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QThreadPool>
 
 #include "color/settings_record.h"
@@ -13,6 +11,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/long_action.h"
 #include "runtime/user_interface.h"
+#include "runtime/window_inbox.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "usecases/project_saving.h"
@@ -29,6 +28,13 @@ QThreadPool& recorder() {
         return p;
     }();
     return *pool;
+}
+
+// The recordings' results, on their way to the window's thread. Never destroyed: a result may
+// still be on its way as the program ends.
+runtime::WindowInbox& results() {
+    static auto* inbox = new runtime::WindowInbox();
+    return *inbox;
 }
 
 // What became of one recording, said once on the status bar (on the window's thread).
@@ -107,9 +113,7 @@ bool saveAndRecord(const std::string& path, std::string_view bytes, int samples,
     const QString project = QFileInfo(text::fromPath(path)).fileName();
     recorder().start([kept, project] {
         const history::RecordResult result = history::sendKept(kept);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [result, project] { showResult(result, project); },
-            Qt::QueuedConnection);
+        results().post([result, project] { showResult(result, project); });
     });
     return true;
 }
@@ -121,7 +125,7 @@ void finishHistoryRecording() {
     }
     recorder().waitForDone();
     // The results were posted to the window's thread: show them now.
-    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    results().deliverPending();
 }
 
 QString historyProblemText(const usecases::HistoryFailure& failure) {

@@ -1,9 +1,7 @@
 #include "commands/history_view.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QMetaObject>
 #include <QThreadPool>
 #include <cmath>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "runtime/long_action.h"
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
+#include "runtime/window_inbox.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "text/text.h"
@@ -96,6 +95,12 @@ struct Found {
 constexpr std::size_t kFirstPage = 500;
 // The newest search: results of an older one are dropped.
 int searchGeneration = 0;
+
+// The rest of a search's rows, on their way to the window's thread.
+runtime::WindowInbox& results() {
+    static auto* inbox = new runtime::WindowInbox();
+    return *inbox;
+}
 
 QThreadPool& searches() {
     static QThreadPool* pool = [] {
@@ -182,14 +187,11 @@ void search() {
     const auto all = std::make_shared<Found>();
     searches().start([all, filter, folder, generation] {
         fetch(*all, filter, folder);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [all, generation] {
-                // A newer search, or a closed window, makes this one stale.
-                if (generation != searchGeneration) return;
-                showFound(*all, true);
-            },
-            Qt::QueuedConnection);
+        results().post([all, generation] {
+            // A newer search, or a closed window, makes this one stale.
+            if (generation != searchGeneration) return;
+            showFound(*all, true);
+        });
     });
 }
 
@@ -197,7 +199,7 @@ void search() {
 
 void finishHistorySearch() {
     searches().waitForDone();
-    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    results().deliverPending();
 }
 
 void ShowHistory(int, int, void*, int) {

@@ -41,6 +41,12 @@ std::unique_ptr<serial::MeterTransfer>& runningTransfer() {
     static std::unique_ptr<serial::MeterTransfer> transfer;
     return transfer;
 }
+// The last one that ended, kept until the next ends: its end is still being said when it is let
+// go, so it cannot go at once.
+std::unique_ptr<serial::MeterTransfer>& endedTransfer() {
+    static std::unique_ptr<serial::MeterTransfer> transfer;
+    return transfer;
+}
 
 void showProgressText(const QString& text) {
     runtime::SetCtrlVal(ui::panel3Handle, PANEL_3_TEXTMSG, text);
@@ -246,9 +252,8 @@ int readformvexa(int panel, int, int event, void*, int, int) {
     QObject::connect(reading, &QThread::finished, reading, [where] {
         // The transfer is let go first: the save and its questions that follow may well start
         // the next one.
-        std::unique_ptr<serial::MeterTransfer> ended = std::move(runningTransfer());
-        const serial::TransferOutcome outcome = ended->outcome();
-        ended.release()->deleteLater();
+        endedTransfer() = std::move(runningTransfer());
+        const serial::TransferOutcome outcome = endedTransfer()->outcome();
         transferEnded(where, outcome);
     });
     reading->start();
@@ -256,11 +261,9 @@ int readformvexa(int panel, int, int event, void*, int, int) {
 }
 
 void stopReading() {
-    if (auto& transfer = runningTransfer()) {
-        transfer->cancel();
-        transfer->wait();
-        transfer.reset();
-    }
+    // Each stops its thread and waits for it as it goes.
+    runningTransfer().reset();
+    endedTransfer().reset();
 }
 
 void ImportCapture(int, int, void*, int) {
