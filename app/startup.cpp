@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "color/settings_record.h"
+#include "color/shade_sort.h"
 #include "commands/project_commands.h"
 #include "commands/settings.h"
 #include "runtime/dialogs.h"
@@ -46,7 +47,8 @@ int startUp(const QString& definitionFile) {
     using ui::panelHandle;
     registerCallbacks();
     // The views show the program's open project and judge it by the settings in force.
-    views::attachDocument(views::Document(store::openTable, store::FileName, color::Ctrl));
+    views::attachDocument(
+        views::Document(store::openTable, store::FileName, color::Ctrl, color::ShadeBlock));
     if ((panelHandle = runtime::LoadPanel(0, definitionFile, PANEL)) < 0) return -1;
     if ((ui::panel2Handle = runtime::LoadPanel(0, definitionFile, PANEL_2)) < 0) return -1;
     if ((ui::panel3Handle = runtime::LoadPanel(0, definitionFile, PANEL_3)) < 0) return -1;

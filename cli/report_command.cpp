@@ -43,7 +43,7 @@ int batchReport(const Arguments& args) {
     const auto named = projectStandard(args, args.positional()[0]);
     const report::BatchReport document(QString::fromStdString(args.positional()[0]),
                                        work.samples(), *records, work.ctrl, *space,
-                                       named ? &*named : nullptr);
+                                       named ? &*named : nullptr, work.shadeBlock);
     return savePdf(document.pdf(), target);
 }
 

@@ -33,7 +33,7 @@ bool saveShadeBlock(const std::string& path, double block);
 // The sorting the settings make: CMC's factors of the chosen formula (2:1 unless CMC is chosen
 // with others), and the block size set, else two thirds of the total pass limit (of 1 CMC unit
 // where no pass limit is set).
-ShadeSorting shadeSorting(const CtrlRecord& ctrl, double blockSet = ShadeBlock);
+ShadeSorting shadeSorting(const CtrlRecord& ctrl, double blockSet);
 
 // One part's digit.
 int shadeDigit(double part, double block);

@@ -47,7 +47,8 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
     runtime::BusyCursor busy;
     return std::make_unique<report::BatchReport>(text::fromPath(store::FileName),
                                                  store::openSamples(), records, color::Ctrl,
-                                                 views::shownSpace(), views::projectStandard());
+                                                 views::shownSpace(), views::projectStandard(),
+                                                 color::ShadeBlock);
 }
 
 }  // namespace

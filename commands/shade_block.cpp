@@ -33,7 +33,7 @@ void readShadeBlock() {
 }
 
 void ShadeBlockSize(int, int, void*, int) {
-    const color::ShadeSorting now = color::shadeSorting(color::Ctrl);
+    const color::ShadeSorting now = color::shadeSorting(color::Ctrl, color::ShadeBlock);
     const QString question =
         QString(
             "555 分档把 CMC 的明度、彩度、色相三个分量各按多大一块来分（CMC 单位）？\n"

@@ -35,12 +35,13 @@ constexpr const char* kMark = "†";
 
 BatchReport::BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                          std::span<const int> records, const color::CtrlRecord& ctrl,
-                         color::ColourSpace space, const color::NamedStandard* named)
+                         color::ColourSpace space, const color::NamedStandard* named,
+                         double shadeBlock)
     : projectPath_(projectPath),
       ctrl_(ctrl),
       formula_(color::formulaChoice(ctrl)),
       space_(space),
-      shadeSorting_(color::shadeSorting(ctrl)) {
+      shadeSorting_(color::shadeSorting(ctrl, shadeBlock)) {
     statistics_ = color::batchStatistics(table, records, ctrl, space);
     quantities_ = static_cast<int>(statistics_.columns.size());
     QString previousStandard;

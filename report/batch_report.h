@@ -28,11 +28,12 @@ namespace report {
 class BatchReport {
   public:
     // The samples table[r] for r in `records` (0-based) of the project at `projectPath`, judged
-    // by `ctrl`. Everything is taken at once: the table may change after.
+    // by `ctrl`, their shade codes cut by `shadeBlock` (0: two thirds of the pass limit).
+    // Everything is taken at once: the table may change after.
     BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                 std::span<const int> records, const color::CtrlRecord& ctrl,
                 color::ColourSpace space = color::ColourSpace::Cie1976,
-                const color::NamedStandard* named = nullptr);
+                const color::NamedStandard* named = nullptr, double shadeBlock = 0);
 
     int sampleCount() const { return sampleCount_; }
     // The standards the listed samples were judged against, as texts name them, in the order

@@ -29,32 +29,44 @@ bool withHistoryInForce(const QString& folder,
     return true;
 }
 
-std::optional<std::vector<history::HistoryRow>> findHistoryRows(const QString& folder,
-                                                                const history::Filter& filter,
-                                                                HistoryFailure& failure) {
-    std::optional<std::vector<history::HistoryRow>> rows;
+namespace {
+
+// What `read` gives of the history in force: nothing when a step failed.
+template <typename Rows, typename Read>
+std::optional<Rows> readRows(const QString& folder, Read read, HistoryFailure& failure) {
+    std::optional<Rows> rows;
     withHistoryInForce(
         folder,
         [&](history::HistoryDatabase& database, QString& problem) {
-            rows = database.find(filter, problem);
+            rows = read(database, problem);
             return rows.has_value();
         },
         failure);
     return rows;
 }
 
+}  // namespace
+
+std::optional<std::vector<history::HistoryRow>> findHistoryRows(const QString& folder,
+                                                                const history::Filter& filter,
+                                                                HistoryFailure& failure) {
+    return readRows<std::vector<history::HistoryRow>>(
+        folder,
+        [&](history::HistoryDatabase& database, QString& problem) {
+            return database.find(filter, problem);
+        },
+        failure);
+}
+
 std::optional<std::vector<history::SeriesRow>> findHistorySeries(const QString& folder,
                                                                   const history::Filter& filter,
                                                                   HistoryFailure& failure) {
-    std::optional<std::vector<history::SeriesRow>> rows;
-    withHistoryInForce(
+    return readRows<std::vector<history::SeriesRow>>(
         folder,
         [&](history::HistoryDatabase& database, QString& problem) {
-            rows = database.findSeries(filter, problem);
-            return rows.has_value();
+            return database.findSeries(filter, problem);
         },
         failure);
-    return rows;
 }
 
 }  // namespace usecases

@@ -1,4 +1,5 @@
-// What the views show: the open project's samples and path, and the settings that judge them.
+// What the views show: the open project's samples and path, the settings that judge them and the
+// shade block that cuts their codes.
 // The program gives the views its own once, at start-up; the views read them here, and learn of
 // a change through refreshViews(), never by the commands' names for them.
 #pragma once
@@ -15,8 +16,8 @@ class Document {
   public:
     Document() = default;
     Document(const store::SampleTable& table, const std::string& path,
-             color::CtrlRecord& settings)
-        : table_(&table), path_(&path), settings_(&settings) {}
+             color::CtrlRecord& settings, const double& shadeBlock)
+        : table_(&table), path_(&path), settings_(&settings), shadeBlock_(&shadeBlock) {}
 
     // Whether a project is loaded (it may hold no samples).
     bool loaded() const { return table_ && table_->records; }
@@ -33,6 +34,8 @@ class Document {
     // The open project's path; empty before one is opened.
     const std::string& path() const { return path_ ? *path_ : empty_; }
     const color::CtrlRecord& settings() const { return settings_ ? *settings_ : none_; }
+    // The block size the 555 shade codes are cut by (0: two thirds of the pass limit).
+    double shadeBlock() const { return shadeBlock_ ? *shadeBlock_ : 0; }
     // The settings for the one field a view's own box sets (the colour space).
     color::CtrlRecord* editableSettings() const { return settings_; }
 
@@ -40,6 +43,7 @@ class Document {
     const store::SampleTable* table_ = nullptr;
     const std::string* path_ = nullptr;
     color::CtrlRecord* settings_ = nullptr;
+    const double* shadeBlock_ = nullptr;
     inline static const std::string empty_;
     inline static const color::CtrlRecord none_{};
 };

@@ -32,9 +32,10 @@ QString date(const store::Sample& s) {
 
 // The tolerances the verdicts are by: the settings line and the whiteness limits beside it, and
 // the shade block the codes are cut by.
-std::string tolerancesText(const color::CtrlRecord& ctrl) {
+std::string tolerancesText(const Document& shown) {
+    const color::CtrlRecord& ctrl = shown.settings();
     return color::formatSettingsLine(ctrl) + std::to_string(ctrl.whitenessPass) + " " +
-           std::to_string(ctrl.whitenessCast) + " " + std::to_string(color::ShadeBlock);
+           std::to_string(ctrl.whitenessCast) + " " + std::to_string(shown.shadeBlock());
 }
 
 }  // namespace
@@ -47,15 +48,15 @@ SampleTableModel::SampleTableModel(std::vector<int> records, color::ColourSpace 
     const Document& shown = document();
     batch_ = color::batchStatistics(shown.samples(), records_, shown.settings(), space_);
     valueColumns_ = static_cast<int>(batch_.columns.size());
-    shadeSorting_ = color::shadeSorting(shown.settings());
+    shadeSorting_ = color::shadeSorting(shown.settings(), shown.shadeBlock());
     revision_ = tableRevision();
-    settings_ = tolerancesText(shown.settings());
+    settings_ = tolerancesText(shown);
     shownRecords_ = records_;
 }
 
 bool SampleTableModel::shows(const std::vector<int>& records, color::ColourSpace space) const {
     return revision_ == tableRevision() && records == shownRecords_ && space == space_ &&
-           settings_ == tolerancesText(document().settings());
+           settings_ == tolerancesText(document());
 }
 
 double SampleTableModel::value(int record, int valueColumn) const {

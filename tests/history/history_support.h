@@ -11,6 +11,8 @@
 #include "color/settings_record.h"
 #include "history/history_database.h"
 #include "history/history_row.h"
+#include "history/location.h"
+#include "tests/support/temp_dir.h"
 #include "store/sample.h"
 
 namespace testsupport {
@@ -120,5 +122,19 @@ inline void expectSeriesAsFound(history::HistoryDatabase& db) {
         }
     }
 }
+
+// A history of its own in a folder of its own (history.sqlite there), whatever VEXA_HISTORY
+// says outside the test.
+class HistoryFolderTest : public testing::Test {
+  protected:
+    void SetUp() override { qunsetenv("VEXA_HISTORY"); }
+    QString folder() const { return QString::fromStdString(dir.path().string()); }
+    std::optional<history::HistoryDatabase> database() {
+        QString problem;
+        auto location = history::locateHistory(folder(), problem);
+        return history::HistoryDatabase::open(*location, problem);
+    }
+    TempDir dir;
+};
 
 }  // namespace testsupport

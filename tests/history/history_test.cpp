@@ -101,17 +101,7 @@ TEST(HistoryLocation, UrlsAndWhereTheyComeFrom) {
     qunsetenv("VEXA_HISTORY");
 }
 
-class HistoryTest : public testing::Test {
-  protected:
-    void SetUp() override { qunsetenv("VEXA_HISTORY"); }
-    QString folder() const { return QString::fromStdString(dir.path().string()); }
-    std::optional<history::HistoryDatabase> database() {
-        QString problem;
-        auto location = history::locateHistory(folder(), problem);
-        return history::HistoryDatabase::open(*location, problem);
-    }
-    testsupport::TempDir dir;
-};
+using HistoryTest = testsupport::HistoryFolderTest;
 
 // The same project recorded twice adds nothing; a re-measured sample (other X) is a new row.
 TEST_F(HistoryTest, RecordingIsIdempotent) {

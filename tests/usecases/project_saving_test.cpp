@@ -20,17 +20,7 @@
 
 namespace {
 
-class HistoryTest : public testing::Test {
-  protected:
-    void SetUp() override { qunsetenv("VEXA_HISTORY"); }
-    QString folder() const { return QString::fromStdString(dir.path().string()); }
-    std::optional<history::HistoryDatabase> database() {
-        QString problem;
-        auto location = history::locateHistory(folder(), problem);
-        return history::HistoryDatabase::open(*location, problem);
-    }
-    testsupport::TempDir dir;
-};
+using HistoryTest = testsupport::HistoryFolderTest;
 
 // A large table's save is kept in the outbox piece by piece as its file is written (never held
 // whole): sent whole once the history is back, skipped when unchanged, and when the queue cannot
