@@ -1,9 +1,14 @@
 // Reading 100 records from a prompt meter (the project's emulator at 9600 baud) and converting
 // them, against the wire time: every byte on the line, both ways, at 10 bits a byte. Also the
-// time a silent meter costs before the program gives up.
+// time a silent meter costs before the program gives up, the same 100 records read on the
+// program's own thread (serial::MeterTransfer), and how soon 取消读数 stops that thread: while a
+// silent meter keeps it waiting for the list, and in the middle of the records (target 0.2 s).
 //   build/.../bench/transfer_bench
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <vector>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +17,7 @@
 #include "instrument/capture_conversion.h"
 #include "instrument/capture_file.h"
 #include "instrument/transfer.h"
+#include "serial/meter_transfer.h"
 #include "serial/serial_port.h"
 
 namespace {
@@ -82,7 +88,49 @@ int main(int argc, char** argv) {
     const auto silentStart = std::chrono::steady_clock::now();
     instrument::runTransfer(port, folder, instrument::localNow);
     std::printf("silent meter gives up after %.3f s (target about 3)\n", secondsSince(silentStart));
+    port.close();
     silent.kill();
     silent.waitForFinished();
+
+    // The program's way: the transfer on a thread of its own.
+    {
+        QProcess prompt;
+        if (!startMeter(prompt, {"--records", "100"}, device)) return 1;
+        serial::MeterTransfer transfer(device, folder);
+        const auto threadStart = std::chrono::steady_clock::now();
+        transfer.start();
+        transfer.wait();
+        std::printf("100 records on the thread   %.3f s (%d read)\n", secondsSince(threadStart),
+                    transfer.outcome().result.received);
+        std::filesystem::remove(transfer.outcome().result.capturePath);
+        prompt.kill();
+        prompt.waitForFinished();
+    }
+    // 取消读数: from cancel() to the thread's end, the slowest of five.
+    const struct {
+        const char* what;
+        QStringList meter;
+        int cancelAfterMs;
+    } stops[] = {{"while a silent meter is waited for", {"--silent"}, 300},
+                 {"in the middle of 100 records", {"--records", "100"}, 1500}};
+    for (const auto& stop : stops) {
+        double slowest = 0;
+        for (int run = 0; run < 5; ++run) {
+            QProcess meterRun;
+            if (!startMeter(meterRun, stop.meter, device)) return 1;
+            serial::MeterTransfer transfer(device, folder);
+            transfer.start();
+            QThread::msleep(static_cast<unsigned long>(stop.cancelAfterMs));
+            const auto asked = std::chrono::steady_clock::now();
+            transfer.cancel();
+            transfer.wait();
+            slowest = std::max(slowest, secondsSince(asked));
+            if (!transfer.outcome().result.capturePath.empty())
+                std::filesystem::remove(transfer.outcome().result.capturePath);
+            meterRun.kill();
+            meterRun.waitForFinished();
+        }
+        std::printf("取消读数 %-34s stops in %.3f s at the most (target 0.2)\n", stop.what, slowest);
+    }
     return 0;
 }

@@ -33,13 +33,15 @@ struct Reply {
 };
 
 // One reply up to and including its CR. A reply longer than the limit keeps its first bytes;
-// the rest is read and dropped up to its CR, so the next reply starts where it should.
-Reply readReply(SerialLine& line, std::chrono::milliseconds timeout) {
+// the rest is read and dropped up to its CR, so the next reply starts where it should. A stop
+// asked for ends it where it stands, as a reply cut short.
+Reply readReply(SerialLine& line, std::chrono::milliseconds timeout,
+                const std::function<bool()>& stopped) {
     Reply reply;
     reply.bytes.reserve(256);
     unsigned char byte = 0;
     std::size_t total = 0;
-    while ((reply.ended = line.readByte(timeout, byte)) == ReadStatus::Byte) {
+    while (!stopped() && (reply.ended = line.readByte(timeout, byte)) == ReadStatus::Byte) {
         reply.anyByte = true;
         if (reply.bytes.size() < kReplyLimit) {
             reply.bytes.push_back(static_cast<char>(byte));
@@ -116,13 +118,13 @@ TransferResult runTransfer(SerialLine& line, const std::string& captureFolder,
             result.status = TransferStatus::HungUp;
             break;
         }
-        Reply reply = readReply(line, timeouts.record);
+        Reply reply = readReply(line, timeouts.record, cancelled);
         for (int dropped = 0;
              dropped < kSilentRecordsBeforeGivingUp && reply.anyByte &&
              namedRecord(reply.bytes) != id && owed.count(namedRecord(reply.bytes)) > 0;
              ++dropped) {
             owed.erase(owed.find(namedRecord(reply.bytes)));
-            reply = readReply(line, timeouts.record);
+            reply = readReply(line, timeouts.record, cancelled);
         }
         // Stopped while the reply came: nothing of it is no record; a part of it is kept as a
         // reply cut short is.

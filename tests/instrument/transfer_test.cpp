@@ -55,6 +55,7 @@ class ScriptedLine final : public SerialLine {
     bool write(std::string_view bytes) override {
         if (hungUp_) return false;
         written.emplace_back(bytes);
+        readSinceWrite = 0;
         return true;
     }
     ReadStatus readByte(std::chrono::milliseconds timeout, unsigned char& byte) override {
@@ -81,6 +82,7 @@ class ScriptedLine final : public SerialLine {
         } else {
             byte = static_cast<unsigned char>(std::get<char>(item));
         }
+        ++readSinceWrite;
         return ReadStatus::Byte;
     }
     // The line going quiet takes what is left of a late reply, and nothing that is still to be
@@ -92,6 +94,7 @@ class ScriptedLine final : public SerialLine {
     }
     std::vector<std::string> written;
     std::vector<std::chrono::milliseconds> discards;
+    std::size_t readSinceWrite = 0;  // bytes read since the last request
 
   private:
     std::deque<std::variant<char, Timeout, HangUp, Pause, LeftoverByte>> incoming_;
@@ -333,26 +336,29 @@ TEST_F(TransferTest, CancelStopsBeforeTheNextRecord) {
 
 // A stop heard while the meter answers (the line gives up its wait when asked, which reads as a
 // timeout): nothing of the list is no transfer, nothing of a reply is no record, and the part of a
-// reply that came is kept as a reply cut short is.
+// reply that came before the stop is kept as a reply cut short is; the rest is not waited for.
 TEST_F(TransferTest, CancelWhileTheMeterAnswers) {
     const struct {
         const char* what;
         std::vector<Event> events;
         std::size_t cancelAfterWrites;  // the stop is asked for once this many requests went out
+        std::size_t andBytes;           // and this many bytes of the reply came
         std::string capture;            // "-": no capture file
         int received;
         std::vector<int> cut;
     } cases[] = {
-        {"while the list comes", {std::string("   3 00"), Timeout{}}, 1, "-", 0, {}},
+        {"while the list comes", {std::string("   3 00"), Timeout{}}, 1, 7, "-", 0, {}},
         {"in the middle of record 2's reply",
-         {list(3), std::string("##0001 a \r"), std::string("##0002 pa"), Timeout{}},
+         {list(3), std::string("##0001 a \r"), std::string("##0002 pa \r")},
          3,
-         "##0001 a\r\n##0002 pa\r\n",
+         4,
+         "##0001 a\r\n##00\r\n",
          2,
          {2}},
         {"before record 2's reply began",
-         {list(3), std::string("##0001 a \r"), Timeout{}},
+         {list(3), std::string("##0001 a \r"), std::string("##0002 b \r")},
          3,
+         0,
          "##0001 a\r\n",
          1,
          {}},
@@ -363,7 +369,9 @@ TEST_F(TransferTest, CancelWhileTheMeterAnswers) {
             std::filesystem::remove(entry.path());
         ScriptedLine line(c.events);
         TransferObserver observer;
-        observer.cancelled = [&] { return line.written.size() >= c.cancelAfterWrites; };
+        observer.cancelled = [&] {
+            return line.written.size() >= c.cancelAfterWrites && line.readSinceWrite >= c.andBytes;
+        };
         const TransferResult r = runTransfer(line, dir.path().string(), fixedTime, observer);
         EXPECT_EQ(r.status, TransferStatus::Cancelled);
         EXPECT_EQ(r.received, c.received);
