@@ -353,7 +353,10 @@ TEST_F(ReadingTest, SecondPressIsIgnoredAndCancelStopsTheTransfer) {
     menu(MAINBAR_CONECT_IMPORT);
     int count = 0;
     ASSERT_EQ(store::ChekSampleNumber(project, count), 0);
-    EXPECT_EQ(count, lines);
+    // Every whole reply is a sample; the one the stop cut short, if it came in the middle of a
+    // reply, is kept in the capture but is no sample.
+    EXPECT_GE(count, lines - 1);
+    EXPECT_LE(count, lines);
 }
 
 }  // namespace
