@@ -239,6 +239,10 @@ TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
     EXPECT_EQ(rows[0][10], "CMC(2:1)");
     EXPECT_EQ(rows[0].size(), table(plain)[0].size() + 1);
     EXPECT_EQ(rows[1][10], "0.00") << "sample 1 is the standard itself";
+    // The library's words for a formula, its factors with them.
+    run = cli({"show", data("ten_samples.col"), "--formula", "cmc:1:1", "--header"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(table(run.out)[0][10], "CMC(1:1)");
 
     testsupport::TempDir dir;
     const QString csv = QString::fromStdString(dir.file("x.csv"));
