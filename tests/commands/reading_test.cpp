@@ -309,7 +309,8 @@ TEST_F(ReadingTest, CancelIsHeardWhileTheMeterIsSilent) {
         press(PANEL_3_COMMANDBUTTON_2);
     });
     read(meter);
-    EXPECT_EQ(log(), "?l\n");
+    // The meter logs what it was sent in its own time.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return log() == "?l\n"; }, 2000)) << log();
     EXPECT_TRUE(dialogs.shown.empty()) << "stopped, so no 仪器无应答 and no save";
     EXPECT_TRUE(captures().empty());
 }
@@ -345,7 +346,10 @@ TEST_F(ReadingTest, SecondPressIsIgnoredAndCancelStopsTheTransfer) {
                                              "\n可用 接口 > 导入采集文件 转换为工程");
     const std::string capture = readBytes(captures()[0]);
     const auto lines = std::count(capture.begin(), capture.end(), '\n');
-    EXPECT_EQ(lines, requests.size() - 1) << "every reply that came is kept";
+    // Every reply that came is kept; the request the stop came right after may have brought
+    // nothing yet (its line is then not there, nor perhaps its entry in the meter's log).
+    EXPECT_GE(lines, requests.size() - 2) << "every reply that came is kept";
+    EXPECT_LE(lines, requests.size() - 1);
 
     // The kept capture converts later through 接口 > 导入采集文件.
     const std::string project = dir.file("imported.col");

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <atomic>
 #include <fcntl.h>
+#include <poll.h>
 #include <filesystem>
 #include <pty.h>
 #include <thread>
@@ -51,7 +52,8 @@ class Pty {
         clock.start();
         char c = 0;
         while (clock.elapsed() < 5000) {
-            if (read(meter_, &c, 1) == 1) {
+            pollfd ready{meter_, POLLIN, 0};
+            if (poll(&ready, 1, 100) == 1 && read(meter_, &c, 1) == 1) {
                 got.push_back(c);
                 if (c == end) break;
             }
