@@ -70,10 +70,7 @@ std::vector<std::string> Arguments::values(const std::string& option) const {
 }
 
 std::optional<double> number(const std::string& text) {
-    std::size_t end = 0;
-    const double value = store::scanNumber(text, 0, &end);
-    if (text.empty() || end != text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return store::wholeNumber(text);
 }
 
 std::optional<std::pair<double, double>> ratio(const std::string& text) {

@@ -9,7 +9,6 @@
 #include "cli/history_rows.h"
 #include "color/formula.h"
 #include "color/shade_sort.h"
-#include "history/history_statistics.h"
 #include "process/spc_analysis.h"
 #include "store/sample_table.h"
 #include "text/text.h"

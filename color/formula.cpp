@@ -1,7 +1,6 @@
 #include "color/formula.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -155,13 +154,9 @@ std::optional<FormulaChoice> formulaFromKey(std::string_view key) {
         // Without factors, or all of them: each above 0 and below 100.
         if (given != 0 && given != static_cast<std::size_t>(row.factorCount)) return std::nullopt;
         for (std::size_t i = 0; i < given; ++i) {
-            std::size_t end = 0;
-            const std::string part(parts[i + 1]);
-            const double value = store::scanNumber(part, 0, &end);
-            if (part.empty() || end != part.size() || !std::isfinite(value) || !(value > 0) ||
-                value >= 100)
-                return std::nullopt;
-            choice.*row.factors[i] = value;
+            const std::optional<double> value = store::wholeNumber(parts[i + 1]);
+            if (!value || !(*value > 0) || *value >= 100) return std::nullopt;
+            choice.*row.factors[i] = *value;
         }
         return choice;
     }
@@ -217,10 +212,9 @@ std::string differencesRow(const SampleDifferences& d, const char* between) {
     } values[] = {{"ΔE*ab", d.de76}, {"ΔE00", d.de00}, {"CMC", d.decmc}, {"ΔE94", d.de94}};
     std::string row;
     for (const auto& v : values) {
-        char number[64];
-        std::snprintf(number, sizeof number, "%.2f", v.value);
         if (!row.empty()) row += "   ";
-        row += std::string(v.name) + between + number;
+        row += std::string(v.name) + between;
+        store::appendFixed(row, v.value, 2);
     }
     return row;
 }

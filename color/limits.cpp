@@ -1,16 +1,17 @@
 #include "color/limits.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "color/verdicts.h"
+#include "store/number_text.h"
 
 namespace color {
 namespace {
 
+// As printf's "%.2f" (a limit below zero that rounds to it keeps its sign, as it always read).
 std::string fixed2(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string text;
+    store::appendFixed(text, value, 2);
     return text;
 }
 

@@ -48,13 +48,6 @@ std::vector<std::string> nextRecord(std::string_view text, std::size_t& at) {
     return cells;
 }
 
-std::optional<double> numberCell(const std::string& cell) {
-    std::size_t end = 0;
-    const double value = store::scanNumber(cell, 0, &end);
-    if (cell.empty() || end != cell.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 bool NamedStandard::sameContent(const NamedStandard& o) const {
@@ -155,14 +148,14 @@ std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text
         NamedStandard s;
         s.name = store::csvFieldText(cells[0]);
         if (s.name.empty()) return fail(0, "is empty");
-        const auto version = numberCell(cells[1]);
+        const auto version = store::wholeNumber(cells[1]);
         s.version = version && *version >= 1 && *version == std::floor(*version)
                         ? static_cast<int>(*version)
                         : 0;
         double* numbers[] = {&s.lab.L,  &s.lab.a, &s.lab.b,  &s.dEPass, &s.dECast, &s.dLTol,
                              &s.dLCast, &s.daTol, &s.daCast, &s.dbTol,  &s.dbCast};
         for (int i = 0; i < 11; ++i) {
-            const auto value = numberCell(cells[static_cast<std::size_t>(2 + i)]);
+            const auto value = store::wholeNumber(cells[static_cast<std::size_t>(2 + i)]);
             if (!value)
                 return fail(2 + i,
                             "\"" + cells[static_cast<std::size_t>(2 + i)] + "\" is no number");
@@ -171,7 +164,7 @@ std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text
         const auto formula = formulaFromKey(cells[13]);
         if (!formula) return fail(13, "\"" + cells[13] + "\" names no formula");
         s.formula = *formula;
-        const auto pass = numberCell(cells[14]), cast = numberCell(cells[15]);
+        const auto pass = store::wholeNumber(cells[14]), cast = store::wholeNumber(cells[15]);
         if (!pass) return fail(14, "\"" + cells[14] + "\" is no number");
         if (!cast) return fail(15, "\"" + cells[15] + "\" is no number");
         s.whitenessPass = *pass, s.whitenessCast = *cast;

@@ -13,7 +13,6 @@
 #include "commands/project_commands.h"
 #include "history/history_database.h"
 #include "history/history_statistics.h"
-#include "history/location.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/graph_operations.h"

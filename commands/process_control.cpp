@@ -19,7 +19,6 @@
 #include "commands/report_commands.h"
 #include "history/history_database.h"
 #include "history/history_statistics.h"
-#include "history/location.h"
 #include "history/standards_library.h"
 #include "process/spc_analysis.h"
 #include "report/process_control_report.h"

@@ -10,14 +10,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <ctime>
 #include <memory>
 
-#include "commands/command_state.h"
 #include "commands/project_commands.h"
 #include "commands/save_commands.h"
 #include "instrument/capture_conversion.h"
-#include "instrument/capture_file.h"
 #include "instrument/port_names.h"
 #include "instrument/transfer.h"
 #include "runtime/callbacks.h"

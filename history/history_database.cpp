@@ -5,7 +5,6 @@
 #include "history/postgres_rows.h"
 #include "history/sql_outcome.h"
 #include "history/sqlite_rows.h"
-#include "history/standards_table.h"
 
 #include <QAtomicInt>
 #include <QDateTime>

@@ -36,8 +36,9 @@ enum class TransferStatus {
 struct TransferObserver {
     std::function<void(int j, int n)> recordStarts;  // record j (from 0) of n is requested
     std::function<void(int j, int n)> recordDone;    // its reply is in the capture file
-    // The operator asked to stop: heard before each record, and while a reply comes where the
-    // line gives up its wait when asked (what came of that reply is kept as cut short).
+    // The operator asked to stop: heard before each record and between any two bytes of a
+    // reply (what came of that reply is kept as cut short); a line that gives up its wait when
+    // asked lets it be heard while the meter is silent too.
     std::function<bool()> cancelled;
 };
 

@@ -132,6 +132,13 @@ double scanNumber(std::string_view text, std::size_t pos, std::size_t* end) {
     return negative ? -value : value;
 }
 
+std::optional<double> wholeNumber(std::string_view text) {
+    std::size_t end = 0;
+    const double value = scanNumber(text, 0, &end);
+    if (text.empty() || end != text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 namespace {
 
 #if defined(__SIZEOF_INT128__)

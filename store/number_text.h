@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ int scanInteger(std::string_view text, std::size_t pos, std::size_t* end = nullp
 // Number at `pos`: as scanInteger, with a decimal point and an exponent allowed. No number
 // gives 0.0; magnitudes beyond the double range give +-HUGE_VAL, below it 0, as C's strtod.
 double scanNumber(std::string_view text, std::size_t pos, std::size_t* end = nullptr);
+// The number `text` is, whole and finite ("2.5", "-1e3"); nothing for an empty text, one with
+// anything after its number, or a value beyond the double range.
+std::optional<double> wholeNumber(std::string_view text);
 
 // Room for the text writeShortFixed writes: a sign, 20 digits and the point.
 inline constexpr std::size_t kShortFixedRoom = 24;

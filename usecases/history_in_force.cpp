@@ -31,14 +31,17 @@ bool withHistoryInForce(const QString& folder,
 
 namespace {
 
-// What `read` gives of the history in force: nothing when a step failed.
-template <typename Rows, typename Read>
-std::optional<Rows> readRows(const QString& folder, Read read, HistoryFailure& failure) {
+// What one of the database's queries gives of the history in force: nothing when a step failed.
+template <typename Rows>
+std::optional<Rows> query(const QString& folder, const history::Filter& filter,
+                          std::optional<Rows> (history::HistoryDatabase::*read)(
+                              const history::Filter&, QString&),
+                          HistoryFailure& failure) {
     std::optional<Rows> rows;
     withHistoryInForce(
         folder,
         [&](history::HistoryDatabase& database, QString& problem) {
-            rows = read(database, problem);
+            rows = (database.*read)(filter, problem);
             return rows.has_value();
         },
         failure);
@@ -50,23 +53,13 @@ std::optional<Rows> readRows(const QString& folder, Read read, HistoryFailure& f
 std::optional<std::vector<history::HistoryRow>> findHistoryRows(const QString& folder,
                                                                 const history::Filter& filter,
                                                                 HistoryFailure& failure) {
-    return readRows<std::vector<history::HistoryRow>>(
-        folder,
-        [&](history::HistoryDatabase& database, QString& problem) {
-            return database.find(filter, problem);
-        },
-        failure);
+    return query(folder, filter, &history::HistoryDatabase::find, failure);
 }
 
 std::optional<std::vector<history::SeriesRow>> findHistorySeries(const QString& folder,
                                                                   const history::Filter& filter,
                                                                   HistoryFailure& failure) {
-    return readRows<std::vector<history::SeriesRow>>(
-        folder,
-        [&](history::HistoryDatabase& database, QString& problem) {
-            return database.findSeries(filter, problem);
-        },
-        failure);
+    return query(folder, filter, &history::HistoryDatabase::findSeries, failure);
 }
 
 }  // namespace usecases
