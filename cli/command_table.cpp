@@ -76,6 +76,26 @@ std::vector<CommandSpec> makeTable() {
          {},
          false,
          recalcCommand},
+        {"rename",
+         {"rename PROJECT.col K NEWNAME"},
+         {},
+         "  Renames sample K (its position, from 1) and saves the project, as 改名 does; the\n"
+         "  history keeps the old name in the measurement's log.\n",
+         3,
+         3,
+         {},
+         false,
+         renameCommand},
+        {"delete",
+         {"delete PROJECT.col K[,K...]"},
+         {},
+         "  Removes the samples at those positions (such as 2,5-7) and saves the project, as\n"
+         "  删除 does; the history keeps them, marked deleted from the project.\n",
+         2,
+         2,
+         {},
+         false,
+         deleteCommand},
         {"calc",
          {"calc X Y Z --std L A B --hunter-std l a b"},
          {"--std", "--hunter-std"},
@@ -190,9 +210,11 @@ std::vector<CommandSpec> makeTable() {
          {"history import PROJECT.col...",
           "history query [--name P] [--from DATE] [--to DATE] [--verdict V] [--project P] "
           "[--operator P] [--standard NAME] [--csv FILE]",
-          "history stats [the filters of query]", "history sync", "history queue"},
+          "history stats [the filters of query]", "history sync", "history queue",
+          "history verify",
+          "history log [--sample NAME] [--project P] [--from DATE] [--to DATE] [--json]"},
          {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--standard",
-          "--csv"},
+          "--csv", "--sample", "--json"},
          "  --name P            LIKE pattern (% and _; a \\ before one takes it as it is)\n"
          "                      over the sample's name\n"
          "  --project P         LIKE pattern over the full path of a project that holds it\n"
@@ -205,7 +227,12 @@ std::vector<CommandSpec> makeTable() {
              "  --csv FILE          write CSV instead of printing tab-separated lines\n"
              "  The history is where VEXA_HISTORY or history= in vexa-cm.ini says (default "
              "history.sqlite).\n"
-             "  queue lists what waits to be sent and the rows the history refused, with why.\n",
+             "  queue lists what waits to be sent and the rows the history refused, with why.\n"
+             "  verify walks the lab's record of events: exit 0 when whole, 1 naming the first\n"
+             "  event whose content or link does not match.\n"
+             "  log lists the events (recorded, judged, renamed, deleted, signed, settings)\n"
+             "  oldest first; --sample NAME those of the measurement named so now or then,\n"
+             "  --json a list of objects with the old and new values of what changed.\n",
          1,
          kAny,
          {},

@@ -15,6 +15,8 @@ int convertCommand(const Arguments& args);
 int readCommand(const Arguments& args);
 int showCommand(const Arguments& args);
 int recalcCommand(const Arguments& args);
+int renameCommand(const Arguments& args);
+int deleteCommand(const Arguments& args);
 int calcCommand(const Arguments& args);
 int diffCommand(const Arguments& args);
 int statsCommand(const Arguments& args);
@@ -32,8 +34,10 @@ int shadeCommand(const Arguments& args);
 enum class SavedProject { Written, NotWritten, NotRecorded };
 SavedProject saveProjectFile(const std::string& path, std::string_view bytes, int samples,
                              const std::string& capture = {});
-// The same for a table's project file, written piece by piece from the table.
-SavedProject saveTable(const std::string& path, const store::SampleTable& table);
+// The same for a table's project file, written piece by piece from the table; `judgedBy`: the
+// tolerances its samples were judged by, where not those in force (a library standard's).
+SavedProject saveTable(const std::string& path, const store::SampleTable& table,
+                       const color::CtrlRecord* judgedBy = nullptr);
 // The command's exit status for a saved project: 0, or 1 with the failure said.
 int savedStatus(SavedProject saved, const std::string& path);
 

@@ -1,6 +1,10 @@
 // history: the lab's measurement history from the command line (import, query, stats, sync),
 // and the recording of the projects the other commands write.
+#include <QDate>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <cstdio>
 
@@ -21,6 +25,7 @@
 #include "history/save_recording.h"
 #include "store/file_write.h"
 #include "store/number_text.h"
+#include "usecases/lab_record.h"
 #include "usecases/project_saving.h"
 
 namespace cli {
@@ -165,6 +170,81 @@ int listQueue() {
     return writeListing(out);
 }
 
+// A failure to reach the history in force, said in one line; the exit status.
+int historyFailed(const usecases::HistoryFailure& failure) {
+    using Step = usecases::HistoryFailure::Step;
+    if (failure.step == Step::Located) return fail(failure.problem.toStdString(), 2);
+    if (failure.step == Step::Opened)
+        return fail("cannot open the history " + failure.where.toStdString() + ": " +
+                    failure.problem.toStdString());
+    return fail("cannot read the history: " + failure.problem.toStdString());
+}
+
+// The chain of events walked: exit 0 when whole, 1 naming the first event that does not match.
+int verify() {
+    usecases::HistoryFailure failure;
+    const auto found = usecases::verifyLabRecord(here(), failure);
+    if (!found) return historyFailed(failure);
+    const std::string line = usecases::verificationText(*found).toStdString() + "\n";
+    if (found->firstBroken) {
+        std::fputs(line.c_str(), stderr);
+        return 1;
+    }
+    return writeListing(line);
+}
+
+// A JSON value of an event's old or new value: the object it holds, else its text, else null.
+QJsonValue valueOf(const QString& text) {
+    if (text.isEmpty()) return QJsonValue::Null;
+    const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8());
+    return json.isObject() ? QJsonValue(json.object()) : QJsonValue(text);
+}
+
+// The events of the lab's record, oldest first.
+int log(const Arguments& args) {
+    history::EventFilter filter;
+    filter.sample = QString::fromStdString(args.value("--sample").value_or(""));
+    filter.project = QString::fromStdString(args.value("--project").value_or(""));
+    filter.from = QString::fromStdString(args.value("--from").value_or(""));
+    filter.to = QString::fromStdString(args.value("--to").value_or(""));
+    for (const QString& date : {filter.from, filter.to}) {
+        if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid())
+            return fail("a date is YYYY-MM-DD: " + date.toStdString(), 2);
+    }
+    usecases::HistoryFailure failure;
+    const auto entries = usecases::labLog(here(), filter, failure);
+    if (!entries) return historyFailed(failure);
+    if (args.has("--json")) {
+        QJsonArray list;
+        for (const usecases::LogEntry& entry : *entries) {
+            const history::Event& e = entry.event;
+            QJsonObject object{{"id", e.id},
+                               {"kind", e.kind},
+                               {"time", e.time},
+                               {"operator", e.operatorName},
+                               {"workstation", e.workstation},
+                               {"project", e.project},
+                               {"sample", e.sample},
+                               {"old", valueOf(entry.oldValue)},
+                               {"new", valueOf(entry.newValue)}};
+            object["measurement"] = e.measurement ? QJsonValue(*e.measurement) : QJsonValue();
+            if (!e.reason.isEmpty()) object["reason"] = e.reason;
+            list.append(object);
+        }
+        return writeListing(QJsonDocument(list).toJson(QJsonDocument::Indented).toStdString());
+    }
+    std::string out = "时间\t事件\t样品\t工程\t操作员\t工作站\t内容\n";
+    for (const usecases::LogEntry& entry : *entries) {
+        const history::Event& e = entry.event;
+        out += usecases::localTime(e.time).toStdString() + "\t" +
+               usecases::eventKindWord(e.kind).toStdString() + "\t" + visibleText(e.sample) +
+               "\t" + visibleText(e.project) + "\t" + visibleText(e.operatorName) + "\t" +
+               visibleText(e.workstation) + "\t" + visibleText(usecases::eventSummary(entry)) +
+               "\n";
+    }
+    return writeListing(out);
+}
+
 }  // namespace
 
 namespace {
@@ -172,8 +252,10 @@ namespace {
 // A save and its recording, by `save`; what became of them.
 SavedProject savedAndRecorded(
     const std::string& capture,
-    const std::function<bool(const history::Recording&, history::Kept&)>& save) {
-    const history::Recording recording{settingsInForce(), QString::fromStdString(capture), here(),
+    const std::function<bool(const history::Recording&, history::Kept&)>& save,
+    const color::CtrlRecord* judgedBy = nullptr) {
+    const history::Recording recording{judgedBy ? *judgedBy : settingsInForce(),
+                                       QString::fromStdString(capture), here(),
                                        history::Unchanged::Skip};
     history::Kept kept;
     if (!save(recording, kept)) {
@@ -194,10 +276,14 @@ SavedProject saveProjectFile(const std::string& path, std::string_view bytes, in
     });
 }
 
-SavedProject saveTable(const std::string& path, const store::SampleTable& table) {
-    return savedAndRecorded({}, [&](const history::Recording& recording, history::Kept& kept) {
-        return usecases::saveTableRecorded(path, table, recording, kept);
-    });
+SavedProject saveTable(const std::string& path, const store::SampleTable& table,
+                       const color::CtrlRecord* judgedBy) {
+    return savedAndRecorded(
+        {},
+        [&](const history::Recording& recording, history::Kept& kept) {
+            return usecases::saveTableRecorded(path, table, recording, kept);
+        },
+        judgedBy);
 }
 
 int savedStatus(SavedProject saved, const std::string& path) {
@@ -218,6 +304,8 @@ int historyCommand(const Arguments& args) {
     if (what == "stats") return stats(args);
     if (what == "sync") return syncQueue();
     if (what == "queue") return listQueue();
+    if (what == "verify") return verify();
+    if (what == "log") return log(args);
     return usageFailure("history");
 }
 

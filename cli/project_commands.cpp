@@ -177,15 +177,21 @@ int recalcCommand(const Arguments& args) {
     const color::CieStandard against{values[0], values[1], values[2]};
     for (int k = 1; k <= work.count(); ++k)
         color::recalculate(work.sample(k), against);
-    const int status = savedStatus(saveTable(out, work.table), out);
-    // The project remembers the library standard it was judged against (none for typed values).
-    if (status == 0) {
-        const auto named = args.value("--standard") ? namedStandard(args) : std::nullopt;
-        std::optional<store::ProjectStandard> kept;
-        if (named) kept = color::sideFileRecordOf(*named);
-        if (!store::saveProjectStandard(out, kept))
-            return fail("cannot write " + store::projectStandardPath(out));
-    }
+    // A library standard judges by its own limits and formula. The project names it (none for
+    // typed values) before it is saved, so that what the save records is judged by that name.
+    const auto named = args.value("--standard") ? namedStandard(args) : std::nullopt;
+    std::optional<color::CtrlRecord> judgedBy;
+    if (named) judgedBy = color::judgedBy(*settingsFrom(std::nullopt, true), *named);
+    std::optional<store::ProjectStandard> kept;
+    if (named) kept = color::sideFileRecordOf(*named);
+    const auto before = store::loadProjectStandard(out);
+    if (!store::saveProjectStandard(out, kept))
+        return fail("cannot write " + store::projectStandardPath(out));
+    const int status =
+        savedStatus(saveTable(out, work.table, judgedBy ? &*judgedBy : nullptr), out);
+    // Not saved: the project keeps naming what it was judged against before.
+    if (status != 0 && !store::saveProjectStandard(out, before))
+        fail("cannot write " + store::projectStandardPath(out));
     return status;
 }
 

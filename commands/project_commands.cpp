@@ -31,6 +31,7 @@
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "usecases/sample_edits.h"
 #include "views/detail_view.h"
 #include "views/tree_view.h"
 #include "views/view_area.h"
@@ -88,18 +89,6 @@ void OpenPrj(int, int, void*, int) {
     openProject(path);
 }
 
-QString nameProblem(const QString& name) {
-    for (const QChar c : name) {
-        if (c.isSpace() || c.category() == QChar::Other_Control) {
-            return "名称中不能有空格或控制字符";
-        }
-    }
-    const auto bytes = text::toGbk(name);
-    if (!bytes) return "名称中有无法保存的字符";
-    if (bytes->size() > store::kNameMaxBytes) return "名称太长：最多31个字节（15个汉字）";
-    return {};
-}
-
 void Rename(int, int, void*, int) {
     const int item = views::currentSample();  // also the highlighted one
     if (!store::Lsample || item < 1 || item > store::AllSample) return;
@@ -111,13 +100,11 @@ void Rename(int, int, void*, int) {
         reply = runtime::dialogService().prompt("改名", text::fromGbk(sample.name), *reply,
                                                 store::kNameMaxBytes);
         if (!reply || reply->isEmpty()) return;
-        const QString problem = nameProblem(*reply);
+        const QString problem = usecases::nameProblem(*reply);
         if (problem.isEmpty()) break;
         runtime::MessagePopup("改名", problem);
     }
-    const std::string bytes = text::toGbk(*reply).value_or(std::string());
-    std::memset(sample.name, 0, sizeof sample.name);
-    std::memcpy(sample.name, bytes.data(), bytes.size());
+    usecases::renameSample(store::openTable, item, *reply);
     store::RemapCache();
     store::Edit = 1;
     views::refreshViews(views::TableChange::Names);  // the checked samples stay checked
@@ -150,11 +137,8 @@ void DeleteSample() {
     }
     // The current sample stays the same sample, at its new place; when it is deleted, no
     // sample is current and the view is cleared, so nothing acts on a neighbour by surprise.
-    int removed = 0;
     for (int k = 1; k <= store::AllSample; ++k) {
         if (doomed[static_cast<std::size_t>(k)]) {
-            std::memset(store::Lsample[k - 1].name, 0, sizeof store::Lsample[k - 1].name);
-            ++removed;
             if (k == current) {
                 current = 0;
             } else if (k < current) {
@@ -162,8 +146,8 @@ void DeleteSample() {
             }
         }
     }
-    store::RemapCache();
-    store::AllSample -= removed;
+    usecases::removeSamples(store::openTable, doomed);
+    store::Edit = 1;
     views::refreshViews(views::TableChange::Samples);
     views::chooseSample(current);
 }
@@ -212,7 +196,7 @@ void Sample_Add(int, int, void*, int) {
         runtime::MessagePopup(title, "请先打开工程：新样品加在打开的工程中");
         return;
     }
-    const auto name = askUntilFine(title, "新样品的名称:", store::kNameMaxBytes, nameProblem);
+    const auto name = askUntilFine(title, "新样品的名称:", store::kNameMaxBytes, usecases::nameProblem);
     if (!name) return;
     const auto typed =
         askUntilFine(title, QString("样品 %1 的 X Y Z（D65/10°，以空格分开）:").arg(*name), 64,

@@ -23,8 +23,4 @@ void DeleteSample();
 // too.
 void openProject(const std::string& path);
 
-// Why a name cannot be stored, or empty when it can (at most 31 GBK bytes, no blank, no control
-// character, nothing GBK cannot hold).
-QString nameProblem(const QString& name);
-
 }  // namespace commands

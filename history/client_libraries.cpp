@@ -45,13 +45,16 @@ const SqliteFunctions* sqlite() {
             find(lite, "sqlite3_finalize", f.finalize) &&
             find(lite, "sqlite3_bind_text16", f.bindText16) &&
             find(lite, "sqlite3_bind_double", f.bindDouble) &&
-            find(lite, "sqlite3_bind_null", f.bindNull) && find(lite, "sqlite3_step", f.step) &&
+            find(lite, "sqlite3_bind_null", f.bindNull) &&
+            find(lite, "sqlite3_bind_int64", f.bindInt64) && find(lite, "sqlite3_step", f.step) &&
             find(lite, "sqlite3_reset", f.reset) && find(lite, "sqlite3_changes", f.changes) &&
             find(lite, "sqlite3_errmsg", f.errmsg) &&
             find(lite, "sqlite3_extended_errcode", f.extendedErrcode) &&
             find(lite, "sqlite3_column_double", f.columnDouble) &&
             find(lite, "sqlite3_column_text", f.columnText) &&
-            find(lite, "sqlite3_column_bytes", f.columnBytes);
+            find(lite, "sqlite3_column_bytes", f.columnBytes) &&
+            find(lite, "sqlite3_column_int64", f.columnInt64) &&
+            find(lite, "sqlite3_column_type", f.columnType);
         return all ? &f : nullptr;
     }();
     return found;

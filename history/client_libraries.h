@@ -28,6 +28,7 @@ struct SqliteFunctions {
     decltype(&sqlite3_bind_text16) bindText16;
     decltype(&sqlite3_bind_double) bindDouble;
     decltype(&sqlite3_bind_null) bindNull;
+    decltype(&sqlite3_bind_int64) bindInt64;
     decltype(&sqlite3_step) step;
     decltype(&sqlite3_reset) reset;
     decltype(&sqlite3_changes) changes;
@@ -36,6 +37,8 @@ struct SqliteFunctions {
     decltype(&sqlite3_column_double) columnDouble;
     decltype(&sqlite3_column_text) columnText;
     decltype(&sqlite3_column_bytes) columnBytes;
+    decltype(&sqlite3_column_int64) columnInt64;
+    decltype(&sqlite3_column_type) columnType;
 };
 
 // The functions, once a driver has loaded its library; null when it cannot be found.

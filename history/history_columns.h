@@ -1,6 +1,7 @@
 // The columns of the measurements table and the members of a row they keep.
 #pragma once
 
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <iterator>
@@ -52,9 +53,21 @@ inline const Column kColumns[] = {
     {"operator", &HistoryRow::operatorName, false},
     {"standard", &HistoryRow::standard, false},
     {"standard_version", &HistoryRow::standardVersion, false},
+    {"judgement", &HistoryRow::judgement, false},
 };
 // The columns schema 4 added to the measurements table.
 inline constexpr const char* kStandardColumns[] = {"standard", "standard_version"};
+// The column schema 5 added: the latest judgement's whole text.
+inline constexpr const char* kJudgementColumn = "judgement";
+// The columns of the latest judgement, which a measurement judged again takes from its new row;
+// what was measured, where and by whom stays as first recorded.
+inline constexpr const char* kJudgementColumns[] = {
+    "lstar", "astar",  "bstar",  "dlstar", "dastar",  "dbstar",  "destar",
+    "formula", "formula_de", "std_l", "std_a", "std_b", "de_pass", "de_cast",
+    "dl_tol", "da_tol", "db_tol", "verdict", "standard", "standard_version", "judgement"};
+
+// The row a query's columns from `first` on hold, in the order of kColumns.
+HistoryRow rowFrom(const QSqlQuery& q, int first = 0);
 
 // "project, project_name, ...": the columns in the order of every insert and select.
 inline QString columnNames() {

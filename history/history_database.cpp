@@ -51,10 +51,12 @@ void bindRow(QSqlQuery& query, const HistoryRow& r) {
     }
 }
 
-HistoryRow rowFrom(const QSqlQuery& q) {
+}  // namespace
+
+HistoryRow rowFrom(const QSqlQuery& q, int first) {
     HistoryRow r;
     for (int c = 0; c < kColumnCount; ++c) {
-        const QVariant value = q.value(c);
+        const QVariant value = q.value(first + c);
         std::visit(
             [&](auto member) {
                 auto& field = r.*member;
@@ -71,8 +73,6 @@ HistoryRow rowFrom(const QSqlQuery& q) {
     }
     return r;
 }
-
-}  // namespace
 
 // The first line of the database's message: enough to say what went wrong in one line.
 QString why(const QSqlError& error) {
@@ -136,6 +136,7 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         }
     }
     HistoryDatabase database(name);
+    database.queue_ = location.queue;
     QSqlQuery settings(database.db());
     if (location.kind == Location::Kind::Postgres) {
         // The server's notices ("already exists, skipping") are no news for the operator.
@@ -162,7 +163,10 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
 }
 
 HistoryDatabase::HistoryDatabase(HistoryDatabase&& other) noexcept
-    : connection_(std::move(other.connection_)), busy_(other.busy_) {
+    : connection_(std::move(other.connection_)),
+      busy_(other.busy_),
+      queue_(other.queue_),
+      send_(other.send_) {
     other.connection_.clear();
 }
 
@@ -205,15 +209,17 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
     // recorded into a table without the unique key would be there twice.
     if (version == 0 && d.tables().contains("measurements") && !trustedTable(problem)) return false;
     const bool postgres = d.driverName() == "QPSQL";
-    if (version == 0) return migrated(kSchemaVersion, newestSchema(postgres), problem);
+    if (version == 0) return migrated(kSchemaVersion, newestSchema(postgres), nullptr, problem);
     for (const Migration& migration : migrations()) {
         if (migration.version <= version) continue;
-        if (!migrated(migration.version, migration.statements(postgres), problem)) return false;
+        if (!migrated(migration.version, migration.statements(postgres), migration.after, problem))
+            return false;
     }
     return true;
 }
 
-bool HistoryDatabase::migrated(int version, const QStringList& statements, QString& problem) {
+bool HistoryDatabase::migrated(int version, const QStringList& statements,
+                               bool (*after)(QSqlDatabase&, QString&), QString& problem) {
     QSqlDatabase d = db();
     if (!d.transaction()) {
         problem = why(d.lastError());
@@ -224,6 +230,10 @@ bool HistoryDatabase::migrated(int version, const QStringList& statements, QStri
     if (schemaVersion() >= version) return committed(d, problem);
     for (const QString& statement : statements) {
         if (!q.exec(statement)) return undone(d, q.lastError(), problem);
+    }
+    if (after && !after(d, problem)) {
+        d.rollback();
+        return false;
     }
     if (!q.exec(QString("INSERT INTO schema_version (version) VALUES (%1)").arg(version)))
         return undone(d, q.lastError(), problem);
@@ -236,7 +246,7 @@ bool HistoryDatabase::trustedTable(QString& problem) {
     const QSqlRecord record = d.record("measurements");
     for (int i = 0; i < record.count(); ++i)
         found << record.fieldName(i).toLower();
-    QStringList expected;
+    QStringList expected = {"id"};
     for (const Column& column : kColumns)
         expected << column.name;
     found.sort();
@@ -257,8 +267,11 @@ bool HistoryDatabase::trustedTable(QString& problem) {
     probe.measured = "0000-00-00";
     QSqlQuery q(d);
     int inserted = 0;
-    if (q.prepare(rowInsert())) {
+    const QStringList placeholders(kColumnCount + 1, QStringLiteral("?"));
+    if (q.prepare(QString("INSERT INTO measurements (id, %1) VALUES (%2) ON CONFLICT DO NOTHING")
+                      .arg(columnNames(), placeholders.join(',')))) {
         for (int i = 0; i < 2; ++i) {
+            q.addBindValue(-1 - i);  // two numbers: only the unique key can refuse the second
             bindRow(q, probe);
             if (q.exec()) inserted += std::max(0, q.numRowsAffected());
         }
@@ -323,9 +336,9 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
         undo();
         return std::optional<int>();
     };
-    const std::optional<int> added = d.driverName() == "QPSQL"
-                                         ? addRowsToPostgres(d, rows, problem, busy_)
-                                         : addRowsToSqlite(d, rows, problem, busy_);
+    // A queue keeps rows to send; a history keeps the lab's record of them.
+    const std::optional<int> added = queue_ ? addRowsToSqlite(d, rows, problem, busy_)
+                                            : addWithEvents(d, rows, send_, problem, busy_);
     if (!added) {
         undo();
         return std::nullopt;
@@ -351,11 +364,12 @@ QString whereOf(const Filter& filter, QStringList& values) {
     // Backslash escapes % and _ on both databases (PostgreSQL's default, SQLite's only when
     // asked), so one pattern finds the same rows on either.
     condition(filter.namePattern, "sample LIKE ? ESCAPE '\\'");
-    // A measurement belongs to every project that holds it.
+    // A measurement belongs to every project that holds it (not those it was removed from).
     condition(filter.projectPattern,
               "EXISTS (SELECT 1 FROM measurement_projects p WHERE p.sample = measurements.sample "
               "AND p.measured = measurements.measured AND p.x = measurements.x AND p.y = "
-              "measurements.y AND p.z = measurements.z AND p.project LIKE ? ESCAPE '\\')");
+              "measurements.y AND p.z = measurements.z AND p.deleted IS NULL AND p.project LIKE "
+              "? ESCAPE '\\')");
     condition(filter.operatorPattern, "operator LIKE ? ESCAPE '\\'");
     condition(filter.standard, "standard = ?");
     condition(filter.from, "measured >= ?");
@@ -453,6 +467,45 @@ std::optional<long long> HistoryDatabase::count(QString& problem) {
         return std::nullopt;
     }
     return q.value(0).toLongLong();
+}
+
+bool HistoryDatabase::finishProject(QString& problem) {
+    ProjectSend* const send = send_;
+    send_ = nullptr;
+    if (!send || queue_) return true;
+    QSqlDatabase d = db();
+    return finishProjectSend(d, *send, problem, busy_);
+}
+
+bool HistoryDatabase::appendOwnEvents(std::vector<Event> events, QString& problem) {
+    QSqlDatabase d = db();
+    busy_ = false;
+    if (!d.transaction()) {
+        busy_ = isBusy(d.lastError());
+        problem = why(d.lastError());
+        return false;
+    }
+    auto chain = holdChain(d, problem, busy_);
+    if (!chain) {
+        d.rollback();
+        return false;
+    }
+    for (Event& e : events)
+        chain->link(e);
+    if (!appendEvents(d, events, problem, busy_)) {
+        d.rollback();
+        return false;
+    }
+    return committed(d, problem);
+}
+
+std::optional<Verification> HistoryDatabase::verify(QString& problem) {
+    return verifyChain(db(), problem);
+}
+
+std::optional<std::vector<Event>> HistoryDatabase::events(const EventFilter& filter,
+                                                          QString& problem) {
+    return findEvents(db(), filter, problem);
 }
 
 bool HistoryDatabase::busy() const {

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "color/named_standard.h"
+#include "history/event_log.h"
 #include "history/history_row.h"
 #include "history/location.h"
+#include "history/record_events.h"
 
 namespace history {
 
@@ -28,8 +30,10 @@ struct Filter {
 // 1: one row a sample of a project. 2: one row a measurement (name, date, X, Y, Z) with the
 // projects that hold it beside it, and who measured. 3: the same, with every index made when
 // the schema is (a connection to an up-to-date database makes nothing). 4: the standards
-// library beside them.
-inline constexpr int kSchemaVersion = 4;
+// library beside them. 5: the lab's record: each measurement numbered, with its latest
+// judgement's whole text, the projects' samples removed kept and marked, and the append-only,
+// hash-linked table of events.
+inline constexpr int kSchemaVersion = 5;
 
 // A save's recording waiting in the local queue's outbox: the project file's bytes as they were
 // written and what judges them, kept before the file replaced the old one. Rows are made from
@@ -65,9 +69,22 @@ class HistoryDatabase {
     ~HistoryDatabase();
 
     // Adds the rows in one transaction; a measurement already there (same sample name, date and
-    // X, Y, Z) is left as it is, its project noted beside it. The number of measurements added,
-    // or nothing on failure (then none is added).
+    // X, Y, Z) is recorded once, its project noted beside it. In a history (not a queue) every
+    // row also makes the events it implies (recorded, judged, renamed; see record_events.h).
+    // The number of measurements added, or nothing on failure (then none is added).
     std::optional<int> add(const std::vector<HistoryRow>& rows, QString& problem);
+    // The whole project the adds until finishProject belong to (rows of one saved file), so
+    // that renames and removals are found; `send` must outlive them. finishProject marks what
+    // the project no longer holds, within the transaction of beginRows.
+    void beginProject(ProjectSend* send) { send_ = send; }
+    bool finishProject(QString& problem);
+    // Events of no one measurement (a signature, a change of settings), linked and appended in
+    // one transaction. False with `problem` on failure.
+    bool appendOwnEvents(std::vector<Event> events, QString& problem);
+    // The chain of events walked; the events a filter finds, oldest first.
+    std::optional<Verification> verify(QString& problem);
+    std::optional<std::vector<Event>> events(const EventFilter& filter, QString& problem);
+    QSqlDatabase connection() const { return db(); }
     // Every add from beginRows to finishRows in one transaction (each add then a savepoint of
     // it, undone alone when it fails): a large save's index pages are written once, not once
     // an add. finishRows makes them lasting (`keep`) or undoes them all.
@@ -150,7 +167,8 @@ class HistoryDatabase {
     QSqlDatabase db() const;
     bool upgradeSchema(QString& problem);
     // One step of the schema: `statements` and the stamp of `version`, in one transaction.
-    bool migrated(int version, const QStringList& statements, QString& problem);
+    bool migrated(int version, const QStringList& statements,
+                  bool (*after)(QSqlDatabase&, QString&), QString& problem);
     // Whether a measurements table found without this program's stamp has exactly its columns
     // and its unique key.
     bool trustedTable(QString& problem);
@@ -158,6 +176,8 @@ class HistoryDatabase {
     QString connection_;  // empty once moved from
     bool busy_ = false;
     bool inRows_ = false;  // between beginRows and finishRows
+    bool queue_ = false;   // a local queue: rows only, no events
+    ProjectSend* send_ = nullptr;
 };
 
 }  // namespace history

@@ -2,7 +2,15 @@
 
 #include <variant>
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "history/event_log.h"
 #include "history/history_columns.h"
+#include "history/judgement.h"
+#include "history/record_events.h"
+#include "history/sql_outcome.h"
 #include "history/standards_table.h"
 
 namespace history {
@@ -18,9 +26,12 @@ bool isText(const Column& column) {
 }
 
 // The measurements table's definition under `name`, without the columns `leftOut` (an older
-// version's table): the unique key makes recording idempotent.
-QString measurementsTable(const QString& name, const QStringList& leftOut = {}) {
+// version's table): the unique key makes recording idempotent. `id`: the type of its number, where
+// it has one (version 5 on).
+QString measurementsTable(const QString& name, const QStringList& leftOut = {},
+                          const QString& id = {}) {
     QStringList columns;
+    if (!id.isEmpty()) columns << "id " + id + " PRIMARY KEY";
     for (const Column& column : kColumns) {
         if (leftOut.contains(column.name)) continue;
         columns << QString("%1 %2%3").arg(column.name, isText(column) ? "TEXT" : "DOUBLE PRECISION",
@@ -34,6 +45,28 @@ const QString kProjectsTable =
     "CREATE TABLE IF NOT EXISTS measurement_projects (sample TEXT NOT NULL, measured TEXT NOT "
     "NULL, x DOUBLE PRECISION NOT NULL, y DOUBLE PRECISION NOT NULL, z DOUBLE PRECISION NOT "
     "NULL, project TEXT NOT NULL, UNIQUE (sample, measured, x, y, z, project))";
+
+// Version 5's: a sample removed from a project stays, marked with the time of its removal.
+const QString kProjectsTableWithRemovals =
+    "CREATE TABLE IF NOT EXISTS measurement_projects (sample TEXT NOT NULL, measured TEXT NOT "
+    "NULL, x DOUBLE PRECISION NOT NULL, y DOUBLE PRECISION NOT NULL, z DOUBLE PRECISION NOT "
+    "NULL, project TEXT NOT NULL, deleted TEXT, UNIQUE (sample, measured, x, y, z, project))";
+
+// The number of a measurement: SQLite's row id itself, a plain key on PostgreSQL (numbers are
+// given by the program while it holds the chain of events).
+QString idType(bool postgres) {
+    return postgres ? "BIGINT" : "INTEGER";
+}
+
+// Version 2's to 4's measurement columns: all but the judgement's whole text.
+QStringList columnsBefore5() {
+    QStringList names;
+    for (const Column& column : kColumns) {
+        if (column.name != QString(kJudgementColumns[std::size(kJudgementColumns) - 1]))
+            names << column.name;
+    }
+    return names;
+}
 
 QStringList indexes(bool postgres) {
     QStringList statements = {
@@ -55,7 +88,7 @@ QStringList indexes(bool postgres) {
 // copied the samples): the earliest recorded kept, every project that held it beside it, and
 // who measured.
 QStringList oneRowAMeasurement(bool postgres) {
-    const QStringList notYet = {"standard", "standard_version"};
+    const QStringList notYet = {"standard", "standard_version", "judgement"};
     QStringList copied;  // version 1's columns: all but the operator and the standard
     for (const Column& column : kColumns) {
         if (column.name != QString("operator") && !notYet.contains(column.name))
@@ -89,10 +122,111 @@ QStringList standardsLibrary(bool) {
            standardsSchema();
 }
 
+// The indexes of version 5 on: a project's samples found by their date and X, Y, Z (a rename).
+QStringList recordIndexes(bool postgres) {
+    return indexes(postgres) +
+           QStringList{"CREATE INDEX IF NOT EXISTS measurement_projects_place ON "
+                       "measurement_projects (project, measured, x, y, z)"};
+}
+
+// 5: the lab's record. Each measurement numbered in the order it was recorded, with its latest
+// judgement's text; a project's sample removed kept and marked; the events.
+QStringList labRecord(bool postgres) {
+    const QString before = columnsBefore5().join(", ");
+    // A text an older table let be NULL where this one needs one reads empty.
+    QStringList selected;
+    for (const Column& column : kColumns) {
+        if (!columnsBefore5().contains(column.name)) continue;
+        selected << (column.required && isText(column)
+                         ? QString("COALESCE(%1, '')").arg(column.name)
+                         : QString(column.name));
+    }
+    QStringList refusedBefore;
+    for (const Column& column : kColumns) {
+        if (columnsBefore5().contains(column.name))
+            refusedBefore << QString("%1 %2").arg(column.name,
+                                                  isText(column) ? "TEXT" : "DOUBLE PRECISION");
+    }
+    return QStringList{
+               measurementsTable("measurements_v5", {}, idType(postgres)),
+               QString("INSERT INTO measurements_v5 (id, %1) SELECT row_number() OVER (ORDER BY "
+                       "recorded, sample, measured, x, y, z), %2 FROM measurements")
+                   .arg(before, selected.join(", ")),
+               "DROP TABLE measurements",
+               "ALTER TABLE measurements_v5 RENAME TO measurements",
+               "ALTER TABLE measurement_projects ADD COLUMN deleted TEXT",
+               // The local queue's refused rows (made when first needed) take the new column.
+               "CREATE TABLE IF NOT EXISTS refused (" + refusedBefore.join(", ") +
+                   ", reason TEXT NOT NULL, refused_at TEXT NOT NULL)",
+               "ALTER TABLE refused ADD COLUMN judgement TEXT",
+           } +
+           recordIndexes(postgres) + eventsSchema(postgres);
+}
+
+// Version 5's events of what the history held: each measurement recorded, then judged as its
+// columns say, in the order of their numbers, linked in one chain.
+bool chainOfRecord(QSqlDatabase& db, QString& problem) {
+    QSqlQuery read(db), keep(db);
+    read.setForwardOnly(true);
+    if (!read.prepare(QString("SELECT id, %1 FROM measurements WHERE id > ? ORDER BY id LIMIT "
+                              "5000")
+                          .arg(columnNames())) ||
+        !keep.prepare("UPDATE measurements SET judgement = ? WHERE id = ?")) {
+        problem = why(read.lastError().isValid() ? read.lastError() : keep.lastError());
+        return false;
+    }
+    bool busy = false;
+    auto chain = holdChain(db, problem, busy);
+    if (!chain) return false;
+    long long last = 0;
+    for (;;) {
+        read.addBindValue(last);
+        if (!read.exec()) {
+            problem = why(read.lastError());
+            return false;
+        }
+        std::vector<Event> events;
+        std::vector<std::pair<long long, QString>> judgements;
+        while (read.next()) {
+            last = read.value(0).toLongLong();
+            const HistoryRow r = rowFrom(read, 1);
+            const QString judgement = judgementText(r, {});
+            judgements.emplace_back(last, judgement);
+            Event recorded;
+            recorded.measurement = last;
+            recorded.kind = event_kind::kRecorded;
+            recorded.time = r.recorded;
+            recorded.operatorName = r.operatorName;
+            recorded.workstation = r.workstation;
+            recorded.project = r.project;
+            recorded.sample = r.sample;
+            recorded.detail = recordedDetailOf(r);
+            Event judged = recorded;
+            judged.kind = event_kind::kJudged;
+            judged.detail = judgement;
+            for (Event* e : {&recorded, &judged}) {
+                chain->link(*e);
+                events.push_back(std::move(*e));
+            }
+        }
+        if (judgements.empty()) return true;
+        for (const auto& [id, judgement] : judgements) {
+            keep.addBindValue(judgement);
+            keep.addBindValue(id);
+            if (!keep.exec()) {
+                problem = why(keep.lastError());
+                return false;
+            }
+        }
+        if (!appendEvents(db, events, problem, busy)) return false;
+    }
+}
+
 constexpr Migration kMigrations[] = {
     {2, oneRowAMeasurement},
     {3, everyIndex},
     {4, standardsLibrary},
+    {5, labRecord, chainOfRecord},
 };
 
 }  // namespace
@@ -102,8 +236,9 @@ std::span<const Migration> migrations() {
 }
 
 QStringList newestSchema(bool postgres) {
-    return QStringList{measurementsTable("measurements"), kProjectsTable} + indexes(postgres) +
-           standardsSchema();
+    return QStringList{measurementsTable("measurements", {}, idType(postgres)),
+                       kProjectsTableWithRemovals} +
+           recordIndexes(postgres) + standardsSchema() + eventsSchema(postgres);
 }
 
 }  // namespace history

@@ -3,6 +3,7 @@
 // next number and kSchemaVersion raised to it; a step once released is never changed.
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -12,6 +13,8 @@ namespace history {
 struct Migration {
     int version;                                // the version the step makes
     QStringList (*statements)(bool postgres);  // run in one transaction with its stamp
+    // What the step does beyond statements, in the same transaction after them (none: null).
+    bool (*after)(QSqlDatabase& db, QString& problem) = nullptr;
 };
 
 // The steps after version 1, in order.

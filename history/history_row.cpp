@@ -7,6 +7,7 @@
 #include "color/formula.h"
 #include "color/verdicts.h"
 #include "color/whiteness.h"
+#include "history/judgement.h"
 #include "store/sample_date.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
@@ -34,6 +35,10 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
     const QString workstation = QSysInfo::machineHostName();
     const color::FormulaChoice formula = color::formulaChoice(ctrl);
     const bool other = formula.formula != color::Formula::MeterDE;
+    OtherLimits otherLimits;
+    otherLimits.dLCast = ctrl.dLCast, otherLimits.daCast = ctrl.daCast;
+    otherLimits.dbCast = ctrl.dbCast;
+    otherLimits.whitenessPass = ctrl.whitenessPass, otherLimits.whitenessCast = ctrl.whitenessCast;
     std::vector<HistoryRow> rows;
     const auto add = [&](const store::Sample& s) {
         HistoryRow row;
@@ -63,6 +68,7 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
             row.standard = QString::fromStdString(named->name);
             row.standardVersion = named->version;
         }
+        row.judgement = judgementText(row, otherLimits);
         rows.push_back(std::move(row));
     };
     if (records.empty()) {

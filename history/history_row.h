@@ -34,6 +34,8 @@ struct HistoryRow {
     // judged against a standard of no name.
     QString standard;
     std::optional<double> standardVersion;
+    // The whole judgement as one text (judgementText): what the lab's record compares and keeps.
+    QString judgement;
 };
 
 // What process control reads of a recorded sample: where it is, what was measured and its

@@ -24,6 +24,9 @@ struct Location {
     QString user, host, database;
     int port = 5432;
     QString options;  // PostgreSQL: the libpq options passed on (sslmode and the like), quoted
+    // A workstation's local queue, not a history: its rows wait to be sent, and nothing of the
+    // lab's record (events) is made in it.
+    bool queue = false;
     QString describe() const;  // for messages: the file, or user@host:port/db
 };
 

@@ -72,8 +72,12 @@ void appendNumber(std::string& out, std::optional<double> value) {
     out.append(digits, end);
 }
 
-void appendRow(std::string& out, const HistoryRow& row) {
+void appendRow(std::string& out, const HistoryRow& row, const long long* ord = nullptr) {
     bool first = true;
+    if (ord) {
+        out += std::to_string(*ord);
+        first = false;
+    }
     for (const Column& column : kColumns) {
         if (!first) out += '\t';
         first = false;
@@ -105,13 +109,26 @@ class Session {
     }
 
     // The rows sent in COPY's text format, `columns` in the order of kColumns.
-    bool copy(const std::string& columns, const std::vector<HistoryRow>& rows) {
-        if (!run("COPY vexa_incoming (" + columns + ") FROM STDIN", PGRES_COPY_IN)) return false;
+    bool copy(const std::string& columns, const std::vector<HistoryRow>& rows,
+              bool numbered = false) {
+        long long ord = 0;
+        return copyInto("vexa_incoming", (numbered ? "ord, " : "") + columns, rows.size(),
+                        [&](std::string& stream, std::size_t i) {
+                            appendRow(stream, rows[i], numbered ? &ord : nullptr);
+                            ++ord;
+                        });
+    }
+
+    // `count` lines, each written by `line`, into `table (columns)` through COPY.
+    template <typename Line>
+    bool copyInto(const std::string& table, const std::string& columns, std::size_t count,
+                  Line line) {
+        if (!run("COPY " + table + " (" + columns + ") FROM STDIN", PGRES_COPY_IN)) return false;
         std::string stream;
         stream.reserve(kSendBytes + 4096);
         bool sent = true;
-        for (const HistoryRow& row : rows) {
-            appendRow(stream, row);
+        for (std::size_t i = 0; i < count; ++i) {
+            line(stream, i);
             if (stream.size() >= kSendBytes) {
                 sent = put(stream);
                 if (!sent) break;
@@ -155,44 +172,71 @@ class Session {
     PGconn* connection_;
 };
 
+void appendEvent(std::string& out, const Event& e) {
+    out += std::to_string(e.id);
+    out += '\t';
+    out += e.measurement ? std::to_string(*e.measurement) : std::string("\\N");
+    for (const QString* text : {&e.kind, &e.time, &e.operatorName, &e.workstation, &e.project,
+                                &e.sample, &e.reason, &e.detail}) {
+        out += '\t';
+        appendText(out, *text);
+    }
+    out += '\t';
+    out += e.previous.toStdString();
+    out += '\t';
+    out += e.hash.toStdString();
+    out += '\n';
+}
+
 }  // namespace
 
-std::optional<int> addRowsToPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                                     QString& problem, bool& busy) {
+bool stageRowsInPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
+                         QString& problem, bool& busy) {
     busy = false;
     PGconn* const connection = handleOf(db);
     if (!connection || !libpq()) {
-        // Not the rows' fault: they wait in the queue rather than being set aside.
         problem = "the PostgreSQL connection has no libpq handle";
         busy = true;
-        return std::nullopt;
+        return false;
     }
     Session session(connection);
     const std::string columns = columnNames().toStdString();
-    Result inserted;
-    // The session's own table of incoming rows: the measurements' columns, none of their
-    // constraints, so a row the history refuses is refused by the history's table itself.
+    // The measurements' columns, none of their constraints: a row the history refuses is
+    // refused by the history's table itself.
     const bool done =
-        session.run(
-            "CREATE TEMP TABLE IF NOT EXISTS vexa_incoming ON COMMIT DELETE ROWS AS "
-            "SELECT " +
-                columns + " FROM measurements WITH NO DATA",
-            PGRES_COMMAND_OK) &&
-        session.run("TRUNCATE vexa_incoming", PGRES_COMMAND_OK) && session.copy(columns, rows) &&
-        session.run("INSERT INTO measurements (" + columns + ") SELECT " + columns +
-                        " FROM vexa_incoming ON CONFLICT DO NOTHING",
-                    PGRES_COMMAND_OK, &inserted) &&
-        session.run(
-            "INSERT INTO measurement_projects (sample, measured, x, y, z, project) "
-            "SELECT sample, measured, x, y, z, project FROM vexa_incoming ON CONFLICT DO "
-            "NOTHING",
-            PGRES_COMMAND_OK);
+        session.run("CREATE TEMP TABLE IF NOT EXISTS vexa_incoming ON COMMIT DELETE ROWS AS "
+                    "SELECT 0::bigint AS ord, " +
+                        columns + " FROM measurements WITH NO DATA",
+                    PGRES_COMMAND_OK) &&
+        session.run("TRUNCATE vexa_incoming", PGRES_COMMAND_OK) &&
+        session.copy(columns, rows, true) &&
+        session.run("ANALYZE vexa_incoming", PGRES_COMMAND_OK);
     if (!done) {
         problem = session.problem;
         busy = session.busy;
-        return std::nullopt;
     }
-    return std::atoi(libpq()->cmdTuples(inserted.get()));
+    return done;
+}
+
+bool appendEventsToPostgres(const QSqlDatabase& db, const std::vector<Event>& events,
+                            QString& problem, bool& busy) {
+    busy = false;
+    PGconn* const connection = handleOf(db);
+    if (!connection || !libpq()) {
+        problem = "the PostgreSQL connection has no libpq handle";
+        busy = true;
+        return false;
+    }
+    Session session(connection);
+    const bool done = session.copyInto("events", kEventColumns, events.size(),
+                                       [&](std::string& stream, std::size_t i) {
+                                           appendEvent(stream, events[i]);
+                                       });
+    if (!done) {
+        problem = session.problem;
+        busy = session.busy;
+    }
+    return done;
 }
 
 }  // namespace history

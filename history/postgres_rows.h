@@ -1,6 +1,6 @@
 // Rows into a PostgreSQL history through libpq's COPY: the values travel as data in the COPY
 // stream, never as SQL text, and the server reads them at its bulk speed. They land in a
-// temporary table of the session and go on from there with the unique keys' ON CONFLICT.
+// temporary table of the session, from which the lab's record takes what is new to it.
 #pragma once
 
 #include <QSqlDatabase>
@@ -8,15 +8,17 @@
 #include <optional>
 #include <vector>
 
+#include "history/event_log.h"
 #include "history/history_row.h"
 
 namespace history {
 
-// Adds `rows` within the transaction open on `db` (a PostgreSQL connection of Qt's). The
-// measurements added, or nothing with `problem` (the server's message, first line) and `busy`
-// (a lock or statement timeout, a conflict with another transaction) set; the caller then
-// undoes the transaction.
-std::optional<int> addRowsToPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                                     QString& problem, bool& busy);
+// The rows into the session's table of incoming rows (vexa_incoming: `ord`, the row's place in
+// `rows`, then the measurements' columns) through COPY, emptied first.
+bool stageRowsInPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
+                         QString& problem, bool& busy);
+// The linked events into the events table through COPY, within the transaction open on `db`.
+bool appendEventsToPostgres(const QSqlDatabase& db, const std::vector<Event>& events,
+                            QString& problem, bool& busy);
 
 }  // namespace history

@@ -20,6 +20,7 @@ Location queueLocation(const QString& folder) {
     Location queue;
     queue.kind = Location::Kind::Sqlite;
     queue.sqlitePath = QDir(folder).filePath(kQueueFileName);
+    queue.queue = true;
     return queue;
 }
 

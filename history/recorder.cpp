@@ -110,6 +110,35 @@ bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& res
 // bounded memory.
 constexpr int kRowsPerOffer = 5000;
 
+// The settings of an entry recorded where they changed, and whether the history held its project
+// before; where it did, every sample of the file noted, so that a rename is told from a sample
+// added beside one still there. False with `problem` when the history or the entry fails.
+bool beganProject(HistoryDatabase& target, const OutboxEntry& entry, const PieceReader& pieces,
+                  ProjectSend& send, QString& problem) {
+    QSqlDatabase db = target.connection();
+    bool busy = false;
+    const qsizetype named = entry.settings.indexOf("standard=");
+    const QByteArray settings = named < 0 ? entry.settings : entry.settings.left(named);
+    if (!recordSettings(db, text::fromGbk(settings.toStdString()), send, problem, busy))
+        return false;
+    const auto held = projectHeld(db, entry.project, problem);
+    if (!held) return false;
+    send.held = *held;
+    if (send.held) {
+        const bool read = forEachRowChunk(entry, pieces, kRowsPerOffer, [&](const auto& rows) {
+            for (const HistoryRow& r : rows)
+                send.inFile.insert(identityOf(r.sample, r.measured, r.X, r.Y, r.Z));
+            return true;
+        });
+        if (!read) {
+            problem = QString("queue: the entry for %1 cannot be read").arg(entry.project);
+            return false;
+        }
+    }
+    target.beginProject(&send);
+    return true;
+}
+
 // The outbox's entries into the history, oldest first, each removed once all its rows were
 // offered (refused ones set aside). Entries kept meanwhile by another program wait for the
 // next send; an entry sent twice adds nothing twice.
@@ -137,6 +166,18 @@ bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& 
         const PieceReader pieces = [&](const PieceTaker& take) {
             return queue->forEachPiece(*entry, take, problem);
         };
+        // What the save implies beside its rows: its settings where they changed, and, for a
+        // project the history held, the samples renamed or removed since.
+        ProjectSend send;
+        send.project = entry->project;
+        send.time = entry->recorded;
+        send.operatorName = entry->operatorName;
+        send.workstation = entry->workstation;
+        if (!beganProject(target, *entry, pieces, send, problem)) {
+            target.finishRows(false, problem);
+            result.problem = problem;
+            return false;
+        }
         const bool whole = forEachRowChunk(*entry, pieces, kRowsPerOffer, [&](const auto& rows) {
             const Offered offered = offer(target, rows);
             if (!offered.reached) {
@@ -149,9 +190,15 @@ bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& 
             return true;
         });
         if (!reached || !whole) {
+            target.beginProject(nullptr);
             target.finishRows(false, problem);
             if (!reached) return false;
             result.problem = QString("queue: the entry for %1 cannot be read").arg(entry->project);
+            return false;
+        }
+        if (!target.finishProject(problem)) {
+            target.finishRows(false, problem);
+            result.problem = problem;
             return false;
         }
         if (!target.finishRows(true, problem)) {

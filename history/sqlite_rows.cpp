@@ -31,8 +31,7 @@ int bindText(sqlite3_stmt* statement, int index, const QString& text) {
                                 static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_STATIC);
 }
 
-int bindRow(sqlite3_stmt* statement, const HistoryRow& row) {
-    int index = 0;
+int bindRow(sqlite3_stmt* statement, const HistoryRow& row, int index = 0) {
     for (const Column& column : kColumns) {
         ++index;
         const int rc = std::visit(
@@ -106,7 +105,89 @@ class SharedText {
     QString value_;
 };
 
+int bindEvent(sqlite3_stmt* statement, const Event& e) {
+    int rc = sqlite()->bindInt64(statement, 1, e.id);
+    if (rc == SQLITE_OK)
+        rc = e.measurement ? sqlite()->bindInt64(statement, 2, *e.measurement)
+                           : sqlite()->bindNull(statement, 2);
+    int index = 3;
+    for (const QString* text : {&e.kind, &e.time, &e.operatorName, &e.workstation, &e.project,
+                                &e.sample, &e.reason, &e.detail}) {
+        if (rc == SQLITE_OK) rc = bindText(statement, index, *text);
+        ++index;
+    }
+    const QString previous = QString::fromLatin1(e.previous), hash = QString::fromLatin1(e.hash);
+    if (rc == SQLITE_OK) rc = bindText(statement, index++, previous);
+    if (rc == SQLITE_OK) rc = bindText(statement, index, hash);
+    // Bound as SQLITE_STATIC: the step must come while the two texts live.
+    if (rc == SQLITE_OK) rc = stepped(statement);
+    return rc;
+}
+
 }  // namespace
+
+bool stageRowsInSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
+                       QString& problem, bool& busy) {
+    busy = false;
+    sqlite3* const handle = handleOf(db);
+    if (!handle || !sqlite()) {
+        problem = "the SQLite connection has no database handle";
+        busy = true;
+        return false;
+    }
+    const auto failed = [&] {
+        const int rc = sqlite()->extendedErrcode(handle);
+        busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        problem = QString::fromUtf8(sqlite()->errmsg(handle));
+        return false;
+    };
+    const QString columns = columnNames();
+    const Statement make = prepared(
+        handle, "CREATE TEMP TABLE IF NOT EXISTS vexa_incoming (ord INTEGER PRIMARY KEY, " +
+                    columns + ")");
+    if (!make || stepped(make.get()) != SQLITE_OK) return failed();
+    const Statement empty = prepared(handle, "DELETE FROM vexa_incoming");
+    if (!empty || stepped(empty.get()) != SQLITE_OK) return failed();
+    const QStringList placeholders(static_cast<qsizetype>(std::size(kColumns)) + 1,
+                                   QStringLiteral("?"));
+    const Statement insert = prepared(handle, QString("INSERT INTO vexa_incoming (ord, %1) "
+                                                      "VALUES (%2)")
+                                                  .arg(columns, placeholders.join(',')));
+    if (!insert) return failed();
+    sqlite3_int64 ord = 0;
+    for (const HistoryRow& r : rows) {
+        int rc = sqlite()->bindInt64(insert.get(), 1, ord++);
+        if (rc == SQLITE_OK) rc = bindRow(insert.get(), r, 1);
+        if (rc == SQLITE_OK) rc = stepped(insert.get());
+        if (rc != SQLITE_OK) return failed();
+    }
+    return true;
+}
+
+bool appendEventsToSqlite(const QSqlDatabase& db, const std::vector<Event>& events,
+                          QString& problem, bool& busy) {
+    busy = false;
+    sqlite3* const handle = handleOf(db);
+    if (!handle || !sqlite()) {
+        problem = "the SQLite connection has no database handle";
+        busy = true;
+        return false;
+    }
+    const auto failed = [&] {
+        const int rc = sqlite()->extendedErrcode(handle);
+        busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        problem = QString::fromUtf8(sqlite()->errmsg(handle));
+        return false;
+    };
+    const Statement insert = prepared(
+        handle, QString("INSERT INTO events (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                    .arg(kEventColumns));
+    if (!insert) return failed();
+    for (const Event& e : events) {
+        if (bindEvent(insert.get(), e) != SQLITE_OK) return failed();
+    }
+    return true;
+}
 
 std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& db,
                                                            const QString& sql,

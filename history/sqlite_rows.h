@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "history/event_log.h"
 #include "history/history_row.h"
 
 namespace history {
@@ -19,6 +20,13 @@ namespace history {
 std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
                                    QString& problem, bool& busy);
 
+// The rows into the session's table of incoming rows (vexa_incoming: `ord`, the row's place in
+// `rows`, then the measurements' columns), emptied first. False with `problem` and `busy` set.
+bool stageRowsInSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
+                       QString& problem, bool& busy);
+// The linked events into the events table, within the transaction open on `db`.
+bool appendEventsToSqlite(const QSqlDatabase& db, const std::vector<Event>& events,
+                          QString& problem, bool& busy);
 // The rows of a query that selects kSeriesColumns, `values` (text) bound to its placeholders in
 // turn, read straight into the rows by SQLite's own statements (Qt's reading makes a QVariant
 // of each value, most of a large series' time), room made for `expected` rows at once. Nothing,

@@ -20,6 +20,7 @@
 #include "history/recorder.h"
 #include "history/standards_library.h"
 #include "tests/history/history_support.h"
+#include "tests/history/lab_record_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -67,6 +68,7 @@ class PostgresHistoryTest : public testing::Test {
             q.exec("DROP TABLE IF EXISTS schema_version");
             q.exec("DROP TABLE IF EXISTS standards");
             q.exec("DROP TABLE IF EXISTS standards_unsent");
+            q.exec("DROP TABLE IF EXISTS events");
             db.close();
         }
         QSqlDatabase::removeDatabase("reset");
@@ -142,7 +144,32 @@ TEST_F(PostgresHistoryTest, AFirstSchemaHistoryIsUpgradedOnTheServer) {
     ASSERT_EQ(copies->size(), 1u);
     EXPECT_EQ((*copies)[0].project, "/lab/lot.col") << "the earliest recorded kept";
     EXPECT_EQ((*copies)[0].L, 93.1);
+    // Each measurement recorded and judged in the lab's record, one chain.
+    const auto found = db->verify(problem);
+    ASSERT_TRUE(found) << problem.toStdString();
+    EXPECT_EQ(found->events, 4);
+    EXPECT_FALSE(found->firstBroken);
     EXPECT_EQ(history::record(testsupport::rowsFor("/lab/new.col", 2), folder()).added, 2);
+}
+
+// The lab's record on the server: every judgement, rename and removal, and the chain broken
+// behind the program's back named.
+TEST_F(PostgresHistoryTest, TheRecordKeepsEveryJudgementRenameAndRemoval) {
+    QString problem;
+    const auto location = history::parseLocation(url, problem);
+    ASSERT_TRUE(location);
+    testsupport::expectTheLabRecordKeepsWhatWasDone(
+        folder(), [&] { return history::HistoryDatabase::open(*location, problem); },
+        [&](const QString& sql) {
+            {
+                QSqlDatabase db = connectTo(*location, "behind");
+                ASSERT_TRUE(db.open());
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("behind");
+        });
 }
 
 // Names are outside input: quotes, backslashes and SQL in a name are data, stored as they are.

@@ -178,7 +178,7 @@ TEST_F(HistoryTest, ATableItDidNotMakeIsNotAdopted) {
           "dastar REAL, dbstar REAL, destar REAL, formula TEXT, formula_de REAL, std_l REAL, "
           "std_a REAL, std_b REAL, de_pass REAL, de_cast REAL, dl_tol REAL, da_tol REAL, "
           "db_tol REAL, verdict TEXT, workstation TEXT, recorded TEXT, capture TEXT, operator "
-          "TEXT, standard TEXT, standard_version REAL)",
+          "TEXT, standard TEXT, standard_version REAL, judgement TEXT, id INTEGER)",
           "INSERT INTO measurements (project, sample) VALUES ('/x.col', 'S1')"},
          "no unique key"},
         {"other columns",
@@ -332,6 +332,11 @@ TEST_F(HistoryTest, AnOlderSchemaIsBroughtUpStepByStep) {
         if (db) {
             EXPECT_EQ(*db->count(problem), 1) << "the row kept";
             EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
+            // The lab's record made of what it held: recorded and judged, one chain.
+            const auto found = db->verify(problem);
+            ASSERT_TRUE(found) << problem.toStdString();
+            EXPECT_EQ(found->events, 2);
+            EXPECT_FALSE(found->firstBroken);
         }
         const QStringList found = columnsOf();
         for (const QString& name : c.after)
@@ -450,7 +455,8 @@ TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
 }
 
 // Each row names the library standard its sample was judged against, as the project's side file
-// says; rows recorded before the standard changed keep the version they were judged by.
+// says; judged again by a new version, the row shows it and the record keeps the judgement by the
+// version before.
 TEST_F(HistoryTest, RowsNameTheLibraryStandardAndItsVersion) {
     const std::string project = dir.file("named.col");
     testsupport::writeBytes(
@@ -460,7 +466,8 @@ TEST_F(HistoryTest, RowsNameTheLibraryStandardAndItsVersion) {
         project, store::ProjectStandard{"纸 B-7", 1, true, 94.8, 0.6, -3.8}));
     const color::CtrlRecord ctrl = testsupport::defaultTolerances();
     ASSERT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 8);
-    // Version 2 of the same standard: the rows recorded stay named by version 1.
+    // Version 2 of the same standard: the rows show it, each with its judgement by version 1
+    // before in the record.
     ASSERT_TRUE(store::saveProjectStandard(
         project, store::ProjectStandard{"纸 B-7", 2, true, 94.8, 0.6, -3.8}));
     history::recordProjectFile(project, ctrl, {}, folder(), history::Unchanged::RecordAgain);
@@ -470,8 +477,20 @@ TEST_F(HistoryTest, RowsNameTheLibraryStandardAndItsVersion) {
     const auto rows = database()->find(named, problem);
     ASSERT_TRUE(rows) << problem.toStdString();
     ASSERT_EQ(rows->size(), 8u);
-    for (const history::HistoryRow& row : *rows)
-        EXPECT_EQ(row.standardVersion, 1.0) << row.sample.toStdString();
+    for (const history::HistoryRow& row : *rows) {
+        SCOPED_TRACE(row.sample.toStdString());
+        EXPECT_EQ(row.standardVersion, 2.0);
+        history::EventFilter of;
+        of.sample = row.sample;
+        const auto events = database()->events(of, problem);
+        ASSERT_TRUE(events) << problem.toStdString();
+        std::vector<int> versions;
+        for (const history::Event& e : *events) {
+            if (e.kind == history::event_kind::kJudged)
+                versions.push_back(e.detail.contains("\"version\":1") ? 1 : 2);
+        }
+        EXPECT_EQ(versions, (std::vector<int>{1, 2}));
+    }
     named.standard = "other";
     EXPECT_EQ(database()->find(named, problem)->size(), 0u);
     // A project without a side file names none.

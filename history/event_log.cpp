@@ -1,0 +1,189 @@
+#include "history/event_log.h"
+
+#include <QCryptographicHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "history/postgres_rows.h"
+#include "history/sql_outcome.h"
+#include "history/sqlite_rows.h"
+
+namespace history {
+namespace {
+
+// Any number will do, as long as every program of the lab takes the same one.
+constexpr const char* kChainLock = "SELECT pg_advisory_xact_lock(60600539)";
+
+Event eventFrom(const QSqlQuery& q) {
+    Event e;
+    int i = 0;
+    e.id = q.value(i++).toLongLong();
+    if (const QVariant m = q.value(i++); !m.isNull()) e.measurement = m.toLongLong();
+    for (QString* text : {&e.kind, &e.time, &e.operatorName, &e.workstation, &e.project, &e.sample,
+                          &e.reason, &e.detail})
+        *text = q.value(i++).toString();
+    e.previous = q.value(i++).toString().toLatin1();
+    e.hash = q.value(i++).toString().toLatin1();
+    return e;
+}
+
+}  // namespace
+
+QByteArray chainStart() {
+    return QByteArray(64, '0');
+}
+
+QByteArray eventHash(const Event& e) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(e.previous);
+    const QByteArray unit("\x1f");
+    hash.addData(unit);
+    hash.addData(QByteArray::number(e.id));
+    hash.addData(unit);
+    if (e.measurement) hash.addData(QByteArray::number(*e.measurement));
+    for (const QString* text : {&e.kind, &e.time, &e.operatorName, &e.workstation, &e.project,
+                                &e.sample, &e.reason, &e.detail}) {
+        hash.addData(unit);
+        hash.addData(text->toUtf8());
+    }
+    return hash.result().toHex();
+}
+
+QStringList eventsSchema(bool postgres) {
+    const QString id = postgres ? "BIGINT PRIMARY KEY" : "INTEGER PRIMARY KEY";
+    return {
+        "CREATE TABLE IF NOT EXISTS events (id " + id +
+            ", measurement BIGINT, kind TEXT NOT NULL, time TEXT NOT NULL, operator TEXT, "
+            "workstation TEXT, project TEXT, sample TEXT, reason TEXT, detail TEXT, previous "
+            "TEXT NOT NULL, hash TEXT NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS events_measurement ON events (measurement)",
+        "CREATE INDEX IF NOT EXISTS events_sample ON events (sample)",
+        // The few events of no one measurement (settings, standards, signatures), found
+        // without walking the many.
+        "CREATE INDEX IF NOT EXISTS events_other ON events (kind, id) WHERE measurement IS NULL",
+    };
+}
+
+void EventChain::link(Event& event) {
+    event.id = ++lastId_;
+    event.previous = lastHash_;
+    event.hash = eventHash(event);
+    lastHash_ = event.hash;
+}
+
+std::optional<EventChain> holdChain(QSqlDatabase& db, QString& problem, bool& busy) {
+    QSqlQuery q(db);
+    // SQLite takes its write lock at the first statement that writes, even one that changes
+    // nothing: taken here, no other program appends between the read of the last event and
+    // this transaction's end.
+    const bool held = db.driverName() == "QPSQL"
+                          ? q.exec(kChainLock)
+                          : q.exec("UPDATE schema_version SET version = version WHERE 0 = 1");
+    if (!held || !q.exec("SELECT id, hash FROM events ORDER BY id DESC LIMIT 1")) {
+        problem = why(q.lastError());
+        busy = isBusy(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next()) return EventChain(0, chainStart());
+    return EventChain(q.value(0).toLongLong(), q.value(1).toString().toLatin1());
+}
+
+bool appendEvents(QSqlDatabase& db, const std::vector<Event>& events, QString& problem,
+                  bool& busy) {
+    if (events.empty()) return true;
+    return db.driverName() == "QPSQL" ? appendEventsToPostgres(db, events, problem, busy)
+                                      : appendEventsToSqlite(db, events, problem, busy);
+}
+
+std::optional<Verification> verifyChain(const QSqlDatabase& db, QString& problem) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QString("SELECT %1 FROM events ORDER BY id").arg(kEventColumns))) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    Verification found;
+    QByteArray before = chainStart();
+    while (q.next()) {
+        const Event e = eventFrom(q);
+        ++found.events;
+        if (found.firstBroken) continue;
+        if (e.previous != before) {
+            found.firstBroken = e.id;
+            found.what = "与前一条事件的链接不符";
+        } else if (eventHash(e) != e.hash) {
+            found.firstBroken = e.id;
+            found.what = "内容与其散列值不符";
+        }
+        before = e.hash;
+    }
+    if (q.lastError().isValid()) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<std::vector<Event>> findEvents(const QSqlDatabase& db, const EventFilter& filter,
+                                             QString& problem) {
+    QStringList where;
+    QVariantList values;
+    if (!filter.sample.isEmpty()) {
+        where << "(sample = ? OR measurement IN (SELECT id FROM measurements WHERE sample = ?))";
+        values << filter.sample << filter.sample;
+    }
+    if (filter.measurement) {
+        where << "measurement = ?";
+        values << *filter.measurement;
+    }
+    if (!filter.project.isEmpty()) {
+        where << "project LIKE ? ESCAPE '\\'";
+        values << filter.project;
+    }
+    // The time is ISO 8601 UTC: its first ten characters are the date.
+    if (!filter.from.isEmpty()) {
+        where << "time >= ?";
+        values << filter.from;
+    }
+    if (!filter.to.isEmpty()) {
+        where << "time < ?";
+        values << filter.to + "T99";  // any time of that day
+    }
+    QString sql = QString("SELECT %1 FROM events").arg(kEventColumns);
+    if (!where.isEmpty()) sql += " WHERE " + where.join(" AND ");
+    sql += " ORDER BY id";
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    std::vector<Event> events;
+    while (q.next())
+        events.push_back(eventFrom(q));
+    return events;
+}
+
+std::optional<QString> latestDetail(const QSqlDatabase& db, const QString& kind, QString& problem) {
+    QSqlQuery q(db);
+    if (!q.prepare("SELECT detail FROM events WHERE kind = ? AND measurement IS NULL ORDER BY "
+                   "id DESC LIMIT 1")) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    q.addBindValue(kind);
+    if (!q.exec()) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+}  // namespace history

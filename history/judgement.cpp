@@ -1,0 +1,52 @@
+#include "history/judgement.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "color/verdicts.h"
+#include "text/verdict_word.h"
+
+namespace history {
+
+QString judgementText(const HistoryRow& row, const OtherLimits& other) {
+    color::CtrlRecord ctrl{};
+    ctrl.dLTol = row.dLTol, ctrl.daTol = row.daTol, ctrl.dbTol = row.dbTol;
+    QJsonObject standard{{"L", row.standardL}, {"a", row.standardA}, {"b", row.standardB}};
+    if (!row.standard.isEmpty()) {
+        standard["name"] = row.standard;
+        if (row.standardVersion) standard["version"] = *row.standardVersion;
+    }
+    const auto pair = [](double pass, std::optional<double> cast) {
+        QJsonArray limits{pass};
+        if (cast) limits.append(*cast);
+        return limits;
+    };
+    QJsonObject limits{{"dE", QJsonArray{row.dEPass, row.dECast}},
+                       {"dL", pair(row.dLTol, other.dLCast)},
+                       {"da", pair(row.daTol, other.daCast)},
+                       {"db", pair(row.dbTol, other.dbCast)}};
+    if (other.whitenessPass > 0 || other.whitenessCast > 0)
+        limits["whiteness"] = QJsonArray{other.whitenessPass, other.whitenessCast};
+    // The components as the detail view judges them, so the record says what the screen said.
+    const QJsonObject components{
+        {"dL", text::verdictWord(color::lightnessVerdict(row.dL, ctrl))},
+        {"da", text::verdictWord(color::redGreenVerdict(row.da, ctrl))},
+        {"db", text::verdictWord(color::yellowBlueVerdict(row.db, ctrl))},
+    };
+    QJsonObject judgement{
+        {"standard", standard},
+        {"formula", row.formula},
+        {"limits", limits},
+        {"verdict", row.verdict},
+        {"components", components},
+        {"difference", row.formulaDE.value_or(row.dE)},
+        {"dL", row.dL},
+        {"da", row.da},
+        {"db", row.db},
+        {"dE", row.dE},
+    };
+    return QString::fromUtf8(QJsonDocument(judgement).toJson(QJsonDocument::Compact));
+}
+
+}  // namespace history

@@ -1,0 +1,144 @@
+#include "usecases/lab_record.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <map>
+
+#include "history/history_database.h"
+#include "store/number_text.h"
+
+namespace usecases {
+namespace {
+
+QJsonObject objectOf(const QString& json) {
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+QString fixed(double value, int decimals) {
+    std::string text;
+    store::appendFixed(text, value, decimals);
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+std::optional<std::vector<LogEntry>> labLog(const QString& folder,
+                                            const history::EventFilter& filter,
+                                            HistoryFailure& failure) {
+    std::optional<std::vector<history::Event>> events;
+    if (!withHistoryInForce(
+            folder,
+            [&](history::HistoryDatabase& db, QString& problem) {
+                events = db.events(filter, problem);
+                return events.has_value();
+            },
+            failure))
+        return std::nullopt;
+    std::vector<LogEntry> log;
+    log.reserve(events->size());
+    // The value each measurement's judgement (and the settings) had before, as the log goes.
+    std::map<long long, QString> judged;
+    QString settings;
+    for (history::Event& e : *events) {
+        LogEntry entry;
+        if (e.kind == history::event_kind::kJudged && e.measurement) {
+            auto& before = judged[*e.measurement];
+            entry.oldValue = before;
+            entry.newValue = e.detail;
+            before = e.detail;
+        } else if (e.kind == history::event_kind::kRenamed) {
+            const QJsonObject names = objectOf(e.detail);
+            entry.oldValue = names["old"].toString();
+            entry.newValue = names["new"].toString();
+        } else if (e.kind == history::event_kind::kDeleted) {
+            entry.oldValue = e.project;
+        } else if (e.kind == history::event_kind::kSettings) {
+            entry.oldValue = settings;
+            entry.newValue = e.detail;
+            settings = e.detail;
+        } else {
+            entry.newValue = e.detail;
+        }
+        entry.event = std::move(e);
+        log.push_back(std::move(entry));
+    }
+    return log;
+}
+
+std::optional<history::Verification> verifyLabRecord(const QString& folder,
+                                                     HistoryFailure& failure) {
+    std::optional<history::Verification> found;
+    if (!withHistoryInForce(
+            folder,
+            [&](history::HistoryDatabase& db, QString& problem) {
+                found = db.verify(problem);
+                return found.has_value();
+            },
+            failure))
+        return std::nullopt;
+    return found;
+}
+
+QString verificationText(const history::Verification& v) {
+    if (!v.firstBroken) return QString("完整: %1 条事件").arg(v.events);
+    return QString("第 %1 条事件不符: %2").arg(*v.firstBroken).arg(v.what);
+}
+
+QString eventKindWord(const QString& kind) {
+    namespace k = history::event_kind;
+    static const std::map<QString, QString> words = {
+        {k::kRecorded, "记录"}, {k::kJudged, "判定"}, {k::kRenamed, "改名"},
+        {k::kDeleted, "删除"},  {k::kSigned, "签名"}, {k::kSettings, "设置"},
+        {k::kStandard, "标准"},
+    };
+    const auto it = words.find(kind);
+    return it == words.end() ? kind : it->second;
+}
+
+QString eventSummary(const LogEntry& entry) {
+    namespace k = history::event_kind;
+    const history::Event& e = entry.event;
+    if (e.kind == k::kJudged) {
+        const QJsonObject j = objectOf(e.detail);
+        const QJsonObject standard = j["standard"].toObject();
+        QString text = QString("%1 %2 %3")
+                           .arg(j["formula"].toString(), j["verdict"].toString(),
+                                fixed(j["difference"].toDouble(), 2));
+        if (standard.contains("name")) {
+            text += " 标准 " + standard["name"].toString();
+            if (standard.contains("version"))
+                text += QString(" (第 %1 版)").arg(standard["version"].toInt());
+        } else {
+            text += QString(" 标准 L* %1 a* %2 b* %3")
+                        .arg(fixed(standard["L"].toDouble(), 2), fixed(standard["a"].toDouble(), 2),
+                             fixed(standard["b"].toDouble(), 2));
+        }
+        return text;
+    }
+    if (e.kind == k::kRenamed) return entry.oldValue + " → " + entry.newValue;
+    if (e.kind == k::kDeleted) return "从 " + e.project + " 删除";
+    if (e.kind == k::kRecorded) {
+        const QJsonObject r = objectOf(e.detail);
+        return QString("X %1 Y %2 Z %3")
+            .arg(fixed(r["X"].toDouble(), 2), fixed(r["Y"].toDouble(), 2),
+                 fixed(r["Z"].toDouble(), 2));
+    }
+    if (e.kind == k::kSigned) {
+        const QJsonObject s = objectOf(e.detail);
+        return QString("%1 %2 个样品")
+            .arg(s["meaning"].toString())
+            .arg(s["samples"].toArray().size());
+    }
+    if (e.kind == k::kSettings) return objectOf(e.detail)["settings"].toString().trimmed();
+    return e.detail;
+}
+
+QString localTime(const QString& utc) {
+    QDateTime time = QDateTime::fromString(utc, Qt::ISODate);
+    if (!time.isValid()) return utc;
+    return time.toLocalTime().toString("yyyy-MM-dd HH:mm:ss");
+}
+
+}  // namespace usecases
