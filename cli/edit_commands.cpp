@@ -1,5 +1,7 @@
 // rename and delete: a project's samples edited and saved as the program's 改名 and 删除 do,
 // recorded in the lab's record the same way.
+#include <QDir>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,9 +9,34 @@
 #include "cli/command_support.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
+#include "color/named_standard.h"
+#include "history/standards_library.h"
+#include "store/project_standard.h"
 #include "usecases/sample_edits.h"
 
 namespace cli {
+namespace {
+
+// An edit changes no judgement: a project judged against a library standard (its side file names
+// the version) is saved judged by that version's limits and formula, as it was, rather than by
+// the settings in force. Nothing where it names none the library has.
+std::optional<color::CtrlRecord> judgementOf(const std::string& path) {
+    const auto side = store::loadProjectStandard(path);
+    if (!side || !side->hasLab) return std::nullopt;
+    QString problem;
+    const auto standard = history::findStandard(
+        QDir::currentPath(), QString::fromStdString(side->name), side->version, problem);
+    if (!standard) return std::nullopt;
+    return color::judgedBy(*settingsFrom(std::nullopt, true), *standard);
+}
+
+// The edited table saved over its project, judged as it was.
+int savedEdit(const std::string& path, const Work& work) {
+    const auto judged = judgementOf(path);
+    return savedStatus(saveTable(path, work.table, judged ? &*judged : nullptr), path);
+}
+
+}  // namespace
 
 int renameCommand(const Arguments& args) {
     const std::string& path = args.positional()[0];
@@ -23,7 +50,7 @@ int renameCommand(const Arguments& args) {
     if (const QString why = usecases::nameProblem(name); !why.isEmpty())
         return fail(why.toStdString(), 2);
     usecases::renameSample(work.table, position->front(), name);
-    return savedStatus(saveTable(path, work.table), path);
+    return savedEdit(path, work);
 }
 
 int deleteCommand(const Arguments& args) {
@@ -37,7 +64,7 @@ int deleteCommand(const Arguments& args) {
     for (const int k : *positions)
         doomed[static_cast<std::size_t>(k)] = true;
     usecases::removeSamples(work.table, doomed);
-    return savedStatus(saveTable(path, work.table), path);
+    return savedEdit(path, work);
 }
 
 }  // namespace cli

@@ -1,0 +1,124 @@
+// The lab's record through vexa-cli: thirty readings judged against a library standard by
+// CMC(2:1), a sample renamed and one removed; the history, the project's statistics and the log
+// agree, and a row changed behind the program's back is named by history verify.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testsupport::cli;
+using testsupport::CliRun;
+
+// Thirty readings of near-white samples on one day, every X its own.
+std::string thirtyReadings() {
+    std::string bytes;
+    char line[200];
+    for (int k = 0; k < 30; ++k) {
+        std::snprintf(line, sizeof line,
+                      "##%04d 2026-12-01 X=%.2f Y=83.20 Z=88.80 stdL=93.10 stdA=-0.79 "
+                      "stdB=0.31 stdl=91.21 stda=-0.78 stdb=0.28 dE=0.51 dEh=0.51\r\n",
+                      k + 1, 78.0 + k * 0.05);
+        bytes += line;
+    }
+    return bytes;
+}
+
+class CliLabRecord : public testing::Test {
+  protected:
+    void SetUp() override { qputenv("VEXA_HISTORY", "sqlite://lab.sqlite"); }
+    void TearDown() override { qunsetenv("VEXA_HISTORY"); }
+    CliRun run(const QStringList& arguments) { return cli(arguments, dir.path().string()); }
+    // The lines of a listing after its title line.
+    QStringList rowsOf(const QStringList& arguments) {
+        const CliRun listed = run(arguments);
+        EXPECT_EQ(listed.status, 0) << listed.err;
+        QStringList lines = QString::fromStdString(listed.out).split('\n', Qt::SkipEmptyParts);
+        if (!lines.isEmpty()) lines.removeFirst();
+        return lines;
+    }
+    // The lines of a statistics listing that count the verdicts.
+    static QStringList countsOf(const std::string& listing) {
+        QStringList counts;
+        for (const QString& line : QString::fromStdString(listing).split('\n')) {
+            if (line.startsWith("合格\t") || line.startsWith("偏色\t") ||
+                line.startsWith("超差\t") || line.startsWith("样品数\t"))
+                counts << line;
+        }
+        return counts;
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(CliLabRecord, JudgementsRenamesAndRemovalsAgreeAndTheChainTellsATamperedRow) {
+    testsupport::writeBytes(dir.file("p.dat"), thirtyReadings());
+    ASSERT_EQ(run({"convert", "p.dat", "P.col"}).status, 0);
+    ASSERT_EQ(run({"standards", "add", "漂白棉 A-12", "--lab", "93.0", "-0.7", "0.4", "--tol",
+                   "de:0.5:1", "--formula", "cmc:2:1"})
+                  .status,
+              0);
+    const CliRun judged = run({"recalc", "P.col", "--standard", "漂白棉 A-12"});
+    ASSERT_EQ(judged.status, 0) << judged.err;
+
+    // The history by the standard finds all thirty, with the verdicts the project shows.
+    const QStringList byStandard = rowsOf({"history", "query", "--standard", "漂白棉 A-12"});
+    ASSERT_EQ(byStandard.size(), 30);
+    for (const QString& row : byStandard)
+        EXPECT_EQ(row.section('\t', 13, 13), "CMC(2:1)") << row.toStdString();
+    const QStringList shown = countsOf(run({"stats", "P.col", "--standard", "漂白棉 A-12"}).out);
+    ASSERT_EQ(shown.size(), 4) << "the project's counts";
+    EXPECT_EQ(countsOf(run({"history", "stats", "--standard", "漂白棉 A-12"}).out), shown);
+
+    // Renamed: still thirty measurements, the new name shown, the old one in the log.
+    const QString oldName = byStandard[1].section('\t', 1, 1);
+    ASSERT_EQ(run({"rename", "P.col", "2", "改后"}).status, 0);
+    const QStringList all = rowsOf({"history", "query"});
+    EXPECT_EQ(all.size(), 30);
+    EXPECT_EQ(all.filter("\t改后\t").size(), 1);
+    EXPECT_EQ(all.filter("\t" + oldName + "\t").size(), 0);
+    const CliRun log = run({"history", "log", "--sample", "改后", "--json"});
+    ASSERT_EQ(log.status, 0) << log.err;
+    const QJsonArray events = QJsonDocument::fromJson(QByteArray::fromStdString(log.out)).array();
+    QStringList kinds;
+    for (const QJsonValue& e : events)
+        kinds << e.toObject()["kind"].toString();
+    EXPECT_EQ(kinds, (QStringList{"recorded", "judged", "judged", "renamed"}));
+    ASSERT_EQ(events.size(), 4);
+    const QJsonObject renamed = events[3].toObject();
+    EXPECT_EQ(renamed["old"].toString(), oldName);
+    EXPECT_EQ(renamed["new"].toString(), "改后");
+    for (const char* key : {"time", "operator", "workstation", "sample"})
+        EXPECT_TRUE(renamed.contains(key)) << key;
+    EXPECT_EQ(events[2].toObject()["old"].toObject()["formula"].toString(), "dE*")
+        << "the judgement before the standard's";
+    EXPECT_EQ(events[2].toObject()["new"].toObject()["formula"].toString(), "CMC(2:1)");
+
+    // Removed: the measurement stays, no longer the project's.
+    ASSERT_EQ(run({"delete", "P.col", "3"}).status, 0);
+    EXPECT_EQ(rowsOf({"history", "query"}).size(), 30);
+    EXPECT_EQ(rowsOf({"history", "query", "--project", "%P.col"}).size(), 29);
+
+    const CliRun whole = run({"history", "verify"});
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(whole.out.rfind("完整: ", 0), 0u) << whole.out;
+    QProcess sqlite;
+    sqlite.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+    sqlite.start("sqlite3", {"lab.sqlite", "UPDATE events SET detail = '{}' WHERE id = 7"});
+    ASSERT_TRUE(sqlite.waitForFinished(10000));
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    const CliRun broken = run({"history", "verify"});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("第 7 条事件不符"), std::string::npos) << broken.err;
+    // Bad words are refused before anything is written.
+    EXPECT_EQ(run({"rename", "P.col", "2", "有 空格"}).status, 2);
+    EXPECT_EQ(run({"rename", "P.col", "99", "X"}).status, 2);
+    EXPECT_EQ(run({"delete", "P.col", "0"}).status, 2);
+}
+
+}  // namespace
