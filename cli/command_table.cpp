@@ -96,6 +96,18 @@ std::vector<CommandSpec> makeTable() {
          {},
          false,
          deleteCommand},
+        {"sign",
+         {"sign PROJECT.col --meaning 审核|批准 [--samples LIST]"},
+         {"--meaning", "--samples"},
+         "  Signs the judgements of the project's samples (saved first) in the history: who\n"
+         "  signs (the operator; on a PostgreSQL history the database login), what it means,\n"
+         "  when, and a digest of the judgements signed.\n"
+         "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n",
+         1,
+         1,
+         {"--meaning"},
+         false,
+         signCommand},
         {"calc",
          {"calc X Y Z --std L A B --hunter-std l a b"},
          {"--std", "--hunter-std"},

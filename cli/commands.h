@@ -17,6 +17,7 @@ int showCommand(const Arguments& args);
 int recalcCommand(const Arguments& args);
 int renameCommand(const Arguments& args);
 int deleteCommand(const Arguments& args);
+int signCommand(const Arguments& args);
 int calcCommand(const Arguments& args);
 int diffCommand(const Arguments& args);
 int statsCommand(const Arguments& args);

@@ -1,6 +1,7 @@
 // rename and delete: a project's samples edited and saved as the program's 改名 and 删除 do,
 // recorded in the lab's record the same way.
 #include <QDir>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,12 @@
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "color/named_standard.h"
+#include "history/history_row.h"
+#include "history/location.h"
 #include "history/standards_library.h"
 #include "store/project_standard.h"
 #include "usecases/sample_edits.h"
+#include "usecases/signing.h"
 
 namespace cli {
 namespace {
@@ -65,6 +69,37 @@ int deleteCommand(const Arguments& args) {
         doomed[static_cast<std::size_t>(k)] = true;
     usecases::removeSamples(work.table, doomed);
     return savedEdit(path, work);
+}
+
+int signCommand(const Arguments& args) {
+    const std::string& path = args.positional()[0];
+    const QString meaning = QString::fromStdString(args.value("--meaning").value_or(""));
+    if (!usecases::isSignatureMeaning(meaning)) return fail("--meaning takes 审核 or 批准", 2);
+    Work work;
+    if (!loadProject(path, work)) return 1;
+    const auto records = chosenRecords(args, work.count());
+    if (!records) return 2;
+    const QString folder = QDir::currentPath();
+    QString problem;
+    const auto location = history::locateHistory(folder, problem);
+    if (!location) return fail(problem.toStdString(), 2);
+    // On a lab's server the signer is the login the server authenticated; on a desk's file, who
+    // measures here.
+    const QString signer = location->kind == history::Location::Kind::Postgres
+                               ? location->user
+                               : history::operatorName(folder);
+    const std::vector<history::HistoryRow> rows =
+        history::rowsOf(QString::fromStdString(path), work.samples(), *records, work.ctrl);
+    usecases::HistoryFailure failure;
+    if (!usecases::signJudgements(folder, rows.empty() ? QString() : rows.front().project, rows,
+                                  meaning, signer, failure)) {
+        return fail(failure.where.isEmpty()
+                        ? failure.problem.toStdString()
+                        : failure.where.toStdString() + ": " + failure.problem.toStdString());
+    }
+    std::fprintf(stderr, "%s: %zu samples signed (%s) by %s\n", path.c_str(), rows.size(),
+                 qPrintable(meaning), qPrintable(signer));
+    return 0;
 }
 
 }  // namespace cli

@@ -499,6 +499,31 @@ bool HistoryDatabase::appendOwnEvents(std::vector<Event> events, QString& proble
     return committed(d, problem);
 }
 
+std::optional<std::vector<std::optional<std::pair<long long, QString>>>>
+HistoryDatabase::judgementsOf(const std::vector<HistoryRow>& rows, QString& problem) {
+    QSqlQuery q(db());
+    if (!q.prepare("SELECT id, judgement FROM measurements WHERE sample = ? AND measured = ? AND "
+                   "x = ? AND y = ? AND z = ?")) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    std::vector<std::optional<std::pair<long long, QString>>> found;
+    for (const HistoryRow& r : rows) {
+        for (const QVariant& v : {QVariant(r.sample), QVariant(r.measured), QVariant(r.X),
+                                  QVariant(r.Y), QVariant(r.Z)})
+            q.addBindValue(v);
+        if (!q.exec()) {
+            problem = why(q.lastError());
+            return std::nullopt;
+        }
+        if (q.next())
+            found.emplace_back(std::pair{q.value(0).toLongLong(), q.value(1).toString()});
+        else
+            found.emplace_back();
+    }
+    return found;
+}
+
 std::optional<Verification> HistoryDatabase::verify(QString& problem) {
     return verifyChain(db(), problem);
 }

@@ -81,6 +81,10 @@ class HistoryDatabase {
     // Events of no one measurement (a signature, a change of settings), linked and appended in
     // one transaction. False with `problem` on failure.
     bool appendOwnEvents(std::vector<Event> events, QString& problem);
+    // The number and latest judgement of the measurement each row is (by its name, date and
+    // X, Y, Z); none for a row the history does not hold.
+    std::optional<std::vector<std::optional<std::pair<long long, QString>>>> judgementsOf(
+        const std::vector<HistoryRow>& rows, QString& problem);
     // The chain of events walked; the events a filter finds, oldest first.
     std::optional<Verification> verify(QString& problem);
     std::optional<std::vector<Event>> events(const EventFilter& filter, QString& problem);

@@ -104,6 +104,19 @@ TEST_F(CliLabRecord, JudgementsRenamesAndRemovalsAgreeAndTheChainTellsATamperedR
     EXPECT_EQ(rowsOf({"history", "query"}).size(), 30);
     EXPECT_EQ(rowsOf({"history", "query", "--project", "%P.col"}).size(), 29);
 
+    // Signed: who, what it means, and the judgements signed.
+    ASSERT_EQ(run({"sign", "P.col", "--meaning", "审核", "--samples", "1-2"}).status, 0);
+    const QJsonArray after =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run({"history", "log", "--json"}).out))
+            .array();
+    ASSERT_FALSE(after.isEmpty());
+    const QJsonObject signature = after.last().toObject();
+    EXPECT_EQ(signature["kind"].toString(), "signed");
+    EXPECT_EQ(signature["new"].toObject()["meaning"].toString(), "审核");
+    EXPECT_EQ(signature["new"].toObject()["samples"].toArray().size(), 2);
+    EXPECT_EQ(signature["new"].toObject()["digest"].toString().size(), 64);
+    EXPECT_EQ(run({"sign", "P.col", "--meaning", "看过"}).status, 2);
+
     const CliRun whole = run({"history", "verify"});
     EXPECT_EQ(whole.status, 0) << whole.err;
     EXPECT_EQ(whole.out.rfind("完整: ", 0), 0u) << whole.out;
