@@ -56,10 +56,12 @@ CsvFiles writeCsv(const std::vector<history::HistoryRow>& rows, const QString& f
         return "\"" + QString(text).replace("\"", "\"\"").toUtf8() + "\"";
     };
     const auto number = [](double value) { return QByteArray::number(value, 'g', 17); };
+    long long id = 0;
     for (const history::HistoryRow& row : rows) {
-        QByteArray line;
+        // The measurement's number first, as the history's table has it.
+        QByteArray line = QByteArray::number(++id);
         for (const history::Column& column : history::kColumns) {
-            if (!line.isEmpty()) line += ',';
+            line += ',';
             std::visit(
                 [&](auto member) {
                     const auto& value = row.*member;
@@ -76,7 +78,7 @@ CsvFiles writeCsv(const std::vector<history::HistoryRow>& rows, const QString& f
         }
         measurements.write(line + "\n");
         links.write(quoted(row.sample) + "," + quoted(row.measured) + "," + number(row.X) + "," +
-                    number(row.Y) + "," + number(row.Z) + "," + quoted(row.project) + "\n");
+                    number(row.Y) + "," + number(row.Z) + "," + quoted(row.project) + ",\n");
     }
     return {measurements.fileName(), links.fileName()};
 }
