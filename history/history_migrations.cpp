@@ -124,9 +124,9 @@ QStringList standardsLibrary(bool) {
 
 // The indexes of version 5 on: a project's samples found by their date and X, Y, Z (a rename).
 QStringList recordIndexes(bool postgres) {
-    return indexes(postgres) +
-           QStringList{"CREATE INDEX IF NOT EXISTS measurement_projects_place ON "
-                       "measurement_projects (project, measured, x, y, z)"};
+    return indexes(postgres) + QStringList{
+                                   "CREATE INDEX IF NOT EXISTS measurement_projects_place ON "
+                                   "measurement_projects (project, measured, x, y, z)"};
 }
 
 // 5: the lab's record. Each measurement numbered in the order it was recorded, with its latest
@@ -192,21 +192,10 @@ bool chainOfRecord(QSqlDatabase& db, QString& problem) {
             const HistoryRow r = rowFrom(read, 1);
             const QString judgement = judgementText(r, {});
             judgements.emplace_back(last, judgement);
-            Event recorded;
-            recorded.measurement = last;
-            recorded.kind = event_kind::kRecorded;
-            recorded.time = r.recorded;
-            recorded.operatorName = r.operatorName;
-            recorded.workstation = r.workstation;
-            recorded.project = r.project;
-            recorded.sample = r.sample;
-            recorded.detail = recordedDetailOf(r);
-            Event judged = recorded;
-            judged.kind = event_kind::kJudged;
-            judged.detail = judgement;
-            for (Event* e : {&recorded, &judged}) {
-                chain->link(*e);
-                events.push_back(std::move(*e));
+            for (Event e : {measurementEvent(event_kind::kRecorded, last, r, recordedDetailOf(r)),
+                            measurementEvent(event_kind::kJudged, last, r, judgement)}) {
+                chain->link(e);
+                events.push_back(std::move(e));
             }
         }
         if (judgements.empty()) return true;

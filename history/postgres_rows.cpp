@@ -188,55 +188,51 @@ void appendEvent(std::string& out, const Event& e) {
     out += '\n';
 }
 
+// `work` done in a session of the connection's libpq handle; false with the server's word and
+// whether it was busy. A connection without a handle is not the rows' fault (they wait in the
+// queue).
+template <typename Work>
+bool inSession(const QSqlDatabase& db, QString& problem, bool& busy, Work work) {
+    busy = false;
+    PGconn* const connection = libpq() ? handleOf(db) : nullptr;
+    if (!connection) {
+        problem = "the PostgreSQL connection has no libpq handle";
+        busy = true;
+        return false;
+    }
+    Session session(connection);
+    if (work(session)) return true;
+    problem = session.problem;
+    busy = session.busy;
+    return false;
+}
+
 }  // namespace
 
 bool stageRowsInPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
                          QString& problem, bool& busy) {
-    busy = false;
-    PGconn* const connection = handleOf(db);
-    if (!connection || !libpq()) {
-        problem = "the PostgreSQL connection has no libpq handle";
-        busy = true;
-        return false;
-    }
-    Session session(connection);
     const std::string columns = columnNames().toStdString();
     // The measurements' columns, none of their constraints: a row the history refuses is
     // refused by the history's table itself.
-    const bool done =
-        session.run("CREATE TEMP TABLE IF NOT EXISTS vexa_incoming ON COMMIT DELETE ROWS AS "
-                    "SELECT 0::bigint AS ord, " +
-                        columns + " FROM measurements WITH NO DATA",
-                    PGRES_COMMAND_OK) &&
-        session.run("TRUNCATE vexa_incoming", PGRES_COMMAND_OK) &&
-        session.copy(columns, rows, true) &&
-        session.run("ANALYZE vexa_incoming", PGRES_COMMAND_OK);
-    if (!done) {
-        problem = session.problem;
-        busy = session.busy;
-    }
-    return done;
+    return inSession(db, problem, busy, [&](Session& session) {
+        return session.run(
+                   "CREATE TEMP TABLE IF NOT EXISTS vexa_incoming ON COMMIT DELETE ROWS AS "
+                   "SELECT 0::bigint AS ord, " +
+                       columns + " FROM measurements WITH NO DATA",
+                   PGRES_COMMAND_OK) &&
+               session.run("TRUNCATE vexa_incoming", PGRES_COMMAND_OK) &&
+               session.copy(columns, rows, true) &&
+               session.run("ANALYZE vexa_incoming", PGRES_COMMAND_OK);
+    });
 }
 
 bool appendEventsToPostgres(const QSqlDatabase& db, const std::vector<Event>& events,
                             QString& problem, bool& busy) {
-    busy = false;
-    PGconn* const connection = handleOf(db);
-    if (!connection || !libpq()) {
-        problem = "the PostgreSQL connection has no libpq handle";
-        busy = true;
-        return false;
-    }
-    Session session(connection);
-    const bool done = session.copyInto("events", kEventColumns, events.size(),
-                                       [&](std::string& stream, std::size_t i) {
-                                           appendEvent(stream, events[i]);
-                                       });
-    if (!done) {
-        problem = session.problem;
-        busy = session.busy;
-    }
-    return done;
+    return inSession(db, problem, busy, [&](Session& session) {
+        return session.copyInto(
+            "events", kEventColumns, events.size(),
+            [&](std::string& stream, std::size_t i) { appendEvent(stream, events[i]); });
+    });
 }
 
 }  // namespace history

@@ -27,19 +27,6 @@ QString jsonText(const QJsonObject& object) {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-Event eventOf(const char* kind, long long measurement, const HistoryRow& r, QString detail) {
-    Event e;
-    e.measurement = measurement;
-    e.kind = kind;
-    e.time = r.recorded;
-    e.operatorName = r.operatorName;
-    e.workstation = r.workstation;
-    e.project = r.project;
-    e.sample = r.sample;
-    e.detail = std::move(detail);
-    return e;
-}
-
 // A measurement met by a row: its number, and its name and judgement as the history has them.
 struct Met {
     long long id = 0;
@@ -74,6 +61,20 @@ QString judgementAssignments() {
 }
 
 }  // namespace
+
+Event measurementEvent(const char* kind, long long measurement, const HistoryRow& r,
+                       QString detail) {
+    Event e;
+    e.measurement = measurement;
+    e.kind = kind;
+    e.time = r.recorded;
+    e.operatorName = r.operatorName;
+    e.workstation = r.workstation;
+    e.project = r.project;
+    e.sample = r.sample;
+    e.detail = std::move(detail);
+    return e;
+}
 
 QString recordedDetailOf(const HistoryRow& r) {
     QJsonObject detail{
@@ -182,21 +183,21 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
                     continue;
                 was = candidate;
                 renames.push_back({candidate.id, candidate.sample, r.sample, &r});
-                events.push_back(
-                    eventOf(event_kind::kRenamed, candidate.id, r,
-                            jsonText(QJsonObject{{"old", candidate.sample}, {"new", r.sample}})));
+                events.push_back(measurementEvent(
+                    event_kind::kRenamed, candidate.id, r,
+                    jsonText(QJsonObject{{"old", candidate.sample}, {"new", r.sample}})));
             }
         }
         if (was) {
             if (send && send->held) send->met.insert(was->id);
             if (was->judgement != r.judgement)
-                events.push_back(eventOf(event_kind::kJudged, was->id, r, r.judgement));
+                events.push_back(measurementEvent(event_kind::kJudged, was->id, r, r.judgement));
             continue;
         }
         const long long id = base + static_cast<long long>(ord) + 1;
         if (send && send->held) send->met.insert(id);
-        events.push_back(eventOf(event_kind::kRecorded, id, r, recordedDetailOf(r)));
-        events.push_back(eventOf(event_kind::kJudged, id, r, r.judgement));
+        events.push_back(measurementEvent(event_kind::kRecorded, id, r, recordedDetailOf(r)));
+        events.push_back(measurementEvent(event_kind::kJudged, id, r, r.judgement));
         ++added;
     }
     for (Event& e : events)
@@ -295,8 +296,8 @@ bool finishProjectSend(QSqlDatabase& db, const ProjectSend& send, QString& probl
         gone.X = q.value(2).toDouble(), gone.Y = q.value(3).toDouble();
         gone.Z = q.value(4).toDouble();
         removed.push_back(gone);
-        events.push_back(eventOf(event_kind::kDeleted, id, gone,
-                                 jsonText(QJsonObject{{"project", send.project}})));
+        events.push_back(measurementEvent(event_kind::kDeleted, id, gone,
+                                          jsonText(QJsonObject{{"project", send.project}})));
     }
     if (events.empty()) return true;
     auto chain = holdChain(db, problem, busy);

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "history/event_log.h"
 #include "history/history_row.h"
 
 namespace history {
@@ -30,6 +31,11 @@ struct ProjectSend {
 
 // The detail of a *recorded* event: what was measured (name, date, X, Y, Z) and its capture.
 QString recordedDetailOf(const HistoryRow& row);
+
+// An event of `kind` about measurement `measurement`, said by the row's save (its time,
+// operator, workstation, project and sample name), with `detail`; not yet linked.
+Event measurementEvent(const char* kind, long long measurement, const HistoryRow& row,
+                       QString detail);
 
 // Whether the history holds samples of `project` (none removed); nothing when it cannot say.
 std::optional<bool> projectHeld(QSqlDatabase& db, const QString& project, QString& problem);

@@ -9,6 +9,7 @@
 #include "history/location.h"
 #include "history/queue_file.h"
 #include "history/save_recording.h"
+#include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "text/text.h"
 
@@ -125,9 +126,13 @@ bool beganProject(HistoryDatabase& target, const OutboxEntry& entry, const Piece
     if (!held) return false;
     send.held = *held;
     if (send.held) {
-        const bool read = forEachRowChunk(entry, pieces, kRowsPerOffer, [&](const auto& rows) {
-            for (const HistoryRow& r : rows)
-                send.inFile.insert(identityOf(r.sample, r.measured, r.X, r.Y, r.Z));
+        // Who each sample is, as its row will say it, without judging it.
+        const bool read = forEachSamplePiece(pieces, [&](std::span<const store::Sample> samples) {
+            for (const store::Sample& s : samples) {
+                send.inFile.insert(identityOf(text::fromGbk(s.name),
+                                              QString::fromStdString(store::sampleDate(s)), s.X,
+                                              s.Y, s.Z));
+            }
             return true;
         });
         if (!read) {

@@ -223,7 +223,6 @@ bool forEachRowChunk(const OutboxEntry& entry, const PieceReader& pieces, int ch
                                     static_cast<std::size_t>(entry.settings.size()));
     color::readJudgingSettingsText(settings, ctrl);
     const std::optional<color::NamedStandard> named = namedStandardOf(settings);
-    store::PieceLoader loader;
     std::vector<HistoryRow> rows;
     const auto give = [&] {
         for (HistoryRow& row : rows) {
@@ -235,6 +234,19 @@ bool forEachRowChunk(const OutboxEntry& entry, const PieceReader& pieces, int ch
         rows.clear();
         return more;
     };
+    const bool read = forEachSamplePiece(pieces, [&](std::span<const store::Sample> samples) {
+        std::vector<HistoryRow> more =
+            rowsOf(entry.project, samples, {}, ctrl, entry.capture, named ? &*named : nullptr);
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+        return rows.size() < static_cast<std::size_t>(chunk) || give();
+    });
+    return read && (rows.empty() || give());
+}
+
+bool forEachSamplePiece(const PieceReader& pieces,
+                        const std::function<bool(std::span<const store::Sample>)>& take) {
+    store::PieceLoader loader;
     bool loaded = true;
     const bool read = pieces([&](std::string_view piece) {
         store::SampleTable part;
@@ -242,16 +254,10 @@ bool forEachRowChunk(const OutboxEntry& entry, const PieceReader& pieces, int ch
             loaded = false;
             return false;
         }
-        const std::span<const store::Sample> samples(part.records.get(),
-                                                     static_cast<std::size_t>(part.count));
-        std::vector<HistoryRow> more =
-            rowsOf(entry.project, samples, {}, ctrl, entry.capture, named ? &*named : nullptr);
-        rows.insert(rows.end(), std::make_move_iterator(more.begin()),
-                    std::make_move_iterator(more.end()));
-        return rows.size() < static_cast<std::size_t>(chunk) || give();
+        return take(std::span<const store::Sample>(part.records.get(),
+                                                   static_cast<std::size_t>(part.count)));
     });
-    if (!read || !loaded) return false;
-    return rows.empty() || give();
+    return read && loaded;
 }
 
 }  // namespace history

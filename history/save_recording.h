@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,11 @@ using PieceReader = std::function<bool(const PieceTaker& take)>;
 
 // The file at `path` read in pieces of whole lines.
 bool readFilePieces(const std::string& path, const PieceTaker& take);
+
+// The samples of a project file's bytes from `pieces`, one piece of them at a time, to `take`
+// (false: stop). False when the bytes cannot be read or loaded, or `take` stopped.
+bool forEachSamplePiece(const PieceReader& pieces,
+                        const std::function<bool(std::span<const store::Sample>)>& take);
 
 // The rows of a kept project's samples (`entry` says how they are judged and by whom), about
 // `chunk` at a time, to `take` (false: stop); the project's bytes come from `pieces`, one piece

@@ -25,6 +25,27 @@ sqlite3* handleOf(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+// The connection's handle for bulk work; null with `problem` said and `busy` set when Qt's
+// connection has none (not the rows' fault: they wait in the queue rather than being set aside).
+sqlite3* bulkHandle(const QSqlDatabase& db, QString& problem, bool& busy) {
+    busy = false;
+    sqlite3* const handle = sqlite() ? handleOf(db) : nullptr;
+    if (!handle) {
+        problem = "the SQLite connection has no database handle";
+        busy = true;
+    }
+    return handle;
+}
+
+// The last statement on `handle` failed: SQLite's message, and whether for a file locked by
+// another (extended codes keep the primary one in the low byte). Always false.
+bool failedOn(sqlite3* handle, QString& problem, bool& busy) {
+    const int rc = sqlite()->extendedErrcode(handle);
+    busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    problem = QString::fromUtf8(sqlite()->errmsg(handle));
+    return false;
+}
+
 // Text bound as the row holds it: SQLite reads the UTF-16 during the step, no copy is made.
 int bindText(sqlite3_stmt* statement, int index, const QString& text) {
     return sqlite()->bindText16(statement, index, text.utf16(),
@@ -128,23 +149,13 @@ int bindEvent(sqlite3_stmt* statement, const Event& e) {
 
 bool stageRowsInSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
                        QString& problem, bool& busy) {
-    busy = false;
-    sqlite3* const handle = handleOf(db);
-    if (!handle || !sqlite()) {
-        problem = "the SQLite connection has no database handle";
-        busy = true;
-        return false;
-    }
-    const auto failed = [&] {
-        const int rc = sqlite()->extendedErrcode(handle);
-        busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-        problem = QString::fromUtf8(sqlite()->errmsg(handle));
-        return false;
-    };
+    sqlite3* const handle = bulkHandle(db, problem, busy);
+    if (!handle) return false;
+    const auto failed = [&] { return failedOn(handle, problem, busy); };
     const QString columns = columnNames();
     const Statement make = prepared(
-        handle, "CREATE TEMP TABLE IF NOT EXISTS vexa_incoming (ord INTEGER PRIMARY KEY, " +
-                    columns + ")");
+        handle,
+        "CREATE TEMP TABLE IF NOT EXISTS vexa_incoming (ord INTEGER PRIMARY KEY, " + columns + ")");
     if (!make || stepped(make.get()) != SQLITE_OK) return failed();
     const Statement empty = prepared(handle, "DELETE FROM vexa_incoming");
     if (!empty || stepped(empty.get()) != SQLITE_OK) return failed();
@@ -166,19 +177,9 @@ bool stageRowsInSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& ro
 
 bool appendEventsToSqlite(const QSqlDatabase& db, const std::vector<Event>& events,
                           QString& problem, bool& busy) {
-    busy = false;
-    sqlite3* const handle = handleOf(db);
-    if (!handle || !sqlite()) {
-        problem = "the SQLite connection has no database handle";
-        busy = true;
-        return false;
-    }
-    const auto failed = [&] {
-        const int rc = sqlite()->extendedErrcode(handle);
-        busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-        problem = QString::fromUtf8(sqlite()->errmsg(handle));
-        return false;
-    };
+    sqlite3* const handle = bulkHandle(db, problem, busy);
+    if (!handle) return false;
+    const auto failed = [&] { return failedOn(handle, problem, busy); };
     const Statement insert = prepared(
         handle, QString("INSERT INTO events (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                     .arg(kEventColumns));
@@ -192,8 +193,7 @@ bool appendEventsToSqlite(const QSqlDatabase& db, const std::vector<Event>& even
 std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& db,
                                                            const QString& sql,
                                                            const QStringList& values,
-                                                           std::size_t expected,
-                                                           QString& problem) {
+                                                           std::size_t expected, QString& problem) {
     sqlite3* const handle = handleOf(db);
     if (!handle || !sqlite()) {
         problem = "the SQLite connection has no database handle";
@@ -230,36 +230,28 @@ std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& d
 
 std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
                                    QString& problem, bool& busy) {
-    busy = false;
-    sqlite3* const handle = handleOf(db);
-    if (!handle || !sqlite()) {
-        // Not the rows' fault: they wait in the queue rather than being set aside.
-        problem = "the SQLite connection has no database handle";
-        busy = true;
-        return std::nullopt;
-    }
-    const auto failed = [&](int rc) {
-        // Extended codes keep the primary one in the low byte.
-        busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-        problem = QString::fromUtf8(sqlite()->errmsg(handle));
+    sqlite3* const handle = bulkHandle(db, problem, busy);
+    if (!handle) return std::nullopt;
+    const auto failed = [&] {
+        failedOn(handle, problem, busy);
         return std::optional<int>();
     };
     const Statement row = prepared(handle, rowInsert());
-    if (!row) return failed(sqlite()->extendedErrcode(handle));
+    if (!row) return failed();
     const Statement link = prepared(handle,
                                     "INSERT INTO measurement_projects (sample, measured, x, y, "
                                     "z, project) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO "
                                     "NOTHING");
-    if (!link) return failed(sqlite()->extendedErrcode(handle));
+    if (!link) return failed();
     int added = 0;
     for (const HistoryRow& r : rows) {
         int rc = bindRow(row.get(), r);
         if (rc == SQLITE_OK) rc = stepped(row.get());
-        if (rc != SQLITE_OK) return failed(sqlite()->extendedErrcode(handle));
+        if (rc != SQLITE_OK) return failed();
         added += sqlite()->changes(handle);
         rc = bindLink(link.get(), r);
         if (rc == SQLITE_OK) rc = stepped(link.get());
-        if (rc != SQLITE_OK) return failed(sqlite()->extendedErrcode(handle));
+        if (rc != SQLITE_OK) return failed();
     }
     return added;
 }
