@@ -97,12 +97,16 @@ std::vector<CommandSpec> makeTable() {
          false,
          deleteCommand},
         {"sign",
-         {"sign PROJECT.col --meaning 审核|批准 [--samples LIST]"},
-         {"--meaning", "--samples"},
+         {"sign PROJECT.col --meaning 审核|批准 [--samples LIST] [--reason TEXT] [--login NAME]"},
+         {"--meaning", "--samples", "--reason", "--login"},
          "  Signs the judgements of the project's samples (saved first) in the history: who\n"
-         "  signs (the operator; on a PostgreSQL history the database login), what it means,\n"
-         "  when, and a digest of the judgements signed.\n"
-         "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n",
+         "  signs (the operator; on a PostgreSQL history the database login the server\n"
+         "  authenticated), what it means, when, and a digest of the judgements signed.\n"
+         "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
+         "  --reason TEXT       why, kept with the signature\n"
+         "  --login NAME        PostgreSQL: sign as that login; its password is asked for on\n"
+         "                      the terminal (or read as the first line of the standard input)\n"
+         "                      and kept nowhere\n",
          1,
          1,
          {"--meaning"},

@@ -1,7 +1,8 @@
-// rename and delete: a project's samples edited and saved as the program's 改名 and 删除 do,
-// recorded in the lab's record the same way.
+// rename, delete and sign: a project's samples edited and saved as the program's 改名 and 删除
+// do, recorded in the lab's record the same way, and its judgements signed.
 #include <QDir>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@
 #include "store/project_standard.h"
 #include "usecases/sample_edits.h"
 #include "usecases/signing.h"
+
+#ifndef _WIN32
+#include <termios.h>
+#include <unistd.h>
+#endif
 
 namespace cli {
 namespace {
@@ -71,34 +77,69 @@ int deleteCommand(const Arguments& args) {
     return savedEdit(path, work);
 }
 
+// A password typed on the terminal without echo, or the first line of the standard input when
+// it is not a terminal; nothing at its end.
+std::optional<QString> readPassword(const QString& login) {
+    std::fprintf(stderr, "%s 的密码: ", qPrintable(login));
+    std::fflush(stderr);
+    std::string line;
+#ifndef _WIN32
+    const bool terminal = isatty(STDIN_FILENO) != 0;
+    termios before{};
+    if (terminal && tcgetattr(STDIN_FILENO, &before) == 0) {
+        termios quiet = before;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    const bool read = static_cast<bool>(std::getline(std::cin, line));
+    if (terminal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &before);
+#else
+    const bool read = static_cast<bool>(std::getline(std::cin, line));
+#endif
+    std::fputc('\n', stderr);
+    if (!read) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return QString::fromStdString(line);
+}
+
 int signCommand(const Arguments& args) {
     const std::string& path = args.positional()[0];
-    const QString meaning = QString::fromStdString(args.value("--meaning").value_or(""));
-    if (!usecases::isSignatureMeaning(meaning)) return fail("--meaning takes 审核 or 批准", 2);
+    usecases::SignRequest request;
+    request.meaning = QString::fromStdString(args.value("--meaning").value_or(""));
+    if (!usecases::isSignatureMeaning(request.meaning))
+        return fail("--meaning takes 审核 or 批准", 2);
+    request.reason = QString::fromStdString(args.value("--reason").value_or(""));
     Work work;
     if (!loadProject(path, work)) return 1;
     const auto records = chosenRecords(args, work.count());
     if (!records) return 2;
     const QString folder = QDir::currentPath();
-    QString problem;
-    const auto location = history::locateHistory(folder, problem);
-    if (!location) return fail(problem.toStdString(), 2);
-    // On a lab's server the signer is the login the server authenticated; on a desk's file, who
-    // measures here.
-    const QString signer = location->kind == history::Location::Kind::Postgres
-                               ? location->user
-                               : history::operatorName(folder);
+    if (const auto login = args.value("--login")) {
+        QString problem;
+        const auto location = history::locateHistory(folder, problem);
+        if (!location) return fail(problem.toStdString(), 2);
+        if (location->kind != history::Location::Kind::Postgres)
+            return fail("--login signs on a PostgreSQL history only", 2);
+        history::Login signer{QString::fromStdString(*login), {}};
+        const auto password = readPassword(signer.user);
+        if (!password) return fail("no password given", 2);
+        signer.password = *password;
+        request.login = std::move(signer);
+    }
     const std::vector<history::HistoryRow> rows =
         history::rowsOf(QString::fromStdString(path), work.samples(), *records, work.ctrl);
     usecases::HistoryFailure failure;
-    if (!usecases::signJudgements(folder, rows.empty() ? QString() : rows.front().project, rows,
-                                  meaning, signer, failure)) {
+    QString signer;
+    const bool signedOk = usecases::signJudgements(
+        folder, rows.empty() ? QString() : rows.front().project, rows, request, signer, failure);
+    if (request.login) request.login->password.fill(QChar(0));
+    if (!signedOk) {
         return fail(failure.where.isEmpty()
                         ? failure.problem.toStdString()
                         : failure.where.toStdString() + ": " + failure.problem.toStdString());
     }
     std::fprintf(stderr, "%s: %zu samples signed (%s) by %s\n", path.c_str(), rows.size(),
-                 qPrintable(meaning), qPrintable(signer));
+                 qPrintable(request.meaning), qPrintable(signer));
     return 0;
 }
 

@@ -1,4 +1,6 @@
 // report: the test report of one sample, or the batch report, as a PDF file.
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -7,15 +9,27 @@
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "color/settings_file.h"
+#include "history/history_row.h"
 #include "report/batch_report.h"
 #include "report/report_content.h"
 #include "store/file_write.h"
 #include "store/project_notes.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "usecases/report_attestation.h"
 
 namespace cli {
 namespace {
+
+// Who tested and who signed the project's samples at `records` (0-based), as the program prints
+// them.
+report::Attestation attestationOf(const QString& project, const Work& work,
+                                  const std::vector<int>& records,
+                                  const std::optional<color::NamedStandard>& named) {
+    return usecases::reportAttestation(QDir::currentPath(), QFileInfo(project).absoluteFilePath(),
+                                       history::rowsOf(project, work.samples(), records, work.ctrl,
+                                                       {}, named ? &*named : nullptr));
+}
 
 // Made in memory and saved as a project is saved: a failed write never leaves half a PDF,
 // nor damages an older one, and no fixed temporary name can be planted beforehand.
@@ -41,9 +55,10 @@ int batchReport(const Arguments& args) {
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
     const auto named = projectStandard(args, args.positional()[0]);
-    const report::BatchReport document(QString::fromStdString(args.positional()[0]),
-                                       work.samples(), *records, work.ctrl, *space,
-                                       named ? &*named : nullptr, work.shadeBlock);
+    const QString project = QString::fromStdString(args.positional()[0]);
+    const report::BatchReport document(project, work.samples(), *records, work.ctrl, *space,
+                                       named ? &*named : nullptr, work.shadeBlock,
+                                       attestationOf(project, work, *records, named));
     return savePdf(document.pdf(), target);
 }
 
@@ -70,10 +85,11 @@ int reportCommand(const Arguments& args) {
                         std::to_string(work.count()) + " samples",
                     2);
     }
-    const auto document =
-        report::buildReport(work.sample(*k), work.ctrl, report::makerWebAddress(),
-                            QString::fromStdString(store::loadNotes(args.positional()[0])), *space,
-                            named ? &*named : nullptr);
+    const QString project = QString::fromStdString(args.positional()[0]);
+    const auto document = report::buildReport(
+        work.sample(*k), work.ctrl, report::makerWebAddress(),
+        QString::fromStdString(store::loadNotes(args.positional()[0])), *space,
+        named ? &*named : nullptr, attestationOf(project, work, {*k - 1}, named));
     if (!document) return fail("cannot make the report");
 
     return savePdf(document->pdf(QString("测试报告 ") + text::fromGbk(work.sample(*k).name)),

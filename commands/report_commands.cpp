@@ -10,17 +10,35 @@
 
 #include "commands/notes_box.h"
 #include "commands/save_commands.h"
+#include "history/history_row.h"
 #include "report/batch_report.h"
 #include "report/report_content.h"
 #include "runtime/dialogs.h"
 #include "runtime/long_action.h"
 #include "store/sample_table.h"
 #include "text/text.h"
+#include "usecases/report_attestation.h"
 #include "views/tree_view.h"
 #include "views/view_area.h"
 
 namespace commands {
 namespace {
+
+// Who tested and who signed the samples table[r], r in `records` (0-based), of the open project.
+report::Attestation attestationOf(const std::vector<int>& records) {
+    const QString project = text::fromPath(store::FileName);
+    return usecases::reportAttestation(QDir::currentPath(), QFileInfo(project).absoluteFilePath(),
+                                       history::rowsOf(project, store::openSamples(), records,
+                                                       color::Ctrl, {}, views::projectStandard()));
+}
+
+// The record (0-based) of `sample` in the open project, or none.
+std::vector<int> recordOf(const store::Sample& sample) {
+    for (int k = 0; k < store::AllSample; ++k) {
+        if (&store::Lsample[k] == &sample) return {k};
+    }
+    return {};
+}
 
 // The current sample, or the question "请选择样品" when there is none in the table.
 bool anySampleChosen() {
@@ -45,10 +63,9 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
     for (int& k : records)
         --k;  // records count from 0
     runtime::BusyCursor busy;
-    return std::make_unique<report::BatchReport>(text::fromPath(store::FileName),
-                                                 store::openSamples(), records, color::Ctrl,
-                                                 views::shownSpace(), views::projectStandard(),
-                                                 color::ShadeBlock);
+    return std::make_unique<report::BatchReport>(
+        text::fromPath(store::FileName), store::openSamples(), records, color::Ctrl,
+        views::shownSpace(), views::projectStandard(), color::ShadeBlock, attestationOf(records));
 }
 
 }  // namespace
@@ -99,9 +116,9 @@ void BatchPreview(int, int, void*, int) {
 }
 
 int ReportSample(const store::Sample& sample) {
-    const auto document =
-        report::buildReport(sample, color::Ctrl, report::makerWebAddress(), shownNotes(),
-                            views::shownSpace(), views::projectStandard());
+    const auto document = report::buildReport(
+        sample, color::Ctrl, report::makerWebAddress(), shownNotes(), views::shownSpace(),
+        views::projectStandard(), attestationOf(recordOf(sample)));
     if (!document) {
         runtime::MessagePopup("测试报告", "无法生成报告：内存不足");
         return -1;
@@ -124,9 +141,10 @@ void Report(int, int, void*, int) {
 
 void View(int, int, void*, int) {
     if (!anySampleChosen()) return;
-    const auto document = report::buildReport(store::Lsample[views::currentSample() - 1],
-                                              color::Ctrl, report::makerWebAddress(), shownNotes(),
-                                              views::shownSpace(), views::projectStandard());
+    const int current = views::currentSample() - 1;
+    const auto document = report::buildReport(
+        store::Lsample[current], color::Ctrl, report::makerWebAddress(), shownNotes(),
+        views::shownSpace(), views::projectStandard(), attestationOf({current}));
     if (!document) return;
     runtime::dialogService().printPreview(
         [&document](QPrinter& printer) { document->print(printer); });

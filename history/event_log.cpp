@@ -141,6 +141,14 @@ std::optional<std::vector<Event>> findEvents(const QSqlDatabase& db, const Event
         where << "project LIKE ? ESCAPE '\\'";
         values << filter.project;
     }
+    if (!filter.projectIs.isEmpty()) {
+        where << "project = ?";
+        values << filter.projectIs;
+    }
+    if (!filter.kind.isEmpty()) {
+        where << "kind = ?";
+        values << filter.kind;
+    }
     // The time is ISO 8601 UTC: its first ten characters are the date.
     if (!filter.from.isEmpty()) {
         where << "time >= ?";

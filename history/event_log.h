@@ -83,6 +83,8 @@ std::optional<Verification> verifyChain(const QSqlDatabase& db, QString& problem
 struct EventFilter {
     QString sample;    // events of measurements named so now or at the event
     QString project;   // LIKE pattern over the project
+    QString projectIs;  // the project's full path, exactly
+    QString kind;       // one kind only
     QString from, to;  // dates YYYY-MM-DD of the event (UTC), inclusive
     std::optional<long long> measurement;
 };

@@ -104,7 +104,8 @@ bool committed(QSqlDatabase& d, QString& problem) {
     return false;
 }
 
-std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, QString& problem) {
+std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, QString& problem,
+                                                     const Login* login) {
     if (location.kind == Location::Kind::Off) {
         problem = "the history is off";
         return std::nullopt;
@@ -122,13 +123,16 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         } else {
             db.setHostName(location.host);
             db.setPort(location.port);
-            db.setUserName(location.user);
+            db.setUserName(login ? login->user : location.user);
+            if (login) db.setPassword(login->password);
             db.setDatabaseName(location.database);
             // A server that does not answer is given 3 s unless the address says otherwise;
             // the address's own options (sslmode and the like) come after and win.
             db.setConnectOptions("connect_timeout='3' " + location.options);
         }
         if (db.isValid() && !db.open()) problem = why(db.lastError());
+        // The password served its one connection; Qt would keep it for reconnecting.
+        if (login) db.setPassword(QString());
         if (!db.isValid() || !db.isOpen()) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
@@ -522,6 +526,16 @@ HistoryDatabase::judgementsOf(const std::vector<HistoryRow>& rows, QString& prob
             found.emplace_back();
     }
     return found;
+}
+
+std::optional<QString> HistoryDatabase::serverLogin(QString& problem) {
+    if (db().driverName() != "QPSQL") return std::nullopt;
+    QSqlQuery q(db());
+    if (!q.exec("SELECT current_user") || !q.next()) {
+        problem = why(q.lastError());
+        return std::nullopt;
+    }
+    return q.value(0).toString();
 }
 
 std::optional<Verification> HistoryDatabase::verify(QString& problem) {

@@ -35,6 +35,12 @@ struct Filter {
 // hash-linked table of events.
 inline constexpr int kSchemaVersion = 5;
 
+// A PostgreSQL login the operator typed (a signer's): used for one connection and kept nowhere.
+struct Login {
+    QString user;
+    QString password;
+};
+
 // A save's recording waiting in the local queue's outbox: the project file's bytes as they were
 // written and what judges them, kept before the file replaced the old one. Rows are made from
 // it when it is sent, so a save costs one write to the queue, whatever the project's size.
@@ -62,8 +68,13 @@ struct RefusedRow {
 class HistoryDatabase {
   public:
     // Opens the database and makes or upgrades its schema. Nothing, with `problem` saying why,
-    // when it cannot be reached.
-    static std::optional<HistoryDatabase> open(const Location& location, QString& problem);
+    // when it cannot be reached. `login`: on PostgreSQL, connect as that login (the server checks
+    // its password; the connection forgets the password once open).
+    static std::optional<HistoryDatabase> open(const Location& location, QString& problem,
+                                               const Login* login = nullptr);
+    // The login the server says this connection is (PostgreSQL's current_user); on SQLite,
+    // nothing.
+    std::optional<QString> serverLogin(QString& problem);
     HistoryDatabase(HistoryDatabase&& other) noexcept;
     HistoryDatabase& operator=(HistoryDatabase&&) = delete;
     ~HistoryDatabase();

@@ -36,7 +36,7 @@ constexpr const char* kMark = "†";
 BatchReport::BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                          std::span<const int> records, const color::CtrlRecord& ctrl,
                          color::ColourSpace space, const color::NamedStandard* named,
-                         double shadeBlock)
+                         double shadeBlock, const Attestation& attestation)
     : projectPath_(projectPath),
       ctrl_(ctrl),
       formula_(color::formulaChoice(ctrl)),
@@ -76,7 +76,11 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
     }
     sampleCount_ = static_cast<int>(std::count_if(
         rows_.begin(), rows_.end(), [](const Row& row) { return row.standard.isEmpty(); }));
-    shadeGroupLines_ = shadeGroupLines();
+    closingLines_ = shadeGroupLines();
+    closingLines_.push_back({});
+    testerLineIndex_ = static_cast<int>(closingLines_.size());
+    closingLines_.push_back(testerLine(attestation));
+    closingLines_.append(signatureLines(attestation));
 }
 
 QStringList BatchReport::shadeGroupLines() const {
@@ -157,7 +161,7 @@ BatchReport::PagePlan BatchReport::plan(const Geometry& geometry) const {
     if (plan.statisticsOnOwnPage) ++plan.pages;
     // The shade groups after a blank line, going on over as many pages as they need.
     int used = (plan.statisticsOnOwnPage ? 0 : onLast) + kStatisticsLines + 1;
-    for (int k = 0; k < shadeGroupLines_.size(); ++k) {
+    for (int k = 0; k < closingLines_.size(); ++k) {
         if (used >= plan.rowsPerPage) {
             ++plan.pages;
             used = 0;
@@ -354,17 +358,18 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
                      QString::fromStdString(color::verdictCountsLine(statistics_.verdicts)));
     y += line;
 
-    // The shade groups, after a blank line, going on over the pages they need.
+    // The shade groups, who tested and the signatures, after a blank line, going on over the
+    // pages they need.
     y += line;
     int used = static_cast<int>(std::lround((y - headerHeight) / line));
-    for (int k = 0; k < shadeGroupLines_.size(); ++k) {
+    for (int k = 0; k < closingLines_.size(); ++k) {
         if (used >= pages.rowsPerPage) {
             newPage();
             used = 0;
         }
-        painter.setFont(k == 0 ? g.bold : g.cell);
+        painter.setFont(k == 0 || k == testerLineIndex_ ? g.bold : g.cell);
         painter.drawText(QRectF(left[1], y, page.width() - left[1], line),
-                         Qt::AlignLeft | Qt::AlignVCenter, shadeGroupLines_[k]);
+                         Qt::AlignLeft | Qt::AlignVCenter, closingLines_[k]);
         y += line;
         ++used;
     }

@@ -19,6 +19,7 @@
 #include "color/settings_record.h"
 #include "color/shade_sort.h"
 #include "color/verdicts.h"
+#include "report/attestation.h"
 #include "store/sample.h"
 
 class QPagedPaintDevice;
@@ -33,7 +34,8 @@ class BatchReport {
     BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                 std::span<const int> records, const color::CtrlRecord& ctrl,
                 color::ColourSpace space = color::ColourSpace::Cie1976,
-                const color::NamedStandard* named = nullptr, double shadeBlock = 0);
+                const color::NamedStandard* named = nullptr, double shadeBlock = 0,
+                const Attestation& attestation = {});
 
     int sampleCount() const { return sampleCount_; }
     // The standards the listed samples were judged against, as texts name them, in the order
@@ -90,7 +92,9 @@ class BatchReport {
     int sampleCount_ = 0;
     QStringList judgedStandards_;
     color::ShadeSorting shadeSorting_;
-    QStringList shadeGroupLines_;
+    // The shade groups, then who tested and the signatures: the report's last lines.
+    QStringList closingLines_;
+    int testerLineIndex_ = 0;  // the 测试人 line among them
     color::BatchStatistics statistics_;
 };
 

@@ -285,14 +285,22 @@ int appendNotes(ReportDocument& d, const QString& notes) {
 // Rows 39-44: what is left of the notes' lines, the test's environment, the tester, the time.
 // `extraLines`: the lines of text added above for the colour space and the whiteness
 // tolerance; each takes two of the empty lines kept for the notes, so the page ends where it did.
-void appendSignature(ReportDocument& d, int noteLines, int extraLines) {
+// The signatures take the three empty lines under the tester (and more lines where there are
+// more of them).
+void appendSignature(ReportDocument& d, int noteLines, int extraLines,
+                     const Attestation& attestation) {
     d.setSize(16);
     d.setBold(true);
     newLines(d, std::max(0, kNoteLines - noteLines - 2 * extraLines));  // 39
     d.appendLine("测试环境:           温度:        湿度:");             // 40
     d.newLine();                                                        // 41
-    d.appendLine("测试人: ");                                           // 42
-    newLines(d, 3);                                                     // 43
+    d.appendLine(testerLine(attestation));                              // 42
+    const QStringList signatures = signatureLines(attestation);
+    d.setSize(12);
+    for (const QString& line : signatures)
+        d.appendLine(line);
+    d.setSize(16);
+    newLines(d, std::max(0, 3 - static_cast<int>(signatures.size())));  // 43
     d.setBold(false);
     d.appendLine("报告生成时间: <longdate> <time>");  // 44
     d.setSize(12);
@@ -317,7 +325,8 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
                                                     const color::CtrlRecord& ctrl,
                                                     const QString& webAddress, const QString& notes,
                                                     color::ColourSpace space,
-                                                    const color::NamedStandard* named) {
+                                                    const color::NamedStandard* named,
+                                                    const Attestation& attestation) {
     std::unique_ptr<report::ReportDocument> document(new (std::nothrow) report::ReportDocument);
     if (!document) return nullptr;
     report::ReportDocument& d = *document;
@@ -329,7 +338,7 @@ std::unique_ptr<report::ReportDocument> buildReport(const store::Sample& s,
     appendTestConditions(d);
     const int extraLines = (space != color::ColourSpace::Cie1976 ? 1 : 0) +
                            (color::whitenessToleranceSet(ctrl) ? 1 : 0);
-    appendSignature(d, appendNotes(d, notes), extraLines);
+    appendSignature(d, appendNotes(d, notes), extraLines, attestation);
     return document;
 }
 

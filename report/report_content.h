@@ -8,6 +8,7 @@
 #include "color/colour_space.h"
 #include "color/named_standard.h"
 #include "color/settings_record.h"
+#include "report/attestation.h"
 #include "report/report_document.h"
 #include "store/sample.h"
 
@@ -23,9 +24,10 @@ QString webAddressFromText(std::string_view text);
 // under 备注 and the values of the colour space `space` (the sample's, their differences and
 // the standard's); null when no document can be made.
 // `named`: the library standard the project was judged against, named where the sample was.
+// `attestation`: who tested (after 测试人) and the signatures of the sample, under it.
 std::unique_ptr<report::ReportDocument> buildReport(
     const store::Sample& sample, const color::CtrlRecord& ctrl, const QString& webAddress,
     const QString& notes = {}, color::ColourSpace space = color::ColourSpace::Cie1976,
-    const color::NamedStandard* named = nullptr);
+    const color::NamedStandard* named = nullptr, const Attestation& attestation = {});
 
 }  // namespace report

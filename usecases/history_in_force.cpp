@@ -6,7 +6,7 @@ namespace usecases {
 
 bool withHistoryInForce(const QString& folder,
                         const std::function<bool(history::HistoryDatabase&, QString&)>& read,
-                        HistoryFailure& failure) {
+                        HistoryFailure& failure, const history::Login* login) {
     using Step = HistoryFailure::Step;
     failure = {};
     const auto location = history::locateHistory(folder, failure.problem);
@@ -16,7 +16,7 @@ bool withHistoryInForce(const QString& folder,
     }
     failure.where = location->describe();
     failure.off = location->kind == history::Location::Kind::Off;
-    auto database = history::HistoryDatabase::open(*location, failure.problem);
+    auto database = history::HistoryDatabase::open(*location, failure.problem, login);
     if (!database) {
         failure.step = Step::Opened;
         return false;

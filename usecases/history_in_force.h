@@ -26,10 +26,11 @@ struct HistoryFailure {
 };
 
 // Opens the history in force in `folder` and gives it to `read` (false: the read failed, with
-// its problem); false with `failure` set when any step failed.
+// its problem); false with `failure` set when any step failed. `login`: a PostgreSQL history is
+// opened as that login.
 bool withHistoryInForce(const QString& folder,
                         const std::function<bool(history::HistoryDatabase&, QString&)>& read,
-                        HistoryFailure& failure);
+                        HistoryFailure& failure, const history::Login* login = nullptr);
 
 // The rows of the history in force that `filter` picks, as the history window and vexa-cli's
 // listings read them, and as process control reads them.
