@@ -7,11 +7,13 @@
 #include "commands/process_control.h"
 #include "commands/project_commands.h"
 #include "commands/reading_commands.h"
+#include "commands/record_log.h"
 #include "commands/report_commands.h"
 #include "commands/save_commands.h"
 #include "commands/selection_commands.h"
 #include "commands/settings.h"
 #include "commands/shade_block.h"
+#include "commands/sign_command.h"
 #include "commands/standard_commands.h"
 #include "commands/whiteness_tolerance.h"
 #include "runtime/callbacks.h"
@@ -79,6 +81,10 @@ void registerCallbacks() {
     registry.add("processControlViolations", ControlCallback(commands::processControlViolations));
     registry.add("processControlPanel", PanelCallback(commands::processControlPanel));
     registry.add("BatchPreview", MenuCallback(commands::BatchPreview));
+    registry.add("Sign", MenuCallback(commands::Sign));
+    registry.add("showSampleLog", ControlCallback(commands::showSampleLog));
+    registry.add("historyRowLog", ControlCallback(commands::historyRowLog));
+    registry.add("eventLogPanel", PanelCallback(commands::eventLogPanel));
 
     registry.add("Rs232c", MenuCallback(commands::Rs232c));
     registry.add("readformvexa", ControlCallback(commands::readformvexa));

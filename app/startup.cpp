@@ -54,6 +54,7 @@ int startUp(const QString& definitionFile) {
     if ((ui::panel3Handle = runtime::LoadPanel(0, definitionFile, PANEL_3)) < 0) return -1;
     if ((ui::panel4Handle = runtime::LoadPanel(0, definitionFile, PANEL_4)) < 0) return -1;
     if ((ui::panel5Handle = runtime::LoadPanel(0, definitionFile, PANEL_5)) < 0) return -1;
+    if ((ui::panel6Handle = runtime::LoadPanel(0, definitionFile, PANEL_6)) < 0) return -1;
     commands::ReadCtrl();
     ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
@@ -65,6 +66,8 @@ int startUp(const QString& definitionFile) {
     runtime::SetPanelCloseOnEscape(ui::panel4Handle);  // the history window
     runtime::SetPanelOwner(ui::panel5Handle, panelHandle);
     runtime::SetPanelCloseOnEscape(ui::panel5Handle);  // process control
+    runtime::SetPanelOwner(ui::panel6Handle, panelHandle);
+    runtime::SetPanelCloseOnEscape(ui::panel6Handle);  // a measurement's events
     runtime::SetPanelResizeHandler(panelHandle, views::layoutDetailView);
     views::showView(views::View::Detail);  // the view shown is the view ticked: 数据分析
     views::chooseSample(0);  // no sample yet: no verdict words that would read as a result
@@ -115,6 +118,7 @@ int runProgram(int argc, char** argv) {
     runtime::DiscardPanel(ui::panel3Handle);
     runtime::DiscardPanel(ui::panel4Handle);
     runtime::DiscardPanel(ui::panel5Handle);
+    runtime::DiscardPanel(ui::panel6Handle);
     return 0;
 }
 

@@ -65,6 +65,10 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
     bool written = false;
     {
         runtime::BusyCursor busy;
+        // A new file holds only these samples: the standard they are judged against goes beside
+        // it first, so its record names the standard as the open project's does. A project
+        // appended to keeps its own.
+        if (!(existing.isFile() && existing.size() > 0)) keepProjectStandard(path);
         const std::optional<std::string> bytes = appendedBytes(path, samples);
         store::SampleTable written_table;
         written = bytes && store::loadTableFromBytes(written_table, *bytes) == 0 &&

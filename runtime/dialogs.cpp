@@ -68,6 +68,16 @@ class QtDialogs final : public DialogService {
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue();
     }
+    std::optional<QString> secret(const QString& title, const QString& text) override {
+        QInputDialog dialog(dialogParent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(text);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextEchoMode(QLineEdit::Password);
+        if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setAccessibleName(text);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.textValue();
+    }
     std::optional<QString> selectFile(const FileRequest& request) override {
         const QString filter = request.defaultSpec + " (" + request.defaultSpec + ")";
         const QString path =

@@ -48,6 +48,8 @@ class DialogService {
     // The reply, at most `maxBytes` bytes in GBK, starting from `initial`; nothing on cancel.
     virtual std::optional<QString> prompt(const QString& title, const QString& text,
                                           const QString& initial, std::size_t maxBytes) = 0;
+    // A password typed unseen (the field shows dots); nothing on cancel.
+    virtual std::optional<QString> secret(const QString& title, const QString& text) = 0;
     // The chosen path; nothing on cancel.
     virtual std::optional<QString> selectFile(const FileRequest& request) = 0;
     // The item the operator picks from a popup menu, or none.

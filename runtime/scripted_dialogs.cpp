@@ -58,6 +58,17 @@ std::optional<QString> ScriptedDialogs::prompt(const QString& title, const QStri
     return answerOrCancel(answer);
 }
 
+std::optional<QString> ScriptedDialogs::secret(const QString& title, const QString& text) {
+    shown.push_back({"secret", title, text});
+    if (secretAnswers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    const QString answer = secretAnswers.front();
+    secretAnswers.pop_front();
+    return answerOrCancel(answer);
+}
+
 std::optional<QString> ScriptedDialogs::selectFile(const FileRequest& request) {
     shown.push_back({"file", request.title, request.defaultSpec});
     fileRequests.push_back(request);

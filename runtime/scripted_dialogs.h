@@ -13,7 +13,7 @@ namespace runtime {
 class ScriptedDialogs final : public DialogService {
   public:
     struct Shown {
-        QString kind;  // "message", "confirm", "choice", "prompt", "file", "popup"
+        QString kind;  // "message", "confirm", "choice", "prompt", "secret", "file", "popup"
         QString title;
         QString text;
     };
@@ -30,6 +30,7 @@ class ScriptedDialogs final : public DialogService {
     std::deque<QString> choiceAnswers;
     // A null QString (QString()) answers cancel.
     std::deque<QString> promptAnswers;
+    std::deque<QString> secretAnswers;  // passwords; a null QString answers cancel
     std::deque<QString> fileAnswers;
     std::deque<QString> popupChoices;  // the caption of the item to pick; empty: none
     // The print dialog: a PDF file to print into, or a null QString for cancel.
@@ -46,6 +47,7 @@ class ScriptedDialogs final : public DialogService {
                                   std::size_t maxBytes) override;
     // The text each prompt started from, in order.
     std::vector<QString> promptInitials;
+    std::optional<QString> secret(const QString& title, const QString& text) override;
     std::optional<QString> selectFile(const FileRequest& request) override;
     QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) override;
     bool printDialog(QPrinter& printer) override;

@@ -7,6 +7,7 @@ int panel2Handle = 0;
 int panel3Handle = 0;
 int panel4Handle = 0;
 int panel5Handle = 0;
+int panel6Handle = 0;
 int popupMenuBar = 0;
 
 }  // namespace ui

@@ -9,6 +9,7 @@ extern int panel2Handle;  // graph selection PANEL_2
 extern int panel3Handle;  // reading progress PANEL_3
 extern int panel4Handle;  // the measurement history PANEL_4
 extern int panel5Handle;  // process control PANEL_5
+extern int panel6Handle;  // a measurement's events PANEL_6
 extern int popupMenuBar;  // TREEPOP, shown only as the tree's popup menu
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <map>
 
 #include "history/history_database.h"
@@ -24,24 +25,16 @@ QString fixed(double value, int decimals) {
 
 }  // namespace
 
-std::optional<std::vector<LogEntry>> labLog(const QString& folder,
-                                            const history::EventFilter& filter,
-                                            HistoryFailure& failure) {
-    std::optional<std::vector<history::Event>> events;
-    if (!withHistoryInForce(
-            folder,
-            [&](history::HistoryDatabase& db, QString& problem) {
-                events = db.events(filter, problem);
-                return events.has_value();
-            },
-            failure))
-        return std::nullopt;
+namespace {
+
+// The events as a person reads them, each with the value its kind had before.
+std::vector<LogEntry> logOf(std::vector<history::Event>& events) {
     std::vector<LogEntry> log;
-    log.reserve(events->size());
+    log.reserve(events.size());
     // The value each measurement's judgement (and the settings) had before, as the log goes.
     std::map<long long, QString> judged;
     QString settings;
-    for (history::Event& e : *events) {
+    for (history::Event& e : events) {
         LogEntry entry;
         if (e.kind == history::event_kind::kJudged && e.measurement) {
             auto& before = judged[*e.measurement];
@@ -65,6 +58,65 @@ std::optional<std::vector<LogEntry>> labLog(const QString& folder,
         log.push_back(std::move(entry));
     }
     return log;
+}
+
+// Whether a signature event signed measurement `id`.
+bool signs(const history::Event& signature, long long id) {
+    for (const QJsonValue& v : objectOf(signature.detail)["samples"].toArray()) {
+        if (v.toObject()["measurement"].toInteger() == id) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::vector<LogEntry>> labLog(const QString& folder,
+                                            const history::EventFilter& filter,
+                                            HistoryFailure& failure) {
+    std::optional<std::vector<history::Event>> events;
+    if (!withHistoryInForce(
+            folder,
+            [&](history::HistoryDatabase& db, QString& problem) {
+                events = db.events(filter, problem);
+                return events.has_value();
+            },
+            failure))
+        return std::nullopt;
+    return logOf(*events);
+}
+
+std::optional<MeasurementLog> measurementLog(const QString& folder, const history::HistoryRow& row,
+                                             HistoryFailure& failure) {
+    std::optional<MeasurementLog> found;
+    std::vector<history::Event> events;
+    if (!withHistoryInForce(
+            folder,
+            [&](history::HistoryDatabase& db, QString& problem) {
+                const auto held = db.judgementsOf({row}, problem);
+                if (!held) return false;
+                found.emplace();
+                if (!held->front()) return true;
+                found->measurement = held->front()->first;
+                history::EventFilter own;
+                own.measurement = found->measurement;
+                auto mine = db.events(own, problem);
+                if (!mine) return false;
+                history::EventFilter signatures;
+                signatures.kind = history::event_kind::kSigned;
+                const auto all = db.events(signatures, problem);
+                if (!all) return false;
+                events = std::move(*mine);
+                for (const history::Event& e : *all) {
+                    if (signs(e, *found->measurement)) events.push_back(e);
+                }
+                std::sort(events.begin(), events.end(),
+                          [](const auto& a, const auto& b) { return a.id < b.id; });
+                return true;
+            },
+            failure))
+        return std::nullopt;
+    found->entries = logOf(events);
+    return found;
 }
 
 std::optional<history::Verification> verifyLabRecord(const QString& folder,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history/event_log.h"
+#include "history/history_row.h"
 #include "usecases/history_in_force.h"
 
 namespace usecases {
@@ -22,6 +23,16 @@ struct LogEntry {
 std::optional<std::vector<LogEntry>> labLog(const QString& folder,
                                             const history::EventFilter& filter,
                                             HistoryFailure& failure);
+
+// The log of the measurement a project's sample is (its name now, date and X, Y, Z): its own
+// events and the signatures that signed it, oldest first. No measurement where the history does
+// not hold the sample (not saved yet).
+struct MeasurementLog {
+    std::optional<long long> measurement;
+    std::vector<LogEntry> entries;
+};
+std::optional<MeasurementLog> measurementLog(const QString& folder, const history::HistoryRow& row,
+                                             HistoryFailure& failure);
 
 // The chain of the history in force walked.
 std::optional<history::Verification> verifyLabRecord(const QString& folder,

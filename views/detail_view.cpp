@@ -108,6 +108,7 @@ const int kDetailViewControls[kDetailViewControlCount] = {
     PANEL_TEXTMSG_9,       PANEL_TEXTMSG_10,     PANEL_TEXTMSG_11,        PANEL_NUMERIC_13,
     PANEL_NUMERIC_14,      PANEL_NUMERIC_15,     PANEL_NUMERIC_16,        PANEL_NUMERIC_18,
     PANEL_NUMERIC_19,      PANEL_NUMERIC_20,     PANEL_SPACE_LINE,        PANEL_SPACE_TABLE,
+    PANEL_SAMPLE_LOG,
 };
 
 void placeFieldsOfShownSpace() {

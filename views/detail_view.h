@@ -27,7 +27,7 @@ int CheckWhite(int panel, int control, int event, void* callbackData, int eventD
                int eventData2);
 
 // The detail view's controls, which the view area shows or hides together.
-inline constexpr int kDetailViewControlCount = 24;
+inline constexpr int kDetailViewControlCount = 25;
 extern const int kDetailViewControls[kDetailViewControlCount];
 void setDetailViewVisible(bool visible);
 // Shows the fields the colour space shown uses and hides the others, where the view shows.

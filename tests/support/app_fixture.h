@@ -37,7 +37,7 @@ class AppTest : public testing::Test {
     }
     void TearDown() override {
         for (int panel : {ui::panelHandle, ui::panel2Handle, ui::panel3Handle, ui::panel4Handle,
-                          ui::panel5Handle}) {
+                          ui::panel5Handle, ui::panel6Handle}) {
             runtime::DiscardPanel(panel);
         }
         app::resetProgramState();
