@@ -172,7 +172,10 @@ class HistoryDatabase {
     std::optional<std::vector<color::NamedStandard>> unsentStandards(QString& problem);
     // A version written (refused when that name and version are there), marked unsent where
     // it was made here.
-    bool addStandard(const color::NamedStandard& standard, bool unsent, QString& problem);
+    // `recorded`: the lab's record gains a standard event of it in the same transaction (the
+    // lab's library taking a version).
+    bool addStandard(const color::NamedStandard& standard, bool unsent, QString& problem,
+                     bool recorded = false);
     // A version made here taken by the lab as `sentAs` (its number there): no longer unsent,
     // renumbered when the lab gave it another.
     bool standardSent(const color::NamedStandard& standard, int sentAs, QString& problem);

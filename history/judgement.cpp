@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "color/formula.h"
 #include "color/verdicts.h"
 #include "text/verdict_word.h"
 
@@ -47,6 +48,28 @@ QString judgementText(const HistoryRow& row, const OtherLimits& other) {
         {"dE", row.dE},
     };
     return QString::fromUtf8(QJsonDocument(judgement).toJson(QJsonDocument::Compact));
+}
+
+QString standardVersionText(const color::NamedStandard& s) {
+    QJsonObject limits{{"dE", QJsonArray{s.dEPass, s.dECast}},
+                       {"dL", QJsonArray{s.dLTol, s.dLCast}},
+                       {"da", QJsonArray{s.daTol, s.daCast}},
+                       {"db", QJsonArray{s.dbTol, s.dbCast}}};
+    if (s.whitenessPass > 0 || s.whitenessCast > 0)
+        limits["whiteness"] = QJsonArray{s.whitenessPass, s.whitenessCast};
+    const QJsonObject version{
+        {"name", QString::fromStdString(s.name)},
+        {"version", s.version},
+        {"L", s.lab.L},
+        {"a", s.lab.a},
+        {"b", s.lab.b},
+        {"formula", QString::fromStdString(color::formulaName(s.formula))},
+        {"limits", limits},
+        {"note", QString::fromStdString(s.note)},
+        {"createdBy", QString::fromStdString(s.createdBy)},
+        {"createdAt", QString::fromStdString(s.createdAt)},
+    };
+    return QString::fromUtf8(QJsonDocument(version).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace history

@@ -23,4 +23,8 @@ struct OtherLimits {
 // back as the same double.
 QString judgementText(const HistoryRow& row, const OtherLimits& other);
 
+// A library standard's version as its event of the lab's record keeps it: name, version, L*a*b*,
+// formula, every limit, note, who made it and when.
+QString standardVersionText(const color::NamedStandard& standard);
+
 }  // namespace history

@@ -74,7 +74,7 @@ StandardsSync syncStandards(const QString& folder) {
         if (!there || as != mine.version) {
             color::NamedStandard sent = mine;
             sent.version = as;
-            if (!lab->addStandard(sent, false, result.problem)) return result;
+            if (!lab->addStandard(sent, false, result.problem, true)) return result;
             held->push_back(sent);
         }
         if (!local->standardSent(mine, as, result.problem)) return result;

@@ -1,9 +1,13 @@
 #include "history/standards_table.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QVariant>
 
+#include "history/event_log.h"
 #include "history/history_database.h"
+#include "history/judgement.h"
 #include "history/sql_outcome.h"
 
 namespace history {
@@ -100,7 +104,7 @@ std::optional<std::vector<color::NamedStandard>> HistoryDatabase::unsentStandard
 }
 
 bool HistoryDatabase::addStandard(const color::NamedStandard& standard, bool unsent,
-                                  QString& problem) {
+                                  QString& problem, bool recorded) {
     QSqlDatabase d = db();
     if (!d.transaction()) {
         problem = why(d.lastError());
@@ -117,6 +121,26 @@ bool HistoryDatabase::addStandard(const color::NamedStandard& standard, bool uns
         q.addBindValue(QString::fromStdString(standard.name));
         q.addBindValue(standard.version);
         if (!q.exec()) return undone(d, q.lastError(), problem);
+    }
+    if (recorded) {
+        bool busy = false;
+        auto chain = holdChain(d, problem, busy);
+        if (!chain) {
+            d.rollback();
+            return false;
+        }
+        Event e;
+        e.kind = event_kind::kStandard;
+        e.time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        e.operatorName = QString::fromStdString(standard.createdBy);
+        e.workstation = QSysInfo::machineHostName();
+        e.detail = standardVersionText(standard);
+        std::vector<Event> events{e};
+        chain->link(events.front());
+        if (!appendEvents(d, events, problem, busy)) {
+            d.rollback();
+            return false;
+        }
     }
     return committed(d, problem);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A throw-away PostgreSQL cluster for the tests, listening on a free local port, owned by an
-# unprivileged user (nobody when run as root), with trust authentication for 127.0.0.1 only. Its
+# unprivileged user (nobody when run as root), with trust authentication for 127.0.0.1 only (but
+# for members of the role vexa_signers, who give a password, as a signer on a lab's server). Its
 # files are in a fresh folder under /tmp (which that user can reach wherever the build is);
 # STATE_DIR keeps where they are, the port and the database's URL (STATE_DIR/url). The server
 # offers TLS with a certificate for localhost and 127.0.0.1 made here by a throw-away
@@ -67,6 +68,10 @@ start() {
         if [ "$(id -u)" -eq 0 ]; then chown nobody "$cluster" "$cluster/data"; fi
         as_owner "$bin/initdb" -D "$cluster/data" -U vexa --auth=trust -E UTF8 \
             --locale=C.UTF-8 >"$state/initdb.log" 2>&1
+        # The first matching line wins: signers are asked for their password.
+        as_owner sh -c "printf 'host all +vexa_signers 127.0.0.1/32 scram-sha-256\n' |
+            cat - '$cluster/data/pg_hba.conf' >'$cluster/data/pg_hba.new' &&
+            mv '$cluster/data/pg_hba.new' '$cluster/data/pg_hba.conf'"
         make_certificates "$cluster"
         echo "$cluster" >"$state/cluster"
         free_port >"$state/port"

@@ -33,6 +33,7 @@ std::vector<LogEntry> logOf(std::vector<history::Event>& events) {
     log.reserve(events.size());
     // The value each measurement's judgement (and the settings) had before, as the log goes.
     std::map<long long, QString> judged;
+    std::map<QString, QString> standards;  // by name
     QString settings;
     for (history::Event& e : events) {
         LogEntry entry;
@@ -47,6 +48,11 @@ std::vector<LogEntry> logOf(std::vector<history::Event>& events) {
             entry.newValue = names["new"].toString();
         } else if (e.kind == history::event_kind::kDeleted) {
             entry.oldValue = e.project;
+        } else if (e.kind == history::event_kind::kStandard) {
+            auto& before = standards[objectOf(e.detail)["name"].toString()];
+            entry.oldValue = before;
+            entry.newValue = e.detail;
+            before = e.detail;
         } else if (e.kind == history::event_kind::kSettings) {
             entry.oldValue = settings;
             entry.newValue = e.detail;
@@ -184,6 +190,16 @@ QString eventSummary(const LogEntry& entry) {
             .arg(s["samples"].toArray().size());
     }
     if (e.kind == k::kSettings) return objectOf(e.detail)["settings"].toString().trimmed();
+    if (e.kind == k::kStandard) {
+        const QJsonObject s = objectOf(e.detail);
+        const QJsonArray dE = s["limits"].toObject()["dE"].toArray();
+        return QString("%1 (第 %2 版) L* %3 a* %4 b* %5 %6 合格≤%7 偏色≤%8")
+            .arg(s["name"].toString())
+            .arg(s["version"].toInt())
+            .arg(fixed(s["L"].toDouble(), 2), fixed(s["a"].toDouble(), 2),
+                 fixed(s["b"].toDouble(), 2), s["formula"].toString(),
+                 fixed(dE.at(0).toDouble(), 2), fixed(dE.at(1).toDouble(), 2));
+    }
     return e.detail;
 }
 

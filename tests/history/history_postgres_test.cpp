@@ -19,9 +19,12 @@
 #include "history/queue_file.h"
 #include "history/recorder.h"
 #include "history/standards_library.h"
+#include "store/sample_table.h"
 #include "tests/history/history_support.h"
 #include "tests/history/lab_record_support.h"
 #include "tests/support/temp_dir.h"
+#include "usecases/lab_record.h"
+#include "usecases/signing.h"
 
 namespace {
 
@@ -464,6 +467,113 @@ TEST_F(PostgresHistoryTest, TlsAsTheAddressAsksForIt) {
         }
     }
     EXPECT_EQ(rows(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's role as the README grants it: it records measurements and their events, and may
+// never change an event. A signer is a login of its own that the server asks for its password;
+// the signature names that login, and a report finds it.
+TEST_F(PostgresHistoryTest, TheProgramsRoleOnlyAddsEventsAndASignerIsTheServersLogin) {
+    QString problem;
+    const auto owner = history::parseLocation(url, problem);
+    ASSERT_TRUE(owner);
+    ASSERT_TRUE(history::HistoryDatabase::open(*owner, problem)) << problem.toStdString();
+    const auto asOwner = [&](const QStringList& statements, bool check) {
+        {
+            QSqlDatabase db = connectTo(*owner, "owner");
+            ASSERT_TRUE(db.open());
+            for (const QString& s : statements) {
+                if (check)
+                    run(db, s);
+                else
+                    QSqlQuery(db).exec(s);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("owner");
+    };
+    const QStringList roles = {"vexa_qc", "vexa_reviewer", "vexa_signers"};
+    QStringList drop;
+    for (const QString& role : roles)
+        drop << "DROP OWNED BY " + role << "DROP ROLE IF EXISTS " + role;
+    asOwner(drop, false);
+    asOwner({"CREATE ROLE vexa_qc LOGIN",
+             // The README's grants, word for word but the role's name.
+             "GRANT SELECT, INSERT ON events TO vexa_qc",
+             "REVOKE UPDATE, DELETE, TRUNCATE ON events FROM vexa_qc",
+             "GRANT SELECT, INSERT, UPDATE ON measurements, measurement_projects TO vexa_qc",
+             "GRANT SELECT ON schema_version, standards TO vexa_qc",
+             "GRANT SELECT, INSERT ON standards TO vexa_qc", "CREATE ROLE vexa_signers NOLOGIN",
+             "GRANT SELECT, INSERT ON events TO vexa_signers",
+             "GRANT SELECT ON measurements, measurement_projects, schema_version TO vexa_signers",
+             "CREATE ROLE vexa_reviewer LOGIN PASSWORD 'pass-7q' IN ROLE vexa_signers"},
+            true);
+
+    qputenv("VEXA_HISTORY", QString(url).replace("//vexa@", "//vexa_qc@").toUtf8());
+    const std::string project = QDir(folder()).filePath("lot.col").toStdString();
+    testsupport::writeProject(project, testsupport::samplesOf(4));
+    const history::RecordResult recorded = history::recordProjectFile(
+        project, testsupport::defaultTolerances(), {}, folder(), history::Unchanged::RecordAgain);
+    EXPECT_EQ(recorded.outcome, history::Outcome::Recorded) << recorded.problem.toStdString();
+    EXPECT_EQ(recorded.added, 4);
+    {
+        history::Location qc = *owner;
+        qc.user = "vexa_qc";
+        auto db = history::HistoryDatabase::open(qc, problem);
+        ASSERT_TRUE(db) << problem.toStdString();
+        QSqlQuery change(db->connection());
+        EXPECT_FALSE(change.exec("UPDATE events SET detail = '{}' WHERE id = 2"));
+        EXPECT_TRUE(change.lastError().text().contains("permission denied"))
+            << change.lastError().text().toStdString();
+        EXPECT_FALSE(change.exec("DELETE FROM events"));
+    }
+
+    store::SampleTable table;
+    ASSERT_EQ(store::loadTableFromBytes(table, testsupport::readBytes(project)), 0);
+    const auto rows = history::rowsOf(QString::fromStdString(project),
+                                      {table.records.get(), static_cast<std::size_t>(table.count)},
+                                      {}, testsupport::defaultTolerances());
+    usecases::SignRequest request;
+    request.meaning = "批准";
+    request.login = history::Login{"vexa_reviewer", "wrong"};
+    QString signer;
+    usecases::HistoryFailure failure;
+    EXPECT_FALSE(
+        usecases::signJudgements(folder(), rows.front().project, rows, request, signer, failure));
+    EXPECT_TRUE(failure.problem.contains("password authentication failed"))
+        << failure.problem.toStdString();
+    request.login->password = "pass-7q";
+    ASSERT_TRUE(
+        usecases::signJudgements(folder(), rows.front().project, rows, request, signer, failure))
+        << failure.problem.toStdString();
+    EXPECT_EQ(signer, "vexa_reviewer") << "the login the server authenticated";
+    const auto signatures = usecases::signaturesOf(folder(), rows.front().project, rows, failure);
+    ASSERT_TRUE(signatures) << failure.problem.toStdString();
+    ASSERT_EQ(signatures->size(), 1u);
+    EXPECT_EQ((*signatures)[0].signer, "vexa_reviewer");
+    EXPECT_EQ((*signatures)[0].meaning, "批准");
+    EXPECT_FALSE((*signatures)[0].changedSince);
+    const auto verified = usecases::verifyLabRecord(folder(), failure);
+    ASSERT_TRUE(verified) << failure.problem.toStdString();
+    EXPECT_FALSE(verified->firstBroken) << verified->what.toStdString();
+    EXPECT_EQ(verified->events, 1 + 4 * 2 + 1) << "settings, recorded and judged, signed";
+
+    // vexa-cli sign --login reads the password from its standard input when it is no terminal.
+    QProcess cli;
+    cli.setWorkingDirectory(folder());
+    cli.start(VEXA_CLI, {"sign", "lot.col", "--meaning", "审核", "--login", "vexa_reviewer"});
+    ASSERT_TRUE(cli.waitForStarted());
+    cli.write("pass-7q\n");
+    cli.closeWriteChannel();
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const QString said = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(cli.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("signed (审核) by vexa_reviewer")) << said.toStdString();
+    EXPECT_FALSE(said.contains("pass-7q")) << "the password is never repeated";
+    asOwner(drop, false);
 }
 
 }  // namespace

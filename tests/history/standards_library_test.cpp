@@ -6,6 +6,10 @@
 #include <QFile>
 
 #include "color/named_standard.h"
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "history/history_database.h"
 #include "history/standards_library.h"
 #include "tests/support/temp_dir.h"
 
@@ -117,6 +121,29 @@ TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
         EXPECT_EQ((*versions)[2].lab.L, 96);
         EXPECT_EQ((*versions)[2].version, 3);
     }
+
+    // The lab's record took each version once, as the lab numbered it, chained with the rest.
+    history::Location labFile;
+    labFile.sqlitePath = QString::fromStdString(lab.file("lab.sqlite"));
+    auto db = history::HistoryDatabase::open(labFile, problem);
+    ASSERT_TRUE(db) << problem.toStdString();
+    history::EventFilter standards;
+    standards.kind = history::event_kind::kStandard;
+    const auto events = db->events(standards, problem);
+    ASSERT_TRUE(events) << problem.toStdString();
+    ASSERT_EQ(events->size(), 3u);
+    for (int v = 0; v < 3; ++v) {
+        const QJsonObject detail =
+            QJsonDocument::fromJson((*events)[static_cast<std::size_t>(v)].detail.toUtf8())
+                .object();
+        EXPECT_EQ(detail["name"].toString(), "A");
+        EXPECT_EQ(detail["version"].toInt(), v + 1);
+        EXPECT_EQ(detail["L"].toDouble(), 94 + v);
+        EXPECT_EQ(detail["formula"].toString(), "CMC(2:1)");
+    }
+    const auto verified = db->verify(problem);
+    ASSERT_TRUE(verified);
+    EXPECT_FALSE(verified->firstBroken);
 }
 
 // The library's CSV: what export writes, import reads back, names and notes of any text too.
