@@ -1,6 +1,5 @@
 #include "history/event_log.h"
 
-#include <QCryptographicHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -34,20 +33,60 @@ QByteArray chainStart() {
     return QByteArray(64, '0');
 }
 
+namespace {
+
+// What an event's hash covers: the previous hash, then its number, measurement and texts, each
+// after a unit separator (0x1f, which no text of the system holds).
+void addContent(Sha256& hash, const StoredEvent& e) {
+    const QByteArrayView unit("\x1f");
+    hash.add(QByteArrayView(e.previous.data(), static_cast<qsizetype>(e.previous.size())));
+    hash.add(unit);
+    hash.add(QByteArray::number(e.id));
+    hash.add(unit);
+    if (e.measurement) hash.add(QByteArray::number(*e.measurement));
+    for (const std::string_view text : e.texts) {
+        hash.add(unit);
+        hash.add(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+}  // namespace
+
 QByteArray eventHash(const Event& e) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(e.previous);
-    const QByteArray unit("\x1f");
-    hash.addData(unit);
-    hash.addData(QByteArray::number(e.id));
-    hash.addData(unit);
-    if (e.measurement) hash.addData(QByteArray::number(*e.measurement));
+    std::array<QByteArray, 8> utf8;
+    StoredEvent stored;
+    stored.id = e.id;
+    stored.measurement = e.measurement;
+    stored.previous = std::string_view(e.previous.constData(), e.previous.size());
+    std::size_t i = 0;
     for (const QString* text : {&e.kind, &e.time, &e.operatorName, &e.workstation, &e.project,
                                 &e.sample, &e.reason, &e.detail}) {
-        hash.addData(unit);
-        hash.addData(text->toUtf8());
+        utf8[i] = text->toUtf8();
+        stored.texts[i] = std::string_view(utf8[i].constData(), utf8[i].size());
+        ++i;
     }
-    return hash.result().toHex();
+    thread_local Sha256 hash;
+    addContent(hash, stored);
+    return hash.hex();
+}
+
+void ChainCheck::next(const StoredEvent& e) {
+    ++found_.events;
+    if (found_.firstBroken) return;
+    const QByteArrayView previous(e.previous.data(), static_cast<qsizetype>(e.previous.size()));
+    const QByteArrayView hash(e.hash.data(), static_cast<qsizetype>(e.hash.size()));
+    if (previous != before_) {
+        found_.firstBroken = e.id;
+        found_.what = "与前一条事件的链接不符";
+        return;
+    }
+    addContent(sha_, e);
+    if (sha_.hex() != hash) {
+        found_.firstBroken = e.id;
+        found_.what = "内容与其散列值不符";
+        return;
+    }
+    before_ = hash.toByteArray();
 }
 
 QStringList eventsSchema(bool postgres) {
@@ -97,32 +136,34 @@ bool appendEvents(QSqlDatabase& db, const std::vector<Event>& events, QString& p
 }
 
 std::optional<Verification> verifyChain(const QSqlDatabase& db, QString& problem) {
+    if (db.driverName() == "QSQLITE") return verifyChainInSqlite(db, problem);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QString("SELECT %1 FROM events ORDER BY id").arg(kEventColumns))) {
         problem = why(q.lastError());
         return std::nullopt;
     }
-    Verification found;
-    QByteArray before = chainStart();
+    ChainCheck check;
+    std::array<QByteArray, 10> bytes;  // the texts, then previous and hash
     while (q.next()) {
-        const Event e = eventFrom(q);
-        ++found.events;
-        if (found.firstBroken) continue;
-        if (e.previous != before) {
-            found.firstBroken = e.id;
-            found.what = "与前一条事件的链接不符";
-        } else if (eventHash(e) != e.hash) {
-            found.firstBroken = e.id;
-            found.what = "内容与其散列值不符";
+        StoredEvent e;
+        e.id = q.value(0).toLongLong();
+        if (const QVariant m = q.value(1); !m.isNull()) e.measurement = m.toLongLong();
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            bytes[i] = q.value(static_cast<int>(i) + 2).toString().toUtf8();
+            const std::string_view view(bytes[i].constData(), bytes[i].size());
+            if (i < 8)
+                e.texts[i] = view;
+            else
+                (i == 8 ? e.previous : e.hash) = view;
         }
-        before = e.hash;
+        check.next(e);
     }
     if (q.lastError().isValid()) {
         problem = why(q.lastError());
         return std::nullopt;
     }
-    return found;
+    return check.found();
 }
 
 std::optional<std::vector<Event>> findEvents(const QSqlDatabase& db, const EventFilter& filter,

@@ -6,9 +6,13 @@
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
+#include <array>
+#include <string_view>
+
 #include <QStringList>
 #include <optional>
 #include <vector>
+#include "history/sha256.h"
 
 namespace history {
 
@@ -77,15 +81,36 @@ struct Verification {
     std::optional<long long> firstBroken;  // the first event whose content or link is wrong
     QString what;                          // how it is wrong
 };
+
+// An event as its row stores it: the texts as UTF-8 bytes (kind, time, operator, workstation,
+// project, sample, reason, detail), the hashes as hex.
+struct StoredEvent {
+    long long id = 0;
+    std::optional<long long> measurement;
+    std::array<std::string_view, 8> texts;
+    std::string_view previous, hash;
+};
+
+// The chain checked event by event, in order, from the stored bytes (no text is converted).
+class ChainCheck {
+  public:
+    void next(const StoredEvent& event);
+    const Verification& found() const { return found_; }
+
+  private:
+    Verification found_;
+    QByteArray before_ = chainStart();
+    Sha256 sha_;
+};
 std::optional<Verification> verifyChain(const QSqlDatabase& db, QString& problem);
 
 // Which events to list: all when empty; oldest first.
 struct EventFilter {
-    QString sample;    // events of measurements named so now or at the event
-    QString project;   // LIKE pattern over the project
+    QString sample;     // events of measurements named so now or at the event
+    QString project;    // LIKE pattern over the project
     QString projectIs;  // the project's full path, exactly
     QString kind;       // one kind only
-    QString from, to;  // dates YYYY-MM-DD of the event (UTC), inclusive
+    QString from, to;   // dates YYYY-MM-DD of the event (UTC), inclusive
     std::optional<long long> measurement;
 };
 std::optional<std::vector<Event>> findEvents(const QSqlDatabase& db, const EventFilter& filter,

@@ -256,4 +256,40 @@ std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<His
     return added;
 }
 
+std::optional<Verification> verifyChainInSqlite(const QSqlDatabase& db, QString& problem) {
+    bool busy = false;
+    sqlite3* const handle = bulkHandle(db, problem, busy);
+    if (!handle) return std::nullopt;
+    const Statement select =
+        prepared(handle, QString("SELECT %1 FROM events ORDER BY id").arg(kEventColumns));
+    if (!select) {
+        failedOn(handle, problem, busy);
+        return std::nullopt;
+    }
+    sqlite3_stmt* const q = select.get();
+    const auto text = [q](int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite()->columnText(q, column));
+        return bytes ? std::string_view(bytes,
+                                        static_cast<std::size_t>(sqlite()->columnBytes(q, column)))
+                     : std::string_view();
+    };
+    ChainCheck check;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite()->step(q)) == SQLITE_ROW) {
+        StoredEvent e;
+        e.id = sqlite()->columnInt64(q, 0);
+        if (sqlite()->columnType(q, 1) != SQLITE_NULL) e.measurement = sqlite()->columnInt64(q, 1);
+        for (int i = 0; i < 8; ++i)
+            e.texts[static_cast<std::size_t>(i)] = text(i + 2);
+        e.previous = text(10);
+        e.hash = text(11);
+        check.next(e);
+    }
+    if (rc != SQLITE_DONE) {
+        failedOn(handle, problem, busy);
+        return std::nullopt;
+    }
+    return check.found();
+}
+
 }  // namespace history

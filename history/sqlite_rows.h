@@ -37,4 +37,7 @@ std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& d
                                                            std::size_t expected,
                                                            QString& problem);
 
+// The chain of events walked by SQLite's own statements, the stored bytes hashed as they are.
+std::optional<Verification> verifyChainInSqlite(const QSqlDatabase& db, QString& problem);
+
 }  // namespace history

@@ -28,8 +28,8 @@ packages=(
     # SQLite's and PostgreSQL's own client libraries for bulk rows, and the sqlite3 shell the
     # history benchmark measures itself against
     libsqlite3-dev libpq-dev sqlite3
-    # the change digest of a saved project (xxHash, its header alone)
-    libxxhash-dev
+    # the change digest of a saved project (xxHash, its header alone); the events' SHA-256
+    libxxhash-dev libssl-dev
     # the Debian package and its checks
     dpkg-dev file lintian desktop-file-utils appstream
 )

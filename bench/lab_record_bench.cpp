@@ -1,0 +1,190 @@
+// Timings of the lab's record, each against the database's own bulk load of the same rows in the
+// same run: recording a 100,000-sample project into a new history (its measurements, project
+// links and 200,000 events), saving it again unchanged, judging all of it again (100,000
+// judged events), and walking a chain of 1,000,000 events (history verify). SQLite always;
+// PostgreSQL too when VEXA_BENCH_POSTGRES names a database URL (its tables are emptied).
+//   build/.../bench/lab_record_bench
+//   VEXA_BENCH_POSTGRES=postgresql://vexa@127.0.0.1:5432/vexa_test build/.../bench/lab_record_bench
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "bench/bench_project.h"
+#include "bench/timing.h"
+#include "color/settings_record.h"
+#include "history/history_database.h"
+#include "history/location.h"
+#include "history/recorder.h"
+
+namespace {
+
+using bench::milliseconds;
+
+constexpr const char* kTables[] = {"measurements", "measurement_projects", "events"};
+
+// Runs a peer program; its time in milliseconds, or a negative number when it failed.
+double peer(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess p;
+    const double ms = milliseconds([&] {
+        p.start(program, arguments);
+        p.write(input);
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+    });
+    if (p.exitCode() != 0 || p.exitStatus() != QProcess::NormalExit) {
+        std::printf("%s: %s\n", qPrintable(program), p.readAllStandardError().constData());
+        return -1;
+    }
+    return ms;
+}
+
+color::CtrlRecord tolerances(double pass) {
+    color::CtrlRecord ctrl{};
+    ctrl.dEPass = pass, ctrl.dECast = 2 * pass, ctrl.dLTol = 0.5, ctrl.daTol = 0.5,
+    ctrl.dbTol = 0.5;
+    return ctrl;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The peer on SQLite: the sqlite3 shell's .import of the three tables' rows, as CSV written by
+// the shell from the recorded history, into a new history of the same schema.
+double sqliteImport(const QString& recorded, const QString& folder, int run) {
+    QStringList csv;
+    QByteArray out = ".mode csv\n";
+    for (const char* table : kTables) {
+        csv << QDir(folder).filePath(QString("%1.csv").arg(table));
+        out += ".output " + csv.back().toUtf8() + "\nSELECT * FROM " + table + ";\n";
+    }
+    if (peer("sqlite3", {recorded}, out) < 0) return -1;
+    history::Location fresh;
+    fresh.sqlitePath = QDir(folder).filePath(QString("peer%1.sqlite").arg(run));
+    QString problem;
+    if (!history::HistoryDatabase::open(fresh, problem)) return -1;
+    QByteArray in = ".mode csv\n";
+    for (int t = 0; t < 3; ++t)
+        in += ".import " + csv[t].toUtf8() + " " + kTables[t] + "\n";
+    return peer("sqlite3", {fresh.sqlitePath}, in);
+}
+
+// The peer on PostgreSQL: psql's \copy of the three tables' rows into tables made like them.
+double psqlCopy(const QString& url, const QString& folder) {
+    QStringList arguments = {url, "-q", "-v", "ON_ERROR_STOP=1"};
+    QStringList load = arguments;
+    for (const char* table : kTables) {
+        const QString file = QDir(folder).filePath(QString("%1.csv").arg(table));
+        arguments << "-c" << QString("\\copy %1 TO '%2' CSV").arg(table, file);
+        arguments << "-c"
+                  << QString(
+                         "DROP TABLE IF EXISTS peer_%1; CREATE TABLE peer_%1 (LIKE %1 "
+                         "INCLUDING ALL)")
+                         .arg(table);
+        load << "-c" << QString("\\copy peer_%1 FROM '%2' CSV").arg(table, file);
+    }
+    if (peer("psql", arguments) < 0) return -1;
+    const double ms = peer("psql", load);
+    peer("psql",
+         {url, "-q", "-c", "DROP TABLE peer_measurements, peer_measurement_projects, peer_events"});
+    return ms;
+}
+
+void emptyHistory(const QString& url) {
+    peer("psql", {url, "-q", "-c",
+                  "DROP TABLE IF EXISTS measurements, measurement_projects, events, "
+                  "schema_version, standards, standards_unsent"});
+}
+
+// Record, save unchanged, judge again: alternated runs, each in a new history, with the peer.
+void recordingRuns(const QString& folder, const std::string& project, const QString& url) {
+    const bool postgres = !url.isEmpty();
+    std::vector<double> record, unchanged, rejudge, peers;
+    for (int run = 0; run < 3; ++run) {
+        QString history = QDir(folder).filePath(QString("lab%1.sqlite").arg(run));
+        if (postgres) {
+            emptyHistory(url);
+            qputenv("VEXA_HISTORY", url.toUtf8());
+        } else {
+            qputenv("VEXA_HISTORY", ("sqlite://" + history).toUtf8());
+        }
+        history::RecordResult r;
+        record.push_back(milliseconds([&] {
+            r = history::recordProjectFile(project, tolerances(1.0), {}, folder,
+                                           history::Unchanged::RecordAgain);
+        }));
+        if (r.added != 100000)
+            std::printf("recorded %d of 100,000: %s\n", r.added, qPrintable(r.problem));
+        unchanged.push_back(milliseconds([&] {
+            r = history::recordProjectFile(project, tolerances(1.0), {}, folder,
+                                           history::Unchanged::Skip);
+        }));
+        rejudge.push_back(milliseconds([&] {
+            r = history::recordProjectFile(project, tolerances(1.5), {}, folder,
+                                           history::Unchanged::RecordAgain);
+        }));
+        peers.push_back(postgres ? psqlCopy(url, folder) : sqliteImport(history, folder, run));
+    }
+    qunsetenv("VEXA_HISTORY");
+    const double p = median(peers);
+    const char* name = postgres ? "PostgreSQL" : "SQLite";
+    std::printf("%s, medians of 3 runs:\n", name);
+    std::printf("  record 100,000 new (200,000 events)  %7.0f ms  %.2fx the peer (bar 1.3)\n",
+                median(record), median(record) / p);
+    std::printf("  judge all 100,000 again              %7.0f ms  %.2fx the peer (bar 1.5)\n",
+                median(rejudge), median(rejudge) / p);
+    std::printf("  save unchanged                       %7.1f ms\n", median(unchanged));
+    std::printf("  peer: %-29s %7.0f ms\n",
+                postgres ? "psql \\copy of the rows" : "sqlite3 .import of the rows", p);
+}
+
+// A chain of 1,000,000 events (500,000 measurements recorded and judged), walked.
+void verifyMillion(const QString& folder, const QString& url) {
+    if (url.isEmpty()) {
+        qputenv("VEXA_HISTORY", ("sqlite://" + QDir(folder).filePath("million.sqlite")).toUtf8());
+    } else {
+        emptyHistory(url);
+        qputenv("VEXA_HISTORY", url.toUtf8());
+    }
+    for (int part = 0; part < 5; ++part) {
+        const std::string project = bench::writeProject(
+            std::filesystem::path(folder.toStdString()) / ("part" + std::to_string(part) + ".col"),
+            100000, 10.0 + part * 17, 26.0 + part * 17);
+        history::recordProjectFile(project, tolerances(1.0), {}, folder,
+                                   history::Unchanged::RecordAgain);
+    }
+    QString problem;
+    const auto location = history::locateHistory(folder, problem);
+    auto db = history::HistoryDatabase::open(*location, problem);
+    std::vector<double> runs;
+    long long events = 0;
+    for (int run = 0; run < 3; ++run) {
+        runs.push_back(milliseconds([&] {
+            const auto v = db->verify(problem);
+            events = v ? v->events : -1;
+        }));
+    }
+    qunsetenv("VEXA_HISTORY");
+    std::printf("  verify %lld events                %7.0f ms (bar 2,000)\n", events, median(runs));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const std::string project = bench::writeProject(
+        std::filesystem::path(dir.path().toStdString()) / "lot.col", 100000, 70.0, 95.0);
+    recordingRuns(dir.path(), project, {});
+    verifyMillion(dir.path(), {});
+    if (const QString url = qEnvironmentVariable("VEXA_BENCH_POSTGRES"); !url.isEmpty()) {
+        recordingRuns(dir.path(), project, url);
+        verifyMillion(dir.path(), url);
+    }
+    return 0;
+}
