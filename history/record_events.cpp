@@ -223,13 +223,15 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
                      "vexa_incoming i WHERE true ORDER BY i.ord ON CONFLICT DO NOTHING")
                  .arg(columns, fromIncoming.join(", "), QString::number(base)),
              {}, problem, busy) ||
-        // A measurement judged again takes its new judgement; what was measured stays.
-        !run(change,
+        // A measurement judged again takes its new judgement; what was measured stays. (None
+        // of the rows was there before: those just added hold their judgement already.)
+        (found + renames.size() > 0 &&
+         !run(change,
              QString("UPDATE measurements SET %1 FROM vexa_incoming i WHERE ")
                      .arg(judgementAssignments()) +
                  QString(kSameMeasurement).arg("i").replace("m.", "measurements.") +
                  " AND measurements.judgement IS DISTINCT FROM i.judgement",
-             {}, problem, busy) ||
+             {}, problem, busy)) ||
         !run(change,
              "INSERT INTO measurement_projects (sample, measured, x, y, z, project) SELECT "
              "sample, measured, x, y, z, project FROM vexa_incoming WHERE true ON CONFLICT DO "
