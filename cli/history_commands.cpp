@@ -153,13 +153,12 @@ int syncQueue() {
 
 // What waits in the local queue, and every row the history refused with its reason.
 int listQueue() {
-    QString problem;
-    const std::optional<int> waiting = history::queuedCount(here(), problem);
+    const auto waiting = history::queuedCount(here());
     if (!waiting)
         return fail("cannot read the queue " + std::string(history::kQueueFileName) + ": " +
-                    problem.toStdString());
-    const auto refused = history::refusedRows(here(), problem);
-    if (!refused) return fail("cannot read the refused rows: " + problem.toStdString());
+                    waiting.message().toStdString());
+    const auto refused = history::refusedRows(here());
+    if (!refused) return fail("cannot read the refused rows: " + refused.message().toStdString());
     std::string out = "等待发送\t" + std::to_string(*waiting) + "\n";
     out += "拒收\t" + std::to_string(refused->size()) + "\n";
     for (const history::RefusedRow& r : *refused) {

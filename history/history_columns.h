@@ -66,6 +66,8 @@ inline constexpr const char* kJudgementColumns[] = {
     "formula", "formula_de", "std_l", "std_a", "std_b", "de_pass", "de_cast",
     "dl_tol", "da_tol", "db_tol", "verdict", "standard", "standard_version", "judgement"};
 
+// The row's values bound to a query's placeholders in turn, in the order of kColumns.
+void bindRow(QSqlQuery& query, const HistoryRow& r);
 // The row a query's columns from `first` on hold, in the order of kColumns.
 HistoryRow rowFrom(const QSqlQuery& q, int first = 0);
 

@@ -1,5 +1,6 @@
 #include "history/history_database.h"
 
+#include "history/failure.h"
 #include "history/history_columns.h"
 #include "history/history_migrations.h"
 #include "history/postgres_rows.h"
@@ -25,14 +26,12 @@ namespace {
 
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
-bool isText(const Column& column) {
-    return std::holds_alternative<QString HistoryRow::*>(column.member);
-}
-
 QString nextConnectionName() {
     static QAtomicInt counter;
     return QString("vexa-history-%1").arg(counter.fetchAndAddRelaxed(1));
 }
+
+}  // namespace
 
 void bindRow(QSqlQuery& query, const HistoryRow& r) {
     for (const Column& column : kColumns) {
@@ -50,8 +49,6 @@ void bindRow(QSqlQuery& query, const HistoryRow& r) {
             column.member);
     }
 }
-
-}  // namespace
 
 HistoryRow rowFrom(const QSqlQuery& q, int first) {
     HistoryRow r;
@@ -82,6 +79,10 @@ QString why(const QSqlError& error) {
 
 // Whether a statement failed for waiting on others, not for what it asked: PostgreSQL's lock
 // timeout, statement timeout, serialization failure and deadlock; SQLite's busy and locked.
+Failure failureOf(const QSqlError& error) {
+    return {isBusy(error) ? FailureKind::Busy : FailureKind::Failed, why(error)};
+}
+
 bool isBusy(const QSqlError& error) {
     const QString code = error.nativeErrorCode();
     if (code == "55P03" || code == "57014" || code == "40001" || code == "40P01") return true;
@@ -554,160 +555,6 @@ bool HistoryDatabase::busy() const {
 bool HistoryDatabase::answers() {
     QSqlQuery q(db());
     return q.exec("SELECT 1") && q.next();
-}
-
-namespace {
-
-// The measurements' columns, then why and when: the table of refused rows.
-QString refusedSchema() {
-    QStringList columns;
-    for (const Column& column : kColumns)
-        columns << QString("%1 %2").arg(column.name, isText(column) ? "TEXT" : "DOUBLE PRECISION");
-    return "CREATE TABLE IF NOT EXISTS refused (" + columns.join(", ") +
-           ", reason TEXT NOT NULL, refused_at TEXT NOT NULL)";
-}
-
-}  // namespace
-
-bool HistoryDatabase::setAside(const std::vector<HistoryRow>& rows, const QString& reason,
-                               QString& problem) {
-    QSqlDatabase d = db();
-    QSqlQuery q(d);
-    if (!q.exec(refusedSchema()) || !d.transaction()) {
-        problem = why(q.lastError().isValid() ? q.lastError() : d.lastError());
-        return false;
-    }
-    const QString placeholders =
-        "(" + QStringList(kColumnCount + 2, QStringLiteral("?")).join(',') + ")";
-    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    if (!q.prepare(QString("INSERT INTO refused (%1, reason, refused_at) VALUES %2")
-                       .arg(columnNames(), placeholders))) {
-        return undone(d, q.lastError(), problem);
-    }
-    for (const HistoryRow& row : rows) {
-        bindRow(q, row);
-        q.addBindValue(reason);
-        q.addBindValue(now);
-        if (!q.exec()) {
-            return undone(d, q.lastError(), problem);
-        }
-    }
-    return committed(d, problem);
-}
-
-std::optional<std::vector<RefusedRow>> HistoryDatabase::refused(QString& problem) {
-    QSqlQuery q(db());
-    if (!q.exec(refusedSchema())) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
-    q.setForwardOnly(true);
-    if (!q.exec(QString("SELECT %1, reason, refused_at FROM refused ORDER BY refused_at")
-                    .arg(columnNames()))) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
-    std::vector<RefusedRow> rows;
-    while (q.next()) {
-        rows.push_back(
-            {rowFrom(q), q.value(kColumnCount).toString(), q.value(kColumnCount + 1).toString()});
-    }
-    return rows;
-}
-
-namespace {
-
-constexpr const char* kRecordedProjects =
-    "CREATE TABLE IF NOT EXISTS recorded_projects (project TEXT NOT NULL, history TEXT NOT NULL, "
-    "digest TEXT NOT NULL, PRIMARY KEY (project, history))";
-
-}  // namespace
-
-std::optional<QByteArray> HistoryDatabase::recordedDigest(const QString& project,
-                                                          const QString& history) {
-    QSqlQuery q(db());
-    if (!q.exec(kRecordedProjects) ||
-        !q.prepare("SELECT digest FROM recorded_projects WHERE project = ? AND history = ?")) {
-        return std::nullopt;
-    }
-    q.addBindValue(project);
-    q.addBindValue(history);
-    if (!q.exec() || !q.next()) return std::nullopt;
-    return q.value(0).toString().toLatin1();
-}
-
-bool HistoryDatabase::rememberDigest(const QString& project, const QString& history,
-                                     const QByteArray& digest, QString& problem) {
-    QSqlQuery q(db());
-    if (!q.exec(kRecordedProjects) ||
-        !q.prepare("INSERT INTO recorded_projects (project, history, digest) VALUES (?, ?, ?) "
-                   "ON CONFLICT (project, history) DO UPDATE SET digest = excluded.digest")) {
-        problem = why(q.lastError());
-        return false;
-    }
-    q.addBindValue(project);
-    q.addBindValue(history);
-    q.addBindValue(QString::fromLatin1(digest));
-    if (!q.exec()) {
-        problem = why(q.lastError());
-        return false;
-    }
-    return true;
-}
-
-std::optional<std::vector<HistoryRow>> HistoryDatabase::queuedRows(QString& problem) {
-    QStringList columns;
-    for (const Column& column : kColumns)
-        columns << "m." + QString(column.name);
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    if (!q.exec(QString("SELECT %1, p.project FROM measurements m JOIN measurement_projects p ON "
-                        "p.sample = m.sample AND p.measured = m.measured AND p.x = m.x AND p.y = "
-                        "m.y AND p.z = m.z ORDER BY m.recorded")
-                    .arg(columns.join(", ")))) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
-    std::vector<HistoryRow> rows;
-    while (q.next()) {
-        HistoryRow row = rowFrom(q);
-        row.project = q.value(kColumnCount).toString();
-        row.projectName = row.project.section('/', -1).section('\\', -1);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-bool HistoryDatabase::removeSent(const std::vector<HistoryRow>& rows, QString& problem) {
-    QSqlDatabase d = db();
-    if (!d.transaction()) {
-        problem = why(d.lastError());
-        return false;
-    }
-    QSqlQuery link(d), measurement(d);
-    const QString key = "sample = ? AND measured = ? AND x = ? AND y = ? AND z = ?";
-    if (!link.prepare("DELETE FROM measurement_projects WHERE " + key + " AND project = ?") ||
-        !measurement.prepare("DELETE FROM measurements WHERE " + key +
-                             " AND NOT EXISTS (SELECT 1 FROM measurement_projects p WHERE "
-                             "p.sample = measurements.sample AND p.measured = "
-                             "measurements.measured AND p.x = measurements.x AND p.y = "
-                             "measurements.y AND p.z = measurements.z)")) {
-        problem = why(link.lastError().isValid() ? link.lastError() : measurement.lastError());
-        d.rollback();
-        return false;
-    }
-    for (const HistoryRow& row : rows) {
-        for (QSqlQuery* q : {&link, &measurement}) {
-            for (const QVariant& value : {QVariant(row.sample), QVariant(row.measured),
-                                          QVariant(row.X), QVariant(row.Y), QVariant(row.Z)})
-                q->addBindValue(value);
-            if (q == &link) q->addBindValue(row.project);
-            if (!q->exec()) {
-                return undone(d, q->lastError(), problem);
-            }
-        }
-    }
-    return committed(d, problem);
 }
 
 bool HistoryDatabase::removeAll(QString& problem) {

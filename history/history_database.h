@@ -118,49 +118,7 @@ class HistoryDatabase {
     // Whether the last add failed for waiting on others (a lock held elsewhere, a timeout): the
     // rows were not refused, the history was not reached.
     bool busy() const;
-    // Keeps rows the history refused in a table of their own with the reason (the local queue
-    // keeps them there: never sent again blindly, listed by `vexa-cli history queue`).
-    bool setAside(const std::vector<HistoryRow>& rows, const QString& reason, QString& problem);
-    // The rows set aside, oldest first; none when nothing was ever refused.
-    std::optional<std::vector<RefusedRow>> refused(QString& problem);
     int schemaVersion();
-    // What the local queue file keeps about project files already recorded: the digest of the
-    // file's bytes last recorded in the history `history` (Location::describe()). Nothing when
-    // the project was never recorded there or the table cannot be read.
-    std::optional<QByteArray> recordedDigest(const QString& project, const QString& history);
-    bool rememberDigest(const QString& project, const QString& history, const QByteArray& digest,
-                        QString& problem);
-    // The local queue's rows to send: one for each project that holds a queued measurement.
-    std::optional<std::vector<HistoryRow>> queuedRows(QString& problem);
-    // Removes exactly the rows that were sent, in one transaction: the project links read, and
-    // a measurement once no link waits for it. Rows queued meanwhile by another program stay.
-    bool removeSent(const std::vector<HistoryRow>& rows, QString& problem);
-    // The outbox (the local queue's): an entry kept in one transaction, its id; the ids waiting,
-    // oldest first; one entry; how many rows wait in it.
-    std::optional<long long> keep(const OutboxEntry& entry, QString& problem);
-    // An entry kept piece by piece in one transaction of the queue's, so a large project is
-    // never held whole: begun (its bytes, digest and samples still to come), each piece (whole
-    // lines) kept in turn, then finished: made lasting with its digest and samples (`keep`), or
-    // undone.
-    std::optional<long long> beginEntry(const OutboxEntry& entry, QString& problem);
-    bool keepPiece(long long id, int piece, std::string_view bytes, QString& problem);
-    bool finishEntry(long long id, const QByteArray& digest, int rowCount, bool keep,
-                     QString& problem);
-    // An entry's project file in turn to `take` (false: stop): its bytes, else its pieces in
-    // order. False when they cannot be read (`problem`) or `take` stopped.
-    bool forEachPiece(const OutboxEntry& entry, const std::function<bool(std::string_view)>& take,
-                      QString& problem);
-    std::optional<std::vector<long long>> outboxIds(QString& problem);
-    std::optional<OutboxEntry> outboxEntry(long long id, QString& problem);
-    std::optional<long long> outboxRowCount(QString& problem);
-    // An entry sent: removed, and its digest remembered as recorded in `history`, in one
-    // transaction.
-    bool sent(const OutboxEntry& entry, const QString& history, QString& problem);
-    // An entry taken back (the save it was kept for failed).
-    bool takeBack(long long id, QString& problem);
-    // The digest of `project`'s bytes last kept for the history `history`: the newest waiting
-    // entry's, else the one last recorded. Nothing when there is none or it cannot be read.
-    std::optional<QByteArray> keptDigest(const QString& project, const QString& history);
     // Removes rows from the database (the local queue once they are sent).
     bool removeAll(QString& problem);
 

@@ -7,7 +7,6 @@
 
 #include "history/history_database.h"
 #include "history/location.h"
-#include "history/queue_file.h"
 #include "history/save_recording.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
@@ -24,17 +23,29 @@ struct Offered {
     QString reason;  // the database's word on the first refused row, or why it was not reached
 };
 
+// The rows added to a history or to the queue, in one transaction.
+Result<int> addTo(HistoryDatabase& history, const std::vector<HistoryRow>& rows) {
+    QString problem;
+    if (const auto added = history.add(rows, problem)) return *added;
+    return Failure{history.busy() ? FailureKind::Busy : FailureKind::Failed, problem};
+}
+Result<int> addTo(Outbox& queue, const std::vector<HistoryRow>& rows) {
+    return queue.add(rows);
+}
+
 // Adds the rows; when the history refuses them while it still answers, halves them until the
 // rows it refuses are found, so one bad row never keeps the others out.
-Offered offer(HistoryDatabase& target, std::span<const HistoryRow> rows) {
+template <typename Target>
+Offered offer(Target& target, std::span<const HistoryRow> rows) {
     Offered result;
     if (rows.empty()) return result;
-    QString problem;
-    if (const auto added = target.add(std::vector<HistoryRow>(rows.begin(), rows.end()), problem)) {
+    const Result<int> added = addTo(target, std::vector<HistoryRow>(rows.begin(), rows.end()));
+    if (added) {
         result.added = *added;
         return result;
     }
-    if (target.busy() || !target.answers()) {
+    const QString problem = added.message();
+    if (added.failure().kind == FailureKind::Busy || !target.answers()) {
         result.reached = false;
         result.reason = problem;
         return result;
@@ -58,53 +69,6 @@ Offered offer(HistoryDatabase& target, std::span<const HistoryRow> rows) {
 // A problem of the local queue, after whatever the result already says.
 void addQueueProblem(RecordResult& result, const QString& problem) {
     result.problem += (result.problem.isEmpty() ? "" : "; ") + QString("queue: ") + problem;
-}
-
-// Refused rows go aside in the queue file `queue` (none: it could not be opened, `problem`
-// says why), said in the result.
-void setAside(const Offered& offered, HistoryDatabase* queue, QString problem,
-              RecordResult& result) {
-    if (offered.refused.empty()) return;
-    if (!queue || !queue->setAside(offered.refused, offered.reason, problem))
-        addQueueProblem(result, problem);
-    result.refused += static_cast<int>(offered.refused.size());
-    if (result.refusedReason.isEmpty()) result.refusedReason = offered.reason;
-}
-
-// The queue's rows into the history, then out of the queue (those refused set aside). A
-// failure between the two leaves them in both; the next send adds nothing twice.
-bool sendQueue(HistoryDatabase& target, const QString& folder, RecordResult& result,
-               bool& unusable) {
-    const QString path = queueLocation(folder).sqlitePath;
-    if (!QFile::exists(path)) return true;
-    QString problem;
-    auto queue = openQueue(folder, problem, &result.queueSetAside);
-    if (!queue) {
-        result.problem = "queue: " + problem;
-        unusable = true;
-        return false;
-    }
-    const auto waiting = queue->queuedRows(problem);
-    if (!waiting) {
-        result.problem = "queue: " + problem;
-        unusable = true;
-        return false;
-    }
-    if (waiting->empty()) return true;
-    const Offered offered = offer(target, *waiting);
-    if (!offered.reached) {
-        result.problem = offered.reason;
-        result.waiting = static_cast<int>(waiting->size());
-        return false;
-    }
-    result.added += offered.added;
-    setAside(offered, &*queue, {}, result);
-    // Exactly what was read goes: rows another program queued meanwhile wait for the next send.
-    if (!queue->removeSent(*waiting, problem)) {
-        result.problem = "queue: " + problem;
-        return false;
-    }
-    return true;
 }
 
 // Rows of an outbox entry offered at a time: a million-sample project is sent in steps of
@@ -144,32 +108,152 @@ bool beganProject(HistoryDatabase& target, const OutboxEntry& entry, const Piece
     return true;
 }
 
-// The outbox's entries into the history, oldest first, each removed once all its rows were
-// offered (refused ones set aside). Entries kept meanwhile by another program wait for the
-// next send; an entry sent twice adds nothing twice.
-bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& folder,
-                RecordResult& result, bool& unusable) {
-    if (!QFile::exists(queueLocation(folder).sqlitePath)) return true;
+// One recording or sync of a working folder: the history in force located once, the history
+// and the local queue each opened once (when first needed), whatever the operation asks of them
+// after, however many steps it takes.
+class Session {
+  public:
+    explicit Session(QString folder) : folder_(std::move(folder)) {}
+
+    // Records `rows` (none: only sends what waits), the queue first.
+    RecordResult recordOrSync(const std::vector<HistoryRow>* rows);
+
+  private:
+    // The history, opened at the first need; null when it is off, its address is bad or it
+    // cannot be reached (`unreached_` says why) or went away during the operation.
+    HistoryDatabase* target();
+    // The queue, opened at the first need (`make`: even where there is no queue file yet);
+    // null with `queueFailure_` when it cannot be.
+    Outbox* queue(bool make);
+    // What waits in the queue, sent: the rows queued, then the outbox's entries.
+    bool sendQueue(RecordResult& result, bool& unusable);
+    bool sendOutbox(RecordResult& result, bool& unusable);
+    // Rows the history refused, set aside in the queue.
+    void setAside(const Offered& offered, RecordResult& result);
+    // The rows into the queue: a row it refuses is one the history would refuse too.
+    RecordResult queueRows(const std::vector<HistoryRow>& rows, RecordResult result);
+    // The history not reached: the new rows join the queue; a sync says what still waits.
+    RecordResult notReached(const std::vector<HistoryRow>* rows, RecordResult result);
+
+    const QString folder_;
+    bool located_ = false, off_ = false;
+    std::optional<Location> location_;
+    std::optional<HistoryDatabase> target_;
+    bool targetTried_ = false;
+    QString unreached_;
+    std::optional<Outbox> queue_;
+    Failure queueFailure_;
+    QString queueSetAside_;
+    bool queueSent_ = false;  // what waited was sent once this operation
+};
+
+HistoryDatabase* Session::target() {
+    if (targetTried_) return target_ ? &*target_ : nullptr;
+    targetTried_ = true;
     QString problem;
-    auto queue = openQueue(folder, problem, &result.queueSetAside);
-    const auto ids = queue ? queue->outboxIds(problem) : std::nullopt;
-    if (!ids) {
-        result.problem = "queue: " + problem;
+    location_ = locateHistory(folder_, problem);
+    located_ = true;
+    if (!location_) {
+        unreached_ = problem;
+        return nullptr;
+    }
+    off_ = location_->kind == Location::Kind::Off;
+    if (off_) return nullptr;
+    if (auto opened = HistoryDatabase::open(*location_, problem))
+        target_.emplace(std::move(*opened));
+    else
+        unreached_ = location_->describe() + ": " + problem;
+    return target_ ? &*target_ : nullptr;
+}
+
+Outbox* Session::queue(bool make) {
+    if (queue_) return &*queue_;
+    if (!make && !Outbox::existsIn(folder_)) return nullptr;
+    auto opened = Outbox::open(folder_);
+    if (!opened) {
+        queueFailure_ = opened.failure();
+        return nullptr;
+    }
+    queue_.emplace(std::move(*opened));
+    if (queueSetAside_.isEmpty()) queueSetAside_ = queue_->setAsideAs();
+    return &*queue_;
+}
+
+void Session::setAside(const Offered& offered, RecordResult& result) {
+    if (offered.refused.empty()) return;
+    Outbox* q = queue(true);
+    if (!q) {
+        addQueueProblem(result, queueFailure_.message);
+    } else if (const auto kept = q->setAside(offered.refused, offered.reason); !kept) {
+        addQueueProblem(result, kept.message());
+    }
+    result.refused += static_cast<int>(offered.refused.size());
+    if (result.refusedReason.isEmpty()) result.refusedReason = offered.reason;
+}
+
+// The queue's rows into the history, then out of the queue (those refused set aside). A
+// failure between the two leaves them in both; the next send adds nothing twice.
+bool Session::sendQueue(RecordResult& result, bool& unusable) {
+    if (!Outbox::existsIn(folder_)) return true;
+    Outbox* q = queue(false);
+    if (!q) {
+        result.problem = "queue: " + queueFailure_.message;
         unusable = true;
         return false;
     }
+    const auto waiting = q->queuedRows();
+    if (!waiting) {
+        result.problem = "queue: " + waiting.message();
+        unusable = true;
+        return false;
+    }
+    if (waiting->empty()) return true;
+    const Offered offered = offer(*target_, *waiting);
+    if (!offered.reached) {
+        result.problem = offered.reason;
+        result.waiting = static_cast<int>(waiting->size());
+        return false;
+    }
+    result.added += offered.added;
+    setAside(offered, result);
+    // Exactly what was read goes: rows another program queued meanwhile wait for the next send.
+    if (const auto removed = q->removeSent(*waiting); !removed) {
+        result.problem = "queue: " + removed.message();
+        return false;
+    }
+    return true;
+}
+
+// The outbox's entries into the history, oldest first, each removed once all its rows were
+// offered (refused ones set aside). Entries kept meanwhile by another program wait for the
+// next send; an entry sent twice adds nothing twice.
+bool Session::sendOutbox(RecordResult& result, bool& unusable) {
+    if (!Outbox::existsIn(folder_)) return true;
+    Outbox* q = queue(false);
+    const auto ids = q ? q->entryIds() : Result<std::vector<long long>>(queueFailure_);
+    if (!ids) {
+        result.problem = "queue: " + ids.message();
+        unusable = true;
+        return false;
+    }
+    HistoryDatabase& history = *target_;
+    const QString where = location_->describe();
     for (const long long id : *ids) {
-        const auto entry = queue->outboxEntry(id, problem);
+        const auto entry = q->entry(id);
         if (!entry) continue;  // sent meanwhile by another program
+        QString problem;
         // The entry's rows go in as one transaction of the history's.
-        if (!target.beginRows(problem)) {
+        if (!history.beginRows(problem)) {
             result.problem = problem;
             return false;
         }
         bool reached = true;
         int added = 0;
+        QString unread;
         const PieceReader pieces = [&](const PieceTaker& take) {
-            return queue->forEachPiece(*entry, take, problem);
+            const auto read = q->forEachPiece(*entry, take);
+            if (!read) unread = read.message();
+            return read && *read;
         };
         // What the save implies beside its rows: its settings where they changed, and, for a
         // project the history held, the samples renamed or removed since.
@@ -178,141 +262,139 @@ bool sendOutbox(HistoryDatabase& target, const QString& history, const QString& 
         send.time = entry->recorded;
         send.operatorName = entry->operatorName;
         send.workstation = entry->workstation;
-        if (!beganProject(target, *entry, pieces, send, problem)) {
-            target.finishRows(false, problem);
+        if (!beganProject(history, *entry, pieces, send, problem)) {
+            history.finishRows(false, problem);
             result.problem = problem;
             return false;
         }
         const bool whole = forEachRowChunk(*entry, pieces, kRowsPerOffer, [&](const auto& rows) {
-            const Offered offered = offer(target, rows);
+            const Offered offered = offer(history, rows);
             if (!offered.reached) {
                 result.problem = offered.reason;
                 reached = false;
                 return false;
             }
             added += offered.added;
-            setAside(offered, &*queue, {}, result);
+            setAside(offered, result);
             return true;
         });
         if (!reached || !whole) {
-            target.beginProject(nullptr);
-            target.finishRows(false, problem);
+            history.beginProject(nullptr);
+            history.finishRows(false, problem);
             if (!reached) return false;
             result.problem = QString("queue: the entry for %1 cannot be read").arg(entry->project);
             return false;
         }
-        if (!target.finishProject(problem)) {
-            target.finishRows(false, problem);
+        if (!history.finishProject(problem)) {
+            history.finishRows(false, problem);
             result.problem = problem;
             return false;
         }
-        if (!target.finishRows(true, problem)) {
+        if (!history.finishRows(true, problem)) {
             result.problem = problem;
             return false;
         }
         result.added += added;
-        if (!queue->sent(*entry, history, problem)) {
-            result.problem = "queue: " + problem;
+        if (const auto removed = q->sent(*entry, where); !removed) {
+            result.problem = "queue: " + removed.message();
             return false;
         }
     }
     return true;
 }
 
-// The rows waiting in a queue: queued rows, and the rows of the outbox's entries.
-std::optional<int> waitingIn(HistoryDatabase& queue, QString& problem) {
-    const auto rows = queue.count(problem);
-    const auto kept = rows ? queue.outboxRowCount(problem) : std::nullopt;
-    if (!kept) return std::nullopt;
-    return static_cast<int>(*rows + *kept);
-}
-
-// The rows into the queue. The queue keeps them under the history's own constraints, so a row
-// it refuses is one the history would refuse too: set aside at once, the others queued.
-RecordResult queueRows(const std::vector<HistoryRow>& rows, const QString& folder,
-                       RecordResult result) {
-    QString problem;
-    auto queue = openQueue(folder, problem, &result.queueSetAside);
-    const Offered offered = queue ? offer(*queue, rows) : Offered{false, 0, {}, problem};
+RecordResult Session::queueRows(const std::vector<HistoryRow>& rows, RecordResult result) {
+    Outbox* q = queue(true);
+    const Offered offered = q ? offer(*q, rows) : Offered{false, 0, {}, queueFailure_.message};
     if (!offered.reached) {
         result.outcome = Outcome::Failed;
         addQueueProblem(result, offered.reason);
         return result;
     }
-    setAside(offered, &*queue, {}, result);
+    setAside(offered, result);
     result.outcome = Outcome::Queued;
-    result.waiting = waitingIn(*queue, problem).value_or(-1);
+    const auto waiting = q->waiting();
+    result.waiting = waiting ? *waiting : -1;
     return result;
 }
 
-RecordResult recordOrSync(const std::vector<HistoryRow>* rows, const QString& folder) {
+RecordResult Session::notReached(const std::vector<HistoryRow>* rows, RecordResult result) {
+    if (rows && !rows->empty()) return queueRows(*rows, result);
+    result.outcome = Outcome::Queued;
+    Outbox* q = Outbox::existsIn(folder_) ? queue(false) : nullptr;
+    const auto waiting = q ? q->waiting() : Result<int>(Outbox::existsIn(folder_) ? -1 : 0);
+    result.waiting = waiting ? *waiting : -1;
+    return result;
+}
+
+RecordResult Session::recordOrSync(const std::vector<HistoryRow>* rows) {
     RecordResult result;
-    QString problem;
-    const auto location = locateHistory(folder, problem);
-    // The history not reached (or its address is bad): the new rows join the queue; a sync says
-    // what still waits.
-    const auto notReached = [&] {
-        if (rows && !rows->empty()) return queueRows(*rows, folder, result);
-        result.outcome = Outcome::Queued;
-        QString unread;
-        result.waiting = queuedCount(folder, unread).value_or(-1);
+    HistoryDatabase* history = target();
+    if (off_) return result;
+    if (!history) {
+        result.problem = unreached_;
+        result = notReached(rows, result);
+        result.queueSetAside = queueSetAside_;
         return result;
-    };
-    if (!location) {
-        result.problem = problem;
-        return notReached();
-    }
-    if (location->kind == Location::Kind::Off) return result;
-    auto target = HistoryDatabase::open(*location, problem);
-    if (!target) {
-        result.problem = location->describe() + ": " + problem;
-        return notReached();
     }
     // A queue that cannot be read is no reason to keep new rows from a history that answers.
     bool unusable = false;
-    if (!sendQueue(*target, folder, result, unusable) ||
-        !sendOutbox(*target, location->describe(), folder, result, unusable)) {
-        if (!unusable || !rows || rows->empty()) return notReached();
+    if (!queueSent_) {
+        queueSent_ = true;
+        if (!sendQueue(result, unusable) || !sendOutbox(result, unusable)) {
+            if (!unusable || !rows || rows->empty()) {
+                // The history went away on the way: the rest of the operation queues.
+                if (!unusable) {
+                    unreached_ = result.problem;
+                    target_.reset();
+                }
+                result = notReached(rows, result);
+                result.queueSetAside = queueSetAside_;
+                return result;
+            }
+        }
     }
     if (rows && !rows->empty()) {
-        const Offered offered = offer(*target, *rows);
+        const Offered offered = offer(*history, *rows);
         if (!offered.reached) {
-            result.problem = location->describe() + ": " + offered.reason;
-            return queueRows(*rows, folder, result);
+            result.problem = location_->describe() + ": " + offered.reason;
+            unreached_ = result.problem;
+            target_.reset();
+            result = queueRows(*rows, result);
+            result.queueSetAside = queueSetAside_;
+            return result;
         }
         result.added += offered.added;
-        if (!offered.refused.empty()) {
-            QString queueProblem;
-            auto queue = openQueue(folder, queueProblem, &result.queueSetAside);
-            setAside(offered, queue ? &*queue : nullptr, queueProblem, result);
-        }
+        setAside(offered, result);
     }
     result.outcome = Outcome::Recorded;
     result.waiting = 0;
+    result.queueSetAside = queueSetAside_;
     return result;
 }
 
 }  // namespace
 
 RecordResult record(const std::vector<HistoryRow>& rows, const QString& folder) {
-    return recordOrSync(&rows, folder);
+    return Session(folder).recordOrSync(&rows);
 }
 
 RecordResult sync(const QString& folder) {
-    return recordOrSync(nullptr, folder);
+    return Session(folder).recordOrSync(nullptr);
 }
 
-std::optional<int> queuedCount(const QString& folder, QString& problem) {
-    if (!QFile::exists(queueLocation(folder).sqlitePath)) return 0;
-    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
-    return queue ? waitingIn(*queue, problem) : std::nullopt;
+Result<int> queuedCount(const QString& folder) {
+    if (!Outbox::existsIn(folder)) return 0;
+    auto queue = Outbox::open(folder, false);
+    if (!queue) return queue.failure();
+    return queue->waiting();
 }
 
-std::optional<std::vector<RefusedRow>> refusedRows(const QString& folder, QString& problem) {
-    if (!QFile::exists(queueLocation(folder).sqlitePath)) return std::vector<RefusedRow>{};
-    auto queue = HistoryDatabase::open(queueLocation(folder), problem);
-    if (!queue) return std::nullopt;
-    return queue->refused(problem);
+Result<std::vector<RefusedRow>> refusedRows(const QString& folder) {
+    if (!Outbox::existsIn(folder)) return std::vector<RefusedRow>{};
+    auto queue = Outbox::open(folder, false);
+    if (!queue) return queue.failure();
+    return queue->refused();
 }
 
 }  // namespace history
@@ -357,8 +439,11 @@ RecordResult sendKept(const Kept& kept) {
             }
             return readFilePieces(kept.file, take);
         };
+        // One session for every chunk: the history and the queue are opened once, and a history
+        // that does not answer is waited for once, not once a chunk.
+        Session session(kept.folder);
         forEachRowChunk(kept.entry, pieces, kRowsPerOffer, [&](const auto& rows) {
-            const RecordResult part = record(rows, kept.folder);
+            const RecordResult part = session.recordOrSync(&rows);
             direct.added += part.added;
             direct.refused += part.refused;
             if (direct.refusedReason.isEmpty()) direct.refusedReason = part.refusedReason;

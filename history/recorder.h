@@ -13,10 +13,10 @@
 #include "color/settings_record.h"
 #include "history/history_database.h"
 #include "history/history_row.h"
+#include "history/outbox.h"
 
 namespace history {
 
-inline constexpr const char* kQueueFileName = "history-queue.sqlite";
 
 enum class Outcome {
     Off,       // the history is off: nothing recorded
@@ -39,9 +39,9 @@ struct RecordResult {
 };
 
 // The rows set aside as refused in the working folder `folder`'s queue file.
-std::optional<std::vector<RefusedRow>> refusedRows(const QString& folder, QString& problem);
-// How many rows wait in the queue; nothing when the queue cannot be read.
-std::optional<int> queuedCount(const QString& folder, QString& problem);
+Result<std::vector<RefusedRow>> refusedRows(const QString& folder);
+// How many rows wait in the queue; a failure when the queue cannot be read.
+Result<int> queuedCount(const QString& folder);
 
 // Records `rows` in the history of the working folder `folder`, sending the queue first.
 RecordResult record(const std::vector<HistoryRow>& rows, const QString& folder);

@@ -13,7 +13,7 @@
 #include "color/settings_file.h"
 #include "color/whiteness.h"
 #include "history/byte_digest.h"
-#include "history/queue_file.h"
+#include "history/outbox.h"
 #include "store/key_value_settings.h"
 #include "store/number_text.h"
 #include "store/project_standard.h"
@@ -68,8 +68,8 @@ Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
     entry = *header;
     entry.digest = digestOf(bytes);
     entry.rowCount = samples;
-    QString problem;
-    auto queue = openQueue(recording.folder, problem, &kept.queueSetAside);
+    auto queue = Outbox::open(recording.folder);
+    if (queue) kept.queueSetAside = queue->setAsideAs();
     if (queue && recording.unchanged == Unchanged::Skip &&
         queue->keptDigest(entry.project, entry.history) == entry.digest) {
         kept.state = Kept::State::Unchanged;
@@ -77,7 +77,7 @@ Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
     }
     // The bytes are only read while the entry is written: no copy of a large project.
     entry.bytes = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    const auto id = queue ? queue->keep(entry, problem) : std::nullopt;
+    const Result<long long> id = queue ? queue->keep(entry) : Result<long long>(queue.failure());
     if (id) {
         entry.id = *id;
         entry.bytes.clear();
@@ -85,7 +85,7 @@ Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
     } else {
         entry.bytes = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         kept.state = Kept::State::NotKept;
-        kept.problem = problem;
+        kept.problem = id.message();
     }
     return kept;
 }
@@ -100,10 +100,9 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
     // before its last piece (a full disk) leaves nothing kept.
     struct Keeping {
         ~Keeping() {
-            QString unused;
-            if (keeping) queue->finishEntry(id, {}, 0, false, unused);
+            if (keeping) (void)queue->finishEntry(id, {}, 0, false);
         }
-        std::optional<HistoryDatabase> queue;
+        std::optional<Outbox> queue;
         std::optional<QByteArray> before;  // the digest kept for this project before
         long long id = 0;
         int piece = 0;
@@ -120,8 +119,12 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
         std::size_t heldBytes = 0;
         bool keepHeld(QString& problem) {
             holding = false;
-            for (const std::string& bytes : held)
-                if (!queue->keepPiece(id, piece++, bytes, problem)) return false;
+            for (const std::string& bytes : held) {
+                if (const auto kept = queue->keepPiece(id, piece++, bytes); !kept) {
+                    problem = kept.message();
+                    return false;
+                }
+            }
             held.clear();
             return true;
         }
@@ -133,23 +136,28 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
     keeping->counting = samples < 0;
     keeping->samples = std::max(samples, 0);
     QString problem;
-    if (auto queue = openQueue(recording.folder, problem, &kept.queueSetAside))
+    if (auto queue = Outbox::open(recording.folder)) {
+        kept.queueSetAside = queue->setAsideAs();
         keeping->queue.emplace(std::move(*queue));
+    } else {
+        problem = queue.message();
+    }
     if (keeping->queue) {
         if (recording.unchanged == Unchanged::Skip)
             keeping->before = keeping->queue->keptDigest(header->project, header->history);
-        if (const auto id = keeping->queue->beginEntry(*header, problem)) {
+        if (const auto id = keeping->queue->beginEntry(*header)) {
             keeping->id = *id;
             keeping->keeping = true;
             keeping->holding = keeping->before.has_value();
+        } else {
+            problem = id.message();
         }
     }
     kept.problem = problem;
     const Unchanged unchanged = recording.unchanged;
     return [keeping, pieces, &kept, unchanged](std::string_view& piece) {
         const auto stopKeeping = [&](const QString& why) {
-            QString unused;
-            if (keeping->keeping) keeping->queue->finishEntry(keeping->id, {}, 0, false, unused);
+            if (keeping->keeping) (void)keeping->queue->finishEntry(keeping->id, {}, 0, false);
             keeping->keeping = false;
             kept.state = Kept::State::NotKept;
             kept.problem = why;
@@ -169,8 +177,10 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
                 keeping->heldBytes += piece.size();
                 if (keeping->heldBytes > kMostHeld && !keeping->keepHeld(problem))
                     stopKeeping(problem);
-            } else if (!keeping->queue->keepPiece(keeping->id, keeping->piece++, piece, problem)) {
-                stopKeeping(problem);
+            } else if (const auto kept =
+                           keeping->queue->keepPiece(keeping->id, keeping->piece++, piece);
+                       !kept) {
+                stopKeeping(kept.message());
             }
             return true;
         }
@@ -183,10 +193,11 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
             stopKeeping(problem);
             return true;
         }
-        if (!keeping->queue->finishEntry(keeping->id, kept.entry.digest, keeping->samples, !same,
-                                         problem)) {
+        if (const auto finished = keeping->queue->finishEntry(keeping->id, kept.entry.digest,
+                                                              keeping->samples, !same);
+            !finished) {
             keeping->keeping = false;
-            stopKeeping(problem);
+            stopKeeping(finished.message());
             return true;
         }
         keeping->keeping = false;
@@ -199,9 +210,8 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
 
 void withdrawKept(const Recording& recording, Kept& kept) {
     if (kept.state == Kept::State::Kept) {
-        QString problem;  // left: its samples reach the history without harm
-        if (auto queue = openQueue(recording.folder, problem))
-            queue->takeBack(kept.entry.id, problem);
+        // Left where it cannot be taken back: its samples reach the history without harm.
+        if (auto queue = Outbox::open(recording.folder)) (void)queue->takeBack(kept.entry.id);
     }
     kept = Kept{};
 }

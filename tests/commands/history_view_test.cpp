@@ -50,7 +50,7 @@ TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
     EXPECT_TRUE(dialogs.shown.empty()) << "no dialog for the history";
     EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
     QString problem;
-    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
+    EXPECT_EQ(history::queuedCount(QDir::currentPath()).value_or(-1), 10);
 
     qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
     store::Edit = 1;
@@ -102,14 +102,14 @@ TEST_F(HistorySaveTest, ASaveDoesNotWaitForAHistoryThatNeverAnswers) {
     // The samples wait in the local queue before the file is replaced; the server is asked
     // while the window goes on.
     QString problem;
-    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
+    EXPECT_EQ(history::queuedCount(QDir::currentPath()).value_or(-1), 10);
     EXPECT_TRUE(held.empty()) << "the save came back before the history was asked";
     for (int i = 0; i < 100 && held.empty(); ++i)
         QTest::qWait(20);
     EXPECT_FALSE(held.empty()) << "the recording did reach the server";
     commands::finishHistoryRecording();
     EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("暂存本地"));
-    EXPECT_EQ(history::queuedCount(QDir::currentPath(), problem), 10);
+    EXPECT_EQ(history::queuedCount(QDir::currentPath()).value_or(-1), 10);
     qunsetenv("VEXA_HISTORY");
 }
 

@@ -16,7 +16,7 @@
 
 #include "history/history_database.h"
 #include "history/location.h"
-#include "history/queue_file.h"
+#include "history/outbox.h"
 #include "history/recorder.h"
 #include "history/standards_library.h"
 #include "store/sample_table.h"
@@ -280,7 +280,7 @@ TEST_F(PostgresHistoryTest, RefusedRowsAreSetAsideAndHoldNothingUp) {
     EXPECT_FALSE(result.refusedReason.isEmpty());
     EXPECT_EQ(result.waiting, 0) << "the refused row no longer heads the queue";
     QString problem;
-    const auto refused = history::refusedRows(folder(), problem);
+    const auto refused = history::refusedRows(folder());
     ASSERT_TRUE(refused) << problem.toStdString();
     ASSERT_EQ(refused->size(), 2u);
     QStringList projects;
@@ -461,7 +461,7 @@ TEST_F(PostgresHistoryTest, TlsAsTheAddressAsksForIt) {
         if (c.outcome == history::Outcome::Queued) {
             EXPECT_TRUE(result.problem.contains("certificate")) << result.problem.toStdString();
             QString problem;
-            history::HistoryDatabase::open(history::queueLocation(folder()), problem)
+            history::HistoryDatabase::open(history::Outbox::location(folder()), problem)
                 ->removeAll(problem);
             std::filesystem::remove(dir.file(history::kQueueFileName));
         }

@@ -293,10 +293,17 @@ TEST_F(HistoryTest, AnOlderSchemaIsBroughtUpStepByStep) {
         QStringList after;  // of the columns and stamps: what must and must not be there
         QStringList absent;
     } cases[] = {
-        {"version 2, as its program left it", 2, "", true,
-         {"standard", "standard_version", "v2", "v3", "v4"}, {}},
-        {"version 3 whose step 4 fails half-way (a column already there)", 3,
-         ", standard_version DOUBLE PRECISION", false, {"v3", "standard_version"},
+        {"version 2, as its program left it",
+         2,
+         "",
+         true,
+         {"standard", "standard_version", "v2", "v3", "v4"},
+         {}},
+        {"version 3 whose step 4 fails half-way (a column already there)",
+         3,
+         ", standard_version DOUBLE PRECISION",
+         false,
+         {"v3", "standard_version"},
          {"standard", "v4"}},
     };
     for (const auto& c : cases) {
@@ -587,19 +594,19 @@ TEST_F(HistoryTest, TheQueueLosesNothingQueuedWhileItIsSent) {
     history::record(testsupport::rowsFor("/lab/a.col", 5), folder());
     history::record(testsupport::rowsFor("/lab/copy.col", 2), folder());  // two of them again
     QString problem;
-    history::Location queueFile;
-    queueFile.sqlitePath = QDir(folder()).filePath(history::kQueueFileName);
-    auto queue = history::HistoryDatabase::open(queueFile, problem);
-    ASSERT_TRUE(queue);
-    const auto read = queue->queuedRows(problem);
+    auto queue = history::Outbox::open(folder());
+    ASSERT_TRUE(queue) << queue.message().toStdString();
+    const auto read = queue->queuedRows();
     ASSERT_TRUE(read);
     EXPECT_EQ(read->size(), 7u) << "one row for each project that holds a measurement";
     // Meanwhile another program queues three more, one of them a third copy of a read one.
     history::record(testsupport::rowsFor("/lab/b.col", 2, 0.5), folder());
     history::record(testsupport::rowsFor("/lab/third.col", 1), folder());
-    ASSERT_TRUE(queue->removeSent(*read, problem)) << problem.toStdString();
-    EXPECT_EQ(*queue->count(problem), 3) << "the two new measurements and the one still held";
-    const auto left = queue->queuedRows(problem);
+    const auto removed = queue->removeSent(*read);
+    ASSERT_TRUE(removed) << removed.message().toStdString();
+    EXPECT_EQ(queue->waiting().value_or(-1), 3)
+        << "the two new measurements and the one still held";
+    const auto left = queue->queuedRows();
     ASSERT_EQ(left->size(), 3u);
 
     qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
@@ -624,8 +631,8 @@ TEST_F(HistoryTest, ARefusedRowIsSetAsideAndBlocksNothing) {
     EXPECT_TRUE(result.refusedReason.contains("NOT NULL", Qt::CaseInsensitive))
         << result.refusedReason.toStdString();
     QString problem;
-    EXPECT_EQ(history::queuedCount(folder(), problem), 0) << "nothing waits behind it";
-    auto refused = history::refusedRows(folder(), problem);
+    EXPECT_EQ(history::queuedCount(folder()).value_or(-1), 0) << "nothing waits behind it";
+    auto refused = history::refusedRows(folder());
     ASSERT_TRUE(refused);
     ASSERT_EQ(refused->size(), 1u);
     EXPECT_EQ((*refused)[0].row.sample, "S0005");
@@ -650,8 +657,8 @@ TEST_F(HistoryTest, ARefusedRowIsSetAsideAndBlocksNothing) {
     EXPECT_EQ(result.outcome, history::Outcome::Recorded);
     EXPECT_EQ(result.added, 3);
     EXPECT_EQ(result.refused, 0);
-    EXPECT_EQ(history::queuedCount(folder(), problem), 0);
-    EXPECT_EQ(history::refusedRows(folder(), problem)->size(), 2u);
+    EXPECT_EQ(history::queuedCount(folder()).value_or(-1), 0);
+    EXPECT_EQ(history::refusedRows(folder())->size(), 2u);
     EXPECT_EQ(*database()->count(problem), 8 + 3 + 3);
     qunsetenv("VEXA_HISTORY");
 }
@@ -660,9 +667,9 @@ TEST_F(HistoryTest, ARefusedRowIsSetAsideAndBlocksNothing) {
 TEST_F(HistoryTest, AnUnreadableQueueIsNotAnEmptyOne) {
     testsupport::writeBytes(dir.file(history::kQueueFileName),
                             "not a database at all, " + std::string(4096, 'x'));
-    QString problem;
-    EXPECT_FALSE(history::queuedCount(folder(), problem));
-    EXPECT_FALSE(problem.isEmpty());
+    const auto waiting = history::queuedCount(folder());
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(waiting.message().isEmpty());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
     EXPECT_EQ(*database()->count(problem), kSamples);
     ASSERT_TRUE(usecases::saveTableRecorded(project, table, recording, kept));
     EXPECT_EQ(kept.state, history::Kept::State::Unchanged);
-    EXPECT_EQ(history::queuedCount(folder(), problem), 0) << "an unchanged save leaves nothing";
+    EXPECT_EQ(history::queuedCount(folder()).value_or(-1), 0) << "an unchanged save leaves nothing";
 
     // Changed in its first, a middle and its last sample: the pieces held back while the bytes
     // might have proved unchanged all go into the queue, so every change reaches the history.
@@ -76,7 +76,7 @@ TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
         EXPECT_FALSE(usecases::saveTableRecorded(project, table, recording, kept));
     }
     EXPECT_EQ(kept.state, history::Kept::State::Off);
-    EXPECT_EQ(history::queuedCount(folder(), problem), 0) << problem.toStdString();
+    EXPECT_EQ(history::queuedCount(folder()).value_or(-1), 0) << problem.toStdString();
     qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
 
     // No queue can be made (a folder stands in its place): straight from the saved file.
