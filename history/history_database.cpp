@@ -15,6 +15,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -30,6 +31,8 @@ QString nextConnectionName() {
     static QAtomicInt counter;
     return QString("vexa-history-%1").arg(counter.fetchAndAddRelaxed(1));
 }
+
+std::atomic<long long> openedConnections{0};
 
 }  // namespace
 
@@ -141,6 +144,7 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         }
     }
     HistoryDatabase database(name);
+    ++openedConnections;
     database.queue_ = location.queue;
     QSqlQuery settings(database.db());
     if (location.kind == Location::Kind::Postgres) {
@@ -165,6 +169,10 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
     }
     if (!database.upgradeSchema(problem)) return std::nullopt;
     return database;
+}
+
+long long HistoryDatabase::opened() {
+    return openedConnections;
 }
 
 HistoryDatabase::HistoryDatabase(HistoryDatabase&& other) noexcept

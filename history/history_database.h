@@ -75,6 +75,8 @@ class HistoryDatabase {
     // The login the server says this connection is (PostgreSQL's current_user); on SQLite,
     // nothing.
     std::optional<QString> serverLogin(QString& problem);
+    // How many connections were opened so far in this program (what one operation costs).
+    static long long opened();
     HistoryDatabase(HistoryDatabase&& other) noexcept;
     HistoryDatabase& operator=(HistoryDatabase&&) = delete;
     ~HistoryDatabase();

@@ -22,6 +22,7 @@
 #include "store/sample_table.h"
 #include "store/save_faults.h"
 #include "tests/history/history_support.h"
+#include "tests/history/lab_record_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -670,6 +671,33 @@ TEST_F(HistoryTest, AnUnreadableQueueIsNotAnEmptyOne) {
     const auto waiting = history::queuedCount(folder());
     EXPECT_FALSE(waiting);
     EXPECT_FALSE(waiting.message().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A project too big for one offer, with no queue to keep it: the recording opens the history
+// once for the whole project, not once for each part of it.
+TEST_F(HistoryTest, ARecordingOpensTheHistoryOnceNotOnceAChunk) {
+    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
+    // Where the queue would be, a folder: nothing can be kept there.
+    ASSERT_TRUE(QDir(folder()).mkdir(history::kQueueFileName));
+    const auto opensFor = [&](int samples) {
+        const long long before = history::HistoryDatabase::opened();
+        const std::string project =
+            QDir(folder()).filePath(QString("p%1.col").arg(samples)).toStdString();
+        testsupport::writeProject(project, testsupport::samplesOf(samples, samples));
+        const history::RecordResult result =
+            history::recordProjectFile(project, testsupport::defaultTolerances(), {}, folder());
+        EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
+        EXPECT_EQ(result.added, samples);
+        return history::HistoryDatabase::opened() - before;
+    };
+    const long long oneChunk = opensFor(10);
+    EXPECT_GE(oneChunk, 1);
+    EXPECT_EQ(opensFor(12000), oneChunk) << "rows sent in more than one chunk, one connection";
+    qunsetenv("VEXA_HISTORY");
 }
 
 }  // namespace
