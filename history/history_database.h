@@ -124,22 +124,6 @@ class HistoryDatabase {
     // Removes rows from the database (the local queue once they are sent).
     bool removeAll(QString& problem);
 
-    // The standards library (standards_table.cpp): every version of every standard, by name
-    // then version; the versions of one name; the versions made here and not yet sent.
-    std::optional<std::vector<color::NamedStandard>> standards(QString& problem);
-    std::optional<std::vector<color::NamedStandard>> standardVersions(const QString& name,
-                                                                      QString& problem);
-    std::optional<std::vector<color::NamedStandard>> unsentStandards(QString& problem);
-    // A version written (refused when that name and version are there), marked unsent where
-    // it was made here.
-    // `recorded`: the lab's record gains a standard event of it in the same transaction (the
-    // lab's library taking a version).
-    bool addStandard(const color::NamedStandard& standard, bool unsent, QString& problem,
-                     bool recorded = false);
-    // A version made here taken by the lab as `sentAs` (its number there): no longer unsent,
-    // renumbered when the lab gave it another.
-    bool standardSent(const color::NamedStandard& standard, int sentAs, QString& problem);
-
   private:
     explicit HistoryDatabase(const QString& connection) : connection_(connection) {}
     QSqlDatabase db() const;

@@ -7,6 +7,7 @@
 
 #include "history/history_database.h"
 #include "history/location.h"
+#include "history/standards_table.h"
 
 namespace history {
 namespace {
@@ -64,27 +65,43 @@ StandardsSync syncStandards(const QString& folder) {
         return result;
     }
     if (!lab) return result;
-    const auto unsent = local->unsentStandards(result.problem);
-    auto held = lab->standards(result.problem);
-    if (!unsent || !held) return result;
-    for (const color::NamedStandard& mine : *unsent) {
-        int as = mine.version;
-        const color::NamedStandard* there = versionIn(*held, mine.name, mine.version);
-        if (there && !there->sameContent(mine)) as = newestVersion(*held, mine.name) + 1;
-        if (!there || as != mine.version) {
-            color::NamedStandard sent = mine;
+    StandardsTable mine(*local), labs(*lab);
+    const auto unsent = mine.unsent();
+    auto held = labs.all();
+    if (!unsent || !held) {
+        result.problem = unsent ? held.message() : unsent.message();
+        return result;
+    }
+    for (const color::NamedStandard& made : *unsent) {
+        int as = made.version;
+        const color::NamedStandard* there = versionIn(*held, made.name, made.version);
+        if (there && !there->sameContent(made)) as = newestVersion(*held, made.name) + 1;
+        if (!there || as != made.version) {
+            color::NamedStandard sent = made;
             sent.version = as;
-            if (!lab->addStandard(sent, false, result.problem, true)) return result;
+            if (const auto added = labs.add(sent, false, true); !added) {
+                result.problem = added.message();
+                return result;
+            }
             held->push_back(sent);
         }
-        if (!local->standardSent(mine, as, result.problem)) return result;
+        if (const auto marked = mine.sent(made, as); !marked) {
+            result.problem = marked.message();
+            return result;
+        }
         ++result.sent;
     }
-    const auto here = local->standards(result.problem);
-    if (!here) return result;
+    const auto here = mine.all();
+    if (!here) {
+        result.problem = here.message();
+        return result;
+    }
     for (const color::NamedStandard& theirs : *held) {
         if (versionIn(*here, theirs.name, theirs.version)) continue;
-        if (!local->addStandard(theirs, false, result.problem)) return result;
+        if (const auto added = mine.add(theirs, false); !added) {
+            result.problem = added.message();
+            return result;
+        }
         ++result.taken;
     }
     result.reached = true;
@@ -99,8 +116,11 @@ std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString&
     if (!sync && !QFileInfo::exists(QDir(folder).filePath(kLocalStandardsFileName))) return {{}};
     auto local = openLocal(folder, problem);
     if (!local) return std::nullopt;
-    auto all = local->standards(problem);
-    if (!all) return std::nullopt;
+    auto all = StandardsTable(*local).all();
+    if (!all) {
+        problem = all.message();
+        return std::nullopt;
+    }
     std::vector<color::NamedStandard> newest;
     for (color::NamedStandard& s : *all) {
         if (!newest.empty() && newest.back().name == s.name) {
@@ -118,7 +138,12 @@ std::optional<std::vector<color::NamedStandard>> standardVersions(const QString&
     if (sync) syncStandards(folder);
     auto local = openLocal(folder, problem);
     if (!local) return std::nullopt;
-    return local->standardVersions(name, problem);
+    auto versions = StandardsTable(*local).versions(name);
+    if (!versions) {
+        problem = versions.message();
+        return std::nullopt;
+    }
+    return std::move(*versions);
 }
 
 std::optional<color::NamedStandard> findStandard(const QString& folder, const QString& name,
@@ -170,7 +195,11 @@ std::optional<color::NamedStandard> keepStandard(const QString& folder,
     standard.createdBy = operatorName(folder).toStdString();
     standard.createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
     auto local = openLocal(folder, problem);
-    if (!local || !local->addStandard(standard, true, problem)) return std::nullopt;
+    if (!local) return std::nullopt;
+    if (const auto added = StandardsTable(*local).add(standard, true); !added) {
+        problem = added.message();
+        return std::nullopt;
+    }
     local.reset();
     if (!syncNow) return standard;
     const StandardsSync done = syncStandards(folder);

@@ -51,23 +51,31 @@ void bindStandard(QSqlQuery& q, const color::NamedStandard& s) {
     q.addBindValue(QString::fromStdString(s.createdAt));
 }
 
-std::optional<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString& where,
-                                                          const QVariantList& values,
-                                                          QString& problem) {
+Result<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString& where,
+                                                   const QVariantList& values) {
     QSqlQuery q(d);
     q.setForwardOnly(true);
     q.prepare(QString("SELECT name, version, %1 FROM standards%2 ORDER BY name, version")
                   .arg(kValueColumns, where));
     for (const QVariant& v : values)
         q.addBindValue(v);
-    if (!q.exec()) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
+    if (!q.exec()) return failureOf(q.lastError());
     std::vector<color::NamedStandard> standards;
     while (q.next())
         standards.push_back(standardOf(q));
     return standards;
+}
+
+// A statement of the transaction open on `d` failed: undone, and said.
+Failure undoneBy(QSqlDatabase& d, const QSqlError& error) {
+    const Failure failure = failureOf(error);
+    d.rollback();
+    return failure;
+}
+
+Result<void> commit(QSqlDatabase& d) {
+    if (d.commit()) return {};
+    return failureOf(d.lastError());
 }
 
 }  // namespace
@@ -86,48 +94,43 @@ QStringList standardsSchema() {
     };
 }
 
-std::optional<std::vector<color::NamedStandard>> HistoryDatabase::standards(QString& problem) {
-    return selected(db(), {}, {}, problem);
+Result<std::vector<color::NamedStandard>> StandardsTable::all() {
+    return selected(db_.connection(), {}, {});
 }
 
-std::optional<std::vector<color::NamedStandard>> HistoryDatabase::standardVersions(
-    const QString& name, QString& problem) {
-    return selected(db(), " WHERE name = ?", {name}, problem);
+Result<std::vector<color::NamedStandard>> StandardsTable::versions(const QString& name) {
+    return selected(db_.connection(), " WHERE name = ?", {name});
 }
 
-std::optional<std::vector<color::NamedStandard>> HistoryDatabase::unsentStandards(
-    QString& problem) {
-    return selected(db(),
+Result<std::vector<color::NamedStandard>> StandardsTable::unsent() {
+    return selected(db_.connection(),
                     " WHERE EXISTS (SELECT 1 FROM standards_unsent u WHERE u.name = "
                     "standards.name AND u.version = standards.version)",
-                    {}, problem);
+                    {});
 }
 
-bool HistoryDatabase::addStandard(const color::NamedStandard& standard, bool unsent,
-                                  QString& problem, bool recorded) {
-    QSqlDatabase d = db();
-    if (!d.transaction()) {
-        problem = why(d.lastError());
-        return false;
-    }
+Result<void> StandardsTable::add(const color::NamedStandard& standard, bool unsent, bool recorded) {
+    QSqlDatabase d = db_.connection();
+    if (!d.transaction()) return failureOf(d.lastError());
     QSqlQuery q(d);
     q.prepare(QString("INSERT INTO standards (name, version, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(kValueColumns));
     bindStandard(q, standard);
-    if (!q.exec()) return undone(d, q.lastError(), problem);
+    if (!q.exec()) return undoneBy(d, q.lastError());
     if (unsent) {
         q.prepare("INSERT INTO standards_unsent (name, version) VALUES (?, ?)");
         q.addBindValue(QString::fromStdString(standard.name));
         q.addBindValue(standard.version);
-        if (!q.exec()) return undone(d, q.lastError(), problem);
+        if (!q.exec()) return undoneBy(d, q.lastError());
     }
     if (recorded) {
+        QString problem;
         bool busy = false;
         auto chain = holdChain(d, problem, busy);
         if (!chain) {
             d.rollback();
-            return false;
+            return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
         }
         Event e;
         e.kind = event_kind::kStandard;
@@ -139,19 +142,15 @@ bool HistoryDatabase::addStandard(const color::NamedStandard& standard, bool uns
         chain->link(events.front());
         if (!appendEvents(d, events, problem, busy)) {
             d.rollback();
-            return false;
+            return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
         }
     }
-    return committed(d, problem);
+    return commit(d);
 }
 
-bool HistoryDatabase::standardSent(const color::NamedStandard& standard, int sentAs,
-                                   QString& problem) {
-    QSqlDatabase d = db();
-    if (!d.transaction()) {
-        problem = why(d.lastError());
-        return false;
-    }
+Result<void> StandardsTable::sent(const color::NamedStandard& standard, int sentAs) {
+    QSqlDatabase d = db_.connection();
+    if (!d.transaction()) return failureOf(d.lastError());
     QSqlQuery q(d);
     const QString name = QString::fromStdString(standard.name);
     // Sent under another number (the lab had that one already, made elsewhere): renumbered here.
@@ -160,13 +159,13 @@ bool HistoryDatabase::standardSent(const color::NamedStandard& standard, int sen
         q.addBindValue(sentAs);
         q.addBindValue(name);
         q.addBindValue(standard.version);
-        if (!q.exec()) return undone(d, q.lastError(), problem);
+        if (!q.exec()) return undoneBy(d, q.lastError());
     }
     q.prepare("DELETE FROM standards_unsent WHERE name = ? AND version = ?");
     q.addBindValue(name);
     q.addBindValue(standard.version);
-    if (!q.exec()) return undone(d, q.lastError(), problem);
-    return committed(d, problem);
+    if (!q.exec()) return undoneBy(d, q.lastError());
+    return commit(d);
 }
 
 }  // namespace history

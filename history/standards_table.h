@@ -5,10 +5,37 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
+
+#include "color/named_standard.h"
+#include "history/failure.h"
 
 namespace history {
 
+class HistoryDatabase;
+
 // The statements that make both tables (part of the history's schema).
 QStringList standardsSchema();
+
+// The standards of one database (the lab's history, or a workstation's local copy).
+class StandardsTable {
+  public:
+    explicit StandardsTable(HistoryDatabase& db) : db_(db) {}
+    // Every version of every standard, by name then version; the versions of one name; the
+    // versions made here and not yet sent.
+    Result<std::vector<color::NamedStandard>> all();
+    Result<std::vector<color::NamedStandard>> versions(const QString& name);
+    Result<std::vector<color::NamedStandard>> unsent();
+    // A version written (refused when that name and version are there), marked unsent where it
+    // was made here. `recorded`: the lab's record gains a standard event of it in the same
+    // transaction (the lab's library taking a version).
+    Result<void> add(const color::NamedStandard& standard, bool unsent, bool recorded = false);
+    // A version made here taken by the lab as `sentAs` (its number there): no longer unsent,
+    // renumbered when the lab gave it another.
+    Result<void> sent(const color::NamedStandard& standard, int sentAs);
+
+  private:
+    HistoryDatabase& db_;
+};
 
 }  // namespace history
