@@ -106,7 +106,7 @@ void shellImport(const std::vector<history::HistoryRow>& rows, const QString& fo
     history::Location location;
     location.sqlitePath = QDir(folder).filePath("shell.sqlite");
     QString problem;
-    if (!history::HistoryDatabase::open(location, problem)) return;
+    if (!history::HistoryDatabase::open(location)) return;
     const CsvFiles csv = writeCsv(rows, folder);
     const double ms = peerMilliseconds("sqlite3", {location.sqlitePath},
                                        ".mode csv\n.import " + csv.measurements.toUtf8() +
@@ -137,12 +137,12 @@ void psqlCopy(const std::vector<history::HistoryRow>& rows, const QString& url,
 
 void importInto(const history::Location& location, const char* what) {
     QString problem;
-    auto db = history::HistoryDatabase::open(location, problem);
+    auto db = history::HistoryDatabase::open(location);
     if (!db) {
         std::printf("%s: %s\n", what, qPrintable(problem));
         return;
     }
-    db->removeAll(problem);
+    (void)db->removeAll();
     // Emptied as the peer's tables are new: no dead rows of earlier runs in the way.
     if (location.kind == history::Location::Kind::Postgres) {
         peerMilliseconds("psql", {qEnvironmentVariable("VEXA_BENCH_POSTGRES"), "-q", "-c",
@@ -150,10 +150,10 @@ void importInto(const history::Location& location, const char* what) {
     }
     const auto rows = rowsOf(100000, "/lab/bench.col");
     int added = 0;
-    const double ms = milliseconds([&] { added = db->add(rows, problem).value_or(-1); });
+    const double ms = milliseconds([&] { added = db->add(rows).value_or(-1); });
     std::printf("record 100,000 samples into %-10s %8.0f ms (%d added; bar %s)\n", what, ms, added,
                 location.kind == history::Location::Kind::Sqlite ? "2,000" : "5,000");
-    const double again = milliseconds([&] { added = db->add(rows, problem).value_or(-1); });
+    const double again = milliseconds([&] { added = db->add(rows).value_or(-1); });
     std::printf("the same again (all already there)  %8.0f ms (%d added)\n", again, added);
     if (location.kind == history::Location::Kind::Sqlite)
         shellImport(rows, QFileInfo(location.sqlitePath).absolutePath());
@@ -213,16 +213,17 @@ void drainQueueUnderConcurrency(const QString& folder) {
     QString problem;
     history::Location drained;
     drained.sqlitePath = QDir(queueFolder).filePath("drained.sqlite");
-    auto db = history::HistoryDatabase::open(drained, problem);
-    const long long total = db ? db->count(problem).value_or(-1) : -1;
+    auto db = history::HistoryDatabase::open(drained);
+    const long long total = db ? db->count().value_or(-1) : -1;
     qunsetenv("VEXA_HISTORY");
-    std::printf("drain 100,000 while 20,000 are queued %7.0f ms (%d sent, %d waiting after; the other"
-                " program %s)\n",
-                drainMs, first.added, first.waiting,
-                other.exitCode() == 0 ? "queued all" : "FAILED");
-    std::printf("  then the rest                      %8.0f ms (%d sent); in the history %lld of "
-                "120,000\n",
-                restMs, second.added, total);
+    std::printf(
+        "drain 100,000 while 20,000 are queued %7.0f ms (%d sent, %d waiting after; the other"
+        " program %s)\n",
+        drainMs, first.added, first.waiting, other.exitCode() == 0 ? "queued all" : "FAILED");
+    std::printf(
+        "  then the rest                      %8.0f ms (%d sent); in the history %lld of "
+        "120,000\n",
+        restMs, second.added, total);
 }
 
 // A history of the first schema (one row per project and sample) upgraded on opening.
@@ -268,8 +269,8 @@ void upgradeFirstSchema(const QString& folder) {
     QString problem;
     long long rows = -1;
     const double ms = milliseconds([&] {
-        auto db = history::HistoryDatabase::open(old, problem);
-        rows = db ? db->count(problem).value_or(-1) : -1;
+        auto db = history::HistoryDatabase::open(old);
+        rows = db ? db->count().value_or(-1) : -1;
     });
     std::printf("upgrade 200,000 first-schema rows    %8.0f ms (%lld measurements after) %s\n", ms,
                 rows, qPrintable(problem));
@@ -293,13 +294,13 @@ int main(int argc, char** argv) {
 
     // 1,000,000 rows: ten projects of 100,000.
     QString problem;
-    auto db = history::HistoryDatabase::open(sqlite, problem);
+    auto db = history::HistoryDatabase::open(sqlite);
     const double fill = milliseconds([&] {
         for (int p = 1; p < 10; ++p)
-            db->add(rowsOf(100000, QString("/lab/bench%1.col").arg(p), p * 100000), problem);
+            (void)db->add(rowsOf(100000, QString("/lab/bench%1.col").arg(p), p * 100000));
     });
     std::printf("rows in the history                  %8lld (filled in %.0f ms)\n",
-                db->count(problem).value_or(-1), fill);
+                db->count().value_or(-1), fill);
     const struct {
         const char* pattern;
         const char* what;
@@ -310,7 +311,7 @@ int main(int argc, char** argv) {
         history::Filter filter;
         filter.namePattern = q.pattern;
         std::size_t found = 0;
-        const double ms = milliseconds([&] { found = db->find(filter, problem)->size(); });
+        const double ms = milliseconds([&] { found = db->find(filter)->size(); });
         std::printf("query %-30s %8.1f ms (%zu rows; bar 100)\n", q.what, ms, found);
     }
     drainQueue(dir.path());

@@ -67,7 +67,7 @@ double sqliteImport(const QString& recorded, const QString& folder, int run) {
     history::Location fresh;
     fresh.sqlitePath = QDir(folder).filePath(QString("peer%1.sqlite").arg(run));
     QString problem;
-    if (!history::HistoryDatabase::open(fresh, problem)) return -1;
+    if (!history::HistoryDatabase::open(fresh)) return -1;
     QByteArray in = ".mode csv\n";
     for (int t = 0; t < 3; ++t)
         in += ".import " + csv[t].toUtf8() + " " + kTables[t] + "\n";
@@ -160,12 +160,12 @@ void verifyMillion(const QString& folder, const QString& url) {
     }
     QString problem;
     const auto location = history::locateHistory(folder, problem);
-    auto db = history::HistoryDatabase::open(*location, problem);
+    auto db = history::HistoryDatabase::open(*location);
     std::vector<double> runs;
     long long events = 0;
     for (int run = 0; run < 3; ++run) {
         runs.push_back(milliseconds([&] {
-            const auto v = db->verify(problem);
+            const auto v = db->verify();
             events = v ? v->events : -1;
         }));
     }

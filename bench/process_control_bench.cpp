@@ -53,8 +53,8 @@ bool fillHistory() {
     QString problem;
     const auto location = history::locateHistory(QDir::currentPath(), problem);
     if (!location) return false;
-    auto db = history::HistoryDatabase::open(*location, problem);
-    if (!db || !db->add(rows, problem)) {
+    auto db = history::HistoryDatabase::open(*location);
+    if (!db || !db->add(rows)) {
         std::printf("cannot fill the history: %s\n", qPrintable(problem));
         return false;
     }
@@ -81,15 +81,14 @@ int main(int argc, char** argv) {
     QString problem;
     std::optional<history::HistoryDatabase> db;
     const double openMs = milliseconds([&] {
-        auto opened =
-            history::HistoryDatabase::open(*history::locateHistory(".", problem), problem);
+        auto opened = history::HistoryDatabase::open(*history::locateHistory(".", problem));
         if (opened) db.emplace(std::move(*opened));
     });
     const double firstReadMs = milliseconds([&] {
-        if (db) rows = db->findSeries(filter, problem).value_or(std::vector<history::SeriesRow>{});
+        if (db) rows = db->findSeries(filter).value_or(std::vector<history::SeriesRow>{});
     });
     const double readMs = milliseconds([&] {
-        if (db) rows = db->findSeries(filter, problem).value_or(std::vector<history::SeriesRow>{});
+        if (db) rows = db->findSeries(filter).value_or(std::vector<history::SeriesRow>{});
     });
     std::printf("read the rows the first time  %8.1f ms\n", firstReadMs);
     process::Analysis analysis;

@@ -108,12 +108,10 @@ bool committed(QSqlDatabase& d, QString& problem) {
     return false;
 }
 
-std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, QString& problem,
-                                                     const Login* login) {
-    if (location.kind == Location::Kind::Off) {
-        problem = "the history is off";
-        return std::nullopt;
-    }
+Result<HistoryDatabase> HistoryDatabase::open(const Location& location, const Login* login) {
+    if (location.kind == Location::Kind::Off)
+        return Failure{FailureKind::Unreachable, "the history is off"};
+    QString problem;
     const QString name = nextConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(
@@ -140,7 +138,7 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         if (!db.isValid() || !db.isOpen()) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            return std::nullopt;
+            return Failure{FailureKind::Unreachable, problem};
         }
     }
     HistoryDatabase database(name);
@@ -167,7 +165,7 @@ std::optional<HistoryDatabase> HistoryDatabase::open(const Location& location, Q
         // Writes still go through the file, so a failed write is an error returned, as before.
         settings.exec("PRAGMA mmap_size = 1073741824");
     }
-    if (!database.upgradeSchema(problem)) return std::nullopt;
+    if (!database.upgradeSchema(problem)) return Failure{FailureKind::Failed, problem};
     return database;
 }
 
@@ -176,10 +174,7 @@ long long HistoryDatabase::opened() {
 }
 
 HistoryDatabase::HistoryDatabase(HistoryDatabase&& other) noexcept
-    : connection_(std::move(other.connection_)),
-      busy_(other.busy_),
-      queue_(other.queue_),
-      send_(other.send_) {
+    : connection_(std::move(other.connection_)), queue_(other.queue_), send_(other.send_) {
     other.connection_.clear();
 }
 
@@ -299,40 +294,38 @@ bool HistoryDatabase::trustedTable(QString& problem) {
     return true;
 }
 
-bool HistoryDatabase::beginRows(QString& problem) {
+Result<void> HistoryDatabase::beginRows() {
     QSqlDatabase d = db();
-    busy_ = false;
-    if (!d.transaction()) {
-        busy_ = isBusy(d.lastError());
-        problem = why(d.lastError());
-        return false;
-    }
+    if (!d.transaction()) return failureOf(d.lastError());
     inRows_ = true;
-    return true;
+    return {};
 }
 
-bool HistoryDatabase::finishRows(bool keep, QString& problem) {
+Result<void> HistoryDatabase::finishRows(bool keep) {
     QSqlDatabase d = db();
     inRows_ = false;
-    if (!keep) return d.rollback();
-    if (d.commit()) return true;
-    busy_ = isBusy(d.lastError());
-    problem = why(d.lastError());
+    if (!keep) {
+        if (d.rollback()) return {};
+        return failureOf(d.lastError());
+    }
+    if (d.commit()) return {};
+    const Failure failure = failureOf(d.lastError());
     d.rollback();
-    return false;
+    return failure;
 }
 
-std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QString& problem) {
+Result<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows) {
     QSqlDatabase d = db();
-    busy_ = false;
+    QString problem;
+    bool busy = false;
+    const auto failure = [&] {
+        return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
+    };
     // Within beginRows' transaction an add is a savepoint of it.
     QSqlQuery savepoint(d);
     const bool began = inRows_ ? savepoint.exec("SAVEPOINT vexa_add") : d.transaction();
     if (!began) {
-        const QSqlError error = inRows_ ? savepoint.lastError() : d.lastError();
-        busy_ = isBusy(error);
-        problem = why(error);
-        return std::nullopt;
+        return failureOf(inRows_ ? savepoint.lastError() : d.lastError());
     }
     const auto undo = [&] {
         if (!inRows_) {
@@ -344,24 +337,23 @@ std::optional<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows, QSt
     };
     // Any failure undoes the whole transaction: none of the rows is added.
     const auto failed = [&](const QSqlError& error) {
-        problem = why(error);
-        busy_ = isBusy(error);
+        const Failure failure = failureOf(error);
         undo();
-        return std::optional<int>();
+        return failure;
     };
     // A queue keeps rows to send; a history keeps the lab's record of them.
-    const std::optional<int> added = queue_ ? addRowsToSqlite(d, rows, problem, busy_)
-                                            : addWithEvents(d, rows, send_, problem, busy_);
+    const std::optional<int> added = queue_ ? addRowsToSqlite(d, rows, problem, busy)
+                                            : addWithEvents(d, rows, send_, problem, busy);
     if (!added) {
         undo();
-        return std::nullopt;
+        return failure();
     }
     if (inRows_) {
         if (!savepoint.exec("RELEASE vexa_add")) return failed(savepoint.lastError());
     } else if (!d.commit()) {
         return failed(d.lastError());
     }
-    return added;
+    return *added;
 }
 
 namespace {
@@ -409,8 +401,8 @@ bool executed(QSqlQuery& q, const QString& sql, const QStringList& values, QStri
 
 }  // namespace
 
-std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& filter,
-                                                                  QString& problem) {
+Result<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& filter) {
+    QString problem;
     QStringList values;
     const QString where = whereOf(filter, values);
     const QString sql = QString("SELECT %1 FROM measurements").arg(kSeriesColumns) + where;
@@ -427,7 +419,7 @@ std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& 
         rows = readSeriesFromSqlite(db(), sql, values, expected, problem);
     } else {
         QSqlQuery q(db());
-        if (!executed(q, sql, values, problem)) return std::nullopt;
+        if (!executed(q, sql, values, problem)) return Failure{FailureKind::Failed, problem};
         rows.emplace();
         while (q.next()) {
             SeriesRow& r = rows->emplace_back();
@@ -440,7 +432,7 @@ std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& 
                 *number = q.value(column++).toDouble();
         }
     }
-    if (!rows) return rows;
+    if (!rows) return Failure{FailureKind::Failed, problem};
     // By date, then when recorded, then name, as find() orders them. A history is written in
     // about that order, so the rows mostly come sorted already: checked first, in one pass.
     const auto before = [](const SeriesRow& a, const SeriesRow& b) {
@@ -450,11 +442,11 @@ std::optional<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& 
     };
     if (!std::is_sorted(rows->begin(), rows->end(), before))
         std::stable_sort(rows->begin(), rows->end(), before);
-    return rows;
+    return std::move(*rows);
 }
 
-std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filter,
-                                                             QString& problem) {
+Result<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filter) {
+    QString problem;
     QStringList values;
     QString sql =
         QString("SELECT %1 FROM measurements").arg(columnNames()) + whereOf(filter, values);
@@ -466,69 +458,60 @@ std::optional<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filte
                   : " ORDER BY measured, recorded, sample";
     if (filter.limit > 0) sql += QString(" LIMIT %1").arg(filter.limit);
     QSqlQuery q(db());
-    if (!executed(q, sql, values, problem)) return std::nullopt;
+    if (!executed(q, sql, values, problem)) return Failure{FailureKind::Failed, problem};
     std::vector<HistoryRow> rows;
     while (q.next())
         rows.push_back(rowFrom(q));
     return rows;
 }
 
-std::optional<long long> HistoryDatabase::count(QString& problem) {
+Result<long long> HistoryDatabase::count() {
     QSqlQuery q(db());
-    if (!q.exec("SELECT COUNT(*) FROM measurements") || !q.next()) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
+    if (!q.exec("SELECT COUNT(*) FROM measurements") || !q.next()) return failureOf(q.lastError());
     return q.value(0).toLongLong();
 }
 
-bool HistoryDatabase::finishProject(QString& problem) {
+Result<void> HistoryDatabase::finishProject() {
     ProjectSend* const send = send_;
     send_ = nullptr;
-    if (!send || queue_) return true;
+    if (!send || queue_) return {};
     QSqlDatabase d = db();
-    return finishProjectSend(d, *send, problem, busy_);
+    QString problem;
+    bool busy = false;
+    if (finishProjectSend(d, *send, problem, busy)) return {};
+    return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
 }
 
-bool HistoryDatabase::appendOwnEvents(std::vector<Event> events, QString& problem) {
+Result<void> HistoryDatabase::appendOwnEvents(std::vector<Event> events) {
     QSqlDatabase d = db();
-    busy_ = false;
-    if (!d.transaction()) {
-        busy_ = isBusy(d.lastError());
-        problem = why(d.lastError());
-        return false;
-    }
-    auto chain = holdChain(d, problem, busy_);
-    if (!chain) {
+    if (!d.transaction()) return failureOf(d.lastError());
+    QString problem;
+    bool busy = false;
+    const auto failed = [&] {
         d.rollback();
-        return false;
-    }
+        return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
+    };
+    auto chain = holdChain(d, problem, busy);
+    if (!chain) return failed();
     for (Event& e : events)
         chain->link(e);
-    if (!appendEvents(d, events, problem, busy_)) {
-        d.rollback();
-        return false;
-    }
-    return committed(d, problem);
+    if (!appendEvents(d, events, problem, busy)) return failed();
+    if (d.commit()) return {};
+    return failureOf(d.lastError());
 }
 
-std::optional<std::vector<std::optional<std::pair<long long, QString>>>>
-HistoryDatabase::judgementsOf(const std::vector<HistoryRow>& rows, QString& problem) {
+Result<std::vector<std::optional<std::pair<long long, QString>>>> HistoryDatabase::judgementsOf(
+    const std::vector<HistoryRow>& rows) {
     QSqlQuery q(db());
     if (!q.prepare("SELECT id, judgement FROM measurements WHERE sample = ? AND measured = ? AND "
-                   "x = ? AND y = ? AND z = ?")) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
+                   "x = ? AND y = ? AND z = ?"))
+        return failureOf(q.lastError());
     std::vector<std::optional<std::pair<long long, QString>>> found;
     for (const HistoryRow& r : rows) {
         for (const QVariant& v : {QVariant(r.sample), QVariant(r.measured), QVariant(r.X),
                                   QVariant(r.Y), QVariant(r.Z)})
             q.addBindValue(v);
-        if (!q.exec()) {
-            problem = why(q.lastError());
-            return std::nullopt;
-        }
+        if (!q.exec()) return failureOf(q.lastError());
         if (q.next())
             found.emplace_back(std::pair{q.value(0).toLongLong(), q.value(1).toString()});
         else
@@ -537,27 +520,23 @@ HistoryDatabase::judgementsOf(const std::vector<HistoryRow>& rows, QString& prob
     return found;
 }
 
-std::optional<QString> HistoryDatabase::serverLogin(QString& problem) {
-    if (db().driverName() != "QPSQL") return std::nullopt;
+Result<std::optional<QString>> HistoryDatabase::serverLogin() {
+    if (db().driverName() != "QPSQL") return std::optional<QString>();
     QSqlQuery q(db());
-    if (!q.exec("SELECT current_user") || !q.next()) {
-        problem = why(q.lastError());
-        return std::nullopt;
-    }
-    return q.value(0).toString();
+    if (!q.exec("SELECT current_user") || !q.next()) return failureOf(q.lastError());
+    return std::optional<QString>(q.value(0).toString());
 }
 
-std::optional<Verification> HistoryDatabase::verify(QString& problem) {
-    return verifyChain(db(), problem);
+Result<Verification> HistoryDatabase::verify() {
+    QString problem;
+    if (auto found = verifyChain(db(), problem)) return std::move(*found);
+    return Failure{FailureKind::Failed, problem};
 }
 
-std::optional<std::vector<Event>> HistoryDatabase::events(const EventFilter& filter,
-                                                          QString& problem) {
-    return findEvents(db(), filter, problem);
-}
-
-bool HistoryDatabase::busy() const {
-    return busy_;
+Result<std::vector<Event>> HistoryDatabase::events(const EventFilter& filter) {
+    QString problem;
+    if (auto found = findEvents(db(), filter, problem)) return std::move(*found);
+    return Failure{FailureKind::Failed, problem};
 }
 
 bool HistoryDatabase::answers() {
@@ -565,13 +544,11 @@ bool HistoryDatabase::answers() {
     return q.exec("SELECT 1") && q.next();
 }
 
-bool HistoryDatabase::removeAll(QString& problem) {
+Result<void> HistoryDatabase::removeAll() {
     QSqlQuery q(db());
-    if (!q.exec("DELETE FROM measurements") || !q.exec("DELETE FROM measurement_projects")) {
-        problem = why(q.lastError());
-        return false;
-    }
-    return true;
+    if (!q.exec("DELETE FROM measurements") || !q.exec("DELETE FROM measurement_projects"))
+        return failureOf(q.lastError());
+    return {};
 }
 
 }  // namespace history

@@ -11,6 +11,7 @@
 
 #include "color/named_standard.h"
 #include "history/event_log.h"
+#include "history/failure.h"
 #include "history/history_row.h"
 #include "history/location.h"
 #include "history/record_events.h"
@@ -65,16 +66,19 @@ struct RefusedRow {
     QString refusedAt;  // ISO 8601 UTC
 };
 
+// The connection to a history and the lab's record it keeps: the measurements, each once, with
+// the append-only chain of events of what was done to them. The local queue (outbox.h) and the
+// standards library (standards_table.h) are units of their own over such a connection. Every
+// operation answers with its value or a typed failure (failure.h).
 class HistoryDatabase {
   public:
-    // Opens the database and makes or upgrades its schema. Nothing, with `problem` saying why,
-    // when it cannot be reached. `login`: on PostgreSQL, connect as that login (the server checks
-    // its password; the connection forgets the password once open).
-    static std::optional<HistoryDatabase> open(const Location& location, QString& problem,
-                                               const Login* login = nullptr);
+    // Opens the database and makes or upgrades its schema; Unreachable when it cannot be
+    // reached. `login`: on PostgreSQL, connect as that login (the server checks its password;
+    // the connection forgets the password once open).
+    static Result<HistoryDatabase> open(const Location& location, const Login* login = nullptr);
     // The login the server says this connection is (PostgreSQL's current_user); on SQLite,
-    // nothing.
-    std::optional<QString> serverLogin(QString& problem);
+    // none.
+    Result<std::optional<QString>> serverLogin();
     // How many connections were opened so far in this program (what one operation costs).
     static long long opened();
     HistoryDatabase(HistoryDatabase&& other) noexcept;
@@ -84,45 +88,43 @@ class HistoryDatabase {
     // Adds the rows in one transaction; a measurement already there (same sample name, date and
     // X, Y, Z) is recorded once, its project noted beside it. In a history (not a queue) every
     // row also makes the events it implies (recorded, judged, renamed; see record_events.h).
-    // The number of measurements added, or nothing on failure (then none is added).
-    std::optional<int> add(const std::vector<HistoryRow>& rows, QString& problem);
+    // The number of measurements added; on failure none is added (Busy: waiting on another,
+    // the rows were not refused).
+    Result<int> add(const std::vector<HistoryRow>& rows);
     // The whole project the adds until finishProject belong to (rows of one saved file), so
     // that renames and removals are found; `send` must outlive them. finishProject marks what
     // the project no longer holds, within the transaction of beginRows.
     void beginProject(ProjectSend* send) { send_ = send; }
-    bool finishProject(QString& problem);
+    Result<void> finishProject();
     // Events of no one measurement (a signature, a change of settings), linked and appended in
-    // one transaction. False with `problem` on failure.
-    bool appendOwnEvents(std::vector<Event> events, QString& problem);
+    // one transaction.
+    Result<void> appendOwnEvents(std::vector<Event> events);
     // The number and latest judgement of the measurement each row is (by its name, date and
     // X, Y, Z); none for a row the history does not hold.
-    std::optional<std::vector<std::optional<std::pair<long long, QString>>>> judgementsOf(
-        const std::vector<HistoryRow>& rows, QString& problem);
+    Result<std::vector<std::optional<std::pair<long long, QString>>>> judgementsOf(
+        const std::vector<HistoryRow>& rows);
     // The chain of events walked; the events a filter finds, oldest first.
-    std::optional<Verification> verify(QString& problem);
-    std::optional<std::vector<Event>> events(const EventFilter& filter, QString& problem);
+    Result<Verification> verify();
+    Result<std::vector<Event>> events(const EventFilter& filter);
     QSqlDatabase connection() const { return db(); }
     // Every add from beginRows to finishRows in one transaction (each add then a savepoint of
     // it, undone alone when it fails): a large save's index pages are written once, not once
     // an add. finishRows makes them lasting (`keep`) or undoes them all.
-    bool beginRows(QString& problem);
-    bool finishRows(bool keep, QString& problem);
+    Result<void> beginRows();
+    Result<void> finishRows(bool keep);
     // The rows the filter matches, by date then recording time.
-    std::optional<std::vector<HistoryRow>> find(const Filter& filter, QString& problem);
+    Result<std::vector<HistoryRow>> find(const Filter& filter);
     // The same rows, in the same order, as process control reads them (the filter's limit
     // aside). Read as they lie and sorted here: SQLite's sorter carrying the columns took
     // longer than the reading.
-    std::optional<std::vector<SeriesRow>> findSeries(const Filter& filter, QString& problem);
-    std::optional<long long> count(QString& problem);
+    Result<std::vector<SeriesRow>> findSeries(const Filter& filter);
+    Result<long long> count();
     // Whether the database still answers: after a failed add, a refusal of the rows rather than
     // a connection lost.
     bool answers();
-    // Whether the last add failed for waiting on others (a lock held elsewhere, a timeout): the
-    // rows were not refused, the history was not reached.
-    bool busy() const;
     int schemaVersion();
     // Removes rows from the database (the local queue once they are sent).
-    bool removeAll(QString& problem);
+    Result<void> removeAll();
 
   private:
     explicit HistoryDatabase(const QString& connection) : connection_(connection) {}
@@ -135,8 +137,7 @@ class HistoryDatabase {
     // and its unique key.
     bool trustedTable(QString& problem);
 
-    QString connection_;  // empty once moved from
-    bool busy_ = false;
+    QString connection_;   // empty once moved from
     bool inRows_ = false;  // between beginRows and finishRows
     bool queue_ = false;   // a local queue: rows only, no events
     ProjectSend* send_ = nullptr;

@@ -103,10 +103,10 @@ bool Outbox::existsIn(const QString& folder) {
 
 Result<Outbox> Outbox::open(const QString& folder, bool repair) {
     const Location at = location(folder);
-    QString problem;
-    if (auto queue = HistoryDatabase::open(at, problem)) return Outbox(std::move(*queue));
-    if (!damaged(problem) || !QFile::exists(at.sqlitePath))
-        return Failure{FailureKind::Unreachable, problem};
+    auto queue = HistoryDatabase::open(at);
+    if (queue) return Outbox(std::move(*queue));
+    const QString problem = queue.message();
+    if (!damaged(problem) || !QFile::exists(at.sqlitePath)) return queue.failure();
     if (!repair) return Failure{FailureKind::Damaged, problem};
     const QString aside = at.sqlitePath + ".damaged-" +
                           QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss-zzz");
@@ -117,17 +117,15 @@ Result<Outbox> Outbox::open(const QString& folder, bool repair) {
         if (QFile::exists(at.sqlitePath + suffix))
             QFile::rename(at.sqlitePath + suffix, aside + suffix);
     }
-    auto fresh = HistoryDatabase::open(at, problem);
-    if (!fresh) return Failure{FailureKind::Unreachable, problem};
+    auto fresh = HistoryDatabase::open(at);
+    if (!fresh) return fresh.failure();
     Outbox outbox(std::move(*fresh));
     outbox.setAsideAs_ = aside;
     return outbox;
 }
 
 Result<int> Outbox::add(const std::vector<HistoryRow>& rows) {
-    QString problem;
-    if (const auto added = db_.add(rows, problem)) return *added;
-    return Failure{db_.busy() ? FailureKind::Busy : FailureKind::Failed, problem};
+    return db_.add(rows);
 }
 
 Result<std::vector<HistoryRow>> Outbox::queuedRows() {
@@ -177,9 +175,8 @@ Result<void> Outbox::removeSent(const std::vector<HistoryRow>& rows) {
 }
 
 Result<int> Outbox::waiting() {
-    QString problem;
-    const auto rows = db_.count(problem);
-    if (!rows) return Failure{FailureKind::Failed, problem};
+    const auto rows = db_.count();
+    if (!rows) return rows.failure();
     QSqlQuery q(db());
     if (const auto made = outboxQuery(q); !made) return made.failure();
     if (!q.exec("SELECT COALESCE(SUM(row_count), 0) FROM outbox") || !q.next())

@@ -24,13 +24,9 @@ struct Offered {
 };
 
 // The rows added to a history or to the queue, in one transaction.
-Result<int> addTo(HistoryDatabase& history, const std::vector<HistoryRow>& rows) {
-    QString problem;
-    if (const auto added = history.add(rows, problem)) return *added;
-    return Failure{history.busy() ? FailureKind::Busy : FailureKind::Failed, problem};
-}
-Result<int> addTo(Outbox& queue, const std::vector<HistoryRow>& rows) {
-    return queue.add(rows);
+template <typename Target>
+Result<int> addTo(Target& target, const std::vector<HistoryRow>& rows) {
+    return target.add(rows);
 }
 
 // Adds the rows; when the history refuses them while it still answers, halves them until the
@@ -159,10 +155,10 @@ HistoryDatabase* Session::target() {
     }
     off_ = location_->kind == Location::Kind::Off;
     if (off_) return nullptr;
-    if (auto opened = HistoryDatabase::open(*location_, problem))
+    if (auto opened = HistoryDatabase::open(*location_))
         target_.emplace(std::move(*opened));
     else
-        unreached_ = location_->describe() + ": " + problem;
+        unreached_ = location_->describe() + ": " + opened.message();
     return target_ ? &*target_ : nullptr;
 }
 
@@ -243,8 +239,8 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
         if (!entry) continue;  // sent meanwhile by another program
         QString problem;
         // The entry's rows go in as one transaction of the history's.
-        if (!history.beginRows(problem)) {
-            result.problem = problem;
+        if (const auto began = history.beginRows(); !began) {
+            result.problem = began.message();
             return false;
         }
         bool reached = true;
@@ -263,7 +259,7 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
         send.operatorName = entry->operatorName;
         send.workstation = entry->workstation;
         if (!beganProject(history, *entry, pieces, send, problem)) {
-            history.finishRows(false, problem);
+            (void)history.finishRows(false);
             result.problem = problem;
             return false;
         }
@@ -280,18 +276,18 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
         });
         if (!reached || !whole) {
             history.beginProject(nullptr);
-            history.finishRows(false, problem);
+            (void)history.finishRows(false);
             if (!reached) return false;
             result.problem = QString("queue: the entry for %1 cannot be read").arg(entry->project);
             return false;
         }
-        if (!history.finishProject(problem)) {
-            history.finishRows(false, problem);
-            result.problem = problem;
+        if (const auto finished = history.finishProject(); !finished) {
+            (void)history.finishRows(false);
+            result.problem = finished.message();
             return false;
         }
-        if (!history.finishRows(true, problem)) {
-            result.problem = problem;
+        if (const auto kept = history.finishRows(true); !kept) {
+            result.problem = kept.message();
             return false;
         }
         result.added += added;

@@ -16,7 +16,12 @@ std::optional<HistoryDatabase> openLocal(const QString& folder, QString& problem
     Location local;
     local.kind = Location::Kind::Sqlite;
     local.sqlitePath = QDir(folder).filePath(kLocalStandardsFileName);
-    return HistoryDatabase::open(local, problem);
+    auto opened = HistoryDatabase::open(local);
+    if (!opened) {
+        problem = opened.message();
+        return std::nullopt;
+    }
+    return std::move(*opened);
 }
 
 // The lab's library, when there is one apart from the local copy.
@@ -32,7 +37,12 @@ std::optional<HistoryDatabase> openLab(const QString& folder, bool& none, QStrin
         none = true;  // the local copy is the whole library
         return std::nullopt;
     }
-    return HistoryDatabase::open(*location, problem);
+    auto opened = HistoryDatabase::open(*location);
+    if (!opened) {
+        problem = opened.message();
+        return std::nullopt;
+    }
+    return std::move(*opened);
 }
 
 int newestVersion(const std::vector<color::NamedStandard>& versions, const std::string& name) {

@@ -5,7 +5,7 @@
 namespace usecases {
 
 bool withHistoryInForce(const QString& folder,
-                        const std::function<bool(history::HistoryDatabase&, QString&)>& read,
+                        const std::function<history::Result<void>(history::HistoryDatabase&)>& read,
                         HistoryFailure& failure, const history::Login* login) {
     using Step = HistoryFailure::Step;
     failure = {};
@@ -16,13 +16,15 @@ bool withHistoryInForce(const QString& folder,
     }
     failure.where = location->describe();
     failure.off = location->kind == history::Location::Kind::Off;
-    auto database = history::HistoryDatabase::open(*location, failure.problem, login);
+    auto database = history::HistoryDatabase::open(*location, login);
     if (!database) {
         failure.step = Step::Opened;
+        failure.problem = database.message();
         return false;
     }
-    if (!read(*database, failure.problem)) {
+    if (const auto done = read(*database); !done) {
         failure.step = Step::Read;
+        failure.problem = done.message();
         return false;
     }
     failure.problem.clear();
@@ -33,16 +35,18 @@ namespace {
 
 // What one of the database's queries gives of the history in force: nothing when a step failed.
 template <typename Rows>
-std::optional<Rows> query(const QString& folder, const history::Filter& filter,
-                          std::optional<Rows> (history::HistoryDatabase::*read)(
-                              const history::Filter&, QString&),
-                          HistoryFailure& failure) {
+std::optional<Rows> query(
+    const QString& folder, const history::Filter& filter,
+    history::Result<Rows> (history::HistoryDatabase::*read)(const history::Filter&),
+    HistoryFailure& failure) {
     std::optional<Rows> rows;
     withHistoryInForce(
         folder,
-        [&](history::HistoryDatabase& database, QString& problem) {
-            rows = (database.*read)(filter, problem);
-            return rows.has_value();
+        [&](history::HistoryDatabase& database) -> history::Result<void> {
+            auto found = (database.*read)(filter);
+            if (!found) return found.failure();
+            rows = std::move(*found);
+            return {};
         },
         failure);
     return rows;
@@ -57,8 +61,8 @@ std::optional<std::vector<history::HistoryRow>> findHistoryRows(const QString& f
 }
 
 std::optional<std::vector<history::SeriesRow>> findHistorySeries(const QString& folder,
-                                                                  const history::Filter& filter,
-                                                                  HistoryFailure& failure) {
+                                                                 const history::Filter& filter,
+                                                                 HistoryFailure& failure) {
     return query(folder, filter, &history::HistoryDatabase::findSeries, failure);
 }
 

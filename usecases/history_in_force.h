@@ -25,11 +25,11 @@ struct HistoryFailure {
     QString problem;   // why, as the database or the settings said
 };
 
-// Opens the history in force in `folder` and gives it to `read` (false: the read failed, with
-// its problem); false with `failure` set when any step failed. `login`: a PostgreSQL history is
-// opened as that login.
+// Opens the history in force in `folder` and gives it to `read` (a failure: the read failed);
+// false with `failure` set when any step failed. `login`: a PostgreSQL history is opened as that
+// login.
 bool withHistoryInForce(const QString& folder,
-                        const std::function<bool(history::HistoryDatabase&, QString&)>& read,
+                        const std::function<history::Result<void>(history::HistoryDatabase&)>& read,
                         HistoryFailure& failure, const history::Login* login = nullptr);
 
 // The rows of the history in force that `filter` picks, as the history window and vexa-cli's
@@ -38,7 +38,7 @@ std::optional<std::vector<history::HistoryRow>> findHistoryRows(const QString& f
                                                                 const history::Filter& filter,
                                                                 HistoryFailure& failure);
 std::optional<std::vector<history::SeriesRow>> findHistorySeries(const QString& folder,
-                                                                  const history::Filter& filter,
-                                                                  HistoryFailure& failure);
+                                                                 const history::Filter& filter,
+                                                                 HistoryFailure& failure);
 
 }  // namespace usecases

@@ -82,9 +82,11 @@ std::optional<std::vector<LogEntry>> labLog(const QString& folder,
     std::optional<std::vector<history::Event>> events;
     if (!withHistoryInForce(
             folder,
-            [&](history::HistoryDatabase& db, QString& problem) {
-                events = db.events(filter, problem);
-                return events.has_value();
+            [&](history::HistoryDatabase& db) -> history::Result<void> {
+                auto found = db.events(filter);
+                if (!found) return found.failure();
+                events = std::move(*found);
+                return {};
             },
             failure))
         return std::nullopt;
@@ -97,27 +99,27 @@ std::optional<MeasurementLog> measurementLog(const QString& folder, const histor
     std::vector<history::Event> events;
     if (!withHistoryInForce(
             folder,
-            [&](history::HistoryDatabase& db, QString& problem) {
-                const auto held = db.judgementsOf({row}, problem);
-                if (!held) return false;
+            [&](history::HistoryDatabase& db) -> history::Result<void> {
+                const auto held = db.judgementsOf({row});
+                if (!held) return held.failure();
                 found.emplace();
-                if (!held->front()) return true;
+                if (!held->front()) return {};
                 found->measurement = held->front()->first;
                 history::EventFilter own;
                 own.measurement = found->measurement;
-                auto mine = db.events(own, problem);
-                if (!mine) return false;
+                auto mine = db.events(own);
+                if (!mine) return mine.failure();
                 history::EventFilter signatures;
                 signatures.kind = history::event_kind::kSigned;
-                const auto all = db.events(signatures, problem);
-                if (!all) return false;
+                const auto all = db.events(signatures);
+                if (!all) return all.failure();
                 events = std::move(*mine);
                 for (const history::Event& e : *all) {
                     if (signs(e, *found->measurement)) events.push_back(e);
                 }
                 std::sort(events.begin(), events.end(),
                           [](const auto& a, const auto& b) { return a.id < b.id; });
-                return true;
+                return {};
             },
             failure))
         return std::nullopt;
@@ -130,9 +132,11 @@ std::optional<history::Verification> verifyLabRecord(const QString& folder,
     std::optional<history::Verification> found;
     if (!withHistoryInForce(
             folder,
-            [&](history::HistoryDatabase& db, QString& problem) {
-                found = db.verify(problem);
-                return found.has_value();
+            [&](history::HistoryDatabase& db) -> history::Result<void> {
+                auto verified = db.verify();
+                if (!verified) return verified.failure();
+                found = std::move(*verified);
+                return {};
             },
             failure))
         return std::nullopt;

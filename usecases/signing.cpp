@@ -34,24 +34,21 @@ bool signJudgements(const QString& folder, const QString& project,
     const history::Login* login = request.login ? &*request.login : nullptr;
     return withHistoryInForce(
         folder,
-        [&](history::HistoryDatabase& db, QString& problem) {
+        [&](history::HistoryDatabase& db) -> history::Result<void> {
             // The server names a PostgreSQL signer; a desk's file has only who measures here.
-            QString askProblem;
-            const auto server = db.serverLogin(askProblem);
-            if (!askProblem.isEmpty()) {
-                problem = askProblem;
-                return false;
-            }
-            signer = server ? *server : history::operatorName(folder);
-            const auto judgements = db.judgementsOf(rows, problem);
-            if (!judgements) return false;
+            const auto server = db.serverLogin();
+            if (!server) return server.failure();
+            signer = *server ? **server : history::operatorName(folder);
+            const auto judgements = db.judgementsOf(rows);
+            if (!judgements) return judgements.failure();
             QJsonArray signedSamples;
             QCryptographicHash all(QCryptographicHash::Sha256);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const auto& held = (*judgements)[i];
                 if (!held) {
-                    problem = QString("样品 %1 不在历史记录中：请先保存工程").arg(rows[i].sample);
-                    return false;
+                    return history::Failure{
+                        history::FailureKind::Failed,
+                        QString("样品 %1 不在历史记录中：请先保存工程").arg(rows[i].sample)};
                 }
                 const QByteArray judgement = held->second.toUtf8();
                 all.addData(judgement);
@@ -72,7 +69,7 @@ bool signJudgements(const QString& folder, const QString& project,
                                           {"samples", signedSamples},
                                           {"digest", QString::fromLatin1(all.result().toHex())}})
                     .toJson(QJsonDocument::Compact));
-            return db.appendOwnEvents({e}, problem);
+            return db.appendOwnEvents({e});
         },
         failure, login);
 }
@@ -83,14 +80,14 @@ std::optional<std::vector<Signature>> signaturesOf(const QString& folder, const 
     std::optional<std::vector<Signature>> found;
     withHistoryInForce(
         folder,
-        [&](history::HistoryDatabase& db, QString& problem) {
+        [&](history::HistoryDatabase& db) -> history::Result<void> {
             history::EventFilter filter;
             filter.projectIs = project;
             filter.kind = history::event_kind::kSigned;
-            const auto events = db.events(filter, problem);
-            if (!events) return false;
-            const auto held = db.judgementsOf(rows, problem);
-            if (!held) return false;
+            const auto events = db.events(filter);
+            if (!events) return events.failure();
+            const auto held = db.judgementsOf(rows);
+            if (!held) return held.failure();
             // What the history holds now of each of the rows: its name and judgement's digest.
             std::map<long long, std::pair<QString, QString>> now;
             for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -100,8 +97,8 @@ std::optional<std::vector<Signature>> signaturesOf(const QString& folder, const 
             }
             // Samples this project dropped, and when (the event's number).
             filter.kind = history::event_kind::kDeleted;
-            const auto removals = db.events(filter, problem);
-            if (!removals) return false;
+            const auto removals = db.events(filter);
+            if (!removals) return removals.failure();
             std::multimap<long long, long long> removedAt;
             for (const history::Event& r : *removals) {
                 if (r.measurement) removedAt.emplace(*r.measurement, r.id);
@@ -128,7 +125,7 @@ std::optional<std::vector<Signature>> signaturesOf(const QString& folder, const 
                 found->push_back({detail.value("signer").toString(),
                                   detail.value("meaning").toString(), e.time, e.reason, changed});
             }
-            return true;
+            return {};
         },
         failure);
     return found;

@@ -18,7 +18,6 @@
 #include <map>
 
 #include "commands/history_recording.h"
-#include "usecases/project_saving.h"
 #include "commands/history_view.h"
 #include "history/history_database.h"
 #include "history/history_statistics.h"
@@ -30,6 +29,7 @@
 #include "store/save_faults.h"
 #include "tests/history/history_support.h"
 #include "tests/support/app_fixture.h"
+#include "usecases/project_saving.h"
 #include "views/history_table_model.h"
 #include "views/view_area.h"
 namespace {
@@ -58,7 +58,7 @@ TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
     commands::finishHistoryRecording();
     history::Location lab;
     lab.sqlitePath = QDir::current().filePath("history.sqlite");
-    EXPECT_EQ(*history::HistoryDatabase::open(lab, problem)->count(problem), 10);
+    EXPECT_EQ(*history::HistoryDatabase::open(lab)->count(), 10);
     EXPECT_EQ(runtime::statusMessage(ui::panelHandle), "历史记录已补发");
 
     // Neither the history nor the queue (a folder stands where it would be made): the file is
@@ -137,16 +137,16 @@ TEST_F(HistorySaveTest, SavesCopiesAndExportsCountEachMeasurementOnce) {
     QString problem;
     history::Location lab;
     lab.sqlitePath = QDir::current().filePath("history.sqlite");
-    auto db = history::HistoryDatabase::open(lab, problem);
-    ASSERT_TRUE(db) << problem.toStdString();
-    const auto rows = db->find(testsupport::filterOf(), problem);
+    auto db = history::HistoryDatabase::open(lab);
+    ASSERT_TRUE(db) << db.message().toStdString();
+    const auto rows = db->find(testsupport::filterOf());
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->size(), 10u) << "ten measurements, however often written";
     EXPECT_EQ(history::statisticsOf(*rows).verdicts.total, 10u);
     for (const auto& [project, held] :
          {std::pair{"%ten_samples.col", 10u}, std::pair{"%copy.col", 10u},
           std::pair{"%exported.col", 2u}}) {
-        EXPECT_EQ(db->find(testsupport::filterOf("", project), problem)->size(), held) << project;
+        EXPECT_EQ(db->find(testsupport::filterOf("", project))->size(), held) << project;
     }
 }
 
@@ -288,4 +288,3 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
 }
 
 }  // namespace
-

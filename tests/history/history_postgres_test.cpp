@@ -81,8 +81,8 @@ class PostgresHistoryTest : public testing::Test {
     long long rows() {
         QString problem;
         auto location = history::parseLocation(url, problem);
-        auto db = history::HistoryDatabase::open(*location, problem);
-        return db ? db->count(problem).value_or(-1) : -1;
+        auto db = history::HistoryDatabase::open(*location);
+        return db ? db->count().value_or(-1) : -1;
     }
     QString url;
     testsupport::TempDir dir;
@@ -98,10 +98,10 @@ TEST_F(PostgresHistoryTest, RecordingIsIdempotentAndTheSchemaIsMade) {
     EXPECT_EQ(rows(), 42);
     QString problem;
     auto location = history::parseLocation(url, problem);
-    auto db = history::HistoryDatabase::open(*location, problem);
+    auto db = history::HistoryDatabase::open(*location);
     EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
-    const auto found = db->find(testsupport::filterOf("S001_", "/lab/%", "", "", "超差"), problem);
-    ASSERT_TRUE(found) << problem.toStdString();
+    const auto found = db->find(testsupport::filterOf("S001_", "/lab/%", "", "", "超差"));
+    ASSERT_TRUE(found) << found.message().toStdString();
     EXPECT_EQ(found->size(), 3u) << "S0012, S0015, S0018";
 }
 
@@ -138,18 +138,18 @@ TEST_F(PostgresHistoryTest, AFirstSchemaHistoryIsUpgradedOnTheServer) {
         db.close();
     }
     QSqlDatabase::removeDatabase("first");
-    auto db = history::HistoryDatabase::open(*location, problem);
-    ASSERT_TRUE(db) << problem.toStdString();
+    auto db = history::HistoryDatabase::open(*location);
+    ASSERT_TRUE(db) << db.message().toStdString();
     EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
-    EXPECT_EQ(*db->count(problem), 2) << "A1 once, A2";
-    const auto copies = db->find(testsupport::filterOf("A1", "%copy.col"), problem);
-    ASSERT_TRUE(copies) << problem.toStdString();
+    EXPECT_EQ(*db->count(), 2) << "A1 once, A2";
+    const auto copies = db->find(testsupport::filterOf("A1", "%copy.col"));
+    ASSERT_TRUE(copies) << copies.message().toStdString();
     ASSERT_EQ(copies->size(), 1u);
     EXPECT_EQ((*copies)[0].project, "/lab/lot.col") << "the earliest recorded kept";
     EXPECT_EQ((*copies)[0].L, 93.1);
     // Each measurement recorded and judged in the lab's record, one chain.
-    const auto found = db->verify(problem);
-    ASSERT_TRUE(found) << problem.toStdString();
+    const auto found = db->verify();
+    ASSERT_TRUE(found) << found.message().toStdString();
     EXPECT_EQ(found->events, 4);
     EXPECT_FALSE(found->firstBroken);
     EXPECT_EQ(history::record(testsupport::rowsFor("/lab/new.col", 2), folder()).added, 2);
@@ -162,7 +162,7 @@ TEST_F(PostgresHistoryTest, TheRecordKeepsEveryJudgementRenameAndRemoval) {
     const auto location = history::parseLocation(url, problem);
     ASSERT_TRUE(location);
     testsupport::expectTheLabRecordKeepsWhatWasDone(
-        folder(), [&] { return history::HistoryDatabase::open(*location, problem); },
+        folder(), [&] { return history::HistoryDatabase::open(*location); },
         [&](const QString& sql) {
             {
                 QSqlDatabase db = connectTo(*location, "behind");
@@ -185,9 +185,9 @@ TEST_F(PostgresHistoryTest, NamesWithQuotesAndBackslashesAreData) {
     ASSERT_EQ(history::record(rows, folder()).added, 4);
     QString problem;
     auto location = history::parseLocation(url, problem);
-    auto db = history::HistoryDatabase::open(*location, problem);
-    const auto found = db->find(testsupport::filterOf(), problem);
-    ASSERT_TRUE(found) << problem.toStdString();
+    auto db = history::HistoryDatabase::open(*location);
+    const auto found = db->find(testsupport::filterOf());
+    ASSERT_TRUE(found) << found.message().toStdString();
     ASSERT_EQ(found->size(), 4u);
     QStringList names;
     for (const auto& row : *found)
@@ -281,7 +281,7 @@ TEST_F(PostgresHistoryTest, RefusedRowsAreSetAsideAndHoldNothingUp) {
     EXPECT_EQ(result.waiting, 0) << "the refused row no longer heads the queue";
     QString problem;
     const auto refused = history::refusedRows(folder());
-    ASSERT_TRUE(refused) << problem.toStdString();
+    ASSERT_TRUE(refused) << refused.message().toStdString();
     ASSERT_EQ(refused->size(), 2u);
     QStringList projects;
     for (const auto& r : *refused)
@@ -322,7 +322,7 @@ TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
     {
         QString problem;
         auto location = history::parseLocation(url, problem);
-        history::HistoryDatabase::open(*location, problem)->removeAll(problem);
+        (void)history::HistoryDatabase::open(*location)->removeAll();
     }
     // Both import both projects at once: each sample must be there exactly once.
     QProcess* first = run({"history", "import", "p1.col", "p2.col"});
@@ -336,10 +336,10 @@ TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
     EXPECT_EQ(rows(), 300) << "the same 300 measurements in two projects: 300 rows";
     QString problem;
     auto location = history::parseLocation(url, problem);
-    auto db = history::HistoryDatabase::open(*location, problem);
+    auto db = history::HistoryDatabase::open(*location);
     for (const char* project : {"%p1.col", "%p2.col"}) {
-        const auto held = db->find(testsupport::filterOf("", project), problem);
-        ASSERT_TRUE(held) << problem.toStdString();
+        const auto held = db->find(testsupport::filterOf("", project));
+        ASSERT_TRUE(held) << held.message().toStdString();
         EXPECT_EQ(held->size(), 300u) << project << " holds every one of them";
     }
 }
@@ -350,7 +350,7 @@ TEST_F(PostgresHistoryTest, PatternsFindTheSameRowsAsOnSqlite) {
     ASSERT_EQ(history::record(testsupport::oddlyNamedRows("/lab/odd.col"), folder()).added, 5);
     QString problem;
     auto location = history::parseLocation(url, problem);
-    auto db = history::HistoryDatabase::open(*location, problem);
+    auto db = history::HistoryDatabase::open(*location);
     testsupport::expectLikeCases(*db);
 }
 
@@ -359,8 +359,8 @@ TEST_F(PostgresHistoryTest, ASeriesReadsTheRowsAQueryFinds) {
     ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 40), folder()).added, 40);
     QString problem;
     auto location = history::parseLocation(url, problem);
-    auto db = history::HistoryDatabase::open(*location, problem);
-    ASSERT_TRUE(db) << problem.toStdString();
+    auto db = history::HistoryDatabase::open(*location);
+    ASSERT_TRUE(db) << db.message().toStdString();
     testsupport::expectSeriesAsFound(*db);
 }
 
@@ -392,10 +392,10 @@ TEST_F(PostgresHistoryTest, AUserWhoMayOnlyReadCanQuery) {
     history::Location reader = *location;
     reader.user = "vexa_reader";
     {
-        auto db = history::HistoryDatabase::open(reader, problem);
-        ASSERT_TRUE(db) << problem.toStdString();
-        const auto found = db->find(testsupport::filterOf("S000%"), problem);
-        ASSERT_TRUE(found) << problem.toStdString();
+        auto db = history::HistoryDatabase::open(reader);
+        ASSERT_TRUE(db) << db.message().toStdString();
+        const auto found = db->find(testsupport::filterOf("S000%"));
+        ASSERT_TRUE(found) << found.message().toStdString();
         EXPECT_EQ(found->size(), 4u);
     }
     QSqlDatabase db = connectTo(*location, "revoke");
@@ -461,8 +461,7 @@ TEST_F(PostgresHistoryTest, TlsAsTheAddressAsksForIt) {
         if (c.outcome == history::Outcome::Queued) {
             EXPECT_TRUE(result.problem.contains("certificate")) << result.problem.toStdString();
             QString problem;
-            history::HistoryDatabase::open(history::Outbox::location(folder()), problem)
-                ->removeAll(problem);
+            (void)history::HistoryDatabase::open(history::Outbox::location(folder()))->removeAll();
             std::filesystem::remove(dir.file(history::kQueueFileName));
         }
     }
@@ -480,7 +479,7 @@ TEST_F(PostgresHistoryTest, TheProgramsRoleOnlyAddsEventsAndASignerIsTheServersL
     QString problem;
     const auto owner = history::parseLocation(url, problem);
     ASSERT_TRUE(owner);
-    ASSERT_TRUE(history::HistoryDatabase::open(*owner, problem)) << problem.toStdString();
+    ASSERT_TRUE(history::HistoryDatabase::open(*owner)) << problem.toStdString();
     const auto asOwner = [&](const QStringList& statements, bool check) {
         {
             QSqlDatabase db = connectTo(*owner, "owner");
@@ -522,8 +521,8 @@ TEST_F(PostgresHistoryTest, TheProgramsRoleOnlyAddsEventsAndASignerIsTheServersL
     {
         history::Location qc = *owner;
         qc.user = "vexa_qc";
-        auto db = history::HistoryDatabase::open(qc, problem);
-        ASSERT_TRUE(db) << problem.toStdString();
+        auto db = history::HistoryDatabase::open(qc);
+        ASSERT_TRUE(db) << db.message().toStdString();
         QSqlQuery change(db->connection());
         EXPECT_FALSE(change.exec("UPDATE events SET detail = '{}' WHERE id = 2"));
         EXPECT_TRUE(change.lastError().text().contains("permission denied"))

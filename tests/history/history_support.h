@@ -12,8 +12,8 @@
 #include "history/history_database.h"
 #include "history/history_row.h"
 #include "history/location.h"
-#include "tests/support/temp_dir.h"
 #include "store/sample.h"
+#include "tests/support/temp_dir.h"
 
 namespace testsupport {
 
@@ -85,8 +85,8 @@ inline void expectLikeCases(history::HistoryDatabase& db) {
         QString problem;
         history::Filter filter;
         filter.namePattern = c.pattern;
-        const auto rows = db.find(filter, problem);
-        ASSERT_TRUE(rows) << problem.toStdString();
+        const auto rows = db.find(filter);
+        ASSERT_TRUE(rows) << rows.message().toStdString();
         std::vector<QString> names;
         for (const history::HistoryRow& row : *rows)
             names.push_back(row.sample);
@@ -103,10 +103,10 @@ inline void expectSeriesAsFound(history::HistoryDatabase& db) {
          {filterOf(), filterOf("S00%"), filterOf("", "", "2026-03-01")}) {
         SCOPED_TRACE(filter.namePattern.toStdString() + " " + filter.from.toStdString());
         QString problem;
-        const auto rows = db.find(filter, problem);
-        ASSERT_TRUE(rows) << problem.toStdString();
-        const auto series = db.findSeries(filter, problem);
-        ASSERT_TRUE(series) << problem.toStdString();
+        const auto rows = db.find(filter);
+        ASSERT_TRUE(rows) << rows.message().toStdString();
+        const auto series = db.findSeries(filter);
+        ASSERT_TRUE(series) << series.message().toStdString();
         ASSERT_EQ(series->size(), rows->size());
         ASSERT_FALSE(rows->empty());
         for (std::size_t i = 0; i < rows->size(); ++i) {
@@ -129,10 +129,10 @@ class HistoryFolderTest : public testing::Test {
   protected:
     void SetUp() override { qunsetenv("VEXA_HISTORY"); }
     QString folder() const { return QString::fromStdString(dir.path().string()); }
-    std::optional<history::HistoryDatabase> database() {
+    history::Result<history::HistoryDatabase> database() {
         QString problem;
         auto location = history::locateHistory(folder(), problem);
-        return history::HistoryDatabase::open(*location, problem);
+        return history::HistoryDatabase::open(*location);
     }
     TempDir dir;
 };

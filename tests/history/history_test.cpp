@@ -118,9 +118,9 @@ TEST_F(HistoryTest, RecordingIsIdempotent) {
         history::record(testsupport::rowsFor(QDir(folder()).filePath("other.col"), 2), folder());
     EXPECT_EQ(result.added, 0) << "the same measurements in another project: still one row each";
     QString problem;
-    EXPECT_EQ(*database()->count(problem), 53);
-    const auto held = database()->find(testsupport::filterOf("", "%other.col"), problem);
-    ASSERT_TRUE(held) << problem.toStdString();
+    EXPECT_EQ(*database()->count(), 53);
+    const auto held = database()->find(testsupport::filterOf("", "%other.col"));
+    ASSERT_TRUE(held) << held.message().toStdString();
     EXPECT_EQ(held->size(), 2u) << "the project that holds them is kept beside them";
 }
 
@@ -165,7 +165,7 @@ TEST_F(HistoryTest, ATableItDidNotMakeIsNotAdopted) {
     ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 4), folder()).added, 4);
     run({"DELETE FROM schema_version"});
     ASSERT_TRUE(database());
-    EXPECT_EQ(*database()->count(problem), 4);
+    EXPECT_EQ(*database()->count(), 4);
 
     const struct {
         const char* what;
@@ -192,9 +192,9 @@ TEST_F(HistoryTest, ATableItDidNotMakeIsNotAdopted) {
         run(c.make);
         EXPECT_FALSE(database());
         auto location = history::locateHistory(folder(), problem);
-        problem.clear();
-        EXPECT_FALSE(history::HistoryDatabase::open(*location, problem));
-        EXPECT_TRUE(problem.contains(c.reason)) << problem.toStdString();
+        const auto opened = history::HistoryDatabase::open(*location);
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(opened.message().contains(c.reason)) << opened.message().toStdString();
         // Recording goes to the queue, the foreign table keeps its one row.
         EXPECT_EQ(history::record(testsupport::rowsFor("/lab/b.col", 3), folder()).outcome,
                   history::Outcome::Queued);
@@ -238,19 +238,19 @@ TEST_F(HistoryTest, AFirstSchemaHistoryIsUpgradedInPlace) {
     ASSERT_TRUE(db);
     EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
     QString problem;
-    EXPECT_EQ(*db->count(problem), 10) << "one row a measurement";
-    const auto rows = db->find(testsupport::filterOf(), problem);
-    ASSERT_TRUE(rows) << problem.toStdString();
+    EXPECT_EQ(*db->count(), 10) << "one row a measurement";
+    const auto rows = db->find(testsupport::filterOf());
+    ASSERT_TRUE(rows) << rows.message().toStdString();
     ASSERT_EQ(rows->size(), before.size());
     for (const history::HistoryRow& row : *rows) {
         EXPECT_EQ(row.X, before[row.sample].first) << row.sample.toStdString();
         EXPECT_EQ(row.verdict, before[row.sample].second);
     }
     for (const char* project : {"%/lot.col", "%/lot-copy.col"})
-        EXPECT_EQ(db->find(testsupport::filterOf("", project), problem)->size(), 10u) << project;
+        EXPECT_EQ(db->find(testsupport::filterOf("", project))->size(), 10u) << project;
     // Recorded again from a third copy: nothing new, the copy noted.
     history::record(testsupport::rowsFor("/lab/x.col", 2), folder());
-    EXPECT_EQ(*database()->count(problem), 12);
+    EXPECT_EQ(*database()->count(), 12);
     EXPECT_EQ(database()->schemaVersion(), history::kSchemaVersion);
 }
 
@@ -335,14 +335,14 @@ TEST_F(HistoryTest, AnOlderSchemaIsBroughtUpStepByStep) {
         QString problem;
         auto location = history::locateHistory(folder(), problem);
         ASSERT_TRUE(location);
-        auto db = history::HistoryDatabase::open(*location, problem);
-        EXPECT_EQ(db.has_value(), c.opens) << problem.toStdString();
+        auto db = history::HistoryDatabase::open(*location);
+        EXPECT_EQ(static_cast<bool>(db), c.opens) << db.message().toStdString();
         if (db) {
-            EXPECT_EQ(*db->count(problem), 1) << "the row kept";
+            EXPECT_EQ(*db->count(), 1) << "the row kept";
             EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
             // The lab's record made of what it held: recorded and judged, one chain.
-            const auto found = db->verify(problem);
-            ASSERT_TRUE(found) << problem.toStdString();
+            const auto found = db->verify();
+            ASSERT_TRUE(found) << found.message().toStdString();
             EXPECT_EQ(found->events, 2);
             EXPECT_FALSE(found->firstBroken);
         }
@@ -364,16 +364,16 @@ TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
     const color::CtrlRecord ctrl = testsupport::defaultTolerances();
     ASSERT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 10);
     QString problem;
-    ASSERT_TRUE(database()->removeAll(problem));  // behind the recorder's back
+    ASSERT_TRUE(database()->removeAll());  // behind the recorder's back
     history::RecordResult result = history::recordProjectFile(project, ctrl, {}, folder());
     EXPECT_EQ(result.outcome, history::Outcome::Recorded);
-    EXPECT_EQ(*database()->count(problem), 0) << "unchanged: nothing was sent";
+    EXPECT_EQ(*database()->count(), 0) << "unchanged: nothing was sent";
 
     std::string changed = bytes;
     changed.replace(changed.find(" A001 "), 6, " A0X1 ");
     testsupport::writeBytes(project, changed);
     EXPECT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 10) << "changed";
-    ASSERT_TRUE(database()->removeAll(problem));
+    ASSERT_TRUE(database()->removeAll());
     EXPECT_EQ(
         history::recordProjectFile(project, ctrl, {}, folder(), history::Unchanged::RecordAgain)
             .added,
@@ -422,15 +422,15 @@ TEST_F(HistoryTest, EachRowSaysWhoMeasured) {
                   .added,
               10);
     QString problem;
-    auto found = database()->find(testsupport::filterOf(), problem);
+    auto found = database()->find(testsupport::filterOf());
     ASSERT_TRUE(found);
     for (const auto& row : *found)
         EXPECT_EQ(row.operatorName, "张三");
     history::Filter byOperator;
     byOperator.operatorPattern = "李%";
-    EXPECT_TRUE(database()->find(byOperator, problem)->empty());
+    EXPECT_TRUE(database()->find(byOperator)->empty());
     byOperator.operatorPattern = "张%";
-    EXPECT_EQ(database()->find(byOperator, problem)->size(), 10u);
+    EXPECT_EQ(database()->find(byOperator)->size(), 10u);
     QFile::remove(QString::fromStdString(dir.file("vexa-cm.ini")));
     const QByteArray user = qgetenv("USER");
     qputenv("USER", "qc-night");
@@ -444,7 +444,7 @@ TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
     auto db = database();
     QString problem;
     const auto count = [&](history::Filter filter) {
-        const auto rows = db->find(filter, problem);
+        const auto rows = db->find(filter);
         return rows ? static_cast<int>(rows->size()) : -1;
     };
     EXPECT_EQ(count(testsupport::filterOf()), 36);
@@ -454,7 +454,7 @@ TEST_F(HistoryTest, QueriesFilterByNameDateVerdictAndProject) {
         << "months 3 and 4: six in a, two in b";
     EXPECT_EQ(count(testsupport::filterOf("", "/lab/a.col", "", "", "合格")), 10);
     EXPECT_EQ(count(testsupport::filterOf("", "", "", "", "", 5)), 5) << "a limit";
-    const auto rows = db->find(testsupport::filterOf("S0002", "/lab/a.col"), problem);
+    const auto rows = db->find(testsupport::filterOf("S0002", "/lab/a.col"));
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0].verdict, "偏色");
     EXPECT_EQ((*rows)[0].measured, "2026-02-02");
@@ -482,16 +482,16 @@ TEST_F(HistoryTest, RowsNameTheLibraryStandardAndItsVersion) {
     QString problem;
     history::Filter named = testsupport::filterOf();
     named.standard = "纸 B-7";
-    const auto rows = database()->find(named, problem);
-    ASSERT_TRUE(rows) << problem.toStdString();
+    const auto rows = database()->find(named);
+    ASSERT_TRUE(rows) << rows.message().toStdString();
     ASSERT_EQ(rows->size(), 8u);
     for (const history::HistoryRow& row : *rows) {
         SCOPED_TRACE(row.sample.toStdString());
         EXPECT_EQ(row.standardVersion, 2.0);
         history::EventFilter of;
         of.sample = row.sample;
-        const auto events = database()->events(of, problem);
-        ASSERT_TRUE(events) << problem.toStdString();
+        const auto events = database()->events(of);
+        ASSERT_TRUE(events) << events.message().toStdString();
         std::vector<int> versions;
         for (const history::Event& e : *events) {
             if (e.kind == history::event_kind::kJudged)
@@ -500,13 +500,13 @@ TEST_F(HistoryTest, RowsNameTheLibraryStandardAndItsVersion) {
         EXPECT_EQ(versions, (std::vector<int>{1, 2}));
     }
     named.standard = "other";
-    EXPECT_EQ(database()->find(named, problem)->size(), 0u);
+    EXPECT_EQ(database()->find(named)->size(), 0u);
     // A project without a side file names none.
     const std::string plain = dir.file("plain.col");
     testsupport::writeBytes(
         plain, testsupport::readBytes(std::string(VEXA_TEST_DATA) + "/ten_samples.col"));
     ASSERT_EQ(history::recordProjectFile(plain, ctrl, {}, folder()).added, 10);
-    const auto all = database()->find(testsupport::filterOf("A00%"), problem);
+    const auto all = database()->find(testsupport::filterOf("A00%"));
     ASSERT_TRUE(all);
     for (const history::HistoryRow& row : *all)
         EXPECT_TRUE(row.standard.isEmpty());
@@ -524,8 +524,8 @@ TEST_F(HistoryTest, RowsAreJudgedWithTheWhitenessTolerance) {
     ctrl.whitenessCast = 3.0;
     ASSERT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 8);
     QString problem;
-    const auto rows = database()->find(testsupport::filterOf(), problem);
-    ASSERT_TRUE(rows) << problem.toStdString();
+    const auto rows = database()->find(testsupport::filterOf());
+    ASSERT_TRUE(rows) << rows.message().toStdString();
     std::map<QString, QString> verdicts;
     for (const history::HistoryRow& row : *rows)
         verdicts[row.sample] = row.verdict;
@@ -584,7 +584,7 @@ TEST_F(HistoryTest, TheQueueHoldsRowsUntilTheHistoryIsBack) {
     EXPECT_EQ(result.added, 25);
     EXPECT_EQ(history::sync(folder()).added, 0);
     QString problem;
-    EXPECT_EQ(*database()->count(problem), 25);
+    EXPECT_EQ(*database()->count(), 25);
     qunsetenv("VEXA_HISTORY");
 }
 
@@ -613,9 +613,9 @@ TEST_F(HistoryTest, TheQueueLosesNothingQueuedWhileItIsSent) {
     qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
     history::record(*read, folder());  // what was read reaches the history (as a send does)
     EXPECT_EQ(history::sync(folder()).waiting, 0);
-    EXPECT_EQ(*database()->count(problem), 7) << "five and two new measurements";
-    EXPECT_EQ(database()->find(testsupport::filterOf("", "%copy.col"), problem)->size(), 2u);
-    EXPECT_EQ(database()->find(testsupport::filterOf("", "%third.col"), problem)->size(), 1u);
+    EXPECT_EQ(*database()->count(), 7) << "five and two new measurements";
+    EXPECT_EQ(database()->find(testsupport::filterOf("", "%copy.col"))->size(), 2u);
+    EXPECT_EQ(database()->find(testsupport::filterOf("", "%third.col"))->size(), 1u);
     qunsetenv("VEXA_HISTORY");
 }
 
@@ -660,7 +660,7 @@ TEST_F(HistoryTest, ARefusedRowIsSetAsideAndBlocksNothing) {
     EXPECT_EQ(result.refused, 0);
     EXPECT_EQ(history::queuedCount(folder()).value_or(-1), 0);
     EXPECT_EQ(history::refusedRows(folder())->size(), 2u);
-    EXPECT_EQ(*database()->count(problem), 8 + 3 + 3);
+    EXPECT_EQ(*database()->count(), 8 + 3 + 3);
     qunsetenv("VEXA_HISTORY");
 }
 

@@ -29,13 +29,13 @@ inline void writeProject(const std::string& path, const std::vector<store::Sampl
     ASSERT_EQ(store::SaveCacheToFile(table, path), 0) << path;
 }
 
-inline std::vector<history::Event> eventsOf(std::optional<history::HistoryDatabase> db,
+inline std::vector<history::Event> eventsOf(history::Result<history::HistoryDatabase> db,
                                             const history::EventFilter& filter = {}) {
     QString problem;
     EXPECT_TRUE(db);
     if (!db) return {};
-    auto events = db->events(filter, problem);
-    EXPECT_TRUE(events) << problem.toStdString();
+    auto events = db->events(filter);
+    EXPECT_TRUE(events) << events.message().toStdString();
     return events.value_or(std::vector<history::Event>{});
 }
 
@@ -48,7 +48,7 @@ inline std::vector<QString> kindsOf(const std::vector<history::Event>& events) {
 
 // `open` gives the history in force for `folder`; `run` runs SQL on it behind the program's back.
 inline void expectTheLabRecordKeepsWhatWasDone(
-    const QString& folder, const std::function<std::optional<history::HistoryDatabase>()>& open,
+    const QString& folder, const std::function<history::Result<history::HistoryDatabase>()>& open,
     const std::function<void(const QString&)>& run) {
     namespace kind = history::event_kind;
     const std::string project = QDir(folder).filePath("lot.col").toStdString();
@@ -65,8 +65,8 @@ inline void expectTheLabRecordKeepsWhatWasDone(
     };
     const auto rowsIn = [&](const char* projectPattern) {
         auto db = open();
-        auto rows = db->find(filterOf("", projectPattern), problem);
-        EXPECT_TRUE(rows) << problem.toStdString();
+        auto rows = db->find(filterOf("", projectPattern));
+        EXPECT_TRUE(rows) << rows.message().toStdString();
         std::vector<QString> names;
         for (const history::HistoryRow& row : rows.value_or(std::vector<history::HistoryRow>{}))
             names.push_back(row.sample);
@@ -89,7 +89,7 @@ inline void expectTheLabRecordKeepsWhatWasDone(
         EXPECT_EQ(record(copy, ctrl), 0);
         EXPECT_EQ(eventsOf(open()).size(), 13u);
         EXPECT_EQ(rowsIn("%lot-copy.col").size(), 6u);
-        EXPECT_EQ(*open()->count(problem), 6);
+        EXPECT_EQ(*open()->count(), 6);
     }
     {
         SCOPED_TRACE("judged again with a wider pass limit: every judgement, the verdict shown");
@@ -101,7 +101,7 @@ inline void expectTheLabRecordKeepsWhatWasDone(
         EXPECT_EQ(events[13].kind, kind::kSettings);
         for (std::size_t i = 14; i < events.size(); ++i)
             EXPECT_EQ(events[i].kind, kind::kJudged) << i;
-        const auto rows = open()->find(filterOf("S0002"), problem);
+        const auto rows = open()->find(filterOf("S0002"));
         ASSERT_EQ(rows->size(), 1u);
         EXPECT_EQ((*rows)[0].verdict, "合格") << "dE* 0.2 within 0.25";
         EXPECT_EQ((*rows)[0].dEPass, 0.25);
@@ -121,7 +121,7 @@ inline void expectTheLabRecordKeepsWhatWasDone(
         samples.push_back(twin);
         writeProject(project, samples);
         EXPECT_EQ(record(project, ctrl), 1) << "S0007 only";
-        EXPECT_EQ(*open()->count(problem), 7);
+        EXPECT_EQ(*open()->count(), 7);
         EXPECT_EQ(rowsIn("%/lot.col"), (std::vector<QString>{"R0001", "S0002", "S0003", "S0004",
                                                              "S0005", "S0006", "S0007"}));
         history::EventFilter of;
@@ -140,7 +140,7 @@ inline void expectTheLabRecordKeepsWhatWasDone(
         samples.erase(samples.begin() + 3);
         writeProject(project, samples);
         EXPECT_EQ(record(project, ctrl), 0);
-        EXPECT_EQ(*open()->count(problem), 7);
+        EXPECT_EQ(*open()->count(), 7);
         const auto held = rowsIn("%/lot.col");
         EXPECT_EQ(std::count(held.begin(), held.end(), "S0004"), 0);
         EXPECT_EQ(rowsIn("%lot-copy.col").size(), 6u) << "the copy still holds it";
@@ -153,13 +153,13 @@ inline void expectTheLabRecordKeepsWhatWasDone(
     }
     {
         SCOPED_TRACE("the chain walked, then changed behind the program's back");
-        auto verification = open()->verify(problem);
-        ASSERT_TRUE(verification) << problem.toStdString();
+        auto verification = open()->verify();
+        ASSERT_TRUE(verification) << verification.message().toStdString();
         const long long all = verification->events;
         EXPECT_EQ(all, static_cast<long long>(eventsOf(open()).size()));
         EXPECT_FALSE(verification->firstBroken);
         run("UPDATE events SET operator = 'mallory' WHERE id = 9");
-        verification = open()->verify(problem);
+        verification = open()->verify();
         ASSERT_TRUE(verification);
         EXPECT_EQ(verification->firstBroken, 9);
         // Still recorded: the new events link to the last one found.
@@ -170,10 +170,10 @@ inline void expectTheLabRecordKeepsWhatWasDone(
         ASSERT_EQ(static_cast<long long>(events.size()), all + 1);
         EXPECT_EQ(events.back().kind, kind::kRenamed);
         EXPECT_EQ(events.back().previous, events[events.size() - 2].hash);
-        EXPECT_EQ(open()->verify(problem)->firstBroken, 9) << "the first break still named";
+        EXPECT_EQ(open()->verify()->firstBroken, 9) << "the first break still named";
         run("DELETE FROM events WHERE id = 9");
         run("UPDATE events SET operator = '' WHERE id = 9");
-        EXPECT_EQ(open()->verify(problem)->firstBroken, 10) << "a row taken out breaks the link";
+        EXPECT_EQ(open()->verify()->firstBroken, 10) << "a row taken out breaks the link";
     }
 }
 

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "color/named_standard.h"
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "color/named_standard.h"
 
 #include "history/history_database.h"
 #include "history/standards_library.h"
@@ -125,12 +125,12 @@ TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
     // The lab's record took each version once, as the lab numbered it, chained with the rest.
     history::Location labFile;
     labFile.sqlitePath = QString::fromStdString(lab.file("lab.sqlite"));
-    auto db = history::HistoryDatabase::open(labFile, problem);
-    ASSERT_TRUE(db) << problem.toStdString();
+    auto db = history::HistoryDatabase::open(labFile);
+    ASSERT_TRUE(db) << db.message().toStdString();
     history::EventFilter standards;
     standards.kind = history::event_kind::kStandard;
-    const auto events = db->events(standards, problem);
-    ASSERT_TRUE(events) << problem.toStdString();
+    const auto events = db->events(standards);
+    ASSERT_TRUE(events) << events.message().toStdString();
     ASSERT_EQ(events->size(), 3u);
     for (int v = 0; v < 3; ++v) {
         const QJsonObject detail =
@@ -141,7 +141,7 @@ TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
         EXPECT_EQ(detail["L"].toDouble(), 94 + v);
         EXPECT_EQ(detail["formula"].toString(), "CMC(2:1)");
     }
-    const auto verified = db->verify(problem);
+    const auto verified = db->verify();
     ASSERT_TRUE(verified);
     EXPECT_FALSE(verified->firstBroken);
 }

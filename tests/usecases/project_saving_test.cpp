@@ -52,7 +52,7 @@ TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
     result = history::sync(folder());
     EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
     EXPECT_EQ(result.added, kSamples);
-    EXPECT_EQ(*database()->count(problem), kSamples);
+    EXPECT_EQ(*database()->count(), kSamples);
     ASSERT_TRUE(usecases::saveTableRecorded(project, table, recording, kept));
     EXPECT_EQ(kept.state, history::Kept::State::Unchanged);
     EXPECT_EQ(history::queuedCount(folder()).value_or(-1), 0) << "an unchanged save leaves nothing";
@@ -66,7 +66,7 @@ TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
     result = history::sendKept(kept);
     EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
     EXPECT_EQ(result.added, 3) << "one new measurement for each changed sample";
-    EXPECT_EQ(*database()->count(problem), kSamples + 3);
+    EXPECT_EQ(*database()->count(), kSamples + 3);
 
     // A save that fails (no temporary file can be made) keeps nothing: the queue stays empty.
     qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
@@ -82,16 +82,15 @@ TEST_F(HistoryTest, ALargeSaveIsKeptInPiecesAndSentWhole) {
     // No queue can be made (a folder stands in its place): straight from the saved file.
     ASSERT_TRUE(QFile::remove(QDir(folder()).filePath(history::kQueueFileName)));
     ASSERT_TRUE(QDir(folder()).mkdir(history::kQueueFileName));
-    ASSERT_TRUE(database()->removeAll(problem));
+    ASSERT_TRUE(database()->removeAll());
     table.records[0].X = 1.0;
     ASSERT_TRUE(usecases::saveTableRecorded(project, table, recording, kept));
     EXPECT_EQ(kept.state, history::Kept::State::NotKept);
     result = history::sendKept(kept);
     EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
-    EXPECT_EQ(*database()->count(problem), kSamples);
+    EXPECT_EQ(*database()->count(), kSamples);
     qunsetenv("VEXA_HISTORY");
 }
-
 
 // The history in force opened once for an operation: each step that fails is named, with the
 // history's address once it is known, so each front end can say it in its own words.
@@ -108,8 +107,8 @@ TEST_F(HistoryTest, TheHistoryInForceSaysWhichStepFailed) {
         {"the working folder's history", nullptr, Step::None, false, 3},
         {"switched off", "off", Step::Opened, true, 0},
         {"an address that names no history", "ftp://lab/history", Step::Located, false, 0},
-        {"a server that is not there", "postgresql://vexa@127.0.0.1:1/nowhere", Step::Opened,
-         false, 0},
+        {"a server that is not there", "postgresql://vexa@127.0.0.1:1/nowhere", Step::Opened, false,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
