@@ -286,8 +286,7 @@ int main(int argc, char** argv) {
     sqlite.sqlitePath = QDir(dir.path()).filePath("bench.sqlite");
     importInto(sqlite, "SQLite");
     if (const QString url = qEnvironmentVariable("VEXA_BENCH_POSTGRES"); !url.isEmpty()) {
-        QString problem;
-        if (const auto location = history::parseLocation(url, problem)) {
+        if (const auto location = history::parseLocation(url)) {
             importInto(*location, "PostgreSQL");
         }
     }

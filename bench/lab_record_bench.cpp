@@ -158,8 +158,7 @@ void verifyMillion(const QString& folder, const QString& url) {
         history::recordProjectFile(project, tolerances(1.0), {}, folder,
                                    history::Unchanged::RecordAgain);
     }
-    QString problem;
-    const auto location = history::locateHistory(folder, problem);
+    const auto location = history::locateHistory(folder);
     auto db = history::HistoryDatabase::open(*location);
     std::vector<double> runs;
     long long events = 0;

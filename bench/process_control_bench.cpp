@@ -51,7 +51,7 @@ bool fillHistory() {
     }
     store::releaseTable();
     QString problem;
-    const auto location = history::locateHistory(QDir::currentPath(), problem);
+    const auto location = history::locateHistory(QDir::currentPath());
     if (!location) return false;
     auto db = history::HistoryDatabase::open(*location);
     if (!db || !db->add(rows)) {
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     QString problem;
     std::optional<history::HistoryDatabase> db;
     const double openMs = milliseconds([&] {
-        auto opened = history::HistoryDatabase::open(*history::locateHistory(".", problem));
+        auto opened = history::HistoryDatabase::open(*history::locateHistory("."));
         if (opened) db.emplace(std::move(*opened));
     });
     const double firstReadMs = milliseconds([&] {

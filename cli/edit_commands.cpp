@@ -115,9 +115,8 @@ int signCommand(const Arguments& args) {
     if (!records) return 2;
     const QString folder = QDir::currentPath();
     if (const auto login = args.value("--login")) {
-        QString problem;
-        const auto location = history::locateHistory(folder, problem);
-        if (!location) return fail(problem.toStdString(), 2);
+        const auto location = history::locateHistory(folder);
+        if (!location) return fail(location.message().toStdString(), 2);
         if (location->kind != history::Location::Kind::Postgres)
             return fail("--login signs on a PostgreSQL history only", 2);
         history::Login signer{QString::fromStdString(*login), {}};

@@ -141,8 +141,8 @@ int import(const Arguments& args) {
 }
 
 int syncQueue() {
-    QString problem;
-    if (!history::locateHistory(here(), problem)) return fail(problem.toStdString());
+    if (const auto location = history::locateHistory(here()); !location)
+        return fail(location.message().toStdString());
     const history::RecordResult result = history::sync(here());
     if (result.outcome == history::Outcome::Off) return fail("the history is off");
     sayOutcome(result);
@@ -236,8 +236,8 @@ int log(const Arguments& args) {
     for (const usecases::LogEntry& entry : *entries) {
         const history::Event& e = entry.event;
         out += usecases::localTime(e.time).toStdString() + "\t" +
-               usecases::eventKindWord(e.kind).toStdString() + "\t" + visibleText(e.sample) +
-               "\t" + visibleText(e.project) + "\t" + visibleText(e.operatorName) + "\t" +
+               usecases::eventKindWord(e.kind).toStdString() + "\t" + visibleText(e.sample) + "\t" +
+               visibleText(e.project) + "\t" + visibleText(e.operatorName) + "\t" +
                visibleText(e.workstation) + "\t" + visibleText(usecases::eventSummary(entry)) +
                "\n";
     }

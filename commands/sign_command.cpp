@@ -57,10 +57,10 @@ void Sign(int, int, void*, int) {
     usecases::SignRequest request;
     request.meaning = QString::fromUtf8(usecases::kSignatureMeanings[meaning]);
     const QString folder = QDir::currentPath();
-    QString problem;
-    const auto location = history::locateHistory(folder, problem);
+    const auto location = history::locateHistory(folder);
     if (!location || location->kind == history::Location::Kind::Off) {
-        runtime::MessagePopup(kTitle, location ? "历史记录已关闭：签名无处可记" : problem);
+        runtime::MessagePopup(kTitle,
+                              location ? "历史记录已关闭：签名无处可记" : location.message());
         return;
     }
     if (location->kind == history::Location::Kind::Postgres) {

@@ -14,6 +14,8 @@ enum class FailureKind {
     Busy,         // waiting on another (a lock held elsewhere, a timeout): try again later
     Unreachable,  // the database could not be opened or reached
     Damaged,      // the file or an entry of it cannot be read
+    Address,      // the settings name no history that can be used
+    Refused,      // what was asked cannot be done as it stands (a name taken, nothing changed)
     Failed,       // the database said no for another reason
 };
 

@@ -20,8 +20,7 @@ std::vector<KeptFile> keptFiles(const QString& folder) {
          "工作站设置文件"},
         {"the history queue", text::toPath(dir.filePath(kQueueFileName)), "历史记录暂存文件"},
     };
-    QString problem;
-    const auto location = locateHistory(folder, problem);
+    const auto location = locateHistory(folder);
     if (location && location->kind == Location::Kind::Sqlite)
         files.push_back({"the history", text::toPath(location->sqlitePath), "历史记录数据库"});
     return files;

@@ -62,7 +62,9 @@ QString quotedOption(const QString& key, QString value) {
 
 }  // namespace
 
-std::optional<Location> parseLocation(const QString& text, QString& problem) {
+namespace {
+
+std::optional<Location> parsed(const QString& text, QString& problem) {
     const QString url = text.trimmed();
     Location location;
     // Whatever else is wrong with it, an address with a password is refused and never repeated.
@@ -139,8 +141,6 @@ std::optional<Location> parseLocation(const QString& text, QString& problem) {
     return std::nullopt;
 }
 
-namespace {
-
 // The value of `key=` in vexa-cm.ini in `folder` (the last such line), or empty.
 QString setting(const QString& folder, const QString& key) {
     const auto value = store::readSetting(QDir(folder).filePath(kSettingsFileName).toStdString(),
@@ -157,7 +157,13 @@ QString operatorName(const QString& folder) {
     return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
 }
 
-std::optional<Location> locateHistory(const QString& folder, QString& problem) {
+Result<Location> parseLocation(const QString& text) {
+    QString problem;
+    if (auto location = parsed(text, problem)) return std::move(*location);
+    return Failure{FailureKind::Address, problem};
+}
+
+Result<Location> locateHistory(const QString& folder) {
     const QDir dir(folder);
     QString url = qEnvironmentVariable("VEXA_HISTORY");
     if (url.isEmpty()) url = setting(folder, "history");
@@ -166,7 +172,7 @@ std::optional<Location> locateHistory(const QString& folder, QString& problem) {
         location.sqlitePath = dir.filePath(kDefaultFileName);
         return location;
     }
-    auto location = parseLocation(url, problem);
+    auto location = parseLocation(url);
     if (location && location->kind == Location::Kind::Sqlite &&
         QDir::isRelativePath(location->sqlitePath)) {
         location->sqlitePath = dir.filePath(location->sqlitePath);

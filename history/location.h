@@ -13,6 +13,7 @@
 #include <QString>
 #include <optional>
 
+#include "history/failure.h"
 #include "store/key_value_settings.h"
 
 namespace history {
@@ -35,12 +36,12 @@ inline constexpr const char* kDefaultFileName = "history.sqlite";
 
 // The location a URL names; nothing (with `problem` saying why) for a URL that names none, or
 // one carrying a password.
-std::optional<Location> parseLocation(const QString& url, QString& problem);
+Result<Location> parseLocation(const QString& url);
 // The location in force for the working folder `folder`.
 // Who measures at this workstation: `operator=NAME` in vexa-cm.ini in `folder`, else the
 // system's user name.
 QString operatorName(const QString& folder);
 
-std::optional<Location> locateHistory(const QString& folder, QString& problem);
+Result<Location> locateHistory(const QString& folder);
 
 }  // namespace history

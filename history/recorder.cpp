@@ -146,13 +146,13 @@ class Session {
 HistoryDatabase* Session::target() {
     if (targetTried_) return target_ ? &*target_ : nullptr;
     targetTried_ = true;
-    QString problem;
-    location_ = locateHistory(folder_, problem);
+    auto located = locateHistory(folder_);
     located_ = true;
-    if (!location_) {
-        unreached_ = problem;
+    if (!located) {
+        unreached_ = located.message();
         return nullptr;
     }
+    location_ = *located;
     off_ = location_->kind == Location::Kind::Off;
     if (off_) return nullptr;
     if (auto opened = HistoryDatabase::open(*location_))
@@ -399,8 +399,7 @@ namespace history {
 
 RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord& ctrl,
                                const QString& capture, const QString& folder, Unchanged unchanged) {
-    QString problem;
-    const auto location = locateHistory(folder, problem);
+    const auto location = locateHistory(folder);
     if (location && location->kind == Location::Kind::Off) return {};
     // The file is kept in the outbox piece by piece as it is read: never held whole.
     Kept kept;

@@ -28,8 +28,7 @@ namespace {
 // The entry of a project about to be saved, all but its bytes, digest and samples; nothing when
 // the history is off.
 std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& recording) {
-    QString problem;
-    const auto location = locateHistory(recording.folder, problem);
+    const auto location = locateHistory(recording.folder);
     // With the history off nothing is built or kept.
     if (location && location->kind == Location::Kind::Off) return std::nullopt;
     OutboxEntry entry;

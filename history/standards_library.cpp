@@ -27,8 +27,11 @@ std::optional<HistoryDatabase> openLocal(const QString& folder, QString& problem
 // The lab's library, when there is one apart from the local copy.
 std::optional<HistoryDatabase> openLab(const QString& folder, bool& none, QString& problem) {
     none = false;
-    const auto location = locateHistory(folder, problem);
-    if (!location) return std::nullopt;
+    const auto location = locateHistory(folder);
+    if (!location) {
+        problem = location.message();
+        return std::nullopt;
+    }
     const QString localPath = QDir(folder).filePath(kLocalStandardsFileName);
     if (location->kind == Location::Kind::Off ||
         (location->kind == Location::Kind::Sqlite &&

@@ -9,9 +9,10 @@ bool withHistoryInForce(const QString& folder,
                         HistoryFailure& failure, const history::Login* login) {
     using Step = HistoryFailure::Step;
     failure = {};
-    const auto location = history::locateHistory(folder, failure.problem);
+    const auto location = history::locateHistory(folder);
     if (!location) {
         failure.step = Step::Located;
+        failure.problem = location.message();
         return false;
     }
     failure.where = location->describe();

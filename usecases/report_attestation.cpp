@@ -12,8 +12,7 @@ report::Attestation reportAttestation(const QString& folder, const QString& proj
     report::Attestation attestation;
     attestation.tester = history::operatorName(folder);
     // A desk that has no history file yet has signed nothing; a report does not make one.
-    QString problem;
-    if (const auto location = history::locateHistory(folder, problem);
+    if (const auto location = history::locateHistory(folder);
         location && location->kind == history::Location::Kind::Sqlite &&
         !QFileInfo::exists(location->sqlitePath))
         return attestation;

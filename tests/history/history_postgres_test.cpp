@@ -58,7 +58,7 @@ class PostgresHistoryTest : public testing::Test {
         qputenv("VEXA_HISTORY", url.toUtf8());
         // Every test from an empty database: no table at all, so the schema is made anew.
         QString problem;
-        auto location = history::parseLocation(url, problem);
+        auto location = history::parseLocation(url);
         ASSERT_TRUE(location);
         {
             QSqlDatabase db = connectTo(*location, "reset");
@@ -80,7 +80,7 @@ class PostgresHistoryTest : public testing::Test {
     QString folder() const { return QString::fromStdString(dir.path().string()); }
     long long rows() {
         QString problem;
-        auto location = history::parseLocation(url, problem);
+        auto location = history::parseLocation(url);
         auto db = history::HistoryDatabase::open(*location);
         return db ? db->count().value_or(-1) : -1;
     }
@@ -97,7 +97,7 @@ TEST_F(PostgresHistoryTest, RecordingIsIdempotentAndTheSchemaIsMade) {
     EXPECT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 2, 0.25), folder()).added, 2);
     EXPECT_EQ(rows(), 42);
     QString problem;
-    auto location = history::parseLocation(url, problem);
+    auto location = history::parseLocation(url);
     auto db = history::HistoryDatabase::open(*location);
     EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
     const auto found = db->find(testsupport::filterOf("S001_", "/lab/%", "", "", "超差"));
@@ -109,7 +109,7 @@ TEST_F(PostgresHistoryTest, RecordingIsIdempotentAndTheSchemaIsMade) {
 // the server in place: one row a measurement, every project beside it, every value kept.
 TEST_F(PostgresHistoryTest, AFirstSchemaHistoryIsUpgradedOnTheServer) {
     QString problem;
-    auto location = history::parseLocation(url, problem);
+    auto location = history::parseLocation(url);
     ASSERT_TRUE(location);
     {
         QSqlDatabase db = connectTo(*location, "first");
@@ -159,7 +159,7 @@ TEST_F(PostgresHistoryTest, AFirstSchemaHistoryIsUpgradedOnTheServer) {
 // behind the program's back named.
 TEST_F(PostgresHistoryTest, TheRecordKeepsEveryJudgementRenameAndRemoval) {
     QString problem;
-    const auto location = history::parseLocation(url, problem);
+    const auto location = history::parseLocation(url);
     ASSERT_TRUE(location);
     testsupport::expectTheLabRecordKeepsWhatWasDone(
         folder(), [&] { return history::HistoryDatabase::open(*location); },
@@ -184,7 +184,7 @@ TEST_F(PostgresHistoryTest, NamesWithQuotesAndBackslashesAreData) {
     rows[3].sample = "tab\there\nline\r\\N";  // the bulk stream's own field and row ends
     ASSERT_EQ(history::record(rows, folder()).added, 4);
     QString problem;
-    auto location = history::parseLocation(url, problem);
+    auto location = history::parseLocation(url);
     auto db = history::HistoryDatabase::open(*location);
     const auto found = db->find(testsupport::filterOf());
     ASSERT_TRUE(found) << found.message().toStdString();
@@ -321,7 +321,7 @@ TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
     QSqlDatabase::database();  // nothing held open across the processes
     {
         QString problem;
-        auto location = history::parseLocation(url, problem);
+        auto location = history::parseLocation(url);
         (void)history::HistoryDatabase::open(*location)->removeAll();
     }
     // Both import both projects at once: each sample must be there exactly once.
@@ -335,7 +335,7 @@ TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
     delete second;
     EXPECT_EQ(rows(), 300) << "the same 300 measurements in two projects: 300 rows";
     QString problem;
-    auto location = history::parseLocation(url, problem);
+    auto location = history::parseLocation(url);
     auto db = history::HistoryDatabase::open(*location);
     for (const char* project : {"%p1.col", "%p2.col"}) {
         const auto held = db->find(testsupport::filterOf("", project));
@@ -349,7 +349,7 @@ TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
 TEST_F(PostgresHistoryTest, PatternsFindTheSameRowsAsOnSqlite) {
     ASSERT_EQ(history::record(testsupport::oddlyNamedRows("/lab/odd.col"), folder()).added, 5);
     QString problem;
-    auto location = history::parseLocation(url, problem);
+    auto location = history::parseLocation(url);
     auto db = history::HistoryDatabase::open(*location);
     testsupport::expectLikeCases(*db);
 }
@@ -358,7 +358,7 @@ TEST_F(PostgresHistoryTest, PatternsFindTheSameRowsAsOnSqlite) {
 TEST_F(PostgresHistoryTest, ASeriesReadsTheRowsAQueryFinds) {
     ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 40), folder()).added, 40);
     QString problem;
-    auto location = history::parseLocation(url, problem);
+    auto location = history::parseLocation(url);
     auto db = history::HistoryDatabase::open(*location);
     ASSERT_TRUE(db) << db.message().toStdString();
     testsupport::expectSeriesAsFound(*db);
@@ -376,7 +376,7 @@ bool run(QSqlDatabase& db, const QString& statement) {
 TEST_F(PostgresHistoryTest, AUserWhoMayOnlyReadCanQuery) {
     ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 4), folder()).added, 4);
     QString problem;
-    auto location = history::parseLocation(url, problem);
+    auto location = history::parseLocation(url);
     {
         QSqlDatabase db = connectTo(*location, "grant");
         ASSERT_TRUE(db.open());
@@ -413,7 +413,7 @@ TEST_F(PostgresHistoryTest, AUserWhoMayOnlyReadCanQuery) {
 TEST_F(PostgresHistoryTest, ALockHeldElsewhereQueuesRatherThanWaits) {
     ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 3), folder()).added, 3);
     QString problem;
-    auto location = history::parseLocation(url, problem);
+    auto location = history::parseLocation(url);
     QSqlDatabase holder = connectTo(*location, "holder");
     ASSERT_TRUE(holder.open());
     ASSERT_TRUE(holder.transaction());
@@ -477,7 +477,7 @@ namespace {
 // the signature names that login, and a report finds it.
 TEST_F(PostgresHistoryTest, TheProgramsRoleOnlyAddsEventsAndASignerIsTheServersLogin) {
     QString problem;
-    const auto owner = history::parseLocation(url, problem);
+    const auto owner = history::parseLocation(url);
     ASSERT_TRUE(owner);
     ASSERT_TRUE(history::HistoryDatabase::open(*owner)) << problem.toStdString();
     const auto asOwner = [&](const QStringList& statements, bool check) {

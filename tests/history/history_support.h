@@ -130,8 +130,8 @@ class HistoryFolderTest : public testing::Test {
     void SetUp() override { qunsetenv("VEXA_HISTORY"); }
     QString folder() const { return QString::fromStdString(dir.path().string()); }
     history::Result<history::HistoryDatabase> database() {
-        QString problem;
-        auto location = history::locateHistory(folder(), problem);
+        auto location = history::locateHistory(folder());
+        if (!location) return location.failure();
         return history::HistoryDatabase::open(*location);
     }
     TempDir dir;

@@ -54,11 +54,11 @@ TEST(HistoryLocation, UrlsAndWhereTheyComeFrom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        QString problem;
-        const auto location = history::parseLocation(c.url, problem);
-        ASSERT_EQ(location.has_value(), c.valid) << problem.toStdString();
+        const auto location = history::parseLocation(c.url);
+        ASSERT_EQ(static_cast<bool>(location), c.valid) << location.message().toStdString();
         if (!c.valid) {
-            EXPECT_FALSE(problem.isEmpty());
+            EXPECT_EQ(location.failure().kind, history::FailureKind::Address);
+            EXPECT_FALSE(location.message().isEmpty());
             continue;
         }
         EXPECT_EQ(location->kind, c.kind);
@@ -71,34 +71,29 @@ TEST(HistoryLocation, UrlsAndWhereTheyComeFrom) {
                             "u:PW-0815@db.lab/x", "postgresql://u@db.lab/x?password=PW-0815",
                             "postgresql://u@db.lab/x?sslmode=require&PASSWORD=PW-0815"}) {
         SCOPED_TRACE(url);
-        QString problem;
-        EXPECT_FALSE(history::parseLocation(url, problem));
+        const auto location = history::parseLocation(url);
+        EXPECT_FALSE(location);
+        const QString problem = location.message();
         EXPECT_TRUE(problem.contains("password does not belong")) << problem.toStdString();
         EXPECT_FALSE(problem.contains("PW-0815")) << problem.toStdString();
     }
     // The options reach libpq quoted, so a value cannot add an option of its own; TLS is
     // preferred when the address says nothing.
-    QString problem;
-    EXPECT_EQ(history::parseLocation("postgresql://qc@db.lab/c", problem)->options,
-              "sslmode='prefer'");
+    EXPECT_EQ(history::parseLocation("postgresql://qc@db.lab/c")->options, "sslmode='prefer'");
     EXPECT_EQ(history::parseLocation("postgresql://qc@db.lab/c?application_name=a%27%20b%20host%3D"
-                                     "evil&sslmode=require",
-                                     problem)
+                                     "evil&sslmode=require")
                   ->options,
               "sslmode='require' application_name='a\\' b host=evil'");
 
     testsupport::TempDir dir;
     const QString folder = QString::fromStdString(dir.path().string());
     qunsetenv("VEXA_HISTORY");
-    EXPECT_EQ(history::locateHistory(folder, problem)->sqlitePath,
-              QDir(folder).filePath("history.sqlite"))
+    EXPECT_EQ(history::locateHistory(folder)->sqlitePath, QDir(folder).filePath("history.sqlite"))
         << "without a setting: history.sqlite in the working folder";
     testsupport::writeBytes(dir.file("vexa-cm.ini"), "lang=zh\nhistory=sqlite://lab.sqlite\n");
-    EXPECT_EQ(history::locateHistory(folder, problem)->sqlitePath,
-              QDir(folder).filePath("lab.sqlite"));
+    EXPECT_EQ(history::locateHistory(folder)->sqlitePath, QDir(folder).filePath("lab.sqlite"));
     qputenv("VEXA_HISTORY", "off");
-    EXPECT_EQ(history::locateHistory(folder, problem)->kind, Location::Kind::Off)
-        << "the environment wins";
+    EXPECT_EQ(history::locateHistory(folder)->kind, Location::Kind::Off) << "the environment wins";
     qunsetenv("VEXA_HISTORY");
 }
 
@@ -191,7 +186,7 @@ TEST_F(HistoryTest, ATableItDidNotMakeIsNotAdopted) {
         SCOPED_TRACE(c.what);
         run(c.make);
         EXPECT_FALSE(database());
-        auto location = history::locateHistory(folder(), problem);
+        auto location = history::locateHistory(folder());
         const auto opened = history::HistoryDatabase::open(*location);
         EXPECT_FALSE(opened);
         EXPECT_TRUE(opened.message().contains(c.reason)) << opened.message().toStdString();
@@ -333,7 +328,7 @@ TEST_F(HistoryTest, AnOlderSchemaIsBroughtUpStepByStep) {
             QSqlDatabase::removeDatabase("old");
         }
         QString problem;
-        auto location = history::locateHistory(folder(), problem);
+        auto location = history::locateHistory(folder());
         ASSERT_TRUE(location);
         auto db = history::HistoryDatabase::open(*location);
         EXPECT_EQ(static_cast<bool>(db), c.opens) << db.message().toStdString();
