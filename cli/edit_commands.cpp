@@ -33,9 +33,8 @@ namespace {
 std::optional<color::CtrlRecord> judgementOf(const std::string& path) {
     const auto side = store::loadProjectStandard(path);
     if (!side || !side->hasLab) return std::nullopt;
-    QString problem;
-    const auto standard = history::findStandard(
-        QDir::currentPath(), QString::fromStdString(side->name), side->version, problem);
+    const auto standard = history::findStandard(QDir::currentPath(),
+                                                QString::fromStdString(side->name), side->version);
     if (!standard) return std::nullopt;
     return color::judgedBy(*settingsFrom(std::nullopt, true), *standard);
 }

@@ -111,9 +111,8 @@ bool applyOptions(const Arguments& args, color::NamedStandard& s) {
 }
 
 int list() {
-    QString problem;
-    const auto standards = history::libraryStandards(here(), problem);
-    if (!standards) return fail("cannot read the standards library: " + utf8(problem));
+    const auto standards = history::libraryStandards(here());
+    if (!standards) return fail("cannot read the standards library: " + utf8(standards.message()));
     std::string out = "名称\t版本\tL*\ta*\tb*\t判定公式\t合格\t偏色\t创建人\t创建时间\n";
     for (const color::NamedStandard& s : *standards) {
         out += s.name + "\t" + std::to_string(s.version) + "\t" + fixed(s.lab.L) + "\t" +
@@ -131,10 +130,9 @@ int show(const Arguments& args) {
         if (!k) return fail("bad version \"" + *v + "\"", 2);
         version = *k;
     }
-    QString problem;
-    const auto s = history::findStandard(here(), QString::fromStdString(args.positional()[1]),
-                                         version, problem);
-    if (!s) return fail(utf8(problem));
+    const auto s =
+        history::findStandard(here(), QString::fromStdString(args.positional()[1]), version);
+    if (!s) return fail(utf8(s.message()));
     std::string out = "名称\t" + s->name + "\n版本\t" + std::to_string(s->version) + "\n";
     out +=
         "L*\t" + fixed(s->lab.L) + "\na*\t" + fixed(s->lab.a) + "\nb*\t" + fixed(s->lab.b) + "\n";
@@ -165,16 +163,14 @@ int keep(const Arguments& args, history::StandardChange change) {
         if (!ctrl) return 2;
         s = color::standardFromSettings(*ctrl, name.toStdString());
     } else {
-        QString problem;
-        const auto newest = history::findStandard(here(), name, 0, problem);
-        if (!newest) return fail(utf8(problem));
+        const auto newest = history::findStandard(here(), name, 0);
+        if (!newest) return fail(utf8(newest.message()));
         s = *newest;
     }
     if (!applyOptions(args, s)) return 2;
-    QString problem;
     history::StandardsSync sync;
-    const auto kept = history::keepStandard(here(), s, change, problem, &sync);
-    if (!kept) return fail(utf8(problem), 1);
+    const auto kept = history::keepStandard(here(), s, change, &sync);
+    if (!kept) return fail(utf8(kept.message()), 1);
     saySync(sync);
     return writeListing(color::standardVersionName(*kept) + "\n");
 }
@@ -190,10 +186,10 @@ int importCsv(const Arguments& args) {
     // The lab is asked once before and once after, however many standards the file holds.
     history::syncStandards(here());
     for (const color::NamedStandard& s : *standards) {
-        QString problem;
         const auto versions =
-            history::standardVersions(here(), QString::fromStdString(s.name), problem, false);
-        if (!versions) return fail("cannot read the standards library: " + utf8(problem));
+            history::standardVersions(here(), QString::fromStdString(s.name), false);
+        if (!versions)
+            return fail("cannot read the standards library: " + utf8(versions.message()));
         // A version the library holds already (any of them: a file exported with every
         // version is read back without adding one) is left as it is.
         if (std::any_of(versions->begin(), versions->end(),
@@ -203,8 +199,8 @@ int importCsv(const Arguments& args) {
         }
         const auto change =
             versions->empty() ? history::StandardChange::New : history::StandardChange::NewVersion;
-        if (!history::keepStandard(here(), s, change, problem, nullptr, false))
-            return fail(s.name + ": " + utf8(problem));
+        if (const auto kept = history::keepStandard(here(), s, change, nullptr, false); !kept)
+            return fail(s.name + ": " + utf8(kept.message()));
         ++(versions->empty() ? added : changed);
     }
     if (added + changed > 0) saySync(history::syncStandards(here()));
@@ -215,15 +211,14 @@ int importCsv(const Arguments& args) {
 int exportCsv(const Arguments& args) {
     const std::string& path = args.positional()[1];
     if (!outputAllowed(path, args)) return 2;
-    QString problem;
-    const auto newest = history::libraryStandards(here(), problem);
-    if (!newest) return fail("cannot read the standards library: " + utf8(problem));
+    const auto newest = history::libraryStandards(here());
+    if (!newest) return fail("cannot read the standards library: " + utf8(newest.message()));
     // Every version, so the file keeps what the library keeps.
     std::string csv = "\xEF\xBB\xBF" + color::standardsCsvHeader();
     for (const color::NamedStandard& s : *newest) {
-        const auto versions =
-            history::standardVersions(here(), QString::fromStdString(s.name), problem);
-        if (!versions) return fail("cannot read the standards library: " + utf8(problem));
+        const auto versions = history::standardVersions(here(), QString::fromStdString(s.name));
+        if (!versions)
+            return fail("cannot read the standards library: " + utf8(versions.message()));
         for (const color::NamedStandard& v : *versions)
             csv += color::standardCsvLine(v);
     }
@@ -236,10 +231,12 @@ int exportCsv(const Arguments& args) {
 std::optional<color::NamedStandard> namedStandard(const Arguments& args) {
     const auto named = args.value("--standard");
     if (!named) return std::nullopt;
-    QString problem;
-    auto s = history::findStandard(here(), QString::fromStdString(*named), 0, problem);
-    if (!s) fail(utf8(problem), 1);
-    return s;
+    auto s = history::findStandard(here(), QString::fromStdString(*named), 0);
+    if (!s) {
+        fail(utf8(s.message()), 1);
+        return std::nullopt;
+    }
+    return std::move(*s);
 }
 
 std::optional<color::NamedStandard> projectStandard(const Arguments& args,
@@ -247,9 +244,9 @@ std::optional<color::NamedStandard> projectStandard(const Arguments& args,
     if (args.value("--standard")) return namedStandard(args);
     const auto kept = store::loadProjectStandard(project);
     if (!kept) return std::nullopt;
-    QString problem;
-    return history::findStandard(here(), QString::fromStdString(kept->name), kept->version,
-                                 problem);
+    auto s = history::findStandard(here(), QString::fromStdString(kept->name), kept->version);
+    if (!s) return std::nullopt;
+    return std::move(*s);
 }
 
 bool applyStandard(const Arguments& args, color::CtrlRecord& ctrl) {

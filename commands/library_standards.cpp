@@ -84,8 +84,7 @@ class SyncWhenReached : public QObject {
 void fillChoice(bool sync) {
     QComboBox* box = choice();
     if (!box) return;
-    QString problem;
-    const auto standards = history::libraryStandards(here(), problem, sync);
+    const auto standards = history::libraryStandards(here(), sync);
     const QString shown = box->currentText();
     box->clear();
     box->addItem(kNone);
@@ -122,8 +121,7 @@ void adoptProjectStandard(const std::string& projectPath) {
         return;
     }
     const QString name = QString::fromStdString(kept->name);
-    QString problem;
-    const auto standard = history::findStandard(here(), name, kept->version, problem);
+    const auto standard = history::findStandard(here(), name, kept->version);
     if (!standard) {
         // Not in this workstation's library: still named where its samples were judged by it.
         views::setProjectStandard(color::standardOfSideFileRecord(*kept));
@@ -137,7 +135,7 @@ void adoptProjectStandard(const std::string& projectPath) {
     judgeBy(*standard);
     views::setProjectStandard(*standard);
     fillStandardChoice();
-    const auto newest = history::findStandard(here(), name, 0, problem);
+    const auto newest = history::findStandard(here(), name, 0);
     QString said = QString("本工程按标准 %1 判定").arg(nameOf(*standard));
     if (newest && newest->version > standard->version)
         said += QString("；标准库中已有第 %1 版").arg(newest->version);
@@ -168,8 +166,7 @@ int chooseLibraryStandard(int, int, int event, void*, int, int) {
     if (!box) return 0;
     const QString name = box->currentText();
     if (name == kNone || name.isEmpty()) return 0;
-    QString problem;
-    const auto standard = history::findStandard(here(), name, 0, problem);
+    const auto standard = history::findStandard(here(), name, 0);
     if (!standard) {
         runtime::MessagePopup(kTitle, "标准库中没有“" + name + "”");
         return 0;
@@ -194,17 +191,16 @@ void SaveToLibrary(int, int, void*, int) {
         return;
     }
     const QString utf8Name = text::fromGbk(reply).trimmed();
-    QString problem;
-    if (history::findStandard(here(), utf8Name, 0, problem)) {
+    if (history::findStandard(here(), utf8Name, 0)) {
         runtime::MessagePopup(kTitle, "标准库中已有“" + utf8Name + "”，未存入");
         return;
     }
     history::StandardsSync sync;
     const auto kept = history::keepStandard(
         here(), color::standardFromSettings(color::Ctrl, utf8Name.toStdString()),
-        history::StandardChange::New, problem, &sync);
+        history::StandardChange::New, &sync);
     if (!kept) {
-        runtime::MessagePopup(kTitle, "未存入：" + problem);
+        runtime::MessagePopup(kTitle, "未存入：" + kept.message());
         return;
     }
     fillStandardChoice();

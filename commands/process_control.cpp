@@ -128,8 +128,7 @@ std::unique_ptr<Charted> historySeries() {
     auto c = std::make_unique<Charted>();
     c->ctrl = color::Ctrl;
     if (!filter.standard.isEmpty()) {
-        QString missing;
-        if (const auto named = history::findStandard(folder, filter.standard, 0, missing))
+        if (const auto named = history::findStandard(folder, filter.standard, 0))
             c->ctrl = color::judgedBy(color::Ctrl, *named);
     }
     c->rows = std::move(**found);

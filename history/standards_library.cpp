@@ -122,18 +122,16 @@ StandardsSync syncStandards(const QString& folder) {
     return result;
 }
 
-std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString& folder,
-                                                                  QString& problem, bool sync) {
+Result<std::vector<color::NamedStandard>> libraryStandards(const QString& folder, bool sync) {
     if (sync) syncStandards(folder);  // a lab away leaves the local copy as it was
     // Only looked at: no library here yet is an empty one, and no file is made for it.
-    if (!sync && !QFileInfo::exists(QDir(folder).filePath(kLocalStandardsFileName))) return {{}};
+    if (!sync && !QFileInfo::exists(QDir(folder).filePath(kLocalStandardsFileName)))
+        return std::vector<color::NamedStandard>{};
+    QString problem;
     auto local = openLocal(folder, problem);
-    if (!local) return std::nullopt;
+    if (!local) return Failure{FailureKind::Unreachable, problem};
     auto all = StandardsTable(*local).all();
-    if (!all) {
-        problem = all.message();
-        return std::nullopt;
-    }
+    if (!all) return all.failure();
     std::vector<color::NamedStandard> newest;
     for (color::NamedStandard& s : *all) {
         if (!newest.empty() && newest.back().name == s.name) {
@@ -145,82 +143,69 @@ std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString&
     return newest;
 }
 
-std::optional<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
-                                                                  const QString& name,
-                                                                  QString& problem, bool sync) {
+Result<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
+                                                           const QString& name, bool sync) {
     if (sync) syncStandards(folder);
+    QString problem;
     auto local = openLocal(folder, problem);
-    if (!local) return std::nullopt;
-    auto versions = StandardsTable(*local).versions(name);
-    if (!versions) {
-        problem = versions.message();
-        return std::nullopt;
-    }
-    return std::move(*versions);
+    if (!local) return Failure{FailureKind::Unreachable, problem};
+    return StandardsTable(*local).versions(name);
 }
 
-std::optional<color::NamedStandard> findStandard(const QString& folder, const QString& name,
-                                                 int version, QString& problem) {
-    const auto versions = standardVersions(folder, name, problem);
-    if (!versions) return std::nullopt;
-    if (versions->empty()) {
-        problem = "no standard named \"" + name + "\" in the library";
-        return std::nullopt;
-    }
+Result<color::NamedStandard> findStandard(const QString& folder, const QString& name, int version) {
+    const auto versions = standardVersions(folder, name);
+    if (!versions) return versions.failure();
+    if (versions->empty())
+        return Failure{FailureKind::Refused, "no standard named \"" + name + "\" in the library"};
     if (version <= 0) return versions->back();
     for (const color::NamedStandard& s : *versions) {
         if (s.version == version) return s;
     }
-    problem = QString("the standard \"%1\" has no version %2 (it has %3)")
-                  .arg(name)
-                  .arg(version)
-                  .arg(versions->back().version);
-    return std::nullopt;
+    return Failure{FailureKind::Refused,
+                   QString("the standard \"%1\" has no version %2 (it has %3)")
+                       .arg(name)
+                       .arg(version)
+                       .arg(versions->back().version)};
 }
 
-std::optional<color::NamedStandard> keepStandard(const QString& folder,
-                                                 color::NamedStandard standard,
-                                                 StandardChange change, QString& problem,
-                                                 StandardsSync* sync, bool syncNow) {
-    if (const std::string why = color::standardProblem(standard); !why.empty()) {
-        problem = QString::fromStdString(why);
-        return std::nullopt;
-    }
+Result<color::NamedStandard> keepStandard(const QString& folder, color::NamedStandard standard,
+                                          StandardChange change, StandardsSync* sync,
+                                          bool syncNow) {
+    if (const std::string why = color::standardProblem(standard); !why.empty())
+        return Failure{FailureKind::Refused, QString::fromStdString(why)};
     const QString name = QString::fromStdString(standard.name);
-    const auto versions = standardVersions(folder, name, problem, syncNow);
-    if (!versions) return std::nullopt;
+    const auto versions = standardVersions(folder, name, syncNow);
+    if (!versions) return versions.failure();
     if (change == StandardChange::New && !versions->empty()) {
-        problem = "a standard named \"" + name + "\" is already in the library";
-        return std::nullopt;
+        return Failure{FailureKind::Refused,
+                       "a standard named \"" + name + "\" is already in the library"};
     }
     if (change == StandardChange::NewVersion) {
-        if (versions->empty()) {
-            problem = "no standard named \"" + name + "\" in the library";
-            return std::nullopt;
-        }
+        if (versions->empty())
+            return Failure{FailureKind::Refused,
+                           "no standard named \"" + name + "\" in the library"};
         if (versions->back().sameContent(standard)) {
-            problem = "nothing changed: \"" + name + "\" stays at version " +
-                      QString::number(versions->back().version);
-            return std::nullopt;
+            return Failure{FailureKind::Refused, "nothing changed: \"" + name +
+                                                     "\" stays at version " +
+                                                     QString::number(versions->back().version)};
         }
     }
     standard.version = versions->empty() ? 1 : versions->back().version + 1;
     standard.createdBy = operatorName(folder).toStdString();
     standard.createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    auto local = openLocal(folder, problem);
-    if (!local) return std::nullopt;
-    if (const auto added = StandardsTable(*local).add(standard, true); !added) {
-        problem = added.message();
-        return std::nullopt;
+    {
+        QString problem;
+        auto local = openLocal(folder, problem);
+        if (!local) return Failure{FailureKind::Unreachable, problem};
+        if (const auto added = StandardsTable(*local).add(standard, true); !added)
+            return added.failure();
     }
-    local.reset();
     if (!syncNow) return standard;
     const StandardsSync done = syncStandards(folder);
     if (sync) *sync = done;
     // Renumbered by the lab: the version as it now stands.
     if (done.reached) {
-        QString ignored;
-        const auto kept = standardVersions(folder, name, ignored, false);
+        const auto kept = standardVersions(folder, name, false);
         if (kept && !kept->empty()) {
             for (const color::NamedStandard& s : *kept) {
                 if (s.createdAt == standard.createdAt && s.sameContent(standard)) return s;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "color/named_standard.h"
+#include "history/failure.h"
 
 namespace history {
 
@@ -28,30 +29,23 @@ StandardsSync syncStandards(const QString& folder);
 
 // The newest version of every standard, by name, from the local copy (synced first where the lab
 // answers; with `sync` false the local copy as it is, at once, with no wait for a lab that is
-// away). Nothing, with `problem`, when the local copy cannot be read.
-std::optional<std::vector<color::NamedStandard>> libraryStandards(const QString& folder,
-                                                                  QString& problem,
-                                                                  bool sync = true);
+// away). A failure when the local copy cannot be read.
+Result<std::vector<color::NamedStandard>> libraryStandards(const QString& folder, bool sync = true);
 // Every version of `name`, oldest first; empty when there is none. `sync` as above.
-std::optional<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
-                                                                  const QString& name,
-                                                                  QString& problem,
-                                                                  bool sync = true);
-// Version `version` of `name` (0: the newest). Nothing: `problem` says why (no such standard,
-// no such version, a library that cannot be read).
-std::optional<color::NamedStandard> findStandard(const QString& folder, const QString& name,
-                                                 int version, QString& problem);
+Result<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
+                                                           const QString& name, bool sync = true);
+// Version `version` of `name` (0: the newest). Refused for no such standard or version, another
+// failure for a library that cannot be read.
+Result<color::NamedStandard> findStandard(const QString& folder, const QString& name, int version);
 
 enum class StandardChange { New, NewVersion };
 // Keeps `standard` as a new standard (refused when its name is there) or as the next version of
 // one that is there (refused when there is none, or when nothing in it changed), made by who
-// measures here, now; then syncs. The version kept, or nothing with `problem`. `sync` says
-// whether the lab took it. `syncNow` false: the local copy alone, before and after (a caller
-// keeping many syncs once, so a lab away costs one wait, not one a standard).
-std::optional<color::NamedStandard> keepStandard(const QString& folder,
-                                                 color::NamedStandard standard,
-                                                 StandardChange change, QString& problem,
-                                                 StandardsSync* sync = nullptr,
-                                                 bool syncNow = true);
+// measures here, now; then syncs. The version kept; Refused for what cannot be kept as asked.
+// `sync` says whether the lab took it. `syncNow` false: the local copy alone, before and after
+// (a caller keeping many syncs once, so a lab away costs one wait, not one a standard).
+Result<color::NamedStandard> keepStandard(const QString& folder, color::NamedStandard standard,
+                                          StandardChange change, StandardsSync* sync = nullptr,
+                                          bool syncNow = true);
 
 }  // namespace history

@@ -104,7 +104,7 @@ TEST_F(LabRecordCommandsTest, HistoryTableAndReportAgreeThroughRenamesSignatures
     a12.dEPass = 0.5, a12.dECast = 1.0, a12.dLTol = 0.4, a12.daTol = 0.4, a12.dbTol = 0.4;
     a12.formula = {color::Formula::Cmc, 2, 1};
     QString problem;
-    ASSERT_TRUE(history::keepStandard(folder(), a12, history::StandardChange::New, problem))
+    ASSERT_TRUE(history::keepStandard(folder(), a12, history::StandardChange::New))
         << problem.toStdString();
     TearDown();
     SetUp();  // the choice lists the library as the program starts

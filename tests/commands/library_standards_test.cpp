@@ -35,8 +35,8 @@ class LibraryStandardsTest : public testsupport::AppTest {
         s.dEPass = pass, s.dECast = 2 * pass, s.dLTol = 0.2, s.daTol = 0.3, s.dbTol = 0.3;
         s.formula = {color::Formula::Ciede2000};
         QString problem;
-        const auto done = history::keepStandard(folder(), s, history::StandardChange::New, problem);
-        EXPECT_TRUE(done) << problem.toStdString();
+        const auto done = history::keepStandard(folder(), s, history::StandardChange::New);
+        EXPECT_TRUE(done) << done.message().toStdString();
         return done.value_or(s);
     }
 };
@@ -81,10 +81,9 @@ TEST_F(LibraryStandardsTest, AChosenStandardJudgesTheProjectAndIsChosenAgainOnOp
     // The standard changes in the library; the project reopens judged against version 1.
     kept("纸 C-1", 90, 0.5);  // another beside it
     QString problem;
-    color::NamedStandard newer = *history::findStandard(folder(), "纸 B-7", 0, problem);
+    color::NamedStandard newer = *history::findStandard(folder(), "纸 B-7", 0);
     newer.dEPass = 0.8;
-    ASSERT_TRUE(
-        history::keepStandard(folder(), newer, history::StandardChange::NewVersion, problem));
+    ASSERT_TRUE(history::keepStandard(folder(), newer, history::StandardChange::NewVersion));
     TearDown();
     SetUp();
     open(project);
@@ -108,8 +107,8 @@ TEST_F(LibraryStandardsTest, TheStandardInForceIsKeptAsANewOne) {
     dialogs.promptAnswers = {"白布 W-3"};
     menu(MAINBAR_MEDIT_SAVESTANDARD);
     QString problem;
-    const auto s = history::findStandard(folder(), "白布 W-3", 0, problem);
-    ASSERT_TRUE(s) << problem.toStdString();
+    const auto s = history::findStandard(folder(), "白布 W-3", 0);
+    ASSERT_TRUE(s) << s.message().toStdString();
     EXPECT_EQ(s->version, 1);
     EXPECT_EQ(s->dEPass, color::Ctrl.dEPass);
     EXPECT_GE(choice()->findText("白布 W-3"), 1) << "listed at once";

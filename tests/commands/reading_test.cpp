@@ -144,8 +144,7 @@ TEST_F(ReadingTest, AReadingIsOfferedTheLibrarysStandards) {
     s.lab = {93.1, -0.8, 0.3};
     s.dEPass = 0.5, s.dECast = 1.0;
     QString problem;
-    ASSERT_TRUE(
-        history::keepStandard(QDir::currentPath(), s, history::StandardChange::New, problem));
+    ASSERT_TRUE(history::keepStandard(QDir::currentPath(), s, history::StandardChange::New));
     commands::fillStandardChoice();
     Emulator meter(QStringList{"--records", "3"});
     dialogs.fileAnswers = {QString::fromStdString(dir.file("读数.col"))};

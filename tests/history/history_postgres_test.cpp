@@ -228,30 +228,28 @@ TEST_F(PostgresHistoryTest, TwoWorkstationsShareOneLibrary) {
     a.lab = {94.8, 0.6, -3.8};
     a.dEPass = 0.5, a.dECast = 1.0;
     QString problem;
-    ASSERT_TRUE(history::keepStandard(folder(), a, history::StandardChange::New, problem))
+    ASSERT_TRUE(history::keepStandard(folder(), a, history::StandardChange::New))
         << problem.toStdString();
-    const auto seen = history::libraryStandards(second, problem);
+    const auto seen = history::libraryStandards(second);
     ASSERT_TRUE(seen && seen->size() == 1u) << problem.toStdString();
     EXPECT_EQ((*seen)[0].name, a.name);
 
     cluster("stop");
     history::StandardsSync sync;
     a.dEPass = 0.6;
-    ASSERT_TRUE(
-        history::keepStandard(folder(), a, history::StandardChange::NewVersion, problem, &sync));
+    ASSERT_TRUE(history::keepStandard(folder(), a, history::StandardChange::NewVersion, &sync));
     EXPECT_FALSE(sync.reached);
     a.dEPass = 0.7;
-    ASSERT_TRUE(
-        history::keepStandard(second, a, history::StandardChange::NewVersion, problem, &sync));
-    EXPECT_EQ(history::findStandard(second, "漂白棉 A-12", 0, problem)->dEPass, 0.7)
+    ASSERT_TRUE(history::keepStandard(second, a, history::StandardChange::NewVersion, &sync));
+    EXPECT_EQ(history::findStandard(second, "漂白棉 A-12", 0)->dEPass, 0.7)
         << "judged against the local copy";
     cluster("start");
     history::syncStandards(folder());
     history::syncStandards(second);
     history::syncStandards(folder());
     for (const QString& f : {folder(), second}) {
-        const auto versions = history::standardVersions(f, "漂白棉 A-12", problem);
-        ASSERT_TRUE(versions) << problem.toStdString();
+        const auto versions = history::standardVersions(f, "漂白棉 A-12");
+        ASSERT_TRUE(versions) << versions.message().toStdString();
         ASSERT_EQ(versions->size(), 3u);
         EXPECT_EQ((*versions)[1].dEPass, 0.6);
         EXPECT_EQ((*versions)[2].dEPass, 0.7);

@@ -43,49 +43,58 @@ class StandardsLibraryTest : public testing::Test {
 };
 
 TEST_F(StandardsLibraryTest, VersionsAreKeptAndNamesAreUnique) {
-    QString problem;
-    const auto one = history::keepStandard(folder(first), standard("漂白棉 A-12", 94.8),
-                                           StandardChange::New, problem);
-    ASSERT_TRUE(one) << problem.toStdString();
+    const auto one =
+        history::keepStandard(folder(first), standard("漂白棉 A-12", 94.8), StandardChange::New);
+    ASSERT_TRUE(one) << one.message().toStdString();
     EXPECT_EQ(one->version, 1);
     EXPECT_FALSE(one->createdAt.empty());
 
-    EXPECT_FALSE(history::keepStandard(folder(first), standard("漂白棉 A-12", 90),
-                                       StandardChange::New, problem));
-    EXPECT_TRUE(problem.contains("already")) << problem.toStdString();
-    EXPECT_FALSE(history::keepStandard(folder(first), standard("漂白棉 A-12", 94.8),
-                                       StandardChange::NewVersion, problem));
-    EXPECT_TRUE(problem.contains("nothing changed")) << problem.toStdString();
-    EXPECT_FALSE(history::keepStandard(folder(first), standard("没有", 94.8),
-                                       StandardChange::NewVersion, problem));
     color::NamedStandard bad = standard("负的", 94);
     bad.dEPass = -1;
-    EXPECT_FALSE(history::keepStandard(folder(first), bad, StandardChange::New, problem));
+    const struct {
+        const char* what;
+        color::NamedStandard standard;
+        StandardChange change;
+        const char* says;
+    } refusals[] = {
+        {"a name taken", standard("漂白棉 A-12", 90), StandardChange::New, "already"},
+        {"nothing changed", standard("漂白棉 A-12", 94.8), StandardChange::NewVersion,
+         "nothing changed"},
+        {"a new version of none", standard("没有", 94.8), StandardChange::NewVersion,
+         "no standard"},
+        {"a limit below zero", bad, StandardChange::New, ""},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.what);
+        const auto kept = history::keepStandard(folder(first), r.standard, r.change);
+        ASSERT_FALSE(kept);
+        EXPECT_EQ(kept.failure().kind, history::FailureKind::Refused);
+        EXPECT_TRUE(kept.message().contains(r.says)) << kept.message().toStdString();
+    }
 
     color::NamedStandard edited = standard("漂白棉 A-12", 94.8);
     edited.dEPass = 0.6;
-    const auto two =
-        history::keepStandard(folder(first), edited, StandardChange::NewVersion, problem);
-    ASSERT_TRUE(two) << problem.toStdString();
+    const auto two = history::keepStandard(folder(first), edited, StandardChange::NewVersion);
+    ASSERT_TRUE(two) << two.message().toStdString();
     EXPECT_EQ(two->version, 2);
     // The old version stays as it was; the newest is the default.
-    const auto old = history::findStandard(folder(first), "漂白棉 A-12", 1, problem);
+    const auto old = history::findStandard(folder(first), "漂白棉 A-12", 1);
     ASSERT_TRUE(old);
     EXPECT_EQ(old->dEPass, 0.5);
-    EXPECT_EQ(history::findStandard(folder(first), "漂白棉 A-12", 0, problem)->dEPass, 0.6);
-    EXPECT_FALSE(history::findStandard(folder(first), "漂白棉 A-12", 3, problem));
-    EXPECT_FALSE(history::findStandard(folder(first), "none", 0, problem));
-    EXPECT_TRUE(problem.contains("no standard")) << problem.toStdString();
+    EXPECT_EQ(history::findStandard(folder(first), "漂白棉 A-12", 0)->dEPass, 0.6);
+    EXPECT_FALSE(history::findStandard(folder(first), "漂白棉 A-12", 3));
+    const auto none = history::findStandard(folder(first), "none", 0);
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(none.message().contains("no standard")) << none.message().toStdString();
 }
 
 // Two workstations share the lab's library; with the lab away each keeps judging against its
 // local copy and keeps what it made; back, nothing is lost and a number taken twice is renumbered.
 TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
     QString problem;
-    ASSERT_TRUE(
-        history::keepStandard(folder(first), standard("A", 94), StandardChange::New, problem));
-    auto seen = history::libraryStandards(folder(second), problem);
-    ASSERT_TRUE(seen) << problem.toStdString();
+    ASSERT_TRUE(history::keepStandard(folder(first), standard("A", 94), StandardChange::New));
+    auto seen = history::libraryStandards(folder(second));
+    ASSERT_TRUE(seen) << seen.message().toStdString();
     ASSERT_EQ(seen->size(), 1u) << "made in one folder, seen in the other";
     EXPECT_EQ((*seen)[0].name, "A");
 
@@ -94,15 +103,14 @@ TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
         point(*d, lab.file("gone/lab.sqlite"));
     history::StandardsSync sync;
     color::NamedStandard a2 = standard("A", 95);
-    ASSERT_TRUE(
-        history::keepStandard(folder(first), a2, StandardChange::NewVersion, problem, &sync));
+    ASSERT_TRUE(history::keepStandard(folder(first), a2, StandardChange::NewVersion, &sync));
     EXPECT_FALSE(sync.reached);
     color::NamedStandard other = standard("A", 96);
     const auto kept =
-        history::keepStandard(folder(second), other, StandardChange::NewVersion, problem, &sync);
+        history::keepStandard(folder(second), other, StandardChange::NewVersion, &sync);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->version, 2) << "the second folder numbers from what it has";
-    EXPECT_EQ(history::findStandard(folder(second), "A", 0, problem)->lab.L, 96)
+    EXPECT_EQ(history::findStandard(folder(second), "A", 0)->lab.L, 96)
         << "judged against the local copy while the lab is away";
 
     // Back: the first folder's version 2 goes first; the second's is renumbered 3 there.
@@ -114,7 +122,7 @@ TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
     EXPECT_EQ(back.sent, 1);
     history::syncStandards(folder(first));
     for (const testsupport::TempDir* d : {&first, &second}) {
-        const auto versions = history::standardVersions(folder(*d), "A", problem);
+        const auto versions = history::standardVersions(folder(*d), "A");
         ASSERT_TRUE(versions);
         ASSERT_EQ(versions->size(), 3u);
         EXPECT_EQ((*versions)[1].lab.L, 95);
