@@ -104,7 +104,12 @@ bool Outbox::existsIn(const QString& folder) {
 Result<Outbox> Outbox::open(const QString& folder, bool repair) {
     const Location at = location(folder);
     auto queue = HistoryDatabase::open(at);
-    if (queue) return Outbox(std::move(*queue));
+    if (queue) {
+        // The queue is written and read back once, piece by piece: no mapping of its file
+        // (which would stay in the process's memory, as large as the project).
+        QSqlQuery(queue->connection()).exec("PRAGMA mmap_size = 0");
+        return Outbox(std::move(*queue));
+    }
     const QString problem = queue.message();
     if (!damaged(problem) || !QFile::exists(at.sqlitePath)) return queue.failure();
     if (!repair) return Failure{FailureKind::Damaged, problem};
@@ -119,6 +124,7 @@ Result<Outbox> Outbox::open(const QString& folder, bool repair) {
     }
     auto fresh = HistoryDatabase::open(at);
     if (!fresh) return fresh.failure();
+    QSqlQuery(fresh->connection()).exec("PRAGMA mmap_size = 0");
     Outbox outbox(std::move(*fresh));
     outbox.setAsideAs_ = aside;
     return outbox;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <span>
 
 #include "history/history_database.h"
@@ -155,9 +156,13 @@ HistoryDatabase* Session::target() {
     location_ = *located;
     off_ = location_->kind == Location::Kind::Off;
     if (off_) return nullptr;
-    if (auto opened = HistoryDatabase::open(*location_))
+    if (auto opened = HistoryDatabase::open(*location_)) {
         target_.emplace(std::move(*opened));
-    else
+        // A recording reads little and writes much: the file's pages mapped for reading would
+        // only stay in the process's memory (1.2 GB for a million-sample project's history).
+        if (location_->kind == Location::Kind::Sqlite)
+            QSqlQuery(target_->connection()).exec("PRAGMA mmap_size = 0");
+    } else
         unreached_ = location_->describe() + ": " + opened.message();
     return target_ ? &*target_ : nullptr;
 }
