@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "bench/peer_program.h"
 #include "bench/timing.h"
 #include "history/history_columns.h"
 #include "history/history_database.h"
@@ -43,6 +44,7 @@ std::vector<history::HistoryRow> rowsOf(int count, const QString& project, int f
 }
 
 using bench::milliseconds;
+using bench::peerMilliseconds;
 
 // The rows as the peers read them: CSV of the measurements' columns and of the project links.
 struct CsvFiles {
@@ -81,23 +83,6 @@ CsvFiles writeCsv(const std::vector<history::HistoryRow>& rows, const QString& f
                     number(row.Y) + "," + number(row.Z) + "," + quoted(row.project) + ",\n");
     }
     return {measurements.fileName(), links.fileName()};
-}
-
-// Runs a peer program; its time in milliseconds, or a negative number when it failed.
-double peerMilliseconds(const QString& program, const QStringList& arguments,
-                        const QByteArray& input = {}) {
-    QProcess peer;
-    const double ms = milliseconds([&] {
-        peer.start(program, arguments);
-        peer.write(input);
-        peer.closeWriteChannel();
-        peer.waitForFinished(-1);
-    });
-    if (peer.exitCode() != 0 || peer.exitStatus() != QProcess::NormalExit) {
-        std::printf("%s: %s\n", qPrintable(program), peer.readAllStandardError().constData());
-        return -1;
-    }
-    return ms;
 }
 
 // The peer of recording into SQLite: the sqlite3 shell's .import of the same rows, as CSV, into

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_project.h"
+#include "bench/peer_program.h"
 #include "bench/timing.h"
 #include "color/settings_record.h"
 #include "history/history_database.h"
@@ -26,20 +27,8 @@ using bench::milliseconds;
 
 constexpr const char* kTables[] = {"measurements", "measurement_projects", "events"};
 
-// Runs a peer program; its time in milliseconds, or a negative number when it failed.
 double peer(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess p;
-    const double ms = milliseconds([&] {
-        p.start(program, arguments);
-        p.write(input);
-        p.closeWriteChannel();
-        p.waitForFinished(-1);
-    });
-    if (p.exitCode() != 0 || p.exitStatus() != QProcess::NormalExit) {
-        std::printf("%s: %s\n", qPrintable(program), p.readAllStandardError().constData());
-        return -1;
-    }
-    return ms;
+    return bench::peerMilliseconds(program, arguments, input);
 }
 
 color::CtrlRecord tolerances(double pass) {

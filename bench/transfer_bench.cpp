@@ -8,11 +8,11 @@
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
-#include <vector>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "instrument/capture_conversion.h"
 #include "instrument/capture_file.h"
@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
             meterRun.kill();
             meterRun.waitForFinished();
         }
-        std::printf("取消读数 %-34s stops in %.3f s at the most (target 0.2)\n", stop.what, slowest);
+        std::printf("取消读数 %-34s stops in %.3f s at the most (target 0.2)\n", stop.what,
+                    slowest);
     }
     return 0;
 }

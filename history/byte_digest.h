@@ -11,7 +11,7 @@
 namespace history {
 
 class ByteDigest {
-public:
+  public:
     ByteDigest();
     ~ByteDigest();
     ByteDigest(const ByteDigest&) = delete;
@@ -21,7 +21,7 @@ public:
     // The digest of all added so far, 32 hex digits.
     QByteArray hex() const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

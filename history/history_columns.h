@@ -62,9 +62,9 @@ inline constexpr const char* kJudgementColumn = "judgement";
 // The columns of the latest judgement, which a measurement judged again takes from its new row;
 // what was measured, where and by whom stays as first recorded.
 inline constexpr const char* kJudgementColumns[] = {
-    "lstar", "astar",  "bstar",  "dlstar", "dastar",  "dbstar",  "destar",
-    "formula", "formula_de", "std_l", "std_a", "std_b", "de_pass", "de_cast",
-    "dl_tol", "da_tol", "db_tol", "verdict", "standard", "standard_version", "judgement"};
+    "lstar",   "astar",      "bstar",  "dlstar",  "dastar",   "dbstar",           "destar",
+    "formula", "formula_de", "std_l",  "std_a",   "std_b",    "de_pass",          "de_cast",
+    "dl_tol",  "da_tol",     "db_tol", "verdict", "standard", "standard_version", "judgement"};
 
 // The row's values bound to a query's placeholders in turn, in the order of kColumns.
 void bindRow(QSqlQuery& query, const HistoryRow& r);

@@ -82,6 +82,17 @@ QString why(const QSqlError& error) {
 
 // Whether a statement failed for waiting on others, not for what it asked: PostgreSQL's lock
 // timeout, statement timeout, serialization failure and deadlock; SQLite's busy and locked.
+Failure undoneBy(QSqlDatabase& d, const QSqlError& error) {
+    const Failure failure = failureOf(error);
+    d.rollback();
+    return failure;
+}
+
+Result<void> commit(QSqlDatabase& d) {
+    if (d.commit()) return {};
+    return failureOf(d.lastError());
+}
+
 Failure failureOf(const QSqlError& error) {
     return {isBusy(error) ? FailureKind::Busy : FailureKind::Failed, why(error)};
 }

@@ -11,7 +11,7 @@
 namespace history {
 
 struct Migration {
-    int version;                                // the version the step makes
+    int version;                               // the version the step makes
     QStringList (*statements)(bool postgres);  // run in one transaction with its stamp
     // What the step does beyond statements, in the same transaction after them (none: null).
     bool (*after)(QSqlDatabase& db, QString& problem) = nullptr;

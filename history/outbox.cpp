@@ -64,18 +64,6 @@ Result<void> beginWriting(QSqlDatabase& d) {
     return failureOf(q.lastError());
 }
 
-// A statement of the transaction open on `d` failed: undone, and said.
-Failure undoneBy(QSqlDatabase& d, const QSqlError& error) {
-    const Failure failure = failureOf(error);
-    d.rollback();
-    return failure;
-}
-
-Result<void> commit(QSqlDatabase& d) {
-    if (d.commit()) return {};
-    return failureOf(d.lastError());
-}
-
 // Removes an entry and its pieces.
 bool removeEntry(QSqlQuery& q, long long id) {
     for (const char* sql :

@@ -227,11 +227,11 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
         // of the rows was there before: those just added hold their judgement already.)
         (found + renames.size() > 0 &&
          !run(change,
-             QString("UPDATE measurements SET %1 FROM vexa_incoming i WHERE ")
-                     .arg(judgementAssignments()) +
-                 QString(kSameMeasurement).arg("i").replace("m.", "measurements.") +
-                 " AND measurements.judgement IS DISTINCT FROM i.judgement",
-             {}, problem, busy)) ||
+              QString("UPDATE measurements SET %1 FROM vexa_incoming i WHERE ")
+                      .arg(judgementAssignments()) +
+                  QString(kSameMeasurement).arg("i").replace("m.", "measurements.") +
+                  " AND measurements.judgement IS DISTINCT FROM i.judgement",
+              {}, problem, busy)) ||
         !run(change,
              "INSERT INTO measurement_projects (sample, measured, x, y, z, project) SELECT "
              "sample, measured, x, y, z, project FROM vexa_incoming WHERE true ON CONFLICT DO "

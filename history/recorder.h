@@ -17,7 +17,6 @@
 
 namespace history {
 
-
 enum class Outcome {
     Off,       // the history is off: nothing recorded
     Recorded,  // in the history (and the queue sent); some rows may have been refused

@@ -34,8 +34,7 @@ bool appendEventsToSqlite(const QSqlDatabase& db, const std::vector<Event>& even
 std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& db,
                                                            const QString& sql,
                                                            const QStringList& values,
-                                                           std::size_t expected,
-                                                           QString& problem);
+                                                           std::size_t expected, QString& problem);
 
 // The chain of events walked by SQLite's own statements, the stored bytes hashed as they are.
 std::optional<Verification> verifyChainInSqlite(const QSqlDatabase& db, QString& problem);

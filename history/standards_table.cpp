@@ -66,18 +66,6 @@ Result<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString
     return standards;
 }
 
-// A statement of the transaction open on `d` failed: undone, and said.
-Failure undoneBy(QSqlDatabase& d, const QSqlError& error) {
-    const Failure failure = failureOf(error);
-    d.rollback();
-    return failure;
-}
-
-Result<void> commit(QSqlDatabase& d) {
-    if (d.commit()) return {};
-    return failureOf(d.lastError());
-}
-
 }  // namespace
 
 QStringList standardsSchema() {

@@ -10,25 +10,12 @@
 
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/thirty_readings.h"
 
 namespace {
 
 using testsupport::cli;
 using testsupport::CliRun;
-
-// Thirty readings of near-white samples on one day, every X its own.
-std::string thirtyReadings() {
-    std::string bytes;
-    char line[200];
-    for (int k = 0; k < 30; ++k) {
-        std::snprintf(line, sizeof line,
-                      "##%04d 2026-12-01 X=%.2f Y=83.20 Z=88.80 stdL=93.10 stdA=-0.79 "
-                      "stdB=0.31 stdl=91.21 stda=-0.78 stdb=0.28 dE=0.51 dEh=0.51\r\n",
-                      k + 1, 78.0 + k * 0.05);
-        bytes += line;
-    }
-    return bytes;
-}
 
 class CliLabRecord : public testing::Test {
   protected:
@@ -57,7 +44,7 @@ class CliLabRecord : public testing::Test {
 };
 
 TEST_F(CliLabRecord, JudgementsRenamesAndRemovalsAgreeAndTheChainTellsATamperedRow) {
-    testsupport::writeBytes(dir.file("p.dat"), thirtyReadings());
+    testsupport::writeBytes(dir.file("p.dat"), testsupport::thirtyReadings());
     ASSERT_EQ(run({"convert", "p.dat", "P.col"}).status, 0);
     ASSERT_EQ(run({"standards", "add", "漂白棉 A-12", "--lab", "93.0", "-0.7", "0.4", "--tol",
                    "de:0.5:1", "--formula", "cmc:2:1"})

@@ -17,6 +17,7 @@
 #include "runtime/table_operations.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/thirty_readings.h"
 #include "usecases/history_in_force.h"
 #include "usecases/report_attestation.h"
 #include "views/history_table_model.h"
@@ -81,22 +82,8 @@ class LabRecordCommandsTest : public testsupport::AppTest {
     }
 };
 
-// Thirty readings of near-white samples on one day, every X its own.
-std::string thirtyReadings() {
-    std::string bytes;
-    char line[200];
-    for (int k = 0; k < 30; ++k) {
-        std::snprintf(line, sizeof line,
-                      "##%04d 2026-12-01 X=%.2f Y=83.20 Z=88.80 stdL=93.10 stdA=-0.79 "
-                      "stdB=0.31 stdl=91.21 stda=-0.78 stdb=0.28 dE=0.51 dEh=0.51\r\n",
-                      k + 1, 78.0 + k * 0.05);
-        bytes += line;
-    }
-    return bytes;
-}
-
 TEST_F(LabRecordCommandsTest, HistoryTableAndReportAgreeThroughRenamesSignaturesAndATamperedRow) {
-    testsupport::writeBytes(dir.file("p.dat"), thirtyReadings());
+    testsupport::writeBytes(dir.file("p.dat"), testsupport::thirtyReadings());
     ASSERT_EQ(testsupport::cli({"convert", "p.dat", "P.col"}, dir.path().string()).status, 0);
     color::NamedStandard a12;
     a12.name = "漂白棉 A-12";
