@@ -52,8 +52,10 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
         QString standard = QString::fromStdString(color::standardText(color::standardLab(s)));
         if (const std::string name = color::standardNameFor(s, named); !name.empty())
             standard += "  " + QString::fromStdString(name);
-        if (judgedStandards_.empty() || !judgedStandards_.contains(standard))
+        if (judgedStandards_.empty() || !judgedStandards_.contains(standard)) {
             judgedStandards_.push_back(standard);
+            judgedLabs_.push_back(color::standardLab(s));
+        }
         // Where the samples were judged against more than one standard, a line naming the
         // standard goes before each run of samples judged against it.
         if (standard != previousStandard) rows_.push_back(Row{0, {}, {}, {}, {}, {}, {}, standard});
@@ -203,9 +205,12 @@ QString BatchReport::judgedStandardLine() const {
         return QString("判定所用标准: 各样品不尽相同（%1 个标准），见表中每组样品前的标准行")
             .arg(judgedStandards_.size());
     }
+    // The numbers decide, as the report prints them (to two decimals): the judged standard's
+    // text may carry its library name, the box's never does.
     const QString judged = judgedStandards_.front();
-    return judged == box ? "判定所用标准: " + judged
-                         : "判定所用标准: " + judged + "（与当前标准 " + box + " 不同）";
+    const QString judgedNumbers = QString::fromStdString(color::standardText(judgedLabs_.front()));
+    return judgedNumbers == box ? "判定所用标准: " + judged
+                                : "判定所用标准: " + judged + "（与当前标准 " + box + " 不同）";
 }
 
 int BatchReport::pageCount() const {

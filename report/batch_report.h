@@ -91,6 +91,7 @@ class BatchReport {
     std::vector<Row> rows_;  // the samples, and the standards' lines between them
     int sampleCount_ = 0;
     QStringList judgedStandards_;
+    std::vector<color::Lab> judgedLabs_;  // the L*a*b* of each, in the same order
     color::ShadeSorting shadeSorting_;
     // The shade groups, then who tested and the signatures: the report's last lines.
     QStringList closingLines_;

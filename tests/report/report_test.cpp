@@ -500,6 +500,25 @@ TEST(BatchReport, NamesTheStandardsTheSamplesWereJudgedAgainst) {
                       "a* -0.58 b* 0.30 不同）"))
         << text.toStdString();
     EXPECT_FALSE(text.contains("标准: L* 93.40 a*")) << "the box's standard judged nothing";
+    {
+        // The box holding the library standard the samples were judged against: the same
+        // numbers are not called different because the judged one carries its name.
+        color::NamedStandard a12;
+        a12.name = "漂白棉 A-12";
+        a12.version = 1;
+        a12.lab = {93.0, -0.8, 0.3};
+        color::CtrlRecord same = ctrl;
+        same.standardL = 93.0, same.standardA = -0.8, same.standardB = 0.3;
+        const report::BatchReport named("/lab/b.col", table, std::vector<int>{0, 1, 2}, same,
+                                        color::ColourSpace::Cie1976, &a12);
+        const auto pdf = named.pdf(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+        const QString path = QString::fromStdString(dir.file("n.pdf"));
+        testsupport::writeBytes(path.toStdString(), std::string(pdf->constData(), pdf->size()));
+        const QString line = pdfText(path, {"-layout"}).replace(QRegularExpression(" +"), " ");
+        EXPECT_TRUE(line.contains("判定所用标准: L* 93.00 a* -0.80 b* 0.30 漂白棉 A-12 (第 1 版)"))
+            << line.toStdString();
+        EXPECT_FALSE(line.contains("不同")) << line.toStdString();
+    }
     // The formula's column title stays in its column: it starts right of the dE* title.
     {
         const report::BatchReport document("/lab/b.col", table, std::vector<int>{0, 1}, ctrl);
