@@ -73,6 +73,9 @@ void openProject(const std::string& path) {
         views::refreshViews(views::TableChange::Replaced);
         showNotes(QString::fromStdString(store::loadNotes(path)));
     }
+    // The first sample on show at once (read from the meter too): never an empty view whose
+    // zeros look like data.
+    views::chooseSample(store::AllSample > 0 ? 1 : 0);
     // The library standard it was judged against, chosen again.
     adoptProjectStandard(path);
     QString& unread = commandState().unreadLines;
@@ -135,17 +138,24 @@ void DeleteSample() {
                                      QString("是否删除选中的 %1 个样品?").arg(checked)) != 1) {
         return;
     }
-    // The current sample stays the same sample, at its new place; when it is deleted, no
-    // sample is current and the view is cleared, so nothing acts on a neighbour by surprise.
-    for (int k = 1; k <= store::AllSample; ++k) {
-        if (doomed[static_cast<std::size_t>(k)]) {
-            if (k == current) {
-                current = 0;
-            } else if (k < current) {
-                --current;
-            }
+    // The current sample stays the same sample, at its new place; when it is deleted, the next
+    // one left takes its place on show (the last one where none follows), so the view never
+    // shows an empty sample's zeros as if they were data.
+    if (current >= 1 && current <= store::AllSample && doomed[static_cast<std::size_t>(current)]) {
+        int next = current;
+        while (next <= store::AllSample && doomed[static_cast<std::size_t>(next)])
+            ++next;
+        if (next > store::AllSample) {
+            next = current;
+            while (next >= 1 && doomed[static_cast<std::size_t>(next)])
+                --next;
         }
+        current = next > store::AllSample ? 0 : next;  // 0: none is left
     }
+    int gone = 0;
+    for (int k = 1; k < current; ++k)
+        gone += doomed[static_cast<std::size_t>(k)] ? 1 : 0;
+    current -= gone;
     usecases::removeSamples(store::openTable, doomed);
     store::Edit = 1;
     views::refreshViews(views::TableChange::Samples);
@@ -196,7 +206,8 @@ void Sample_Add(int, int, void*, int) {
         runtime::MessagePopup(title, "请先打开工程：新样品加在打开的工程中");
         return;
     }
-    const auto name = askUntilFine(title, "新样品的名称:", store::kNameMaxBytes, usecases::nameProblem);
+    const auto name =
+        askUntilFine(title, "新样品的名称:", store::kNameMaxBytes, usecases::nameProblem);
     if (!name) return;
     const auto typed =
         askUntilFine(title, QString("样品 %1 的 X Y Z（D65/10°，以空格分开）:").arg(*name), 64,

@@ -76,6 +76,8 @@ TEST_F(ProjectCommandsTest, DeleteTwoOfFiveThenSaveWritesLinesNumberedFromZero) 
 
 TEST_F(ProjectCommandsTest, DeleteAsksAndNoKeepsEverything) {
     openCopy("ten_samples.col");
+    EXPECT_EQ(views::currentSample(), 1) << "the first sample on show once opened";
+    showSample(0);               // the root: no sample on show
     menu(MAINBAR_MEDIT_DELETE);  // nothing checked and no sample on show: said so
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "没有勾选的样品：请先勾选要删除的样品");
@@ -89,7 +91,8 @@ TEST_F(ProjectCommandsTest, DeleteAsksAndNoKeepsEverything) {
     EXPECT_EQ(store::AllSample, 9);
     EXPECT_EQ(tableNames().indexOf("A004"), -1);
     EXPECT_EQ(tableNames().indexOf("A005"), 3) << "its neighbours stay";
-    EXPECT_EQ(views::currentSample(), 0) << "the deleted sample is no longer shown";
+    EXPECT_EQ(views::currentSample(), 4) << "the next sample takes the deleted one's place";
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "A005");
     dialogs.choiceAnswers = {"不保存"};
     openCopy("ten_samples.col");
     check(3);
@@ -107,15 +110,20 @@ TEST_F(ProjectCommandsTest, DeleteAsksAndNoKeepsEverything) {
     EXPECT_EQ(treeLabels().size(), 1);
 }
 
-TEST_F(ProjectCommandsTest, DeletingTheShownSampleResetsTheCurrentOneWhenTheTableShrinks) {
+TEST_F(ProjectCommandsTest, DeletingTheLastShownSampleShowsTheOneBeforeIt) {
     openCopy("ten_samples.col");
     showSample(10);
     EXPECT_EQ(views::currentSample(), 10);
     check(10);
     dialogs.confirmAnswers = {true};
     menu(MAINBAR_MEDIT_DELETE);
-    EXPECT_EQ(views::currentSample(), 0) << "never past the table";
+    EXPECT_EQ(views::currentSample(), 9) << "never past the table: the last one left";
     EXPECT_EQ(store::AllSample, 9);
+    for (int k = 1; k <= 9; ++k)
+        check(k);
+    dialogs.confirmAnswers = {true};
+    menu(MAINBAR_MEDIT_DELETE);
+    EXPECT_EQ(views::currentSample(), 0) << "none left: none on show";
 }
 
 TEST_F(ProjectCommandsTest, SaveAsAndExportAppendWithOneHeader) {

@@ -151,6 +151,7 @@ TEST_F(ReadingTest, AReadingIsOfferedTheLibrarysStandards) {
     dialogs.choiceAnswers = {"打开", "按仪器标准"};
     read(meter);
     EXPECT_EQ(store::AllSample, 3);
+    EXPECT_EQ(views::currentSample(), 1) << "the first reading on show at once";
     ASSERT_EQ(dialogs.shown.back().kind, "choice");
     EXPECT_EQ(dialogs.shown.back().title, "标准库");
     EXPECT_EQ(views::projectStandard(), nullptr) << "kept as the meter judged it";

@@ -54,6 +54,7 @@ TEST_F(StandardCommandsTest, SetStdThenRecalculateGivesTheSameValues) {
 
 TEST_F(StandardCommandsTest, WithoutACurrentSampleSetStdDoesNothing) {
     openCopy("ten_samples.col");
+    showSample(0);  // the root: no sample on show
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, 50.0);
     const std::string before = store::projectFileBytes();
     menu(MAINBAR_MEDIT_SeTStd);

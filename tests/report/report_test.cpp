@@ -205,6 +205,7 @@ using ReportCommandTest = testsupport::AppTest;
 
 TEST_F(ReportCommandTest, WithoutAChosenSampleItAsksAndPrintsNothing) {
     openCopy("ten_samples.col");
+    showSample(0);  // the root: no sample on show
     dialogs.confirmAnswers = {true, false};
     menu(MAINBAR_REPORT_PRINT);
     popup(0, "输出报告");                 // the root's row is no sample

@@ -190,15 +190,14 @@ TEST_F(ViewsTest, ANamelessSampleKeepsTreeAndTableInStep) {
     EXPECT_EQ(text(PANEL_TEXTMSG_5), "A004");
 }
 
-// Nothing of another project or of a deleted sample stays on show to be acted on.
-TEST_F(ViewsTest, OpeningAnotherProjectOrDeletingTheShownSampleClearsTheView) {
+// Nothing of another project or of a deleted sample stays on show to be acted on: another
+// project shows its first sample, a deleted sample the one that takes its place.
+TEST_F(ViewsTest, OpeningAnotherProjectOrDeletingTheShownSampleShowsTheNextOne) {
     openCopy("ten_samples.col");
     showSample(3);
     openCopy("worked_example.col");
-    EXPECT_EQ(views::currentSample(), 0);
-    EXPECT_EQ(text(PANEL_TEXTMSG_5), "未选择");
-    for (const int word : {PANEL_TEXTMSG_6, PANEL_TEXTMSG_7, PANEL_TEXTMSG_8, PANEL_TEXTMSG_11})
-        EXPECT_EQ(text(word), "");
+    EXPECT_EQ(views::currentSample(), 1);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), text::fromGbk(store::Lsample[0].name));
 
     openCopy("ten_samples.col");
     showSample(5);
@@ -207,12 +206,12 @@ TEST_F(ViewsTest, OpeningAnotherProjectOrDeletingTheShownSampleClearsTheView) {
     menu(MAINBAR_MEDIT_DELETE);
     EXPECT_EQ(views::currentSample(), 4);
     EXPECT_EQ(text(PANEL_TEXTMSG_5), "A005");
-    check(4);  // the shown one goes: none is current
+    check(4);  // the shown one goes: the next one takes its place on show
     dialogs.confirmAnswers = {true};
     menu(MAINBAR_MEDIT_DELETE);
-    EXPECT_EQ(views::currentSample(), 0);
-    EXPECT_EQ(text(PANEL_TEXTMSG_5), "未选择");
-    EXPECT_EQ(text(PANEL_TEXTMSG_11), "");
+    EXPECT_EQ(views::currentSample(), 4);
+    EXPECT_EQ(text(PANEL_TEXTMSG_5), "B001") << "the one after A005";
+    EXPECT_NE(text(PANEL_TEXTMSG_11), "") << "its verdict shown";
 }
 
 // Before any sample the verdict fields are empty; a tolerance entered judges the shown sample
