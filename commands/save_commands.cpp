@@ -3,7 +3,10 @@
 #include "commands/library_standards.h"
 
 #include <QFileInfo>
+#include <cmath>
+#include <cstring>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "commands/command_state.h"
@@ -16,6 +19,7 @@
 #include "store/file_write.h"
 #include "store/project_file.h"
 #include "store/project_notes.h"
+#include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
 #include "text/text.h"
@@ -25,15 +29,48 @@
 namespace commands {
 namespace {
 
-// The file at `path` with `samples` of the open project after its own: a header first when it is
-// empty or new. Nothing when the file is there but cannot be read.
-std::optional<std::string> appendedBytes(const std::string& path, const std::vector<int>& samples) {
+// Who a sample is, as a project file keeps it: its name, date and X, Y, Z to two decimals.
+std::string identityOf(const store::Sample& s) {
+    std::string key(s.name, strnlen(s.name, sizeof s.name));
+    key += '\x1f' + store::sampleDate(s);
+    for (const double value : {s.X, s.Y, s.Z})
+        key += '\x1f' + std::to_string(std::llround(value * 100));
+    return key;
+}
+
+// What appending makes of the file: its bytes, and how many samples were new to it and how many
+// it held already (not written twice).
+struct Appended {
     std::string bytes;
+    int added = 0, already = 0;
+};
+
+// The file at `path` with those of `samples` of the open project it does not hold yet after its
+// own: a header first when it is empty or new. Nothing when the file is there but cannot be read.
+std::optional<Appended> appendedBytes(const std::string& path, const std::vector<int>& samples) {
+    Appended appended;
+    std::string& bytes = appended.bytes;
     if (QFileInfo::exists(text::fromPath(path)) && !store::readWholeFile(path, bytes)) return {};
-    if (bytes.empty()) store::appendLine(bytes, store::btstr());
-    for (const int k : samples)
-        store::appendSampleLine(bytes, store::Lsample[k - 1], k);
-    return bytes;
+    std::unordered_set<std::string> held;
+    if (bytes.empty()) {
+        store::appendLine(bytes, store::btstr());
+    } else {
+        store::SampleTable there;
+        if (store::loadTableFromBytes(there, bytes) == 0) {
+            for (int i = 0; i < there.count; ++i)
+                held.insert(identityOf(there.records[i]));
+        }
+    }
+    for (const int k : samples) {
+        const store::Sample& s = store::Lsample[k - 1];
+        if (!held.insert(identityOf(s)).second) {
+            ++appended.already;
+            continue;
+        }
+        store::appendSampleLine(bytes, s, k);
+        ++appended.added;
+    }
+    return appended;
 }
 
 // Appends samples to a file the operator chooses; says so when the file cannot be written, and
@@ -63,20 +100,37 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
     // Appending is a save like any other: the old samples and the new go to a temporary file
     // that replaces the old one, so a save cut short never leaves half a line behind.
     bool written = false;
+    std::optional<Appended> appended;
     {
         runtime::BusyCursor busy;
         // A new file holds only these samples: the standard they are judged against goes beside
         // it first, so its record names the standard as the open project's does. A project
         // appended to keeps its own.
         if (!(existing.isFile() && existing.size() > 0)) keepProjectStandard(path);
-        const std::optional<std::string> bytes = appendedBytes(path, samples);
-        store::SampleTable written_table;
-        written = bytes && store::loadTableFromBytes(written_table, *bytes) == 0 &&
-                  saveAndRecord(path, *bytes, written_table.count);
+        appended = appendedBytes(path, samples);
+        if (appended && appended->added == 0) {
+            // Every sample is in the file already: nothing to write, and that is said.
+            written = true;
+        } else {
+            store::SampleTable written_table;
+            written = appended && store::loadTableFromBytes(written_table, appended->bytes) == 0 &&
+                      saveAndRecord(path, appended->bytes, written_table.count);
+        }
     }
     if (!written) {
         runtime::MessagePopup(title, saveFailedText(path));
         return std::nullopt;
+    }
+    if (appended->already > 0) {
+        runtime::MessagePopup(
+            title,
+            appended->added == 0
+                ? QString("%1 个样品都已在 %2 中，未重复写入").arg(appended->already).arg(*chosen)
+                : QString("%1 中已有其中 %2 个样品（未重复写入），"
+                          "加入了 %3 个新的")
+                      .arg(*chosen)
+                      .arg(appended->already)
+                      .arg(appended->added));
     }
     return chosen;
 }

@@ -160,18 +160,19 @@ TEST_F(ProjectCommandsTest, SaveAsAndExportAppendWithOneHeader) {
     std::filesystem::create_hard_link(copy, dir.file("old-copy.col"));
     menu(MAINBAR_MENU1_SAVEAS);
     EXPECT_EQ(readBytes(dir.file("old-copy.col")), once) << "the old file was never written into";
-    ASSERT_EQ(dialogs.shown.size(), 2u);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[1].kind, "choice");
     EXPECT_EQ(dialogs.shown[1].text, "追加到已有的工程？\n" + QString::fromStdString(copy) +
                                          "\n（其中原有的样品保留，这些样品加在后面）");
-    const std::string twice = readBytes(copy);
-    EXPECT_EQ(headers(twice), 1);
+    // Every sample is in the copy already: nothing is written twice, and that is said.
+    EXPECT_EQ(dialogs.shown[2].text,
+              "10 个样品都已在 " + QString::fromStdString(copy) + " 中，未重复写入");
+    EXPECT_EQ(readBytes(copy), once);
+    EXPECT_EQ(headers(once), 1);
     std::vector<int> expected;
-    for (int round = 0; round < 2; ++round) {
-        for (int k = 1; k <= 10; ++k)
-            expected.push_back(k);
-    }
-    EXPECT_EQ(lineNumbers(twice), expected) << "save-as numbers from 1";
+    for (int k = 1; k <= 10; ++k)
+        expected.push_back(k);
+    EXPECT_EQ(lineNumbers(once), expected) << "save-as numbers from 1";
     EXPECT_EQ(dialogs.fileRequests.back().title, "保存数据文件");
     EXPECT_EQ(dialogs.fileRequests.back().button, runtime::VAL_SAVE_BUTTON);
     EXPECT_NE(store::FileName, copy) << "the open project stays the one it was";
@@ -183,6 +184,16 @@ TEST_F(ProjectCommandsTest, SaveAsAndExportAppendWithOneHeader) {
     popup(1, "导出");
     EXPECT_EQ(lineNumbers(readBytes(exported)), (std::vector<int>{2, 5}));
     EXPECT_EQ(headers(readBytes(exported)), 1);
+    // Exported again with one more: only the new one is added, and the operator is told.
+    check(7);
+    dialogs.shown.clear();
+    dialogs.fileAnswers = {QString::fromStdString(exported)};
+    dialogs.choiceAnswers = {"追加"};
+    menu(MAINBAR_MENU1_EXPROT);
+    EXPECT_EQ(lineNumbers(readBytes(exported)), (std::vector<int>{2, 5, 7}));
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, QString::fromStdString(exported) +
+                                             " 中已有其中 2 个样品（未重复写入），加入了 1 个新的");
 }
 
 // 另存为, 导出 and a report printed to a file never write over the open project or a file the
