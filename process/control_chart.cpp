@@ -78,6 +78,12 @@ IndividualsChart individualsChart(std::span<const double> v) {
         if (completes(v, i, centre, sigma, 4, 5)) chart.violations.push_back({3, i});
         if (i >= 7 && completes(v, i, centre, 0, 8, 8)) chart.violations.push_back({4, i});
     }
+    // The moving-range chart's own breaks: a range above its upper limit, at the point that
+    // ends it.
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        if (chart.movingRanges[i - 1] > *chart.movingRangeUpper)
+            chart.movingRangeViolations.push_back(i);
+    }
     return chart;
 }
 

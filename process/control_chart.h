@@ -36,6 +36,8 @@ struct IndividualsChart {
     std::optional<double> centre, sigma, movingRangeMean, upper, lower, movingRangeUpper;
     std::vector<double> movingRanges;   // |v[i] − v[i−1]| for i = 1 … n − 1
     std::vector<Violation> violations;  // by point, then rule
+    // The points (from 0) whose moving range, from the point before, lies above its limit.
+    std::vector<std::size_t> movingRangeViolations;
 };
 
 IndividualsChart individualsChart(std::span<const double> values);

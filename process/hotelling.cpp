@@ -142,4 +142,13 @@ std::vector<Pair> pairEllipse(std::span<const Pair> points, double alpha, int st
     return outline;
 }
 
+std::vector<std::size_t> HotellingSeries::violations() const {
+    std::vector<std::size_t> beyond;
+    if (!upper) return beyond;
+    for (std::size_t i = 0; i < t2.size(); ++i) {
+        if (t2[i] > *upper) beyond.push_back(i);
+    }
+    return beyond;
+}
+
 }  // namespace process

@@ -22,6 +22,8 @@ struct HotellingSeries {
     // that do not spread in all three directions (their covariance cannot be inverted).
     std::vector<double> t2;
     std::optional<double> upper;  // the limit; defined from 5 points on
+    // The points (from 0) whose T² lies above the limit.
+    std::vector<std::size_t> violations() const;
     Triple mean{};
     std::array<Triple, 3> covariance{};
 };

@@ -70,6 +70,8 @@ Analysis analyse(const Series& series, Quantity quantity, const color::CtrlRecor
     a.quantity = quantity;
     a.values = series.valuesOf(quantity);
     a.chart = individualsChart(a.values);
+    // A colour difference is never below 0: its chart's lower limit stops there.
+    if (quantity == Quantity::Judged && a.chart.lower && *a.chart.lower < 0) a.chart.lower = 0.0;
     const double tolerance = toleranceOf(quantity, ctrl);
     a.capability = quantity == Quantity::Judged
                        ? upperCapability(a.values, a.chart.sigma, tolerance)
@@ -132,7 +134,29 @@ std::string analysisJson(const Analysis& analysis) {
                 ", \"sample\": " + std::to_string(v.index + 1) + "}";
         first = false;
     }
-    return json + "]}";
+    // Samples counted from 1, as the violations are.
+    const auto samples = [](const std::vector<std::size_t>& points) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < points.size(); ++i)
+            list += (i ? ", " : "") + std::to_string(points[i] + 1);
+        return list + "]";
+    };
+    json += "], \"mr_violations\": " + samples(analysis.chart.movingRangeViolations);
+    // Each point's T², null where it is not defined.
+    json += ", \"t2\": [";
+    const HotellingSeries& t = analysis.together;
+    for (std::size_t i = 0; i < analysis.values.size(); ++i) {
+        json += i ? ", " : "";
+        if (i < t.t2.size() && std::isfinite(t.t2[i])) {
+            char text[32];
+            const auto written = std::to_chars(text, text + sizeof text, t.t2[i]);
+            json.append(text, written.ptr);
+        } else {
+            json += "null";
+        }
+    }
+    json += "], \"t2_violations\": " + samples(t.violations());
+    return json + "}";
 }
 
 }  // namespace process

@@ -57,6 +57,52 @@ TEST(CliProcess, SpcGivesTheFiguresOfTheWorkedSeries) {
     EXPECT_TRUE(out.contains("4\t14\tS014\t连续 8 点在中心线同侧\n")) << text.out;
 }
 
+// The moving-range chart's own breaks, each point's T² and those beyond its limit, and a colour
+// difference's lower limit, which stops at 0.
+TEST(CliProcess, SpcFlagsTheRangesAndTSquaredBreaksAndNoDifferenceBelowZero) {
+    testsupport::TempDir dir;
+    // Spread in every direction, with one sample far off in all three at the eighth.
+    std::vector<Stored> samples;
+    for (int i = 0; i < 12; ++i) {
+        const double far = i == 7 ? 1.2 : 0.0;
+        samples.push_back({93.0, -0.5, 2.0, 0.05 * (i % 3) - 0.05 + far,
+                           0.04 * (i % 4) - 0.06 + far, 0.03 * ((i + 1) % 5) - 0.06 - far});
+    }
+    const std::string project = writeProject(dir, samples);
+    const CliRun run = cli({"spc", QString::fromStdString(project), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject o = json(run);
+    const QJsonArray t2 = o["t2"].toArray();
+    ASSERT_EQ(t2.size(), 12) << "one T² a point";
+    QJsonArray beyond;
+    for (int i = 0; i < t2.size(); ++i) {
+        ASSERT_TRUE(t2[i].isDouble()) << i;
+        if (t2[i].toDouble() > o["t2_ucl"].toDouble()) beyond.append(i + 1);
+    }
+    EXPECT_EQ(o["t2_violations"].toArray(), beyond);
+    EXPECT_TRUE(beyond.contains(8)) << run.out;
+    // dL* jumps 1.2 into the eighth and back out of it: the ranges ending at 8 and 9 break.
+    EXPECT_EQ(o["mr_violations"].toArray(), (QJsonArray{8, 9})) << run.out;
+
+    // The judged difference (CIE 1976 of these small differences) cannot be negative: its lower
+    // limit is 0, where 3σ̂ below the centre would be below it.
+    const CliRun de = cli({"spc", QString::fromStdString(project), "--json", "--quantity", "de",
+                           "--formula", "de76"});
+    ASSERT_EQ(de.status, 0) << de.err;
+    const QJsonObject d = json(de);
+    ASSERT_TRUE(d["cl"].isDouble() && d["sigma"].isDouble());
+    ASSERT_LT(d["cl"].toDouble() - 3 * d["sigma"].toDouble(), 0) << de.out;
+    EXPECT_EQ(d["lcl"].toDouble(), 0.0) << de.out;
+
+    // Too few points for T²: each one null, none flagged.
+    const std::string four =
+        writeProject(dir, std::vector<Stored>(samples.begin(), samples.begin() + 4));
+    const QJsonObject few = json(cli({"spc", QString::fromStdString(four), "--json"}));
+    EXPECT_EQ(few["t2"].toArray(),
+              (QJsonArray{QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue()}));
+    EXPECT_TRUE(few["t2_violations"].toArray().isEmpty());
+}
+
 TEST(CliProcess, UndefinedFiguresAreNullAndBadRequestsAreRefused) {
     testsupport::TempDir dir;
     const std::string one = writeProject(dir, {{93.1, -0.5, 2, 0.1, 0, 0}});

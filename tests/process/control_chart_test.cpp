@@ -17,6 +17,8 @@ struct ChartCase {
     std::vector<process::Violation> violations;  // rule, index from 0
     // Capability against ±0.5
     double cp, cpk, pp, ppk;
+    // The points (from 0) whose moving range lies above its limit.
+    std::vector<std::size_t> rangeBreaks{};
 };
 
 const std::vector<ChartCase>& chartCases() {
@@ -49,7 +51,9 @@ const std::vector<ChartCase>& chartCases() {
          1.0536873156,
          0.9493722714,
          0.8070565574,
-         0.7271579583},
+         0.7271579583,
+         // |0.90 − (−0.02)| and |0.04 − 0.90| both above 3.267 · MR̄ = 0.583
+         {10, 11}},
         // Six around zero, then eight around 0.4: the eighth above CL completes rule 4.
         {"a step shift",
          {0.10, -0.10, 0.12, -0.08, 0.09, -0.11, 0.45, 0.35, 0.48, 0.32, 0.44, 0.36, 0.47, 0.33},
@@ -99,6 +103,7 @@ TEST(ControlChart, FiguresAndViolationsAgreeWithTheWorkedSeries) {
         EXPECT_NEAR(*chart.movingRangeUpper, c.movingRangeUpper, 1e-9);
         EXPECT_EQ(chart.movingRanges.size(), c.values.size() - 1);
         EXPECT_EQ(chart.violations, c.violations);
+        EXPECT_EQ(chart.movingRangeViolations, c.rangeBreaks);
 
         const process::Capability k = process::twoSidedCapability(c.values, chart.sigma, 0.5);
         ASSERT_TRUE(k.cp && k.cpk && k.pp && k.ppk);
