@@ -186,6 +186,9 @@ std::string standardProblem(const NamedStandard& s) {
     }
     if (s.lab.L < 0 || s.lab.L > 120 || std::abs(s.lab.a) > 500 || std::abs(s.lab.b) > 500)
         return "L* must lie from 0 to 120, a* and b* within ±500";
+    // What an empty standard box holds: no measured standard is that.
+    if (s.lab.L == 0 && s.lab.a == 0 && s.lab.b == 0)
+        return "L* 0, a* 0, b* 0 is an empty standard, not one measured";
     const LimitPair limits[] = {{"dE", s.dEPass, s.dECast},
                                 {"dL*", s.dLTol, s.dLCast},
                                 {"da*", s.daTol, s.daCast},

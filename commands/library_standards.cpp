@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "color/formula.h"
+#include "color/limits.h"
 #include "color/named_standard.h"
 #include "color/settings_record.h"
 #include "color/whiteness.h"
@@ -185,11 +187,22 @@ int chooseLibraryStandard(int, int, int event, void*, int, int) {
 }
 
 void SaveToLibrary(int, int, void*, int) {
-    std::string reply;
-    if (runtime::PromptPopup(kTitle, "以当前的标准值、容差和判定公式存为新标准，名称：", reply,
-                             120) != 0) {
+    const color::CtrlRecord& c = color::Ctrl;
+    // An empty standard box (the first start's) is no standard to keep.
+    if (c.standardL == 0 && c.standardA == 0 && c.standardB == 0) {
+        runtime::MessagePopup(kTitle,
+                              "标准值是 L* 0.00 a* 0.00 b* 0.00：请先设定标准，再存入标准库");
         return;
     }
+    // What is kept, said before it is named.
+    const std::string formula = color::formulaName(color::formulaChoice(c));
+    const QString keeps = QString("存为新标准的是：\n%1\n%2\n判定公式 %3\n名称：")
+                              .arg(QString::fromStdString(color::standardText(
+                                       {c.standardL, c.standardA, c.standardB})),
+                                   QString::fromStdString(color::limitsSentence(c, formula)),
+                                   QString::fromStdString(formula));
+    std::string reply;
+    if (runtime::PromptPopup(kTitle, keeps, reply, 120) != 0) return;
     const QString utf8Name = text::fromGbk(reply).trimmed();
     if (history::findStandard(here(), utf8Name, 0)) {
         runtime::MessagePopup(kTitle, "标准库中已有“" + utf8Name + "”，未存入");

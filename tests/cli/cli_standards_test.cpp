@@ -41,6 +41,7 @@ TEST_F(CliStandards, AddChangeListShowAndTheirErrors) {
     expectFailure(run({"standards", "add", "B", "--lab", "90", "0", "0", "--formula", "lab"}), 2,
                   "--formula takes");
     expectFailure(run({"standards", "add", "B"}), 2, "--lab");
+    expectFailure(run({"standards", "add", "B", "--lab", "0", "0", "0"}), 1, "empty standard");
     expectFailure(run({"standards", "show", "没有"}), 1, "no standard named \"没有\"");
     expectFailure(run({"standards", "change", "没有", "--lab", "90", "0", "0"}), 1,
                   "no standard named");

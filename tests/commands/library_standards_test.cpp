@@ -103,9 +103,26 @@ TEST_F(LibraryStandardsTest, AChosenStandardJudgesTheProjectAndIsChosenAgainOnOp
 }
 
 TEST_F(LibraryStandardsTest, TheStandardInForceIsKeptAsANewOne) {
+    // The first start's empty standard box is refused before anything is asked.
+    color::Ctrl.standardL = color::Ctrl.standardA = color::Ctrl.standardB = 0;
+    dialogs.shown.clear();
+    menu(MAINBAR_MEDIT_SAVESTANDARD);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "message");
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("标准值是 L* 0.00 a* 0.00 b* 0.00"))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_TRUE(history::libraryStandards(folder(), false)->empty());
+
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, 93.5);
+    color::Ctrl.standardL = 93.5;  // as the field's callback puts it in force
     dialogs.promptAnswers = {"白布 W-3"};
     menu(MAINBAR_MEDIT_SAVESTANDARD);
+    // The question shows what is kept: the values, the limits and the formula.
+    const auto asked = std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
+                                    [](const auto& d) { return d.kind == "prompt"; });
+    ASSERT_NE(asked, dialogs.shown.end());
+    EXPECT_TRUE(asked->text.contains("L* 93.50")) << asked->text.toStdString();
+    EXPECT_TRUE(asked->text.contains("判定公式 ")) << asked->text.toStdString();
     QString problem;
     const auto s = history::findStandard(folder(), "白布 W-3", 0);
     ASSERT_TRUE(s) << s.message().toStdString();
