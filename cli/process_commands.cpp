@@ -41,8 +41,8 @@ std::string spcListing(const process::Analysis& analysis, const Source& source,
     if (const std::string caveat = process::capabilityCaveat(analysis); !caveat.empty())
         out += caveat + "\n";
     out += "\n规则\t样品\t名称\t说明\n";
-    for (const process::Violation& v : analysis.chart.violations) {
-        out += std::to_string(v.rule) + "\t" + std::to_string(v.index + 1) + "\t" +
+    for (const process::Violation& v : process::flaggedPoints(analysis)) {
+        out += process::ruleLabel(v.rule) + "\t" + std::to_string(v.index + 1) + "\t" +
                visibleText(source.names[v.index]) + "\t" + process::ruleText(v.rule) + "\n";
     }
     return out;

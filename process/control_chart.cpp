@@ -38,8 +38,16 @@ std::string ruleText(int rule) {
         case 2: return "连续 3 点中 2 点超出同侧 2σ̂";
         case 3: return "连续 5 点中 4 点超出同侧 1σ̂";
         case 4: return "连续 8 点在中心线同侧";
+        case kRangeBreak: return "移动极差超出其上限";
+        case kT2Break: return "T² 超出其上限";
         default: return "";
     }
+}
+
+std::string ruleLabel(int rule) {
+    if (rule == kRangeBreak) return "MR";
+    if (rule == kT2Break) return "T²";
+    return std::to_string(rule);
 }
 
 double steadyMean(std::span<const double> values) {

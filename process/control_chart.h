@@ -27,8 +27,15 @@ struct Violation {
     bool operator==(const Violation&) const = default;
 };
 
+// Beside the four rules, the points the other charts flag: a moving range above its limit, and
+// a T² of dL*, da*, db* above its limit.
+inline constexpr int kRangeBreak = 5;
+inline constexpr int kT2Break = 6;
+
 // What each rule looks for, in a person's words: "超出 3σ̂" and so on (UTF-8).
 std::string ruleText(int rule);
+// How a rule is named in a listing: its number, "MR" or "T²".
+std::string ruleLabel(int rule);
 
 struct IndividualsChart {
     std::size_t n = 0;

@@ -1,5 +1,6 @@
 #include "process/spc_analysis.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -107,6 +108,18 @@ std::string figureText(const Figure& figure) {
 std::string capabilityCaveat(const Analysis& analysis) {
     if (!analysis.capability.tooFew) return "";
     return "少于 " + std::to_string(kFewestForCapability) + " 个数值，能力指数仅供参考";
+}
+
+std::vector<Violation> flaggedPoints(const Analysis& analysis) {
+    std::vector<Violation> all = analysis.chart.violations;
+    for (const std::size_t i : analysis.chart.movingRangeViolations)
+        all.push_back({kRangeBreak, i});
+    for (const std::size_t i : analysis.together.violations())
+        all.push_back({kT2Break, i});
+    std::stable_sort(all.begin(), all.end(), [](const Violation& a, const Violation& b) {
+        return a.index != b.index ? a.index < b.index : a.rule < b.rule;
+    });
+    return all;
 }
 
 std::string analysisJson(const Analysis& analysis) {

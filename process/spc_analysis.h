@@ -67,6 +67,10 @@ std::string figureText(const Figure& figure);
 // The capability's caveat where it has one: "少于 20 个数值，能力指数仅供参考".
 std::string capabilityCaveat(const Analysis& analysis);
 
+// Every point flagged, by point then rule: the four rules' violations, the moving ranges above
+// their limit (kRangeBreak) and the T² above theirs (kT2Break).
+std::vector<Violation> flaggedPoints(const Analysis& analysis);
+
 // The analysis as one JSON object: each figure by its key (null where not defined) and
 // "violations": [{"rule": 1-4, "sample": from 1}, ...].
 std::string analysisJson(const Analysis& analysis);

@@ -102,7 +102,7 @@ QVariant ViolationTableModel::headerData(int section, Qt::Orientation orientatio
 QString ViolationTableModel::rulesText(const Row& row) {
     QStringList rules;
     for (int rule : row.rules)
-        rules << QString::number(rule);
+        rules << QString::fromStdString(process::ruleLabel(rule));
     return rules.join(", ");
 }
 
@@ -117,7 +117,7 @@ std::vector<ViolationTableModel::Row> violationRows(const process::Analysis& ana
                                                     const std::vector<QString>& names) {
     // The violations come by point, then rule: one row a point.
     std::vector<ViolationTableModel::Row> rows;
-    for (const process::Violation& v : analysis.chart.violations) {
+    for (const process::Violation& v : process::flaggedPoints(analysis)) {
         const int position = static_cast<int>(v.index) + 1;
         if (rows.empty() || rows.back().position != position)
             rows.push_back({position, v.index < names.size() ? names[v.index] : QString(), {}});

@@ -72,6 +72,33 @@ QStringList cliFigureLines(const QString& json) {
     return lines;
 }
 
+// The moving ranges' and T²'s own breaks are listed beside the rules' points, as vexa-cli's
+// listing names them.
+TEST_F(ProcessControlTest, TheRangeAndTSquaredBreaksAreListed) {
+    std::vector<testsupport::Stored> samples;
+    for (int i = 0; i < 12; ++i) {
+        const double far = i == 7 ? 1.2 : 0.0;
+        samples.push_back({93.0, -0.5, 2.0, 0.05 * (i % 3) - 0.05 + far,
+                           0.04 * (i % 4) - 0.06 + far, 0.03 * ((i + 1) % 5) - 0.06 - far});
+    }
+    const std::string project = testsupport::writeProject(dir, samples);
+    open(project);
+    menu(MAINBAR_REPORT_SPC);
+    ASSERT_TRUE(violations());
+    QStringList rows;
+    for (int r = 0; r < violations()->rowCount(); ++r)
+        rows << violations()->index(r, 0).data().toString() + " " +
+                    violations()->index(r, 2).data().toString() + " " +
+                    violations()->index(r, 3).data().toString();
+    // The eighth is far off in all three: beyond 3σ̂, its range from the seventh and its T²;
+    // the ninth's range back from it.
+    EXPECT_EQ(rows, (QStringList{"8 1, MR, T² 1 点超出 3σ̂；移动极差超出其上限；T² 超出其上限",
+                                 "9 MR 移动极差超出其上限"}));
+    const QString listing = cli({"spc", QString::fromStdString(project)});
+    EXPECT_TRUE(listing.contains("MR\t9\tS009\t移动极差超出其上限\n")) << listing.toStdString();
+    EXPECT_TRUE(listing.contains("T²\t8\tS008\tT² 超出其上限\n")) << listing.toStdString();
+}
+
 TEST_F(ProcessControlTest, TheOpenProjectIsChartedAsTheCommandLineComputesIt) {
     const std::string project = testsupport::writeProject(dir, testsupport::stepSamples());
     open(project);
