@@ -2,6 +2,7 @@
 // charted with the same figures vexa-cli gives, the point that breaks a rule marked and listed,
 // a click on it showing its sample, the page printed; and 编辑 > 分档块大小… cutting the table's
 // shade codes.
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -97,6 +98,23 @@ TEST_F(ProcessControlTest, TheRangeAndTSquaredBreaksAreListed) {
     const QString listing = cli({"spc", QString::fromStdString(project)});
     EXPECT_TRUE(listing.contains("MR\t9\tS009\t移动极差超出其上限\n")) << listing.toStdString();
     EXPECT_TRUE(listing.contains("T²\t8\tS008\tT² 超出其上限\n")) << listing.toStdString();
+}
+
+// Choosing another quantity (or source, or a date) charts it at once, without 计算.
+TEST_F(ProcessControlTest, ChoosingTheQuantityChartsItAtOnce) {
+    open(testsupport::writeProject(dir, testsupport::stepSamples()));
+    menu(MAINBAR_REPORT_SPC);
+    ASSERT_TRUE(panelText(PANEL_5_SUMMARY).contains("量: dL*"))
+        << panelText(PANEL_5_SUMMARY).toStdString();
+    auto* ring =
+        qobject_cast<QComboBox*>(runtime::controlWidget(ui::panel5Handle, PANEL_5_QUANTITY));
+    ASSERT_TRUE(ring);
+    const int da = ring->findText("da*");
+    ASSERT_GE(da, 0);
+    ring->setCurrentIndex(da);
+    emit ring->activated(da);
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("量: da*"))
+        << panelText(PANEL_5_SUMMARY).toStdString();
 }
 
 TEST_F(ProcessControlTest, TheOpenProjectIsChartedAsTheCommandLineComputesIt) {
