@@ -69,8 +69,11 @@ std::vector<Quantity> quantities(color::ColourSpace space) {
                 picked.push_back({column});
         }
     }
+    // The lowest pane's total is the difference the verdict is by: the chosen formula's where it
+    // is not dE* (its limits are the formula's), else the space's total.
     const bool totalListed = columns.size() > 6 && !columns[6].difference;
-    picked.push_back({totalListed ? columns[6] : columns.back()});
+    const bool formulaJudges = !columns.empty() && columns.back().quantity < 0;
+    picked.push_back({formulaJudges || !totalListed ? columns.back() : columns[6]});
     const bool judged = picked[6].column.quantity < 0 || picked[6].column.name == "dE*";
     if (judged) picked[6] = {picked[6].column, c.dEPass, c.dECast, LimitSide::Above};
     const bool components =
@@ -110,6 +113,7 @@ void plotLimits(const std::vector<Quantity>& plotted, const bool ticked[]) {
         int pane;
         QStringList names;
         int colour;
+        bool signedLimit;  // a limit on either side (dL* ±), not a total's upper one
     };
     std::vector<Line> lines;
     for (std::size_t q = 0; q < plotted.size(); ++q) {
@@ -128,7 +132,12 @@ void plotLimits(const std::vector<Quantity>& plotted, const bool ticked[]) {
                     return l.y == y && l.cast == cast && l.pane == slot.pane;
                 });
                 if (same == lines.end()) {
-                    lines.push_back({y, cast, slot.pane, {name}, slot.colour});
+                    lines.push_back({y,
+                                     cast,
+                                     slot.pane,
+                                     {name},
+                                     slot.colour,
+                                     quantity.side != LimitSide::Above});
                 } else {
                     same->names << name;
                     same->colour = 0xC0C0C0;  // shared by several: in no one's colour
@@ -141,7 +150,7 @@ void plotLimits(const std::vector<Quantity>& plotted, const bool ticked[]) {
             QString("%1 %2 %3%4")
                 .arg(line.names.join('/'),
                      text::verdictWord(line.cast ? color::Verdict::Cast : color::Verdict::Pass),
-                     line.y > 0 ? "+" : "")
+                     line.signedLimit && line.y > 0 ? "+" : "")
                 .arg(line.y, 0, 'f', 2);
         runtime::PlotLevel(ui::panelHandle, PANEL_GRAPH_2, line.y, line.colour, line.pane,
                            line.cast, label);

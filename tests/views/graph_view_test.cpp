@@ -1,6 +1,8 @@
 // The statistics graph: which lines, how many points, which colours; and its print.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -198,7 +200,7 @@ TEST_F(GraphViewTest, LimitsOfTheShownDifferences) {
     const std::vector<Case> cases = {
         {{PANEL_2_CHECKBOX}, {}},
         {{PANEL_2_CHECKBOX_7},
-         {{0.5, Qt::DashLine, "dE* 合格 +0.50"}, {1.0, Qt::DashDotLine, "dE* 偏色 +1.00"}}},
+         {{0.5, Qt::DashLine, "dE* 合格 0.50"}, {1.0, Qt::DashDotLine, "dE* 偏色 1.00"}}},
         {{PANEL_2_CHECKBOX_5},
          {{0.2, Qt::DashLine, "da* 合格 +0.20"},
           {-0.2, Qt::DashLine, "da* 合格 -0.20"},
@@ -235,6 +237,40 @@ TEST_F(GraphViewTest, LimitsOfTheShownDifferences) {
     // The limits stay in view even when every difference lies well inside them.
     EXPECT_GE(graphWidget()->paneRange(3).bottom(), 0.5);
     EXPECT_LE(graphWidget()->paneRange(3).top(), -0.5);
+}
+
+// With CMC chosen the lowest pane's total is the judged difference: its box, its curve and its
+// limits name the formula, not dE*.
+TEST_F(GraphViewTest, TheLowestPaneNamesTheFormulaItPlots) {
+    openCopy("ten_samples.col");
+    color::setFormulaChoice(color::Ctrl, {color::Formula::Cmc, 2, 1});
+    color::Ctrl.dEPass = 0.5;
+    color::Ctrl.dECast = 1.0;
+    for (int box : {PANEL_2_CHECKBOX, PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_3, PANEL_2_CHECKBOX_4,
+                    PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_6, PANEL_2_CHECKBOX_7})
+        runtime::SetCtrlVal(ui::panel2Handle, box, 0);
+    runtime::SetCtrlVal(ui::panel2Handle, PANEL_2_CHECKBOX_7, 1);
+    views::Display_Graph2(1);
+    auto* box = qobject_cast<QAbstractButton*>(
+        runtime::controlWidget(ui::panel2Handle, PANEL_2_CHECKBOX_7));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), "CMC(2:1)");
+    EXPECT_EQ(box->accessibleName(), "CMC(2:1)");
+    ASSERT_EQ(plots().size(), 1u);
+    const runtime::GraphWidget::Plot& curve = plots().begin()->second;
+    EXPECT_EQ(curve.label, "CMC(2:1)");
+    ASSERT_EQ(curve.y.size(), 10u);
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_DOUBLE_EQ(
+            curve.y[static_cast<std::size_t>(k - 1)],
+            color::totalDifference(store::Lsample[k - 1], color::formulaChoice(color::Ctrl)))
+            << k;
+    }
+    QStringList labels;
+    for (const runtime::GraphWidget::Level& level : graphWidget()->levels())
+        labels << level.label;
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{"CMC(2:1) 偏色 1.00", "CMC(2:1) 合格 0.50"}));
 }
 
 // The graph shown follows the table: another project's curve replaces the old one at once,
