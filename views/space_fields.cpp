@@ -90,13 +90,12 @@ void fillTable(const std::vector<color::SpaceQuantity>& quantities) {
             row << cell;
         }
         auto* note = new QStandardItem(qs(color::quantityNote(q)));
-        // The note in its verdict's colour: a failed word, else the mark in amber, else 合格.
-        if (q.word && *q.word != color::Verdict::Pass) {
+        // The note in its verdict's colour (合格 green even beside the mark of a value the
+        // formula is not meant for), else the mark alone in amber.
+        if (q.word) {
             note->setForeground(QColor::fromRgb(verdictColour(*q.word)));
         } else if (q.outOfRange) {
             note->setForeground(QColor::fromRgb(verdictColour(color::Verdict::Cast)));
-        } else if (q.word) {
-            note->setForeground(QColor::fromRgb(verdictColour(color::Verdict::Pass)));
         }
         // A value the formula is not meant for is marked beside it, and not shown as plain.
         if (q.outOfRange) row[1]->setForeground(QColor::fromRgb(0x808080));

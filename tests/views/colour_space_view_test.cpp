@@ -180,6 +180,24 @@ TEST_F(ColourSpaceViewTest, WhitenessToleranceJudgesAndIsKept) {
     EXPECT_EQ(whitenessRow("W10").value(4), "白度低");
     showSample(1);  // W10 1.28 below: within 1.5
     EXPECT_EQ(whitenessRow("W10").value(4), "合格");
+    // A sample whose W10 lies outside the range CIE whiteness is meant for, yet within a wide
+    // tolerance: its 合格 is green as every 合格 is; the mark beside it says the rest.
+    dialogs.promptAnswers = {"60 70"};
+    menu(MAINBAR_MEDIT_WHITENESSTOL);
+    showSample(7);
+    const QStringList outside = whitenessRow("W10");
+    ASSERT_EQ(outside.size(), 5);
+    EXPECT_TRUE(outside[4].contains("合格")) << outside.join('|').toStdString();
+    {
+        const QAbstractItemModel* model = runtime::tableModel(ui::panelHandle, PANEL_SPACE_TABLE);
+        int row = 0;
+        while (model->index(row, 0).data().toString() != "W10")
+            ++row;
+        EXPECT_EQ(model->index(row, 4).data(Qt::ForegroundRole).value<QBrush>().color(),
+                  QColor::fromRgb(color::verdictRgb(color::Verdict::Pass)));
+    }
+    dialogs.promptAnswers = {"1.5 3"};
+    menu(MAINBAR_MEDIT_WHITENESSTOL);
     EXPECT_EQ(store::readSetting(dir.file("vexa-cm.ini"), color::kWhitenessPassSetting), "1.50");
     EXPECT_EQ(testsupport::readBytes(dir.file("vexa60.ini")), settingsBefore);
 
