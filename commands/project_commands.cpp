@@ -153,7 +153,7 @@ void DeleteSample() {
         current = next > store::AllSample ? 0 : next;  // 0: none is left
     }
     int gone = 0;
-    for (int k = 1; k < current; ++k)
+    for (int k = 1; k < current && k <= store::AllSample; ++k)
         gone += doomed[static_cast<std::size_t>(k)] ? 1 : 0;
     current -= gone;
     usecases::removeSamples(store::openTable, doomed);
