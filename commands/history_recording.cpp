@@ -6,15 +6,18 @@
 
 #include "color/settings_record.h"
 #include "commands/command_state.h"
+#include "history/history_row.h"
 #include "history/recorder.h"
 #include "history/save_recording.h"
 #include "runtime/dialogs.h"
 #include "runtime/long_action.h"
 #include "runtime/user_interface.h"
 #include "runtime/window_inbox.h"
+#include "store/sample_table.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "usecases/project_saving.h"
+#include "views/view_area.h"
 
 namespace commands {
 namespace {
@@ -126,6 +129,11 @@ void finishHistoryRecording() {
     recorder().waitForDone();
     // The results were posted to the window's thread: show them now.
     results().deliverPending();
+}
+
+std::vector<history::HistoryRow> openProjectRows(const std::vector<int>& records) {
+    return history::rowsOf(text::fromPath(store::FileName), store::openSamples(), records,
+                           color::Ctrl, {}, views::projectStandard());
 }
 
 QString historyProblemText(const usecases::HistoryFailure& failure) {

@@ -8,6 +8,9 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "history/history_row.h"
 
 #include "usecases/history_in_force.h"
 
@@ -23,6 +26,10 @@ bool saveAndRecord(const std::string& path, std::string_view bytes, int samples,
 // Waits until every recording asked for so far is done and its result shown: before the
 // program quits (no row is dropped on the way out) and in tests.
 void finishHistoryRecording();
+
+// The open project's samples at `records` (0-based) as a save records them: judged by the
+// settings in force, named by the project's library standard where they were judged by it.
+std::vector<history::HistoryRow> openProjectRows(const std::vector<int>& records);
 
 // Why the history in force could not be read, in the program's words.
 QString historyProblemText(const usecases::HistoryFailure& failure);

@@ -113,9 +113,7 @@ int showSampleLog(int, int, int event, void*, int, int) {
     }
     // Saves go to the history on a thread of their own: the last one is in before reading.
     finishHistoryRecording();
-    const std::vector<int> record = {current - 1};
-    const auto rows = history::rowsOf(text::fromPath(store::FileName), store::openSamples(), record,
-                                      color::Ctrl, {}, views::projectStandard());
+    const auto rows = openProjectRows({current - 1});
     if (!rows.empty()) showMeasurementLog(rows.front());
     return 0;
 }

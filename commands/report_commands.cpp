@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "commands/history_recording.h"
 #include "commands/notes_box.h"
 #include "commands/save_commands.h"
 #include "history/history_row.h"
@@ -28,8 +29,7 @@ namespace {
 report::Attestation attestationOf(const std::vector<int>& records) {
     const QString project = text::fromPath(store::FileName);
     return usecases::reportAttestation(QDir::currentPath(), QFileInfo(project).absoluteFilePath(),
-                                       history::rowsOf(project, store::openSamples(), records,
-                                                       color::Ctrl, {}, views::projectStandard()));
+                                       openProjectRows(records));
 }
 
 // The record (0-based) of `sample` in the open project, or none.

@@ -73,8 +73,7 @@ void Sign(int, int, void*, int) {
     // Saves reach the history on a thread of their own: the last one is in before signing.
     finishHistoryRecording();
     const QString project = text::fromPath(store::FileName);
-    const auto rows = history::rowsOf(project, store::openSamples(), records, color::Ctrl, {},
-                                      views::projectStandard());
+    const auto rows = openProjectRows(records);
     usecases::HistoryFailure failure;
     QString signer;
     const bool signedOk = usecases::signJudgements(folder, QFileInfo(project).absoluteFilePath(),

@@ -133,7 +133,7 @@ class Session {
     RecordResult notReached(const std::vector<HistoryRow>* rows, RecordResult result);
 
     const QString folder_;
-    bool located_ = false, off_ = false;
+    bool off_ = false;
     std::optional<Location> location_;
     std::optional<HistoryDatabase> target_;
     bool targetTried_ = false;
@@ -148,7 +148,6 @@ HistoryDatabase* Session::target() {
     if (targetTried_) return target_ ? &*target_ : nullptr;
     targetTried_ = true;
     auto located = locateHistory(folder_);
-    located_ = true;
     if (!located) {
         unreached_ = located.message();
         return nullptr;
