@@ -136,7 +136,7 @@ int showCommand(const Arguments& args) {
         }
         for (const std::size_t i : judged) {
             out += '\t';
-            out += color::verdictUtf8(*quantities[i].word);
+            out += color::quantityWord(quantities[i]);
         }
         out += '\t';
         out += color::verdictUtf8(color::totalVerdict(s, ctrl));
@@ -223,10 +223,7 @@ struct SpaceCsv {
                 csv += ',' + csvValue(q.standard, q.decimals);
                 csv += ',' + csvValue(q.difference, q.decimals);
             }
-            if (q.word) {
-                csv += ',';
-                csv += color::verdictUtf8(*q.word);
-            }
+            if (q.word) csv += ',' + color::quantityWord(q);
             outside = outside || q.outOfRange;
         }
         if (space == color::ColourSpace::Whiteness) {

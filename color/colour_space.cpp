@@ -66,6 +66,9 @@ std::vector<SpaceQuantity> cieQuantities(const store::Sample& s, const CtrlRecor
     q[0].word = lightnessVerdict(s.dLstar, ctrl);
     q[1].word = redGreenVerdict(s.dastar, ctrl);
     q[2].word = yellowBlueVerdict(s.dbstar, ctrl);
+    const std::array<bool, 3> beyond = componentsBeyondCast(s.dLstar, s.dastar, s.dbstar, ctrl);
+    for (std::size_t i = 0; i < 3; ++i)
+        q[i].beyondCast = beyond[i];
     return q;
 }
 
@@ -79,6 +82,9 @@ std::vector<SpaceQuantity> hunterQuantities(const store::Sample& s, const CtrlRe
     q[0].word = lightnessVerdict(s.dl, ctrl);
     q[1].word = redGreenVerdict(s.da, ctrl);
     q[2].word = yellowBlueVerdict(s.db, ctrl);
+    const std::array<bool, 3> beyond = componentsBeyondCast(s.dl, s.da, s.db, ctrl);
+    for (std::size_t i = 0; i < 3; ++i)
+        q[i].beyondCast = beyond[i];
     return q;
 }
 
@@ -218,9 +224,12 @@ std::string furtherValuesLine(const std::vector<SpaceQuantity>& quantities, Colo
     return line;
 }
 
+std::string quantityWord(const SpaceQuantity& quantity) {
+    return quantity.word ? componentWordUtf8(*quantity.word, quantity.beyondCast) : std::string();
+}
+
 std::string quantityNote(const SpaceQuantity& quantity) {
-    std::string note;
-    if (quantity.word) note = verdictUtf8(*quantity.word);
+    std::string note = quantityWord(quantity);
     if (quantity.outOfRange) note += std::string(note.empty() ? "" : " ") + kOutOfRangeMark;
     return note;
 }

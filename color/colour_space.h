@@ -40,6 +40,7 @@ struct SpaceQuantity {
     double difference = 0;
     // The word that judges the difference (a direction, 白度低), where the space judges it.
     std::optional<Verdict> word;
+    bool beyondCast = false;  // the difference lies beyond its cast limit too: 超差
     bool outOfRange = false;  // CIE whiteness and tint of a sample they are not meant for
 };
 
@@ -65,8 +66,11 @@ std::string markedValueText(const SpaceQuantity& quantity);
 // …"), and for Hunter and chromaticity first the standard's three ("标准 L(H) 91.00 …"): what
 // the detail view shows under its fields.
 std::string furtherValuesLine(const std::vector<SpaceQuantity>& quantities, ColourSpace space);
-// A quantity's note: its judging word, and the out-of-range mark ("白度低 超出适用范围").
+// A quantity's note: its judging word ("偏亮 超差" beyond its cast limit), and the out-of-range
+// mark ("白度低 超出适用范围").
 std::string quantityNote(const SpaceQuantity& quantity);
+// The judging word alone as every text shows it ("偏亮", "偏亮 超差"); empty without one.
+std::string quantityWord(const SpaceQuantity& quantity);
 
 // The columns a list of samples shows in a space (the table, the batch report, vexa-cli show,
 // stats and export): the space's main values, their differences, and last the difference the

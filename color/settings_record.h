@@ -12,11 +12,11 @@ struct CtrlRecord {
     double dEPass;                                  // dE* limit of "合格"
     double dECast;                                  // dE* limit of "偏色"
     double dLTol;                                   // lightness tolerance
-    double dLCast;                                  // shown and saved; no verdict uses it
+    double dLCast;                                  // beyond it a component is 超差
     double daTol;                                   // red-green tolerance
-    double daCast;                                  // shown and saved; no verdict uses it
+    double daCast;                                  // beyond it a component is 超差
     double dbTol;                                   // yellow-blue tolerance
-    double dbCast;                                  // shown and saved; no verdict uses it
+    double dbCast;                                  // beyond it a component is 超差
     double standardL, standardA, standardB;         // the operator's standard L*, a*, b*
     // The whiteness tolerance: how far a sample's CIE whiteness may fall below its standard's
     // for 合格 and for 偏色 (0: not set). Not in vexa60.ini, whose line stays as every other

@@ -141,6 +141,26 @@ Verdict yellowBlueVerdict(double dbstar, const CtrlRecord& ctrl) {
     return componentVerdict(dbstar, ctrl.dbTol, Verdict::Blue, Verdict::Yellow);
 }
 
+bool beyondCastLimit(double difference, double pass, double cast) {
+    return cast > 0.0 && cast >= pass && std::abs(difference) > cast;
+}
+
+std::array<bool, 3> componentsBeyondCast(double dL, double da, double db, const CtrlRecord& ctrl) {
+    return {beyondCastLimit(dL, ctrl.dLTol, ctrl.dLCast),
+            beyondCastLimit(da, ctrl.daTol, ctrl.daCast),
+            beyondCastLimit(db, ctrl.dbTol, ctrl.dbCast)};
+}
+
+std::string componentWordUtf8(Verdict word, bool beyondCast) {
+    std::string text(verdictUtf8(word));
+    if (beyondCast) text += std::string(" ") + std::string(verdictUtf8(Verdict::OutOfTolerance));
+    return text;
+}
+
+int componentWordRgb(Verdict word, bool beyondCast) {
+    return verdictRgb(beyondCast ? Verdict::OutOfTolerance : word);
+}
+
 std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecord& ctrl) {
     return directionsOf(sample.dLstar, sample.dastar, sample.dbstar, false, ctrl).words;
 }
@@ -148,11 +168,18 @@ std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecor
 Directions directionsOf(double dL, double da, double db, bool lowWhiteness,
                         const CtrlRecord& ctrl) {
     Directions directions;
-    for (const Verdict word :
-         {lightnessVerdict(dL, ctrl), redGreenVerdict(da, ctrl), yellowBlueVerdict(db, ctrl)}) {
-        if (word != Verdict::Pass) directions.words.push_back(word);
+    const Verdict words[] = {lightnessVerdict(dL, ctrl), redGreenVerdict(da, ctrl),
+                             yellowBlueVerdict(db, ctrl)};
+    const std::array<bool, 3> beyond = componentsBeyondCast(dL, da, db, ctrl);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (words[i] == Verdict::Pass) continue;
+        directions.words.push_back(words[i]);
+        directions.beyondCast.push_back(beyond[i]);
     }
-    if (lowWhiteness) directions.words.push_back(Verdict::LowWhiteness);
+    if (lowWhiteness) {
+        directions.words.push_back(Verdict::LowWhiteness);
+        directions.beyondCast.push_back(false);
+    }
     return directions;
 }
 
@@ -176,6 +203,7 @@ Directions failedDirections(double dL, double da, double db, bool lowWhiteness,
         if (std::abs(c.value) > std::abs(largest->value)) largest = &c;
     }
     directions.words.push_back(largest->value < 0.0 ? largest->below : largest->above);
+    directions.beyondCast.push_back(false);
     directions.largestOnly = true;
     return directions;
 }

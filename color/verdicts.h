@@ -78,6 +78,18 @@ Verdict redGreenVerdict(double dastar, const CtrlRecord& ctrl);
 // db* against dbTol: 合格, 偏蓝 or 偏黄.
 Verdict yellowBlueVerdict(double dbstar, const CtrlRecord& ctrl);
 
+// Whether a component difference lies beyond its cast limit as well as its pass limit, which
+// makes it 超差. A cast limit of 0, or one below the pass limit (a file the settings window did
+// not write), judges nothing.
+bool beyondCastLimit(double difference, double pass, double cast);
+// dL*, da*, db* (or the Hunter ones) beyond their cast limits, in this order.
+std::array<bool, 3> componentsBeyondCast(double dL, double da, double db, const CtrlRecord& ctrl);
+
+// A component's word as every text shows it: its direction, and "超差" after it where it lies
+// beyond its cast limit ("偏亮 超差"); and the colour it is shown in (red when beyond).
+std::string componentWordUtf8(Verdict word, bool beyondCast);
+int componentWordRgb(Verdict word, bool beyondCast);
+
 // For dL*, da*, db* in this order, the word of each component outside its tolerance, as the
 // detail view shows the components. May be empty.
 std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecord& ctrl);
@@ -88,6 +100,7 @@ std::vector<Verdict> castDirections(const store::Sample& sample, const CtrlRecor
 // marked `largestOnly` so that the text can say it is only the largest.
 struct Directions {
     std::vector<Verdict> words;
+    std::vector<bool> beyondCast;  // beside each word: the component is beyond its cast limit
     bool largestOnly = false;
 };
 Directions failedDirections(const store::Sample& sample, const CtrlRecord& ctrl);

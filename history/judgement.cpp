@@ -3,10 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 
 #include "color/formula.h"
 #include "color/verdicts.h"
-#include "text/verdict_word.h"
 
 namespace history {
 
@@ -30,10 +30,16 @@ QString judgementText(const HistoryRow& row, const OtherLimits& other) {
     if (other.whitenessPass > 0 || other.whitenessCast > 0)
         limits["whiteness"] = QJsonArray{other.whitenessPass, other.whitenessCast};
     // The components as the detail view judges them, so the record says what the screen said.
+    ctrl.dLCast = other.dLCast.value_or(0), ctrl.daCast = other.daCast.value_or(0),
+    ctrl.dbCast = other.dbCast.value_or(0);
+    const std::array<bool, 3> beyond = color::componentsBeyondCast(row.dL, row.da, row.db, ctrl);
+    const auto word = [&beyond](color::Verdict verdict, std::size_t i) {
+        return QString::fromStdString(color::componentWordUtf8(verdict, beyond[i]));
+    };
     const QJsonObject components{
-        {"dL", text::verdictWord(color::lightnessVerdict(row.dL, ctrl))},
-        {"da", text::verdictWord(color::redGreenVerdict(row.da, ctrl))},
-        {"db", text::verdictWord(color::yellowBlueVerdict(row.db, ctrl))},
+        {"dL", word(color::lightnessVerdict(row.dL, ctrl), 0)},
+        {"da", word(color::redGreenVerdict(row.da, ctrl), 1)},
+        {"db", word(color::yellowBlueVerdict(row.db, ctrl), 2)},
     };
     QJsonObject judgement{
         {"standard", standard},

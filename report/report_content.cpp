@@ -39,8 +39,11 @@ void appendVerdict(report::ReportDocument& d, const store::Sample& s, const colo
     // The words the detail view shows: only components outside their tolerance.
     const color::Directions directions = color::spaceDirections(s, ctrl, space);
     const QString largestOnly = directions.largestOnly ? "（各分量均在容差内，此为最大分量）" : "";
-    for (const color::Verdict direction : directions.words)
-        d.appendText(text::verdictWord(direction) + largestOnly + "\t\t");
+    for (std::size_t i = 0; i < directions.words.size(); ++i) {
+        const std::string word =
+            color::componentWordUtf8(directions.words[i], directions.beyondCast[i]);
+        d.appendText(QString::fromStdString(word) + largestOnly + "\t\t");
+    }
 }
 
 // How many of a space's quantities its lines of values, differences and standard carry: the

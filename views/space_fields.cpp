@@ -44,14 +44,14 @@ void nameField(int control, const std::string& name) {
     runtime::SetCtrlAccessibleName(ui::panelHandle, control, "样品 " + qs(name));
 }
 
-void showWord(int control, const std::optional<color::Verdict>& word) {
-    if (!word) {
+void showWord(int control, const color::SpaceQuantity* quantity) {
+    if (!quantity || !quantity->word) {
         runtime::SetCtrlVal(ui::panelHandle, control, QString());
         return;
     }
-    runtime::SetCtrlVal(ui::panelHandle, control, text::verdictWord(*word));
+    runtime::SetCtrlVal(ui::panelHandle, control, qs(color::quantityWord(*quantity)));
     runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::TextColor,
-                              verdictColour(*word));
+                              color::componentWordRgb(*quantity->word, quantity->beyondCast));
 }
 
 void fillRows(const std::vector<color::SpaceQuantity>& quantities, bool withValues) {
@@ -65,7 +65,7 @@ void fillRows(const std::vector<color::SpaceQuantity>& quantities, bool withValu
             runtime::SetCtrlAttribute(panel, field, runtime::Attribute::Precision, q.decimals);
         runtime::SetCtrlVal(panel, row.value, withValues ? q.sample : 0.0);
         runtime::SetCtrlVal(panel, row.difference, withValues ? q.difference : 0.0);
-        showWord(row.word, withValues ? q.word : std::nullopt);
+        showWord(row.word, withValues ? &q : nullptr);
     }
 }
 
@@ -93,7 +93,7 @@ void fillTable(const std::vector<color::SpaceQuantity>& quantities) {
         // The note in its verdict's colour (合格 green even beside the mark of a value the
         // formula is not meant for), else the mark alone in amber.
         if (q.word) {
-            note->setForeground(QColor::fromRgb(verdictColour(*q.word)));
+            note->setForeground(QColor::fromRgb(color::componentWordRgb(*q.word, q.beyondCast)));
         } else if (q.outOfRange) {
             note->setForeground(QColor::fromRgb(verdictColour(color::Verdict::Cast)));
         }

@@ -156,4 +156,32 @@ TEST(CliSpace, ExportCarriesEveryQuantityWithItsStandard) {
     EXPECT_TRUE(QString::fromUtf8(testsupport::readBytes(plain)).contains(",r457,wg,tw,wh,"));
 }
 
+// The cast limits of dL*, da*, db* judge: beyond its own a component is 超差 after its direction
+// word, in show and in the CSV alike; between its pass and cast limits the direction alone.
+TEST(CliSpace, ComponentsBeyondTheirCastLimitsAreOutOfTolerance) {
+    testsupport::TempDir dir;
+    // dE* 0.15/0.30, dL* 0.10/0.20, da* 0.10/0.60, db* 0.10/0.30.
+    testsupport::writeBytes(dir.file("vexa60.ini"),
+                            "0 0.150000 0.300000 0.100000 0.200000 0.100000 0.600000 0.100000 "
+                            "0.300000 0 0 0 0 0 0 0 0\r\n");
+    const QString project = QString::fromStdString(testsupport::dataFile("near_whites.col"));
+    const CliRun show = cli({"show", project}, dir.path().string());
+    ASSERT_EQ(show.status, 0) << show.err;
+    // Sample 1: dL* 0.19, da* -0.54, db* 0.38; sample 4: dL* -0.40, da* -0.49, db* 2.08.
+    EXPECT_EQ(row(show.out, 0).mid(10, 4), QStringList({"偏亮", "偏绿", "偏黄 超差", "超差"}));
+    EXPECT_EQ(row(show.out, 3).mid(10, 4), QStringList({"偏暗 超差", "偏绿", "偏黄 超差", "超差"}));
+    const std::string csv = dir.file("cie.csv");
+    ASSERT_EQ(cli({"export", project, "--csv", QString::fromStdString(csv), "--space", "cie",
+                   "--samples", "4"},
+                  dir.path().string())
+                  .status,
+              0);
+    const QStringList lines =
+        QString::fromUtf8(testsupport::readBytes(csv)).remove(QChar(0xFEFF)).split("\r\n");
+    const QStringList header = lines.value(0).split(','), cells = lines.value(1).split(',');
+    EXPECT_EQ(cells.value(header.indexOf("dL*判定")), "偏暗 超差");
+    EXPECT_EQ(cells.value(header.indexOf("da*判定")), "偏绿");
+    EXPECT_EQ(cells.value(header.indexOf("db*判定")), "偏黄 超差");
+}
+
 }  // namespace

@@ -103,6 +103,8 @@ TEST(ColourSpace, EveryShownQuantityOfTheWorkedSample) {
     EXPECT_EQ(*named(hunter, "a(H)").word, Verdict::Pass);
     EXPECT_EQ(*named(hunter, "b(H)").word, Verdict::Blue);
 
+    EXPECT_FALSE(named(cie, "L*").beyondCast) << "no cast limits set: none beyond";
+
     const Worked standard = standardByHand();
     const auto xy = spaceQuantities(s, ColourSpace::Chromaticity, ctrl);
     EXPECT_EQ(named(xy, "Y").sample, 83.20);
@@ -267,6 +269,54 @@ TEST(ColourSpace, RecalculationWithoutAHunterStandardUsesTheOperatorsOwn) {
     store::Sample meter = workedSample();
     recalculate(meter, {93.0, -0.5, 2.0});
     EXPECT_NEAR(meter.dl, meter.l - 91.00, 1e-12);
+}
+
+}  // namespace
+}  // namespace color
+
+namespace color {
+namespace {
+
+TEST(CastLimits, AComponentBeyondItsCastLimitIsOutOfTolerance) {
+    const struct {
+        double difference, pass, cast;
+        bool beyond;
+    } cases[] = {
+        {0.35, 0.2, 0.3, true},  {-0.35, 0.2, 0.3, true},  // either side
+        {0.30, 0.2, 0.3, false},                           // at the limit: within
+        {0.25, 0.2, 0.3, false},                           // between: a direction only
+        {0.35, 0.2, 0.0, false},                           // 0: no cast limit
+        {0.35, 0.4, 0.3, false},                           // below the pass limit: unusable
+        {0.35, 0.3, 0.3, true},                            // equal limits: beyond both
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.difference);
+        SCOPED_TRACE(c.cast);
+        EXPECT_EQ(beyondCastLimit(c.difference, c.pass, c.cast), c.beyond);
+    }
+}
+
+TEST(CastLimits, EverySpaceShowsTheWordAndItsColourFromTheSameRule) {
+    const store::Sample s = workedSample();  // dL* 0.1026, da* -0.2931, db* -1.6906
+    CtrlRecord ctrl = tolerances();
+    ctrl.dLCast = 0.1, ctrl.daCast = 0.3, ctrl.dbCast = 1.0;
+    const auto cie = spaceQuantities(s, ColourSpace::Cie1976, ctrl);
+    EXPECT_EQ(quantityWord(named(cie, "L*")), "偏亮 超差");
+    EXPECT_EQ(quantityWord(named(cie, "a*")), "偏绿") << "beyond 0.25, within 0.3";
+    EXPECT_EQ(quantityNote(named(cie, "b*")), "偏蓝 超差");
+    EXPECT_EQ(componentWordRgb(*named(cie, "b*").word, named(cie, "b*").beyondCast),
+              verdictRgb(Verdict::OutOfTolerance));
+    EXPECT_EQ(componentWordRgb(*named(cie, "a*").word, named(cie, "a*").beyondCast),
+              verdictRgb(Verdict::Cast));
+    // The Hunter differences by the same limits: dl 0.2140, da 0.2210, db -1.2214.
+    const auto hunter = spaceQuantities(s, ColourSpace::Hunter, ctrl);
+    EXPECT_EQ(quantityWord(named(hunter, "L(H)")), "偏亮 超差");
+    EXPECT_EQ(quantityWord(named(hunter, "a(H)")), "合格");
+    EXPECT_EQ(quantityWord(named(hunter, "b(H)")), "偏蓝 超差");
+    // The total verdict stays the formula's; the direction words carry the mark.
+    const Directions directions = spaceDirections(s, ctrl, ColourSpace::Cie1976);
+    ASSERT_EQ(directions.words.size(), 3u);
+    EXPECT_EQ(directions.beyondCast, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

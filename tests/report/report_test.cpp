@@ -174,6 +174,12 @@ TEST(TestReport, VerdictTextByCase) {
         const auto d = report::buildReport(c.s, defaultTolerances(), "");
         EXPECT_EQ(transcript(*d)[20], c.verdictRuns);
     }
+    // With cast limits set, a component beyond its own is 超差 after its direction; one between
+    // its pass and cast limits keeps the direction alone.
+    color::CtrlRecord withCasts = defaultTolerances();
+    withCasts.dLCast = withCasts.daCast = withCasts.dbCast = 0.3;
+    const auto d = report::buildReport(sample(0.0, -0.5, 0.2, 0.54), withCasts, "");
+    EXPECT_EQ(transcript(*d)[20], "[16bC]dE*=0.54 [16bC]超差\t\t[16bC]偏绿 超差\t\t[16bC]偏黄\t\t");
 }
 
 TEST(TestReport, FooterTags) {

@@ -87,8 +87,13 @@ TEST_F(ColourSpaceViewTest, EachBoxChoosesWhatTheViewsShowAndIsKept) {
     EXPECT_EQ(number(PANEL_NUMERIC_19), s.l);
     EXPECT_EQ(number(PANEL_NUMERIC_16), s.da);
     EXPECT_EQ(label(PANEL_NUMERIC_14), "db(H)");
-    // db(H) 4.62 is past the b tolerance 0.30: yellower, by the same rules as CIE.
-    EXPECT_EQ(text(PANEL_TEXTMSG_7), "偏黄");
+    // db(H) 4.62 is past the b tolerance 0.30 and its cast limit 0.60: yellower and out of
+    // tolerance, by the same rules as CIE, in red.
+    EXPECT_EQ(text(PANEL_TEXTMSG_7), "偏黄 超差");
+    int colour = 0;
+    runtime::GetCtrlAttribute(ui::panelHandle, PANEL_TEXTMSG_7, runtime::Attribute::TextColor,
+                              colour);
+    EXPECT_EQ(colour, color::verdictRgb(color::Verdict::OutOfTolerance));
     EXPECT_TRUE(text(PANEL_SPACE_LINE).startsWith("标准 L(H) " + fixed(s.l - s.dl)));
     EXPECT_TRUE(
         text(PANEL_SPACE_LINE)
