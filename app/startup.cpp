@@ -24,6 +24,7 @@
 #include "ui/version.h"
 #include "views/detail_view.h"
 #include "views/document.h"
+#include "views/graph_view.h"
 #include "views/view_area.h"
 
 namespace app {
@@ -56,6 +57,7 @@ int startUp(const QString& definitionFile) {
     if ((ui::panel5Handle = runtime::LoadPanel(0, definitionFile, PANEL_5)) < 0) return -1;
     if ((ui::panel6Handle = runtime::LoadPanel(0, definitionFile, PANEL_6)) < 0) return -1;
     commands::ReadCtrl();
+    views::tickFirstGraphChoices();
     ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
     runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
     runtime::setDialogParent(runtime::panelWindow(panelHandle));

@@ -1,5 +1,9 @@
 #include "runtime/tree_model.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
 #include <algorithm>
 
 namespace runtime {
@@ -126,9 +130,31 @@ std::vector<int> TreeItemModel::checkedItems() const {
     return items;
 }
 
+void TreeItemModel::setBadgeSource(BadgeSource badgeOf) {
+    badges_ = std::move(badgeOf);
+    labelsChanged();
+}
+
+QVariant TreeItemModel::badgeDot(int rgb) const {
+    for (const auto& [colour, dot] : dots_) {
+        if (colour == rgb) return dot;
+    }
+    QPixmap pixmap(10, 10);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(static_cast<QRgb>(rgb)));
+    painter.drawEllipse(QRectF(1, 1, 8, 8));
+    painter.end();
+    dots_.emplace_back(rgb, QIcon(pixmap));
+    return dots_.back().second;
+}
+
 void TreeItemModel::labelsChanged() {
     if (!hasRoot_) return;
-    const QList<int> roles{Qt::DisplayRole, Qt::ToolTipRole};
+    const QList<int> roles{Qt::DisplayRole, Qt::ToolTipRole, Qt::DecorationRole,
+                           Qt::AccessibleTextRole};
     if (children() > 0) emit dataChanged(modelIndex(1), modelIndex(children()), roles);
 }
 
@@ -194,6 +220,13 @@ QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:  // a name cut off by the tree's width shows whole
             return label(item);
         case Qt::CheckStateRole: return static_cast<int>(markOf(item));
+        case Qt::DecorationRole:
+        case Qt::AccessibleTextRole: {
+            if (item == 0 || !badges_) return {};
+            const ItemBadge badge = badges_(item);
+            if (role == Qt::DecorationRole) return badge.rgb < 0 ? QVariant() : badgeDot(badge.rgb);
+            return badge.word.isEmpty() ? QVariant() : QVariant(label(item) + " " + badge.word);
+        }
         default: return {};
     }
 }

@@ -11,10 +11,18 @@
 
 namespace runtime {
 
+// What an item says beside its label: a coloured dot (0xRRGGBB; none below 0) and the word a
+// screen reader adds to the label ("W0007 合格").
+struct ItemBadge {
+    int rgb = -1;
+    QString word;
+};
+
 class TreeItemModel final : public QAbstractItemModel {
     Q_OBJECT
   public:
     using LabelSource = std::function<QString(int item)>;
+    using BadgeSource = std::function<ItemBadge(int item)>;
 
     explicit TreeItemModel(QObject* parent = nullptr);
 
@@ -36,7 +44,9 @@ class TreeItemModel final : public QAbstractItemModel {
     int checkedCount() const { return checked_; }  // items below the root
     std::vector<int> checkedItems() const;         // their numbers, in order
 
-    // Views show the labels anew (the source's names changed).
+    // The badges of the items below the root, asked for when they are shown; none without.
+    void setBadgeSource(BadgeSource badgeOf);
+    // Views show the labels and badges anew (the source's names or verdicts changed).
     void labelsChanged();
     // A mark set or cleared; the root's mark sets or clears every item below it.
     void setMark(int item, bool marked);
@@ -57,7 +67,11 @@ class TreeItemModel final : public QAbstractItemModel {
     void storeLabels();
     void marksChanged(int first, int last);
 
+    QVariant badgeDot(int rgb) const;
+
     bool hasRoot_ = false;
+    BadgeSource badges_;
+    mutable std::vector<std::pair<int, QVariant>> dots_;  // one drawn dot per colour
     QString rootLabel_;
     std::vector<QString> labels_;  // stored labels; empty while a source gives them
     LabelSource source_;

@@ -67,6 +67,13 @@ int RefreshTreeLabels(int panel, int control) {
     return 0;
 }
 
+int SetTreeItemBadges(int panel, int control, std::function<ItemBadge(int item)> badgeOf) {
+    TreeControl* tree = treeOf(panel, control);
+    if (!tree) return kNotATree;
+    tree->items().setBadgeSource(std::move(badgeOf));
+    return 0;
+}
+
 int GetNumCheckedItems(int panel, int control, int& count) {
     TreeControl* tree = treeOf(panel, control);
     if (!tree) return kNotATree;

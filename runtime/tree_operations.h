@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/tree_model.h"
+
 namespace runtime {
 
 inline constexpr int VAL_SIBLING = 0;
@@ -35,6 +37,9 @@ int SetTreeItems(int panel, int control, const QString& rootLabel, int count,
                  std::function<QString(int item)> labelOf);
 // The labels read again from their source (names changed; items and marks stay).
 int RefreshTreeLabels(int panel, int control);
+// Each item's badge (a coloured dot and the word a screen reader adds) from `badgeOf`, asked
+// for as items are shown; RefreshTreeLabels shows them anew.
+int SetTreeItemBadges(int panel, int control, std::function<ItemBadge(int item)> badgeOf);
 int GetNumCheckedItems(int panel, int control, int& count);
 // The checked items below the root, in order (one pass over the marks).
 int GetCheckedTreeItems(int panel, int control, std::vector<int>& items);

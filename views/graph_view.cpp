@@ -239,6 +239,11 @@ void nameGraphChoices() {
     }
 }
 
+void tickFirstGraphChoices() {
+    for (const Slot& slot : kSlots)
+        runtime::SetCtrlVal(ui::panel2Handle, slot.box, slot.pane == kDifferencesPane ? 1 : 0);
+}
+
 void refreshGraph() {
     int shown = 0;
     runtime::GetCtrlVal(ui::panelHandle, PANEL_CHECKBOX_6, shown);

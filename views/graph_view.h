@@ -20,6 +20,9 @@ void Display_Graph2(int allSamples);
 void refreshGraph();
 // Names the seven boxes of PANEL_2 after the quantities of the colour space shown.
 void nameGraphChoices();
+// Ticks what 统计曲线 first shows: the three component differences and the judged difference
+// in the lowest pane, whose limits are drawn with them.
+void tickFirstGraphChoices();
 int PrintGraph(int panel, int control, int event, void* callbackData, int eventData1,
                int eventData2);
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "color/verdicts.h"
+
 #include "runtime/callbacks.h"
 #include "runtime/tree_operations.h"
 #include "runtime/user_interface.h"
 #include "text/text.h"
+#include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
+#include "views/detail_view.h"
 #include "views/document.h"
 #include "views/tolerance_plot.h"
 #include "views/view_area.h"
@@ -25,12 +29,22 @@ QString sampleLabel(int k) {
     return name[0] == '\0' ? QStringLiteral("（无名称）") : text::fromGbk(name);
 }
 
+// Item k's verdict as the table shows it: its colour's dot, its word for a screen reader.
+runtime::ItemBadge sampleBadge(int k) {
+    const store::Sample* sample = document().sample(k);
+    if (!sample) return {};
+    const color::Verdict verdict = color::totalVerdict(*sample, document().settings());
+    return {verdictColour(verdict), text::verdictWord(verdict)};
+}
+
 }  // namespace
 
 int MapTree(const std::string& path) {
     // Every sample has its item, a nameless one too, so item k is always sample k.
-    return runtime::SetTreeItems(ui::panelHandle, PANEL_TREE, text::fromPath(path),
-                                 document().count(), sampleLabel);
+    const int result = runtime::SetTreeItems(ui::panelHandle, PANEL_TREE, text::fromPath(path),
+                                             document().count(), sampleLabel);
+    runtime::SetTreeItemBadges(ui::panelHandle, PANEL_TREE, sampleBadge);
+    return result;
 }
 
 int tree(int panel, int control, int event, void*, int eventData1, int eventData2) {

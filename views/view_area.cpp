@@ -82,10 +82,11 @@ void refreshViews(TableChange change) {
             MapLAB(current);
             break;
         case TableChange::Values:
-            MapLAB(current);                         // with the tolerance plot
-            if (current == 0) drawTolerancePlot(0);  // the limits may have changed
-            if (tableShown()) ViewTable();           // judged anew
-            refreshGraph();                          // values and limits anew
+            runtime::RefreshTreeLabels(ui::panelHandle, PANEL_TREE);  // the verdict marks
+            MapLAB(current);                                          // with the tolerance plot
+            if (current == 0) drawTolerancePlot(0);                   // the limits may have changed
+            if (tableShown()) ViewTable();                            // judged anew
+            refreshGraph();                                           // values and limits anew
             break;
     }
 }

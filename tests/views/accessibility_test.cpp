@@ -3,8 +3,11 @@
 // what they are. Read through Qt's accessibility interfaces, as the platform bridge reads them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QWidget>
 
 #include "color/formula.h"
@@ -82,6 +85,49 @@ TEST_F(AccessibilityTest, EveryWindowHasATitleAndExclusiveChoicesAreRadioButtons
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->role(), QAccessible::RadioButton)
         << "所选数据 and 全部数据 exclude each other";
+}
+
+}  // namespace
+
+namespace {
+
+// The tree marks each sample's verdict: a dot in its colour and the word in the name a screen
+// reader hears ("A005 超差"); a new limit marks them anew at once.
+TEST_F(AccessibilityTest, TheTreeMarksEachSamplesVerdict) {
+    openCopy("ten_samples.col");  // dE* 0.00, 0.10, ... 0.90 against 合格 0.15, 偏色 0.30
+    QWidget* tree = runtime::controlWidget(ui::panelHandle, PANEL_TREE);
+    QAccessibleInterface* accessible = tree ? QAccessible::queryAccessibleInterface(tree) : nullptr;
+    ASSERT_TRUE(accessible && accessible->tableInterface());
+    const auto heardRow = [&](int row) {
+        QAccessibleInterface* cell = accessible->tableInterface()->cellAt(row, 0);
+        return cell ? cell->text(QAccessible::Name) : QString("(no cell)");
+    };
+    const auto dot = [&](int k) {
+        const QAbstractItemModel* model = qobject_cast<QAbstractItemView*>(tree)->model();
+        const QModelIndex item = model->index(k - 1, 0, model->index(0, 0));
+        return qvariant_cast<QIcon>(model->data(item, Qt::DecorationRole))
+                   .pixmap(10, 10)
+                   .toImage()
+                   .pixelColor(5, 5)
+                   .rgb() &
+               0xFFFFFF;
+    };
+    const auto rgb = [](color::Verdict v) { return static_cast<QRgb>(color::verdictRgb(v)); };
+    // Row 0 is the project; sample k is row k.
+    EXPECT_EQ(heardRow(1), "A001 合格");
+    EXPECT_EQ(heardRow(3), "A003 偏色");
+    EXPECT_EQ(heardRow(5), "A005 超差");
+    EXPECT_EQ(dot(1), rgb(color::Verdict::Pass));
+    EXPECT_EQ(dot(3), rgb(color::Verdict::Cast));
+    EXPECT_EQ(dot(5), rgb(color::Verdict::OutOfTolerance));
+
+    runtime::DisplayPanel(ui::panelHandle);
+    auto* cast = qobject_cast<runtime::NumericField*>(
+        runtime::controlWidget(ui::panelHandle, PANEL_NUMERIC_24));
+    ASSERT_TRUE(cast);
+    cast->stepBy(1);  // the operator's arrow: 偏色 up to 1.30
+    EXPECT_EQ(heardRow(5), "A005 偏色");
+    EXPECT_EQ(dot(5), rgb(color::Verdict::Cast));
 }
 
 }  // namespace

@@ -24,12 +24,22 @@
 
 namespace {
 
+constexpr int kGraphBoxes[] = {PANEL_2_CHECKBOX,   PANEL_2_CHECKBOX_2, PANEL_2_CHECKBOX_3,
+                               PANEL_2_CHECKBOX_4, PANEL_2_CHECKBOX_5, PANEL_2_CHECKBOX_6,
+                               PANEL_2_CHECKBOX_7};
+
 class GraphViewTest : public testsupport::AppTest {
   protected:
-    // 统计曲线, the boxes of PANEL_2 ticked as given, the series chosen, 确定.
+    // 统计曲线, the boxes of PANEL_2 ticked as given (those ticked at first cleared), the series
+    // chosen, 确定.
     void draw(std::initializer_list<int> boxes, bool checkedOnly) {
         clickBox(PANEL_CHECKBOX_6);
         EXPECT_TRUE(runtime::panelWindow(ui::panel2Handle)->isVisible());
+        for (int box : kGraphBoxes) {
+            int on = 0;
+            runtime::GetCtrlVal(ui::panel2Handle, box, on);
+            if (on == 1) click2(box);
+        }
         for (int box : boxes)
             click2(box);
         click2(checkedOnly ? PANEL_2_RADIOBUTTON : PANEL_2_RADIOBUTTON_2);
@@ -74,6 +84,28 @@ TEST_F(GraphViewTest, AllSamplesInTheQuantitysColours) {
     EXPECT_EQ(dE.label, "dE*");
     EXPECT_EQ(dE.colour, QColor(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(dE.y.size(), 10u);
+}
+
+// 统计曲线 first opens with the component differences and the judged difference ticked: 确定
+// alone draws them with their limits.
+TEST_F(GraphViewTest, OpensWithTheDifferencesTicked) {
+    openCopy("ten_samples.col");
+    clickBox(PANEL_CHECKBOX_6);
+    for (int box : kGraphBoxes) {
+        int on = 0;
+        runtime::GetCtrlVal(ui::panel2Handle, box, on);
+        const bool difference = box == PANEL_2_CHECKBOX_4 || box == PANEL_2_CHECKBOX_5 ||
+                                box == PANEL_2_CHECKBOX_6 || box == PANEL_2_CHECKBOX_7;
+        EXPECT_EQ(on, difference ? 1 : 0) << box;
+    }
+    click2(PANEL_2_RADIOBUTTON_2);
+    QTest::mouseClick(runtime::controlWidget(ui::panel2Handle, PANEL_2_COMMANDBUTTON),
+                      Qt::LeftButton);
+    QStringList labels;
+    for (const auto& [handle, plot] : plots())
+        labels << plot.label;
+    EXPECT_EQ(labels, QStringList({"dL*", "da*", "db*", "dE*"}));
+    EXPECT_FALSE(graphWidget()->levels().empty()) << "their limits drawn with them";
 }
 
 TEST_F(GraphViewTest, CheckedSamplesKeepTheirQuantitysColours) {
