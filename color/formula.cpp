@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "color/statistics.h"
@@ -205,13 +206,14 @@ double totalDifference(const store::Sample& s, const FormulaChoice& choice) {
     return formulaDifference(standardLab(s), sampleLab(s), choice);
 }
 
-std::string differencesRow(const SampleDifferences& d, const char* between) {
+std::string differencesRow(const SampleDifferences& d, const char* between, Formula inForce) {
     const struct {
         const char* name;
         double value;
     } values[] = {{"ΔE*ab", d.de76}, {"ΔE00", d.de00}, {"CMC", d.decmc}, {"ΔE94", d.de94}};
     std::string row;
-    for (const auto& v : values) {
+    for (std::size_t i = inForce == Formula::MeterDE ? 1 : 0; i < std::size(values); ++i) {
+        const auto& v = values[i];
         if (!row.empty()) row += "   ";
         row += std::string(v.name) + between;
         store::appendFixed(row, v.value, 2);

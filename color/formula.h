@@ -59,8 +59,10 @@ struct SampleDifferences {
 };
 SampleDifferences sampleDifferences(const store::Sample& sample, const FormulaChoice& factors);
 // Every formula's difference in one row, each value after its name and `between` (" " on the
-// screen, "=" on paper): "ΔE*ab 0.42   ΔE00 0.31   CMC 0.38   ΔE94 0.29".
-std::string differencesRow(const SampleDifferences& d, const char* between);
+// screen, "=" on paper): "ΔE*ab 0.42   ΔE00 0.31   CMC 0.38   ΔE94 0.29". With the meter's dE*
+// in force ΔE*ab is left out: its total row shows that difference as the meter gave it, and a
+// second value worked from the rounded L*a*b* (0.50 beside 0.51) would read as another.
+std::string differencesRow(const SampleDifferences& d, const char* between, Formula inForce);
 
 // The difference of `sample` from `standard` by the chosen formula, from L*a*b* alone (the
 // meter's dE* is taken as ΔE*ab of the same values).

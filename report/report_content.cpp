@@ -176,7 +176,7 @@ void appendAnalysis(ReportDocument& d, const store::Sample& s, const color::Ctrl
     if (otherFormula) {
         const color::SampleDifferences all = color::sampleDifferences(s, formula);
         d.newLine();  // directly under the verdict: the page keeps its room
-        d.appendText(QString::fromStdString(color::differencesRow(all, "=")));
+        d.appendText(QString::fromStdString(color::differencesRow(all, "=", formula.formula)));
     }
 }
 

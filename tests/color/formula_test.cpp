@@ -73,8 +73,12 @@ TEST(FormulaTable, StoredFactorsOutsideTheirRangeReadAsTheDefaults) {
 
 TEST(FormulaTable, TheRowOfEveryFormulasDifference) {
     const SampleDifferences d{0.994, 1.075, 1.2149, -0.005};
-    EXPECT_EQ(differencesRow(d, " "), "ΔE*ab 0.99   ΔE00 1.07   CMC 1.21   ΔE94 -0.01");
-    EXPECT_EQ(differencesRow(d, "="), "ΔE*ab=0.99   ΔE00=1.07   CMC=1.21   ΔE94=-0.01");
+    EXPECT_EQ(differencesRow(d, " ", Formula::Cmc),
+              "ΔE*ab 0.99   ΔE00 1.07   CMC 1.21   ΔE94 -0.01");
+    EXPECT_EQ(differencesRow(d, "=", Formula::Ciede2000),
+              "ΔE*ab=0.99   ΔE00=1.07   CMC=1.21   ΔE94=-0.01");
+    // With the meter's dE* in force its total row shows that difference: ΔE*ab is not shown twice.
+    EXPECT_EQ(differencesRow(d, " ", Formula::MeterDE), "ΔE00 1.07   CMC 1.21   ΔE94 -0.01");
 }
 
 }  // namespace

@@ -262,8 +262,8 @@ TEST_F(ViewsTest, TheChosenFormulaJudgesTheTotal) {
     const store::Sample& s = store::Lsample[1];
     EXPECT_EQ(text(PANEL_TEXTMSG_11), "合格");
     const color::SampleDifferences d = color::sampleDifferences(s, {});
-    EXPECT_EQ(text(PANEL_DIFFERENCES), QString("ΔE*ab %1   ΔE00 %2   CMC %3   ΔE94 %4")
-                                           .arg(d.de76, 0, 'f', 2)
+    // The meter's dE* is in force: the total row shows it, the row of formulas the others only.
+    EXPECT_EQ(text(PANEL_DIFFERENCES), QString("ΔE00 %1   CMC %2   ΔE94 %3")
                                            .arg(d.de00, 0, 'f', 2)
                                            .arg(d.decmc, 0, 'f', 2)
                                            .arg(d.de94, 0, 'f', 2));
@@ -287,6 +287,7 @@ TEST_F(ViewsTest, TheChosenFormulaJudgesTheTotal) {
     EXPECT_EQ(castField->accessibleName(), "偏色 CMC(1:1)");
     const double cmc11 = color::totalDifference(s, color::formulaChoice(color::Ctrl));
     EXPECT_EQ(text(PANEL_TEXTMSG_11), cmc11 > color::Ctrl.dECast ? "超差" : "偏色");
+    EXPECT_TRUE(text(PANEL_DIFFERENCES).startsWith("ΔE*ab ")) << "dE* is no longer shown above";
     EXPECT_NE(testsupport::readBytes("vexa60.ini"), before) << "saved with the tolerances";
     color::CtrlRecord saved{};
     color::readSettingsText(testsupport::readBytes("vexa60.ini"), saved);
