@@ -37,7 +37,13 @@ constexpr FormulaRow kFormulaRows[] = {
      {&FormulaChoice::kL, &FormulaChoice::kC, &FormulaChoice::kH},
      3,
      false},
-    {Formula::Cmc, 1984, "cmc", "CMC", "CMC l:c = ", {&FormulaChoice::l, &FormulaChoice::c}, 2,
+    {Formula::Cmc,
+     1984,
+     "cmc",
+     "CMC",
+     "CMC l:c = ",
+     {&FormulaChoice::l, &FormulaChoice::c},
+     2,
      true},
     {Formula::Cie94, 1994, "de94", "ΔE94", "", {}, 0, false},
 };
@@ -115,7 +121,8 @@ void setFormulaChoice(CtrlRecord& ctrl, const FormulaChoice& choice) {
 std::string formulaName(const FormulaChoice& choice) {
     const FormulaRow& row = rowOf(choice.formula);
     if (textiles(choice)) return std::string(row.name) + "(纺织)";
-    if (factorsNamed(choice, row)) return std::string(row.name) + "(" + factorsOf(choice, row) + ")";
+    if (factorsNamed(choice, row))
+        return std::string(row.name) + "(" + factorsOf(choice, row) + ")";
     return row.name;
 }
 

@@ -9,12 +9,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableView>
+#include <memory>
 
 #include "runtime/footer_table_view.h"
 #include "runtime/graph_widget.h"
@@ -145,8 +147,28 @@ Built makeBox(QWidget* content, const ControlDefinition& d, int handle) {
     box->setAutoExclusive(d.kind == ControlKind::RadioButton);
     box->setChecked(d.value != 0);
     // clicked() comes after the box changed its own state, and never for values set by code.
-    QObject::connect(box, &QAbstractButton::clicked, box,
-                     [handle, id = d.id] { fireControlEvent(handle, id, EVENT_COMMIT); });
+    // A screen reader's toggle action changes the state without a click: a change that no click
+    // follows at once is reported after it (a radio button only for the one chosen, not for the
+    // sibling it cleared).
+    auto clickPending = std::make_shared<bool>(false);
+    QObject::connect(box, &QAbstractButton::clicked, box, [handle, id = d.id, clickPending] {
+        *clickPending = false;
+        fireControlEvent(handle, id, EVENT_COMMIT);
+    });
+    const bool radio = d.kind == ControlKind::RadioButton;
+    QObject::connect(box, &QAbstractButton::toggled, box,
+                     [box, handle, id = d.id, radio, clickPending](bool checked) {
+                         if (radio && !checked) return;
+                         *clickPending = true;
+                         QMetaObject::invokeMethod(
+                             box,
+                             [handle, id, clickPending] {
+                                 if (!*clickPending) return;
+                                 *clickPending = false;
+                                 fireControlEvent(handle, id, EVENT_COMMIT);
+                             },
+                             Qt::QueuedConnection);
+                     });
     box->setParent(content);
     return {box, box};
 }

@@ -202,9 +202,9 @@ int MapLAB(int index) {
     // The picture drawn at start-up stays in place; only the cursor moves.
     // Every formula's difference in one row, with the factors of the one chosen.
     const color::SampleDifferences d = color::sampleDifferences(s, color::formulaChoice(ctrl));
-    SetCtrlVal(panel, PANEL_DIFFERENCES,
-               QString::fromStdString(
-                   color::differencesRow(d, " ", color::formulaChoice(ctrl).formula)));
+    SetCtrlVal(
+        panel, PANEL_DIFFERENCES,
+        QString::fromStdString(color::differencesRow(d, " ", color::formulaChoice(ctrl).formula)));
     // The standard this sample's differences and verdicts are by, which need not be the box's.
     const color::Lab judgedBy = color::standardLab(s);
     QString standard = "判定所用标准 " + QString::fromStdString(color::standardText(judgedBy));

@@ -52,9 +52,9 @@ TEST(FormulaTable, EachFormulaReadsTheSameWayBackEverywhere) {
 }
 
 TEST(FormulaTable, WordsThatNameNoFormula) {
-    for (const char* key : {"", "xyz", "de00:1:1", "de00:1:1:1:1", "cmc:0:1", "cmc:2:100",
-                            "cmc:2:x", "de94:2", "de94:textiles:textiles", "meter:1", "de76:1",
-                            "cmc:", "DE00"}) {
+    for (const char* key :
+         {"", "xyz", "de00:1:1", "de00:1:1:1:1", "cmc:0:1", "cmc:2:100", "cmc:2:x", "de94:2",
+          "de94:textiles:textiles", "meter:1", "de76:1", "cmc:", "DE00"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(formulaFromKey(key).has_value());
     }

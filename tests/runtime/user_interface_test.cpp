@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -82,6 +85,25 @@ TEST_F(UserInterfaceTest, ClickedCheckBoxChangesItsStateBeforeItsCallbackRuns) {
     QTest::mouseClick(controlWidget(panel, kRadio), Qt::LeftButton, {}, onIndicator);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[2].valueSeen, 0.0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events.size(), 3u) << "each click reported once";
+}
+
+// A screen reader's toggle action changes a box without a click: its callback runs once, after
+// the change, as for a click; a click still runs it once, not twice.
+TEST_F(UserInterfaceTest, AToggleWithoutAClickRunsTheCallbackOnce) {
+    DisplayPanel(panel);
+    auto* box = qobject_cast<QAbstractButton*>(controlWidget(panel, kBox));
+    ASSERT_TRUE(box);
+    box->toggle();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].event, EVENT_COMMIT);
+    EXPECT_EQ(events[0].valueSeen, 1.0);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 12));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(events.size(), 2u) << "the click's own event only";
+    EXPECT_EQ(events[1].valueSeen, 0.0);
 }
 
 TEST_F(UserInterfaceTest, ValuesSetByCodeRaiseNoEvents) {
@@ -89,6 +111,7 @@ TEST_F(UserInterfaceTest, ValuesSetByCodeRaiseNoEvents) {
     EXPECT_EQ(SetCtrlVal(panel, kNumber, 93.1026), 0);
     EXPECT_EQ(SetCtrlVal(panel, kRing, 2), 0);
     EXPECT_EQ(SetCtrlVal(panel, kRadio, 0), 0);
+    QCoreApplication::processEvents();  // nothing waits to be reported either
     EXPECT_TRUE(events.empty());
     double value = 0;
     GetCtrlVal(panel, kBox, value);

@@ -17,6 +17,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/detail_view_fields.h"
 #include "tests/support/stored_project.h"
+#include "views/view_area.h"
 
 namespace {
 
@@ -111,6 +112,49 @@ std::multimap<std::string, Heard> hear() {
         QTest::qWait(100);
     }
     return {};
+}
+
+// Finds the program's first accessible object of `role` named `name` and does its first action
+// (a click, as Orca's "activate" does).
+bool actOn(AtspiAccessible* object, int depth, const std::string& name, const std::string& role) {
+    if (depth > 8) return false;
+    if (textOf(object, atspi_accessible_get_name) == name &&
+        textOf(object, atspi_accessible_get_role_name) == role) {
+        GError* error = nullptr;
+        AtspiAction* action = atspi_accessible_get_action_iface(object);
+        const bool done = action && atspi_action_do_action(action, 0, &error);
+        g_clear_error(&error);
+        if (action) g_object_unref(action);
+        return done;
+    }
+    bool done = false;
+    forEachChild(object, [&](AtspiAccessible* child) {
+        if (!done) done = actOn(child, depth + 1, name, role);
+    });
+    return done;
+}
+
+// Does the action over the bus from another thread while this one answers, as hear() reads.
+bool actOverTheBus(const std::string& name, const std::string& role) {
+    const std::string application = QCoreApplication::applicationName().toStdString();
+    std::packaged_task<bool()> task([&] {
+        bool done = false;
+        AtspiAccessible* desktop = atspi_get_desktop(0);
+        forEachChild(desktop, [&](AtspiAccessible* app) {
+            atspi_accessible_clear_cache(app);
+            if (!done && textOf(app, atspi_accessible_get_name) == application)
+                done = actOn(app, 0, name, role);
+        });
+        g_object_unref(desktop);
+        return done;
+    });
+    std::future<bool> result = task.get_future();
+    std::thread actor(std::move(task));
+    while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    actor.join();
+    QCoreApplication::processEvents();
+    return result.get();
 }
 
 std::string heardName(const std::multimap<std::string, Heard>& heard, const std::string& key) {
@@ -229,6 +273,14 @@ TEST_F(ScreenReaderTest, TheColourSpaceIsHeardAsChosen) {
         EXPECT_EQ(at->second.columns, 5);
     }
     EXPECT_TRUE(found);
+
+    // Chosen over the bus, as a screen reader's user chooses: the view follows as after a click.
+    ASSERT_TRUE(actOverTheBus("色品坐标", "radio button"));
+    EXPECT_EQ(views::shownSpace(), color::ColourSpace::Chromaticity);
+    EXPECT_EQ(number(PANEL_CHECKBOX_3), 1);
+    EXPECT_EQ(number(PANEL_CHECKBOX_5), 0);
+    EXPECT_EQ(runtime::controlWidget(ui::panelHandle, PANEL_NUMERIC_20)->accessibleName(),
+              "样品 x");
 }
 
 // 报表 > 过程控制 is heard as it reads: what is charted and the figures by their meaning, with the
