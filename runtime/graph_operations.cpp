@@ -148,6 +148,13 @@ int SetPlotLabel(int panel, int control, int plot, const QString& label) {
     return 0;
 }
 
+int SetGraphPictureShown(int panel, int control, bool shown) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph) return -1;
+    graph->setPictureShown(shown);
+    return 0;
+}
+
 int PlotBitmap(int panel, int control, double x, double y, double width, double height,
                const QString& file) {
     ControlState* c = findControl(panel, control);

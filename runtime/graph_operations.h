@@ -45,6 +45,8 @@ int SetGraphPointNames(int panel, int control, std::function<QString(std::size_t
 // The name the legend gives a plot.
 int SetPlotLabel(int panel, int control, int plot, const QString& label);
 
+// The graph's picture shown, or in its place sharp axes through 0, 0 (a zoomed view).
+int SetGraphPictureShown(int panel, int control, bool shown);
 // Draws a picture file into a graph over the rectangle with lower-left corner (x, y). A file
 // that cannot be read leaves the graph without a picture and returns a negative value.
 int PlotBitmap(int panel, int control, double x, double y, double width, double height,

@@ -96,6 +96,11 @@ void GraphWidget::setPicture(const QImage& picture, const QRectF& area) {
     changed();
 }
 
+void GraphWidget::setPictureShown(bool shown) {
+    pictureShown_ = shown;
+    update();
+}
+
 void GraphWidget::clearPicture() {
     picture_ = QImage();
     changed();
@@ -231,9 +236,9 @@ QRect GraphWidget::computePaneArea(const QRect& target, int pane) const {
     const int room = area.height() - kPaneGap * (used - 1);
     const int top = area.top() + room * above / total + panesAbove * kPaneGap;
     // The lowest pane reaches the bottom, so rounding never leaves a gap under it.
-    const int bottom = pane == lowest ? area.bottom()
-                                      : area.top() + room * (above + own) / total +
-                                            panesAbove * kPaneGap - 1;
+    const int bottom = pane == lowest
+                           ? area.bottom()
+                           : area.top() + room * (above + own) / total + panesAbove * kPaneGap - 1;
     return QRect(QPoint(area.left(), top), QPoint(area.right(), bottom));
 }
 
@@ -529,13 +534,22 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
         lowest = at;
         painter.fillRect(area, onPaper ? QColor(Qt::white) : plotBackground_);
         painter.setClipRect(area);
-        if (pane == 0 && !picture_.isNull()) {
+        if (pane == 0 && !picture_.isNull() && pictureShown_) {
             const QPointF topLeft =
                 at.pixelAt({pictureArea_.left(), pictureArea_.top() + pictureArea_.height()});
             const QPointF bottomRight =
                 at.pixelAt({pictureArea_.left() + pictureArea_.width(), pictureArea_.top()});
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(QRectF(topLeft, bottomRight), picture_);
+        } else if (pane == 0 && !pictureShown_) {
+            // The axes through 0, 0, one device pixel wide, on whole pixels.
+            QPen pen(onPaper ? QColor(Qt::black) : kZeroAxesColour, devicePixel(painter));
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            const QPointF zero = at.pixelAt({0, 0});
+            const double x = std::round(zero.x()) + 0.5, y = std::round(zero.y()) + 0.5;
+            painter.drawLine(QPointF(area.left(), y), QPointF(area.right() + 1, y));
+            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom() + 1));
         }
         // Limits under the lines, so a line on its limit stays whole.
         for (const Level& level : levels_) {

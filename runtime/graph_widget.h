@@ -77,6 +77,12 @@ class GraphWidget : public QWidget {
     void setPicture(const QImage& picture, const QRectF& area);
     void clearPicture();
     bool hasPicture() const { return !picture_.isNull(); }
+    // The picture drawn (its own axes with it), or in its place sharp axes through 0, 0: a
+    // picture magnified far beyond its pixels draws its axes blurred and off their place.
+    // Grey on screen, so the black cursor stands out from them.
+    void setPictureShown(bool shown);
+    static constexpr QRgb kZeroAxesColour = 0x606060;
+    bool pictureShown() const { return pictureShown_; }
 
     void setCursorPosition(int cursor, QPointF position);
     void removeCursor(int cursor);
@@ -144,6 +150,7 @@ class GraphWidget : public QWidget {
     QColor plotBackground_{Qt::white};
     QImage picture_;
     QRectF pictureArea_;
+    bool pictureShown_ = true;
     std::map<int, QPointF> cursors_;
     std::map<int, Plot> plots_;
     std::vector<Level> levels_;

@@ -81,11 +81,15 @@ void zoomChromaticityPicture() {
     for (const double half : {5.0, 10.0, 20.0, 50.0}) {
         if (any && farthest * 1.2 <= half) {
             runtime::SetAxisRanges(ui::panelHandle, PANEL_GRAPH, -half, half, -half, half);
+            // Magnified 4 to 40 times the picture's axes would blur and stand off zero (its
+            // centre is not the axes' zero): sharp axes through 0, 0 instead.
+            runtime::SetGraphPictureShown(ui::panelHandle, PANEL_GRAPH, false);
             return;
         }
     }
     // The whole picture, as drawn at start-up (its centre a little off the axes' zero).
     runtime::SetAxisRanges(ui::panelHandle, PANEL_GRAPH, -98.5, 101.5, -99.5, 100.5);
+    runtime::SetGraphPictureShown(ui::panelHandle, PANEL_GRAPH, true);
 }
 
 // One of four boxes is on: the one clicked. The settings record's colorSpace is set to 0 as

@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QTableView>
 #include <QVariant>
+#include <cmath>
 
 #include "color/display_colour.h"
 #include "color/formula.h"
@@ -666,9 +668,26 @@ TEST_F(DetailLayoutTest, TheDetailViewGrowsWithTheWindow) {
         qobject_cast<runtime::GraphWidget*>(runtime::controlWidget(ui::panelHandle, PANEL_GRAPH));
     ASSERT_TRUE(chromaticity);
     EXPECT_EQ(chromaticity->range(), QRectF(-5, -5, 10, 10));
+    // Zoomed, the picture gives way to sharp axes through 0, 0: one pixel wide, in place.
+    EXPECT_FALSE(chromaticity->pictureShown());
+    {
+        const QImage drawn = chromaticity->grab().toImage();
+        const runtime::GraphWidget::Pane& pane = chromaticity->panes(chromaticity->rect())[0];
+        const QPointF zero = pane.pixelAt({0, 0});
+        const int x = static_cast<int>(std::round(zero.x()));
+        const int below = pane.area.bottom() - 3;  // under the cursor's ring, beside no label
+        const auto axisAt = [&](int px, int py) {
+            return (drawn.pixel(px, py) & 0xFFFFFF) == runtime::GraphWidget::kZeroAxesColour;
+        };
+        EXPECT_TRUE(axisAt(x, below)) << "the b* axis at a* = 0";
+        EXPECT_FALSE(axisAt(x - 2, below) || axisAt(x + 2, below)) << "sharp: one pixel";
+    }
     store::Lsample[2].astar = 30;  // one sample far out: the whole picture again
     showSample(3);
     EXPECT_EQ(chromaticity->range(), QRectF(-50, -50, 100, 100));
+    store::Lsample[2].astar = 80;  // beyond ±50: the whole picture with its own axes
+    showSample(3);
+    EXPECT_TRUE(chromaticity->pictureShown());
 
     window->resize(first);
     QApplication::processEvents();
