@@ -79,6 +79,7 @@ int plotShape(int panel, int control, QRectF area, int colour, bool dashed, bool
                      QColor::fromRgb(static_cast<QRgb>(colour)),
                      dashed ? Qt::DashLine : Qt::SolidLine,
                      oval,
+                     {},
                      {}});
     return 0;
 }
@@ -98,6 +99,19 @@ int PlotOval(int panel, int control, double x1, double y1, double x2, double y2,
 }
 
 int PlotOutline(int panel, int control, std::span<const QPointF> points, int colour, bool dashed) {
+    return PlotNamedOutline(panel, control, points, colour, dashed, QString());
+}
+
+int PlotPointer(int panel, int control, QPointF at, QPointF direction, int colour,
+                const QString& label) {
+    GraphWidget* graph = graphOf(panel, control);
+    if (!graph) return -1;
+    graph->addPointer({at, direction, QColor::fromRgb(static_cast<QRgb>(colour)), label});
+    return 0;
+}
+
+int PlotNamedOutline(int panel, int control, std::span<const QPointF> points, int colour,
+                     bool dashed, const QString& name) {
     GraphWidget* graph = graphOf(panel, control);
     if (!graph) return -1;
     QRectF bounds;  // the points' extent (QRectF's union skips rectangles without size)
@@ -113,7 +127,7 @@ int PlotOutline(int panel, int control, std::span<const QPointF> points, int col
     }
     graph->addShape({bounds, QColor::fromRgb(static_cast<QRgb>(colour)),
                      dashed ? Qt::DashLine : Qt::SolidLine, false,
-                     std::vector<QPointF>(points.begin(), points.end())});
+                     std::vector<QPointF>(points.begin(), points.end()), name});
     return 0;
 }
 

@@ -34,6 +34,13 @@ int PlotOval(int panel, int control, double x1, double y1, double x2, double y2,
              bool dashed);
 // A closed outline through points in graph units.
 int PlotOutline(int panel, int control, std::span<const QPointF> points, int colour, bool dashed);
+// The same with a name in the graph's legend of outlines ("99.73 % 椭圆").
+int PlotNamedOutline(int panel, int control, std::span<const QPointF> points, int colour,
+                     bool dashed, const QString& name);
+// A point beyond the axes' ranges: an arrow at `at` on the border pointing along `direction`,
+// with `label` (its value) beside it.
+int PlotPointer(int panel, int control, QPointF at, QPointF direction, int colour,
+                const QString& label);
 // Points as dots of `radius` pixels, or as one ring with a cross each (`marked`).
 int PlotPoints(int panel, int control, std::span<const QPointF> points, int colour, double radius,
                bool marked);

@@ -153,11 +153,17 @@ void GraphWidget::addPoints(PointSet points) {
     changed();
 }
 
+void GraphWidget::addPointer(Pointer pointer) {
+    pointers_.push_back(std::move(pointer));
+    changed();
+}
+
 void GraphWidget::deletePlots() {
     plots_.clear();
     levels_.clear();
     shapes_.clear();
     pointSets_.clear();
+    pointers_.clear();
     changed();
 }
 
@@ -449,6 +455,57 @@ void GraphWidget::drawShapesAndPoints(QPainter& painter, const Pane& pane, bool 
     painter.setBrush(Qt::NoBrush);
 }
 
+void GraphWidget::drawPointers(QPainter& painter, const Pane& pane, const QFont& font,
+                               bool onPaper) const {
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    for (const Pointer& pointer : pointers_) {
+        const QColor colour = onPaper ? paperColour(pointer.colour) : pointer.colour;
+        const QPointF tip = pane.pixelAt(pointer.at);
+        // The direction in pixels (y grows downwards), as a unit vector.
+        QPointF way(pointer.direction.x(), -pointer.direction.y());
+        const double length = std::hypot(way.x(), way.y());
+        if (!(length > 0)) continue;
+        way /= length;
+        const QPointF across(-way.y(), way.x());
+        const QPointF base = tip - 9 * way;
+        painter.setPen(QPen(colour, 2));
+        painter.setBrush(colour);
+        painter.drawLine(base - 6 * way, base);
+        painter.drawPolygon(QPolygonF{tip, base + 4 * across, base - 4 * across});
+        painter.setBrush(Qt::NoBrush);
+        // The value inside the plot, on the side of the centre, kept within the pane.
+        const QSizeF size(metrics.horizontalAdvance(pointer.label) + 4, metrics.height());
+        QPointF corner = base - 8 * way - QPointF(size.width() / 2, size.height() / 2);
+        const QRectF area(pane.area);
+        corner.setX(std::clamp(corner.x(), area.left() + 1, area.right() - size.width()));
+        corner.setY(std::clamp(corner.y(), area.top() + 1, area.bottom() - size.height()));
+        const QRectF box(corner, size);
+        painter.fillRect(box, onPaper ? QColor(Qt::white) : QColor(255, 255, 255, 220));
+        painter.setPen(colour);
+        painter.drawText(box, Qt::AlignCenter, pointer.label);
+    }
+}
+
+void GraphWidget::drawShapeLegend(QPainter& painter, const QRect& area, const QFont& font,
+                                  bool onPaper) const {
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    int y = area.bottom() - 2;
+    for (const Shape& shape : shapes_) {
+        if (shape.label.isEmpty()) continue;
+        const QColor colour = onPaper ? paperColour(shape.colour) : shape.colour;
+        const int width = metrics.horizontalAdvance(shape.label);
+        const QRect box(area.left() + 2, y - metrics.height(), width + 24, metrics.height());
+        painter.fillRect(box, onPaper ? QColor(Qt::white) : QColor(255, 255, 255, 220));
+        painter.setPen(QPen(colour, 1.5, shape.style));
+        painter.drawLine(box.left() + 2, box.center().y(), box.left() + 18, box.center().y());
+        painter.setPen(colour);
+        painter.drawText(box.adjusted(22, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, shape.label);
+        y -= metrics.height();
+    }
+}
+
 // The limits' labels at the left end of their lines, above them (below near the pane's top), on
 // a ground of their own so the lines under them never hide them, and never on each other.
 void GraphWidget::drawLevelLabels(QPainter& painter, const Pane& at, int pane, const QFont& font,
@@ -566,7 +623,11 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
             if (plot.pane != pane) continue;
             drawPlot(painter, at, plot, onPaper ? paperColour(plot.colour) : plot.colour);
         }
-        if (pane == 0) drawShapesAndPoints(painter, at, onPaper);
+        if (pane == 0) {
+            drawShapesAndPoints(painter, at, onPaper);
+            drawShapeLegend(painter, area, font, onPaper);
+            drawPointers(painter, at, font, onPaper);
+        }
         // Cursors: a cross-hair with a ring, visible on the bright and the dark parts of a
         // picture.
         for (const auto& [number, position] : pane == 0 ? cursors_ : std::map<int, QPointF>{}) {

@@ -50,6 +50,15 @@ class GraphWidget : public QWidget {
         Qt::PenStyle style = Qt::SolidLine;
         bool oval = false;
         std::vector<QPointF> outline;  // when not empty, drawn instead of the area
+        QString label;                 // when not empty, named in a legend at the bottom left
+    };
+    // A point beyond the range, drawn at the border as an arrow pointing the way it lies, with
+    // its value beside it.
+    struct Pointer {
+        QPointF at;         // on the border, in graph units
+        QPointF direction;  // the way to the point itself
+        QColor colour;
+        QString label;
     };
     // Single points in graph units, each a dot of `radius` pixels; `marked` draws a ring and a
     // cross instead, for the one point that matters.
@@ -94,6 +103,8 @@ class GraphWidget : public QWidget {
     void addLevel(Level level);
     void addShape(Shape shape);
     void addPoints(PointSet points);
+    void addPointer(Pointer pointer);
+    const std::vector<Pointer>& pointers() const { return pointers_; }
     void deletePlots();  // the levels, shapes and points too
     const std::vector<Shape>& shapes() const { return shapes_; }
     const std::vector<PointSet>& pointSets() const { return pointSets_; }
@@ -140,6 +151,9 @@ class GraphWidget : public QWidget {
     void drawPlot(QPainter& painter, const Pane& pane, const Plot& plot,
                   const QColor& colour) const;
     void drawShapesAndPoints(QPainter& painter, const Pane& pane, bool onPaper) const;
+    void drawPointers(QPainter& painter, const Pane& pane, const QFont& font, bool onPaper) const;
+    void drawShapeLegend(QPainter& painter, const QRect& area, const QFont& font,
+                         bool onPaper) const;
     void drawLevelLabels(QPainter& painter, const Pane& at, int pane, const QFont& font,
                          bool onPaper) const;
     void drawLegend(QPainter& painter, const QRect& area, int pane, bool onPaper) const;
@@ -156,6 +170,7 @@ class GraphWidget : public QWidget {
     std::vector<Level> levels_;
     std::vector<Shape> shapes_;
     std::vector<PointSet> pointSets_;
+    std::vector<Pointer> pointers_;
     std::function<QString(std::size_t)> pointName_;
     std::function<QString(double)> xLabel_;
     int nextPlot_ = 1;

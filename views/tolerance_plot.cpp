@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "color/colour_space.h"
 #include "color/formula.h"
 #include "color/settings_record.h"
 #include "color/tolerance_outline.h"
@@ -100,15 +101,26 @@ void drawTolerancePlot(int current) {
         }
     }
     if (!checked.empty()) PlotPoints(panel, plot, checked, kCheckedColour, 1.5, false);
-    // Where 99.73 % of the checked samples' process falls, as their spread says (dashed).
+    // Where 99.73 % of the checked samples' process falls, as their spread says (dashed), named
+    // in the legend; its shape kept (the plot clips it), left out when none of it is in view.
     std::vector<QPointF> ellipse;
-    for (const process::Pair& p : process::pairEllipse(series))
-        ellipse.push_back(pointWithin(p[0], p[1], half));
-    if (!ellipse.empty()) PlotOutline(panel, plot, ellipse, kEllipseColour, true);
+    bool ellipseInView = false;
+    for (const process::Pair& p : process::pairEllipse(series)) {
+        ellipse.emplace_back(p[0], p[1]);
+        ellipseInView = ellipseInView || (std::abs(p[0]) <= half && std::abs(p[1]) <= half);
+    }
+    if (ellipseInView) PlotNamedOutline(panel, plot, ellipse, kEllipseColour, true, kEllipseName);
     if (shown) {
         const QPointF point = pointWithin(shown->dastar, shown->dbstar, half);
         const int colour = verdictColour(color::totalVerdict(*shown, c));
-        PlotPoints(panel, plot, std::span(&point, 1), colour, 4, true);
+        if (point == QPointF(shown->dastar, shown->dbstar)) {
+            PlotPoints(panel, plot, std::span(&point, 1), colour, 4, true);
+        } else {
+            // Beyond the plot: an arrow at its border the way the sample lies, with its values.
+            PlotPointer(panel, plot, point, QPointF(shown->dastar, shown->dbstar), colour,
+                        QString::fromStdString(color::valueText(shown->dastar, 2) + ", " +
+                                               color::valueText(shown->dbstar, 2)));
+        }
     }
 }
 

@@ -3,14 +3,17 @@
 // da*, db* limits as boxes, the total difference as the chosen formula's outline at the sample's
 // lightness difference and around its standard (a circle for dE*, ellipse-like for CMC, CIE94
 // and CIEDE2000), so a point inside an outline is judged by it. The current sample is a marked
-// point in the colour of its total verdict, the other checked samples small points; from four
-// checked samples on, a dashed purple outline holds 99.73 % of their process (its ellipse of da*,
-// db* for individual points).
+// point in the colour of its total verdict (beyond the plot an arrow at its border with its
+// da*, db*), the other checked samples small points; from four checked samples on, a dashed
+// purple outline holds 99.73 % of their process (its ellipse of da*, db* for individual points),
+// named in the plot's legend.
 #pragma once
 
 #include <QPointF>
 
 namespace views {
+
+inline constexpr const char* kEllipseName = "99.73 % 椭圆";
 
 // Draws the plot anew for sample `current` (0: none) and the samples checked in the tree.
 void drawTolerancePlot(int current);

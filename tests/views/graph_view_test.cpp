@@ -21,6 +21,7 @@
 #include "tests/support/app_fixture.h"
 #include "views/detail_view.h"
 #include "views/graph_view.h"
+#include "views/tolerance_plot.h"
 
 namespace {
 
@@ -447,16 +448,50 @@ TEST_F(GraphViewTest, TolerancePlotAroundTheStandard) {
     menu(MAINBAR_MEDIT_SELECTALL);
     EXPECT_EQ(points(false).size(), 9u) << "every checked sample but the current one";
 
-    // Another sample, even one far outside its limits, keeps the scale: its point stands on the
-    // border in its direction.
+    // Another sample, even one far outside its limits, keeps the scale: an arrow on the border
+    // points its way and says its da*, db*.
     store::Lsample[3].dastar = -3.0;
     store::Lsample[3].dbstar = 0.3;
     showSample(4);
     EXPECT_EQ(plot->range(), range);
-    ASSERT_EQ(points(true).size(), 1u);
-    const QPointF pinned = points(true)[0];
-    EXPECT_NEAR(pinned.x(), range.left() * 0.97, 1e-12);
-    EXPECT_NEAR(pinned.y() / pinned.x(), 0.3 / -3.0, 1e-12);
+    EXPECT_TRUE(points(true).empty()) << "no ring that would read as a point on the border";
+    ASSERT_EQ(plot->pointers().size(), 1u);
+    const runtime::GraphWidget::Pointer& arrow = plot->pointers()[0];
+    EXPECT_NEAR(arrow.at.x(), range.left() * 0.97, 1e-12);
+    EXPECT_NEAR(arrow.at.y() / arrow.at.x(), 0.3 / -3.0, 1e-12);
+    EXPECT_EQ(arrow.direction, QPointF(-3.0, 0.3));
+    EXPECT_EQ(arrow.label, "-3.00, 0.30");
+    EXPECT_EQ(arrow.colour.rgb() & 0xFFFFFF,
+              static_cast<QRgb>(views::verdictColour(color::totalVerdict(store::Lsample[3], c))));
+}
+
+// From four checked samples the 99.73 % ellipse is drawn in its own shape (the plot clips it)
+// and named in the legend; an ellipse wholly outside the plot is not drawn at all.
+TEST_F(GraphViewTest, TheEllipseIsNamedOrLeftOut) {
+    openCopy("ten_samples.col");
+    auto* plot = qobject_cast<runtime::GraphWidget*>(
+        runtime::controlWidget(ui::panelHandle, PANEL_TOLERANCE_PLOT));
+    ASSERT_TRUE(plot);
+    const auto ellipse = [plot]() -> const runtime::GraphWidget::Shape* {
+        for (const auto& shape : plot->shapes()) {
+            if (shape.label == views::kEllipseName) return &shape;
+        }
+        return nullptr;
+    };
+    color::Ctrl.dECast = 0.9;  // a plot of about ±1: the ten samples' ellipse crosses its border
+    menu(MAINBAR_MEDIT_SELECTALL);
+    showSample(1);
+    ASSERT_TRUE(ellipse()) << "ten samples around the standard";
+    const double half = plot->range().width() / 2;
+    double farthest = 0;
+    for (const QPointF& p : ellipse()->outline)
+        farthest = std::max({farthest, std::abs(p.x()), std::abs(p.y())});
+    EXPECT_GT(farthest, half) << "its shape kept beyond the border, not squeezed onto it";
+    // Every sample far off the same way: the ellipse lies wholly outside.
+    for (int k = 0; k < 10; ++k)
+        store::Lsample[k].dastar += 50;
+    showSample(2);
+    EXPECT_FALSE(ellipse());
 }
 
 // With CMC, CIE94 or CIEDE2000 chosen, the outlines are the formula's own at the sample's
