@@ -2,8 +2,9 @@
 // clicks through it, and saves a picture of the main window: for the README and for looking at
 // the layout on a machine without a display (QT_QPA_PLATFORM=offscreen).
 //   screenshot OUTPUT.png [--uir VEXA-cm.uir] [--open PROJECT.col] [--check 2,3] [--show K]
-//              [--check-all] [--table] [--graph] [--history HISTORY.png] [--reading-panel] [--size
-//              1600x1000] [--standard L,a,b] [--formula K] [--space cie|hunter|xy|white]
+//              [--check-all] [--first-start] [--table] [--graph] [--history HISTORY.png]
+//              [--reading-panel] [--size 1600x1000] [--standard L,a,b] [--formula K] [--space
+//              cie|hunter|xy|white]
 //              [--drift N] [--process-control SPC.png] [--quantity K] [--print-process-control
 //              SPC.pdf] [--batch-report BATCH.pdf]
 //   --drift N writes drift.col (N near-white samples with a drift and a step) in the working
@@ -19,6 +20,7 @@
 #include <cstdio>
 
 #include "app/startup.h"
+#include "app/window_state.h"
 #include "commands/history_view.h"
 #include "commands/process_control.h"
 #include "commands/project_commands.h"
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
     }
     runtime::DisplayPanel(ui::panelHandle);
     settle();
+    if (args.contains("--first-start")) {  // the size the program opens at on this screen
+        app::restoreWindowState();
+        settle();
+    }
     if (!option("--size").isEmpty()) {  // the window's content, WxH
         const QStringList size = option("--size").split('x');
         QWidget* window = runtime::panelWindow(ui::panelHandle);
