@@ -508,11 +508,10 @@ void GraphWidget::drawShapeLegend(QPainter& painter, const QRect& area, const QF
 
 // The limits' labels at the left end of their lines, above them (below near the pane's top), on
 // a ground of their own so the lines under them never hide them, and never on each other.
-void GraphWidget::drawLevelLabels(QPainter& painter, const Pane& at, int pane, const QFont& font,
-                                  bool onPaper) const {
+std::vector<QRectF> GraphWidget::levelLabelPlaces(const Pane& at, int pane,
+                                                  const QFont& font) const {
     const QRect& area = at.area;
     const QFontMetricsF metrics(font);
-    painter.setFont(font);
     std::vector<QRectF> placed;
     for (const Level& level : levels_) {
         if (level.pane != pane || level.label.isEmpty()) continue;
@@ -531,6 +530,29 @@ void GraphWidget::drawLevelLabels(QPainter& painter, const Pane& at, int pane, c
             }
         }
         placed.push_back(box);
+    }
+    return placed;
+}
+
+std::vector<QRectF> GraphWidget::levelLabelBoxes(const QRect& target, int pane) const {
+    if (pane < 0 || pane >= kPaneCount) return {};
+    return levelLabelPlaces(panes(target)[static_cast<std::size_t>(pane)], pane, labelFont());
+}
+
+QFont GraphWidget::labelFont() const {
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    return small;
+}
+
+void GraphWidget::drawLevelLabels(QPainter& painter, const Pane& at, int pane, const QFont& font,
+                                  bool onPaper) const {
+    painter.setFont(font);
+    const std::vector<QRectF> boxes = levelLabelPlaces(at, pane, font);
+    std::size_t next = 0;
+    for (const Level& level : levels_) {
+        if (level.pane != pane || level.label.isEmpty()) continue;
+        const QRectF& box = boxes[next++];
         painter.fillRect(box, onPaper ? QColor(Qt::white) : QColor(0x20, 0x20, 0x20, 200));
         painter.setPen(onPaper ? paperColour(level.colour) : level.colour);
         painter.drawText(box, Qt::AlignCenter, level.label);

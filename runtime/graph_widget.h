@@ -131,6 +131,8 @@ class GraphWidget : public QWidget {
     QRect paneArea(const QRect& target, int pane) const;  // empty when the pane is not shown
     QRectF paneRange(int pane) const;
     QPointF pixelOf(const QRect& target, int plot, std::size_t index) const;
+    // Where the limits' labels of a pane stand, in the order of their levels.
+    std::vector<QRectF> levelLabelBoxes(const QRect& target, int pane) const;
     // The plotted point nearest to `position` within a few pixels, and the text a hover shows.
     Hit pointAt(const QRect& target, QPointF position) const;
     QString pointText(Hit hit) const;
@@ -151,6 +153,8 @@ class GraphWidget : public QWidget {
     void drawPlot(QPainter& painter, const Pane& pane, const Plot& plot,
                   const QColor& colour) const;
     void drawShapesAndPoints(QPainter& painter, const Pane& pane, bool onPaper) const;
+    std::vector<QRectF> levelLabelPlaces(const Pane& at, int pane, const QFont& font) const;
+    QFont labelFont() const;
     void drawPointers(QPainter& painter, const Pane& pane, const QFont& font, bool onPaper) const;
     void drawShapeLegend(QPainter& painter, const QRect& area, const QFont& font,
                          bool onPaper) const;

@@ -266,6 +266,13 @@ TEST_F(GraphViewTest, LimitsOfTheShownDifferences) {
         std::vector<std::tuple<double, Qt::PenStyle, QString>> expected = c.levels;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(drawn, expected);
+        // However close the limits, no label lies on another.
+        const std::vector<QRectF> labels = graphWidget()->levelLabelBoxes(graphWidget()->rect(), 3);
+        EXPECT_EQ(labels.size(), c.levels.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
+        }
     }
     // The limits stay in view even when every difference lies well inside them.
     EXPECT_GE(graphWidget()->paneRange(3).bottom(), 0.5);
