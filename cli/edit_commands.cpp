@@ -33,6 +33,8 @@ namespace {
 std::optional<color::CtrlRecord> judgementOf(const std::string& path) {
     const auto side = store::loadProjectStandard(path);
     if (!side || !side->hasLab) return std::nullopt;
+    // What the project was judged with at its save, where the side file keeps it.
+    if (auto judged = color::judgedAsKept(*settingsFrom(std::nullopt, true), *side)) return judged;
     const auto standard = history::findStandard(QDir::currentPath(),
                                                 QString::fromStdString(side->name), side->version);
     if (!standard) return std::nullopt;

@@ -243,7 +243,8 @@ std::optional<color::NamedStandard> projectStandard(const Arguments& args,
                                                     const std::string& project) {
     if (args.value("--standard")) return namedStandard(args);
     const auto kept = store::loadProjectStandard(project);
-    if (!kept) return std::nullopt;
+    // Settings changed from the standard's in the window are no longer the standard.
+    if (!kept || kept->modified) return std::nullopt;
     auto s = history::findStandard(here(), QString::fromStdString(kept->name), kept->version);
     if (!s) return std::nullopt;
     return std::move(*s);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "color/limits.h"
+#include "color/settings_file.h"
 #include "color/statistics.h"
 #include "store/csv_field.h"
 #include "store/number_text.h"
@@ -83,7 +84,55 @@ NamedStandard standardFromSettings(const CtrlRecord& c, std::string name) {
 }
 
 store::ProjectStandard sideFileRecordOf(const NamedStandard& standard) {
-    return {standard.name, standard.version, true, standard.lab.L, standard.lab.a, standard.lab.b};
+    store::ProjectStandard record;
+    record.name = standard.name;
+    record.version = standard.version;
+    record.hasLab = true;
+    record.L = standard.lab.L, record.a = standard.lab.a, record.b = standard.lab.b;
+    return record;
+}
+
+store::ProjectStandard sideFileRecordOf(const NamedStandard& standard, const CtrlRecord& ctrl) {
+    store::ProjectStandard record = sideFileRecordOf(standard);
+    record.settingsLine = formatSettingsLine(ctrl);
+    while (!record.settingsLine.empty() &&
+           (record.settingsLine.back() == '\n' || record.settingsLine.back() == '\r'))
+        record.settingsLine.pop_back();
+    record.whitenessPass = ctrl.whitenessPass, record.whitenessCast = ctrl.whitenessCast;
+    record.modified = !judgesAsStandard(ctrl, standard);
+    return record;
+}
+
+std::optional<CtrlRecord> judgedAsKept(const CtrlRecord& ctrl, const store::ProjectStandard& kept) {
+    if (kept.settingsLine.empty()) return std::nullopt;
+    CtrlRecord read{};
+    if (readSettingsText(kept.settingsLine, read) != kSettingsValueCount) return std::nullopt;
+    NamedStandard judging = standardFromSettings(read, kept.name);
+    judging.whitenessPass = kept.whitenessPass, judging.whitenessCast = kept.whitenessCast;
+    return judgedBy(ctrl, judging);
+}
+
+bool judgesAsStandard(const CtrlRecord& ctrl, const NamedStandard& standard) {
+    // vexa60.ini keeps six decimals: a value read back from it is the same value.
+    const auto same = [](double one, double other) { return std::abs(one - other) < 5e-7; };
+    const NamedStandard in = standardFromSettings(ctrl, standard.name);
+    const double pairs[][2] = {{in.lab.L, standard.lab.L},
+                               {in.lab.a, standard.lab.a},
+                               {in.lab.b, standard.lab.b},
+                               {in.dEPass, standard.dEPass},
+                               {in.dECast, standard.dECast},
+                               {in.dLTol, standard.dLTol},
+                               {in.dLCast, standard.dLCast},
+                               {in.daTol, standard.daTol},
+                               {in.daCast, standard.daCast},
+                               {in.dbTol, standard.dbTol},
+                               {in.dbCast, standard.dbCast},
+                               {in.whitenessPass, standard.whitenessPass},
+                               {in.whitenessCast, standard.whitenessCast}};
+    for (const auto& pair : pairs) {
+        if (!same(pair[0], pair[1])) return false;
+    }
+    return in.formula == standard.formula;
 }
 
 std::optional<NamedStandard> standardOfSideFileRecord(const store::ProjectStandard& record) {

@@ -43,6 +43,18 @@ NamedStandard standardFromSettings(const CtrlRecord& ctrl, std::string name);
 store::ProjectStandard sideFileRecordOf(const NamedStandard& standard);
 std::optional<NamedStandard> standardOfSideFileRecord(const store::ProjectStandard& record);
 
+// The side-file record of a project judged with `ctrl` against `standard` (or its settings
+// changed from it): the record above, what `ctrl` judges with, and whether that is no longer the
+// standard's own.
+store::ProjectStandard sideFileRecordOf(const NamedStandard& standard, const CtrlRecord& ctrl);
+// `ctrl` judging as a side file says its project was judged (its standard box, limits, formula
+// and whiteness limits); nothing for a record that keeps no settings (an older side file) or
+// keeps a line that cannot be read.
+std::optional<CtrlRecord> judgedAsKept(const CtrlRecord& ctrl, const store::ProjectStandard& kept);
+// Whether `ctrl` judges as `standard` does: its L*a*b* in the standard box, its limits, formula
+// and whiteness limits, each as vexa60.ini keeps it (to six decimals).
+bool judgesAsStandard(const CtrlRecord& ctrl, const NamedStandard& standard);
+
 // How texts name a version: "漂白棉 A-12 (第 2 版)".
 std::string standardVersionName(const NamedStandard& standard);
 // The name of `standard` for a sample judged against it (its standard reads the same to two

@@ -31,6 +31,8 @@ namespace {
 
 constexpr const char* kTitle = "标准库";
 constexpr const char* kNone = "（无）";
+constexpr const char* kModified = "（已修改）";
+bool modifiedShown = false;  // the choice says "（已修改）"
 
 QString here() {
     return QDir::currentPath();
@@ -87,7 +89,6 @@ void fillChoice(bool sync) {
     QComboBox* box = choice();
     if (!box) return;
     const auto standards = history::libraryStandards(here(), sync);
-    const QString shown = box->currentText();
     box->clear();
     box->addItem(kNone);
     for (const color::NamedStandard& s : standards.value_or(std::vector<color::NamedStandard>{}))
@@ -98,11 +99,10 @@ void fillChoice(bool sync) {
     box->completer()->setFilterMode(Qt::MatchContains);
     box->completer()->setCompletionMode(QCompleter::PopupCompletion);
     if (sync) {
-        showChosen(shown == kNone ? QString() : shown);
+        showStandardChoiceState();
         return;
     }
-    const color::NamedStandard* current = views::projectStandard();
-    showChosen(current ? QString::fromStdString(current->name) : QString());
+    showStandardChoiceState();
     if (!box->property("syncWhenReached").toBool()) {
         box->setProperty("syncWhenReached", true);
         box->installEventFilter(new SyncWhenReached(box));
@@ -115,39 +115,80 @@ void fillStandardChoice() {
     fillChoice(false);
 }
 
+void showStandardChoiceState() {
+    QComboBox* box = choice();
+    if (!box) return;
+    const color::NamedStandard* chosen = views::projectStandardChosen();
+    showChosen(chosen ? QString::fromStdString(chosen->name) : QString());
+    modifiedShown = chosen && views::projectStandardModified();
+    if (modifiedShown) {
+        box->setEditText(QString::fromStdString(chosen->name) + kModified);
+        box->setToolTip(QString("值或限值已不是 %1 的：编辑 > 存入标准库… 可存为新版本；"
+                                "再选一次这个标准即恢复它的值和限值")
+                            .arg(nameOf(*chosen)));
+    } else {
+        box->setToolTip(QString());
+    }
+}
+
+void settingsChanged() {
+    const bool before = modifiedShown;
+    showStandardChoiceState();
+    if (!before && modifiedShown) {
+        runtime::ShowStatusMessage(
+            ui::panelHandle,
+            QString("已不是标准 %1 的值和限值：编辑 > 存入标准库… 可存为新版本")
+                .arg(nameOf(*views::projectStandardChosen())),
+            10000);
+    }
+}
+
 void adoptProjectStandard(const std::string& projectPath) {
     const auto kept = store::loadProjectStandard(projectPath);
     if (!kept) {
         views::setProjectStandard(std::nullopt);
-        showChosen({});
+        showStandardChoiceState();
         return;
     }
     const QString name = QString::fromStdString(kept->name);
     const auto standard = history::findStandard(here(), name, kept->version);
-    if (!standard) {
-        // Not in this workstation's library: still named where its samples were judged by it.
-        views::setProjectStandard(color::standardOfSideFileRecord(*kept));
-        runtime::ShowStatusMessage(ui::panelHandle,
-                                   QString("本工程按标准“%1”第 %2 版判定，标准库中没有这一版")
-                                       .arg(name)
-                                       .arg(kept->version),
-                                   10000);
-        return;
+    // What the project was judged with when saved, where its side file keeps it: the verdicts
+    // read as they were, even where they are no longer the version's own.
+    const auto judged = color::judgedAsKept(color::Ctrl, *kept);
+    std::optional<color::NamedStandard> chosen;
+    if (standard) {
+        chosen = *standard;
+    } else if (judged && !kept->modified) {
+        chosen = color::standardFromSettings(*judged, kept->name);  // the version as it judged
+        chosen->version = kept->version;
+    } else {
+        chosen = color::standardOfSideFileRecord(*kept);
     }
-    judgeBy(*standard);
-    views::setProjectStandard(*standard);
+    if (judged) {
+        color::Ctrl = *judged;
+    } else if (standard) {
+        color::Ctrl = color::judgedBy(color::Ctrl, *standard);
+    }
+    showSettings();
+    WriteCtrl();
+    color::saveWhitenessTolerance(store::kProgramSettingsFileName, color::Ctrl);
+    views::setProjectStandard(chosen);
     fillStandardChoice();
-    const auto newest = history::findStandard(here(), name, 0);
-    QString said = QString("本工程按标准 %1 判定").arg(nameOf(*standard));
-    if (newest && newest->version > standard->version)
+    QString said = QString("本工程按标准 %1 判定").arg(nameOf(*chosen));
+    if (views::projectStandardModified()) said += "（其值或限值已修改）";
+    if (!standard) {
+        said += "；标准库中没有这一版";
+    } else if (const auto newest = history::findStandard(here(), name, 0);
+               newest && newest->version > standard->version) {
         said += QString("；标准库中已有第 %1 版").arg(newest->version);
+    }
     runtime::ShowStatusMessage(ui::panelHandle, said, 10000);
 }
 
 bool keepProjectStandard(const std::string& projectPath) {
-    const color::NamedStandard* named = views::projectStandard();
+    const color::NamedStandard* chosen = views::projectStandardChosen();
     std::optional<store::ProjectStandard> kept;
-    if (named) kept = color::sideFileRecordOf(*named);
+    if (chosen) kept = color::sideFileRecordOf(*chosen, color::Ctrl);
     return store::saveProjectStandard(projectPath, kept);
 }
 
@@ -183,8 +224,33 @@ int chooseLibraryStandard(int, int, int event, void*, int, int) {
         store::Edit = 1;
     }
     views::refreshViews(views::TableChange::Values);
+    showStandardChoiceState();
     return 0;
 }
+
+namespace {
+
+// The settings in force kept as the next version of `chosen`; the open project is judged
+// against that version from now on (its side file says so at the next save).
+void keepNewVersion(const color::NamedStandard& chosen) {
+    history::StandardsSync sync;
+    const auto kept =
+        history::keepStandard(here(), color::standardFromSettings(color::Ctrl, chosen.name),
+                              history::StandardChange::NewVersion, &sync);
+    if (!kept) {
+        runtime::MessagePopup(kTitle, "未存入：" + kept.message());
+        return;
+    }
+    views::setProjectStandard(*kept);
+    if (store::Lsample && store::AllSample > 0) store::Edit = 1;
+    fillStandardChoice();
+    runtime::MessagePopup(kTitle, "已存为 " + nameOf(*kept) +
+                                      (sync.reached ? QString()
+                                                    : QString("（实验室数据库未连上，已存在本机，"
+                                                              "连上后发送）")));
+}
+
+}  // namespace
 
 void SaveToLibrary(int, int, void*, int) {
     const color::CtrlRecord& c = color::Ctrl;
@@ -201,6 +267,27 @@ void SaveToLibrary(int, int, void*, int) {
                                        {c.standardL, c.standardA, c.standardB})),
                                    QString::fromStdString(color::limitsSentence(c, formula)),
                                    QString::fromStdString(formula));
+    // Changed from the library standard chosen: kept as its next version (the project judged
+    // against it from now on), or as a new standard of its own name.
+    if (const color::NamedStandard* chosen = views::projectStandardChosen();
+        chosen && views::projectStandardModified() &&
+        history::findStandard(here(), QString::fromStdString(chosen->name), 0)) {
+        const QString what = QString("%1\n%2\n判定公式 %3")
+                                 .arg(QString::fromStdString(color::standardText(
+                                          {c.standardL, c.standardA, c.standardB})),
+                                      QString::fromStdString(color::limitsSentence(c, formula)),
+                                      QString::fromStdString(formula));
+        const int answer = runtime::ChoicePopup(
+            kTitle,
+            QString("值或限值已不是 %1 的：\n%2\n存为“%3”的新版本，还是另存为新标准？")
+                .arg(nameOf(*chosen), what, QString::fromStdString(chosen->name)),
+            {"存为新版本(&V)", "另存为新标准(&N)…", "取消"}, 2);
+        if (answer != 0 && answer != 1) return;
+        if (answer == 0) {
+            keepNewVersion(*chosen);
+            return;
+        }
+    }
     std::string reply;
     if (runtime::PromptPopup(kTitle, keeps, reply, 120) != 0) return;
     const QString utf8Name = text::fromGbk(reply).trimmed();

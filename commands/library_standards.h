@@ -14,8 +14,15 @@ void fillStandardChoice();
 // After a project opened: the standard its side file names, chosen again (its limits and
 // formula in force), and the status line says so, and whether the library has a newer version.
 void adoptProjectStandard(const std::string& projectPath);
-// Before a project is saved: its side file says the standard it is judged against now.
+// Before a project is saved: its side file says the standard it is judged against now, and the
+// settings it is judged with (marked changed where they are no longer the standard's).
 bool keepProjectStandard(const std::string& projectPath);
+
+// The choice shows the standard chosen, "漂白棉 A-12（已修改）" while the settings in force are
+// no longer that version's; after any change of the standard box, the limits or the formula
+// (the status line says so once, when it first changes).
+void showStandardChoiceState();
+void settingsChanged();
 
 // After a reading opened as a project (judged as the meter judged it): where the library has
 // standards, offers to judge it against one instead; yes opens the choice to pick it.

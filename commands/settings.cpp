@@ -92,11 +92,11 @@ void ReadCtrl() {
     if (state == color::SettingsFileState::Unreadable ||
         state == color::SettingsFileState::Invalid) {
         // Stated as the batch report states the limits it judged by.
-        runtime::MessagePopup(
-            "设置", QString("设置文件 %1 无法读取，改用默认的判定基准：%2")
-                        .arg(color::kSettingsFileName,
-                             QString::fromStdString(color::limitsSentence(
-                                 Ctrl, color::formulaName(color::formulaChoice(Ctrl))))));
+        runtime::MessagePopup("设置",
+                              QString("设置文件 %1 无法读取，改用默认的判定基准：%2")
+                                  .arg(color::kSettingsFileName,
+                                       QString::fromStdString(color::limitsSentence(
+                                           Ctrl, color::formulaName(color::formulaChoice(Ctrl))))));
     }
     for (const SettingsField& field : kFields) {
         runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
@@ -172,6 +172,7 @@ int ctrolde(int, int control, int event, void*, int, int) {
     }
     WriteCtrl();
     views::refreshViews(views::TableChange::Values);  // the shown sample judged anew at once
+    settingsChanged();                                // a library standard's own, or changed
     return 0;
 }
 
@@ -184,6 +185,7 @@ int chooseFormula(int panel, int control, int event, void*, int, int) {
     showFormula();
     WriteCtrl();
     views::refreshViews(views::TableChange::Values);  // every verdict by the new formula
+    settingsChanged();
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "commands/standard_commands.h"
 
+#include "commands/library_standards.h"
+
 #include <QStringList>
 
 #include "color/formula.h"
@@ -67,6 +69,7 @@ void SetStd(int, int, void*, int) {
     // next start like the tolerances.
     store::Edit = 1;
     WriteCtrl();
+    showStandardChoiceState();
 }
 
 int RECACLE(int panel, int, int event, void*, int, int) {
@@ -74,17 +77,13 @@ int RECACLE(int panel, int, int event, void*, int, int) {
     runtime::GetCtrlVal(panel, PANEL_NUMERIC_7, color::Ctrl.standardL);
     runtime::GetCtrlVal(panel, PANEL_NUMERIC_8, color::Ctrl.standardA);
     runtime::GetCtrlVal(panel, PANEL_NUMERIC_9, color::Ctrl.standardB);
-    // Typed values: the project is judged against a standard of no name, unless they are still
-    // the library standard's.
-    if (const color::NamedStandard* named = views::projectStandard();
-        named && !color::sameStandard(named->lab, {color::Ctrl.standardL, color::Ctrl.standardA,
-                                                   color::Ctrl.standardB})) {
-        views::setProjectStandard(std::nullopt);
-    }
+    // Typed values other than the library standard's: the choice says it was changed from it,
+    // and no text names it for these samples (views::projectStandard).
     if (store::Lsample) recalculateAll();
     views::refreshViews(views::TableChange::Values);
     store::Edit = 1;
     WriteCtrl();
+    settingsChanged();
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "commands/whiteness_tolerance.h"
 
+#include "commands/library_standards.h"
+
 #include <cmath>
 #include <string>
 
@@ -70,6 +72,7 @@ void WhitenessTolerance(int, int, void*, int) {
     }
     ctrl = changed;
     views::refreshViews(views::TableChange::Values);  // every verdict with the new limits
+    settingsChanged();
 }
 
 }  // namespace commands

@@ -35,8 +35,10 @@ std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& re
     entry.project = QFileInfo(text::fromPath(path)).absoluteFilePath();
     entry.history = location ? location->describe() : QString("");  // never NULL
     std::string settings = color::judgingSettingsText(recording.ctrl);
-    // The library standard the project was judged against, as its side file says.
-    if (const auto named = store::loadProjectStandard(path); named && named->hasLab)
+    // The library standard the project was judged against, as its side file says; none when
+    // its values or limits were changed from the standard's in the window.
+    if (const auto named = store::loadProjectStandard(path);
+        named && named->hasLab && !named->modified)
         settings += store::projectStandardText(*named);
     entry.settings = QByteArray::fromStdString(settings);
     entry.capture = recording.capture;

@@ -38,6 +38,13 @@ std::string projectStandardText(const ProjectStandard& standard) {
         appendShortest(text, standard.b);
         text += "\r\n";
     }
+    if (!standard.settingsLine.empty()) text += "settings=" + standard.settingsLine + "\r\n";
+    for (const auto& [key, limit] : {std::pair{"whiteness-pass", standard.whitenessPass},
+                                     std::pair{"whiteness-cast", standard.whitenessCast}}) {
+        if (const std::string value = positiveNumberText(limit, 2); !value.empty())
+            text += std::string(key) + "=" + value + "\r\n";
+    }
+    if (standard.modified) text += "modified=1\r\n";
     return text;
 }
 
@@ -48,7 +55,9 @@ std::optional<ProjectStandard> projectStandardIn(std::string_view text) {
     std::size_t end = 0;
     const int number = scanInteger(*version, 0, &end);
     if (end != version->size() || number < 1) return std::nullopt;
-    ProjectStandard standard{*name, number};
+    ProjectStandard standard;
+    standard.name = *name;
+    standard.version = number;
     if (const auto lab = settingIn(text, "lab")) {
         std::size_t at = 0;
         double values[3];
@@ -63,6 +72,12 @@ std::optional<ProjectStandard> projectStandardIn(std::string_view text) {
             standard.L = values[0], standard.a = values[1], standard.b = values[2];
         }
     }
+    // A settings line holds no line end and no more than a line's worth of numbers.
+    if (const auto line = settingIn(text, "settings"); line && line->size() < 400)
+        standard.settingsLine = *line;
+    standard.whitenessPass = positiveNumberIn(settingIn(text, "whiteness-pass"));
+    standard.whitenessCast = positiveNumberIn(settingIn(text, "whiteness-cast"));
+    standard.modified = settingIn(text, "modified") == std::optional<std::string>("1");
     return standard;
 }
 

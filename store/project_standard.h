@@ -16,6 +16,14 @@ struct ProjectStandard {
     // and the reports can tell which samples were judged against it without the library.
     bool hasLab = false;
     double L = 0, a = 0, b = 0;
+    // What the project was judged with at its save ("settings=" the settings line in vexa60.ini's
+    // form, "whiteness-pass=", "whiteness-cast="), so it opens judged as it was saved; empty in
+    // a side file written before they were kept.
+    std::string settingsLine;
+    double whitenessPass = 0, whitenessCast = 0;
+    // "modified=1": those settings are the standard's changed in the window, no longer its own;
+    // a text that names the standard of these samples does not name it.
+    bool modified = false;
     bool operator==(const ProjectStandard&) const = default;
 };
 

@@ -91,8 +91,16 @@ void refreshViews(TableChange change) {
     }
 }
 
-const color::NamedStandard* projectStandard() {
+const color::NamedStandard* projectStandardChosen() {
     return namedStandard ? &*namedStandard : nullptr;
+}
+
+bool projectStandardModified() {
+    return namedStandard && !color::judgesAsStandard(document().settings(), *namedStandard);
+}
+
+const color::NamedStandard* projectStandard() {
+    return namedStandard && !projectStandardModified() ? &*namedStandard : nullptr;
 }
 
 void setProjectStandard(std::optional<color::NamedStandard> standard) {

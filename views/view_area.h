@@ -41,8 +41,13 @@ void startWithSpace(color::ColourSpace space);
 inline constexpr const char* kSpaceSetting = "colour-space";
 
 // The library standard the open project is judged against (its side file, or the one chosen
-// from the library since); null for a standard of no name.
+// from the library since), while the settings in force are that version's own; null for a
+// standard of no name, or for one whose values or limits were changed in the window since: a
+// text names a library standard only where it is true of what it prints.
 const color::NamedStandard* projectStandard();
+// The version chosen, changed or not; and whether the settings in force are no longer its own.
+const color::NamedStandard* projectStandardChosen();
+bool projectStandardModified();
 void setProjectStandard(std::optional<color::NamedStandard> standard);
 
 // 1-based index of the sample last chosen from the tree; 0 for none. Kept within the table.

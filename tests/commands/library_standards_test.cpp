@@ -8,6 +8,7 @@
 
 #include "color/named_standard.h"
 #include "history/standards_library.h"
+#include "runtime/numeric_field.h"
 #include "store/project_standard.h"
 #include "tests/support/app_fixture.h"
 
@@ -94,12 +95,107 @@ TEST_F(LibraryStandardsTest, AChosenStandardJudgesTheProjectAndIsChosenAgainOnOp
         << runtime::statusMessage(ui::panelHandle).toStdString();
     EXPECT_TRUE(text(PANEL_JUDGED_STANDARD).contains("纸 B-7 (第 1 版)"));
 
-    // Typed values judge against a standard of no name: the side file goes with the next save.
+    // Typed values judge against values that are no longer the standard's: nothing names it for
+    // these samples, the choice says it was changed, the side file keeps what judged them.
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_7, 90.0);
     clickButton(PANEL_COMMANDBUTTON);
     EXPECT_FALSE(text(PANEL_JUDGED_STANDARD).contains("纸 B-7"));
+    EXPECT_EQ(choice()->currentText(), "纸 B-7（已修改）");
     menu(MAINBAR_MENU1_SAVE);
-    EXPECT_FALSE(store::loadProjectStandard(project));
+    const auto changed = store::loadProjectStandard(project);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed->modified);
+}
+
+// A project remembers the limits and formula it was judged with: reopened, it is judged as it was
+// saved, not by the version's limits; the choice says "（已修改）" until the change is kept as a
+// new version (存入标准库… offers it) or the standard is chosen again; reports name the
+// standard only while what they print is the version's own.
+TEST_F(LibraryStandardsTest, ChangedLimitsStayWithTheProjectAndAreMarkedUntilKept) {
+    color::NamedStandard a12;
+    a12.name = "漂白棉 A-12";
+    a12.lab = {93.1, -0.8, 0.3};
+    a12.dEPass = 0.5, a12.dECast = 1.0;
+    a12.dLTol = a12.daTol = a12.dbTol = 0.2;
+    a12.dLCast = a12.daCast = a12.dbCast = 0.4;
+    ASSERT_TRUE(history::keepStandard(folder(), a12, history::StandardChange::New));
+    TearDown();
+    SetUp();
+    const std::string project = openCopy("ten_samples.col");
+    dialogs.confirmAnswers = {true};
+    choose("漂白棉 A-12");
+    EXPECT_EQ(choice()->currentText(), "漂白棉 A-12");
+
+    // The operator widens the pass limit in the window.
+    const auto typePass = [](const char* value) {
+        auto* pass = qobject_cast<runtime::NumericField*>(
+            runtime::controlWidget(ui::panelHandle, PANEL_NUMERIC_25));
+        ASSERT_TRUE(pass);
+        pass->setFocus();
+        pass->selectAll();
+        QTest::keyClicks(pass, value);
+        QTest::keyClick(pass, Qt::Key_Return);
+    };
+    typePass("0.70");
+    ASSERT_EQ(color::Ctrl.dEPass, 0.7);
+    EXPECT_EQ(choice()->currentText(), "漂白棉 A-12（已修改）");
+    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("存入标准库"));
+    showSample(1);
+    EXPECT_FALSE(text(PANEL_JUDGED_STANDARD).contains("漂白棉 A-12"))
+        << "its limits are printed beside it no more";
+    for (const int item : {MAINBAR_REPORT_PRINT, MAINBAR_REPORT_BATCH}) {
+        const QString pdf = QString::fromStdString(dir.file("changed.pdf"));
+        QFile::remove(pdf);
+        dialogs.printAnswers = {pdf};
+        menu(item);
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        text.waitForFinished(20000);
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(printed.contains("0.70")) << item;
+        EXPECT_FALSE(printed.contains("漂白棉 A-12")) << item << " names it beside other limits";
+    }
+    const QString verdicts = [&] {
+        QString all;
+        for (int k = 1; k <= 10; ++k) {
+            showSample(k);
+            all += text(PANEL_TEXTMSG_11) + " ";
+        }
+        return all;
+    }();
+    menu(MAINBAR_MENU1_SAVE);
+
+    // Reopened: judged with 0.70 as saved, the choice still marked.
+    TearDown();
+    SetUp();
+    open(project);
+    EXPECT_EQ(color::Ctrl.dEPass, 0.7) << "not the version's 0.50";
+    EXPECT_EQ(choice()->currentText(), "漂白棉 A-12（已修改）");
+    QString again;
+    for (int k = 1; k <= 10; ++k) {
+        showSample(k);
+        again += text(PANEL_TEXTMSG_11) + " ";
+    }
+    EXPECT_EQ(again, verdicts) << "the verdicts as they were saved";
+
+    // 存入标准库… offers the change as version 2; the project is judged against it.
+    dialogs.choiceAnswers = {"存为新版本(&V)"};
+    menu(MAINBAR_MEDIT_SAVESTANDARD);
+    const auto second = history::findStandard(folder(), "漂白棉 A-12", 0);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->version, 2);
+    EXPECT_EQ(second->dEPass, 0.7);
+    EXPECT_EQ(choice()->currentText(), "漂白棉 A-12");
+    showSample(1);
+    EXPECT_TRUE(text(PANEL_JUDGED_STANDARD).contains("漂白棉 A-12 (第 2 版)"));
+
+    // A change, then the standard chosen again: its own limits back, the mark gone.
+    typePass("0.90");
+    EXPECT_EQ(choice()->currentText(), "漂白棉 A-12（已修改）");
+    dialogs.confirmAnswers = {true};
+    choose("漂白棉 A-12");
+    EXPECT_EQ(color::Ctrl.dEPass, 0.7);
+    EXPECT_EQ(choice()->currentText(), "漂白棉 A-12");
 }
 
 TEST_F(LibraryStandardsTest, TheStandardInForceIsKeptAsANewOne) {

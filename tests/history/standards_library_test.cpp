@@ -11,6 +11,7 @@
 
 #include "history/history_database.h"
 #include "history/standards_library.h"
+#include "store/project_standard.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -208,6 +209,43 @@ TEST(NamedStandards, JudgesByItsOwnLimitsAndFormula) {
     EXPECT_EQ(color::formulaChoice(judging).formula, color::Formula::Cmc);
     EXPECT_EQ(judging.colorSpace, 1) << "what the standard does not hold stays";
     EXPECT_TRUE(color::standardFromSettings(judging, "A").sameContent(s));
+}
+
+// A project's side file keeps what judged it: read back, it judges as it was saved, and says
+// whether that was the standard's own or changed from it; an older file keeps none of it.
+TEST(NamedStandards, TheSideFileKeepsWhatJudgedTheProject) {
+    color::NamedStandard s = standard("漂白棉 A-12", 93.1);
+    s.version = 2;
+    color::CtrlRecord ctrl = color::judgedBy(color::CtrlRecord{}, s);
+    ctrl.whitenessPass = 1.5, ctrl.whitenessCast = 3;
+    const struct {
+        const char* what;
+        double pass;
+        bool modified;
+    } cases[] = {{"the version's own (but whiteness)", 0.5, true},
+                 {"a limit widened in the window", 0.7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        color::CtrlRecord judging = ctrl;
+        judging.dEPass = c.pass;
+        const store::ProjectStandard record = color::sideFileRecordOf(s, judging);
+        EXPECT_EQ(record.modified, c.modified);
+        const auto read = store::projectStandardIn(store::projectStandardText(record));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, record) << store::projectStandardText(record);
+        const auto back = color::judgedAsKept(color::CtrlRecord{}, *read);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->dEPass, c.pass);
+        EXPECT_EQ(back->whitenessCast, 3);
+        EXPECT_EQ(color::formulaChoice(*back), s.formula);
+        EXPECT_EQ(back->standardL, 93.1);
+    }
+    EXPECT_FALSE(color::sideFileRecordOf(s, color::judgedBy(color::CtrlRecord{}, s)).modified);
+    // Written before the settings were kept: a name and version alone, nothing to judge with.
+    const auto older = store::projectStandardIn("standard=漂白棉 A-12\r\nversion=2\r\n");
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(color::judgedAsKept(color::CtrlRecord{}, *older));
+    EXPECT_FALSE(older->modified);
 }
 
 }  // namespace
