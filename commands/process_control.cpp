@@ -1,8 +1,10 @@
 #include "commands/process_control.h"
 
+#include <QCompleter>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "report/process_control_report.h"
 #include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
+#include "runtime/graph_operations.h"
 #include "runtime/graph_widget.h"
 #include "runtime/long_action.h"
 #include "runtime/printing.h"
@@ -52,6 +55,7 @@ struct Charted {
     std::string project;                   // the open project they belong to
     std::vector<history::SeriesRow> rows;  // or the history's row
     QString description;                   // the source in words
+    QString nothingCharted;                // why nothing is charted, where nothing is
     color::CtrlRecord ctrl{};
     process::Analysis analysis;
 };
@@ -98,6 +102,34 @@ std::unique_ptr<Charted> projectSeries() {
     return c;
 }
 
+// Why rows of the history chart nothing: none found, one alone (limits need two), or rows judged
+// against more than one standard with none chosen (one chart holds one standard's samples).
+QString emptyHistoryReason(const Charted& c, const QString& standard, const QString& from,
+                           const QString& to) {
+    if (c.rows.empty()) {
+        return standard.isEmpty() ? QString("历史记录中 %1 至 %2 没有记录").arg(from, to)
+                                  : QString("历史记录中 %1 至 %2 没有按标准“%3”判定的记录")
+                                        .arg(from, to, standard);
+    }
+    if (standard.isEmpty()) {
+        QStringList standards;
+        for (const history::SeriesRow& row : c.rows) {
+            const QString name =
+                row.standard.isEmpty() ? QString("（无名称的标准）") : row.standard;
+            if (!standards.contains(name)) standards << name;
+            if (standards.size() > 3) break;
+        }
+        if (standards.size() > 1) {
+            return QString(
+                       "这些记录按不同的标准判定（%1%"
+                       "2）：一张控制图只画一个标准的样品，请在“标准”中选一个")
+                .arg(standards.mid(0, 3).join("、"), standards.size() > 3 ? "…" : "");
+        }
+    }
+    if (c.rows.size() < 2) return "只有 1 条记录：控制限至少要从 2 个点算出";
+    return {};
+}
+
 // The history's rows of the standard named (any, when none is) between the dates, by date; the
 // standard's own tolerances where the library has it. Nothing (said) when they cannot be read.
 std::unique_ptr<Charted> historySeries() {
@@ -135,11 +167,13 @@ std::unique_ptr<Charted> historySeries() {
     usecases::NamedSeries named = usecases::seriesOfHistory(c->rows, c->ctrl);
     c->series = std::move(named.series);
     c->names = std::move(named.names);
-    c->description = QString("历史记录   标准 %1   %2 至 %3   %4 条")
-                         .arg(filter.standard.isEmpty() ? QString("（全部）") : filter.standard,
-                              filter.from.isEmpty() ? QString("最早") : filter.from,
-                              filter.to.isEmpty() ? QString("最新") : filter.to)
-                         .arg(c->rows.size());
+    const QString from = filter.from.isEmpty() ? QString("最早") : filter.from;
+    const QString to = filter.to.isEmpty() ? QString("最新") : filter.to;
+    c->description =
+        QString("历史记录   标准 %1   %2 至 %3   %4 条")
+            .arg(filter.standard.isEmpty() ? QString("（未选）") : filter.standard, from, to)
+            .arg(c->rows.size());
+    c->nothingCharted = emptyHistoryReason(*c, filter.standard, from, to);
     return c;
 }
 
@@ -167,6 +201,17 @@ QString quantityLine(const Charted& c) {
 void show(std::unique_ptr<Charted> c) {
     const int p = panel();
     if (!c) return;
+    if (c->nothingCharted.isEmpty() && c->series.size() < 2)
+        c->nothingCharted = "只有 1 个样品：控制限至少要从 2 个点算出";
+    if (!c->nothingCharted.isEmpty()) {
+        // Nothing drawn that would read as a result, and the reason where the figures stand.
+        runtime::SetCtrlVal(p, PANEL_5_SUMMARY, c->description + "   " + c->nothingCharted);
+        runtime::DeleteGraphPlot(p, PANEL_5_CHART, runtime::VAL_ALL_PLOTS);
+        runtime::SetCtrlVal(p, PANEL_5_FIGURES, c->nothingCharted);
+        runtime::SetTableModel(p, PANEL_5_VIOLATIONS, new views::ViolationTableModel({}), false);
+        charted.reset();
+        return;
+    }
     c->analysis = process::analyse(c->series, chosenQuantity(), c->ctrl);
     std::vector<views::ViolationTableModel::Row> violations =
         views::violationRows(c->analysis, c->names);
@@ -209,8 +254,33 @@ QStringList violationLines(const Charted& c) {
 
 }  // namespace
 
+namespace {
+
+// 标准 offers the library's standards as it is typed in, any part of a name finding it, as the
+// main window's choice does (the local copy: no wait for a lab that is away).
+void offerLibraryStandards() {
+    auto* field = qobject_cast<QLineEdit*>(runtime::controlWidget(panel(), PANEL_5_STANDARD));
+    if (!field) return;
+    QStringList names;
+    const auto standards = history::libraryStandards(QDir::currentPath(), false);
+    for (const color::NamedStandard& s : standards.value_or(std::vector<color::NamedStandard>{}))
+        names << QString::fromStdString(s.name);
+    auto* completer = new QCompleter(names, field);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    if (QCompleter* old = field->completer()) old->deleteLater();
+    field->setCompleter(completer);
+    // A standard picked from the list charts at once.
+    QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), field,
+                     [] { compute(); });
+}
+
+}  // namespace
+
 void ShowProcessControl(int, int, void*, int) {
     runtime::DisplayPanel(panel());
+    offerLibraryStandards();
     compute();
 }
 

@@ -441,6 +441,7 @@ Result<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& filter)
             int column = 4;
             for (double* number : r.numbers())
                 *number = q.value(column++).toDouble();
+            r.standard = q.value(column).toString();
         }
     }
     if (!rows) return Failure{FailureKind::Failed, problem};

@@ -45,15 +45,16 @@ struct SeriesRow {
     QString project, sample, measured, recorded;
     double X = 0, Y = 0, Z = 0;
     double L = 0, a = 0, b = 0, dL = 0, da = 0, db = 0, dE = 0;
+    QString standard;  // the library standard it was last judged against; empty for none
     // The whole row's fields it has (the rest empty): for opening its project at its sample.
     HistoryRow asHistoryRow() const;
-    // Its numbers in the order of kSeriesColumns, after the four texts.
+    // Its numbers in the order of kSeriesColumns, after the four texts (the standard follows).
     std::array<double*, 10> numbers() { return {&X, &Y, &Z, &L, &a, &b, &dL, &da, &db, &dE}; }
 };
 // Its columns of the measurements, in that order.
 inline constexpr const char* kSeriesColumns =
     "project, sample, measured, recorded, x, y, z, lstar, astar, bstar, dlstar, dastar, dbstar, "
-    "destar";
+    "destar, standard";
 
 // The rows of samples table[r] for r in `records` (0-based; all when empty) of the project at
 // `projectPath`, judged by `ctrl`, recorded now by this workstation.

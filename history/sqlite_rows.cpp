@@ -209,7 +209,7 @@ std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& d
     }
     std::vector<SeriesRow> rows;
     rows.reserve(expected);
-    SharedText project, sample, measured, recorded;
+    SharedText project, sample, measured, recorded, standard;
     int rc = SQLITE_ROW;
     while ((rc = sqlite()->step(query.get())) == SQLITE_ROW) {
         SeriesRow& r = rows.emplace_back();
@@ -220,6 +220,7 @@ std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& d
         int column = 4;
         for (double* number : r.numbers())
             *number = sqlite()->columnDouble(query.get(), column++);
+        r.standard = standard.at(query.get(), column);
     }
     if (rc != SQLITE_DONE) {
         problem = QString::fromUtf8(sqlite()->errmsg(handle));

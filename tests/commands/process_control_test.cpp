@@ -3,8 +3,10 @@
 // a click on it showing its sample, the page printed; and 编辑 > 分档块大小… cutting the table's
 // shade codes.
 #include <QComboBox>
+#include <QCompleter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
@@ -190,6 +192,58 @@ TEST_F(ProcessControlTest, TheHistorysRowsAreChartedAndAClickOpensTheirProject) 
     runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_FROM, QString("12/10"));
     clickButton(PANEL_5_SHOW);
     EXPECT_TRUE(dialogs.shown.back().text.contains("日期的写法"));
+}
+
+// 标准 offers the library's standards as it is typed in and a pick charts it; rows of two
+// standards with none chosen, a standard with no rows and a single point each chart nothing and
+// say why.
+TEST_F(ProcessControlTest, TheStandardComesFromTheLibraryAndAnEmptyResultSaysWhy) {
+    const std::string project = testsupport::writeProject(dir, testsupport::stepSamples());
+    cli({"standards", "add", "漂白棉 A-12", "--lab", "93", "-0.5", "2"});
+    cli({"standards", "add", "纸 B-7", "--lab", "94.8", "0.6", "-3.8"});
+    // Another lot of the same values (its samples named T001…), judged against the other.
+    const std::string lot = dir.file("lot.col");
+    testsupport::writeBytes(lot, QString::fromLatin1(testsupport::readBytes(project))
+                                     .replace(" S0", " T0")
+                                     .toLatin1()
+                                     .toStdString());
+    for (const auto& [name, from, file] :
+         {std::tuple{"漂白棉 A-12", project, "a12.col"}, std::tuple{"纸 B-7", lot, "b7.col"}}) {
+        const QString copy = QString::fromStdString(dir.file(file));
+        cli({"recalc", QString::fromStdString(from), "--standard", name, "-o", copy});
+        cli({"history", "import", copy});
+    }
+    menu(MAINBAR_REPORT_SPC);
+    setRing(PANEL_5_SOURCE, 1);
+
+    // Both standards with none chosen: one chart holds one standard's samples.
+    clickButton(PANEL_5_SHOW);
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("按不同的标准判定"))
+        << panelText(PANEL_5_SUMMARY).toStdString();
+    EXPECT_TRUE(chart()->plots().empty());
+    EXPECT_EQ(violations()->rowCount(), 0);
+
+    // Typing part of a name offers the standard; picking it charts its rows at once.
+    auto* field =
+        qobject_cast<QLineEdit*>(runtime::controlWidget(ui::panel5Handle, PANEL_5_STANDARD));
+    ASSERT_TRUE(field && field->completer());
+    field->setFocus();
+    QTest::keyClicks(field, "A-1");
+    QCompleter* offered = field->completer();
+    ASSERT_EQ(offered->completionCount(), 1);
+    EXPECT_EQ(offered->currentCompletion(), "漂白棉 A-12");
+    field->setText(offered->currentCompletion());
+    emit offered->activated(offered->currentCompletion());
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("14 条"))
+        << panelText(PANEL_5_SUMMARY).toStdString();
+    EXPECT_FALSE(chart()->plots().empty());
+
+    // A date range with nothing in it.
+    runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_FROM, QString("2030-01-01"));
+    clickButton(PANEL_5_SHOW);
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("没有按标准“漂白棉 A-12”判定的记录"))
+        << panelText(PANEL_5_SUMMARY).toStdString();
+    EXPECT_TRUE(chart()->plots().empty()) << "no chart of the rows before";
 }
 
 TEST_F(ProcessControlTest, ThePagePrintsTheChartFiguresAndViolations) {
