@@ -301,6 +301,15 @@ int processControlViolations(int, int, int event, void*, int row, int) {
         if (store::FileName != charted->project || sample > store::AllSample) return 0;
         views::showView(views::View::Detail);
         views::chooseSample(sample);
+        // The window is as large as the main one and stands above it: it steps aside so the
+        // sample is seen, and 报表 > 过程控制 brings the chart back.
+        runtime::HidePanel(panel());
+        runtime::ShowStatusMessage(
+            ui::panelHandle,
+            QString("过程控制第 %1 点：样品 %2（报表 > 过程控制 回到控制图）")
+                .arg(point + 1)
+                .arg(charted->names[point]),
+            10000);
     } else if (point < charted->rows.size()) {
         const history::HistoryRow chosen = charted->rows[point].asHistoryRow();
         runtime::HidePanel(panel());  // steps aside for the project it opens

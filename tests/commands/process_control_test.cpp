@@ -157,6 +157,10 @@ TEST_F(ProcessControlTest, TheOpenProjectIsChartedAsTheCommandLineComputesIt) {
     EXPECT_EQ(violations()->index(0, 3).data().toString(), "连续 8 点在中心线同侧");
     clickViolation(0);
     EXPECT_EQ(views::currentSample(), 14);
+    // The window as large as the main one steps aside: the sample shown is seen.
+    EXPECT_FALSE(runtime::panelWindow(ui::panel5Handle)->isVisible());
+    EXPECT_TRUE(visible(PANEL_TEXTMSG_5)) << "the detail view";
+    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("样品 S014"));
 
     // The judged difference: its own figures, again as vexa-cli computes them.
     setRing(PANEL_5_QUANTITY, 3);
