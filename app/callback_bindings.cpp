@@ -59,6 +59,7 @@ void registerCallbacks() {
     registry.add("WhitenessTolerance", MenuCallback(commands::WhitenessTolerance));
     registry.add("ShadeBlockSize", MenuCallback(commands::ShadeBlockSize));
     registry.add("SaveToLibrary", MenuCallback(commands::SaveToLibrary));
+    registry.add("RetireStandard", MenuCallback(commands::RetireStandard));
     registry.add("Delete", MenuCallback(commands::Delete));
     registry.add("Deletes", MenuCallback(commands::Deletes));
     registry.add("Sample_Add", MenuCallback(commands::Sample_Add));

@@ -176,11 +176,14 @@ std::vector<CommandSpec> makeTable() {
           "[--note TEXT] [--settings FILE]",
           "standards change NAME [--lab L A B | --xyz X Y Z] [--tol ...] [--formula F] [--note "
           "TEXT]",
-          "standards import FILE.csv", "standards export FILE.csv"},
+          "standards retire NAME [--note TEXT]", "standards import FILE.csv",
+          "standards export FILE.csv"},
          {"--version", "--lab", "--xyz", "--tol", "--formula", "--note", "--settings"},
          "  The lab's library of named standards: in the history's database (history= in\n"
          "  vexa-cm.ini), with a local copy in standards.sqlite that is used when the lab is\n"
-         "  away. change keeps the earlier version; export writes every version.\n"
+         "  away. change keeps the earlier version; retire keeps every version for the record\n"
+         "  and offers the standard no more (a change puts it back); export writes every\n"
+         "  version.\n"
          "  --lab L A B / --xyz X Y Z   the standard's colour\n"
          "  --tol KIND:PASS:CAST  limits of de, dl, da, db or white, such as de:0.5:1,dl:0.2:0.4\n"
          "                      (add: the limits of the settings in force where not given)\n"
@@ -226,11 +229,10 @@ std::vector<CommandSpec> makeTable() {
          {"history import PROJECT.col...",
           "history query [--name P] [--from DATE] [--to DATE] [--verdict V] [--project P] "
           "[--operator P] [--standard NAME] [--csv FILE]",
-          "history stats [the filters of query]", "history sync", "history queue",
-          "history verify",
+          "history stats [the filters of query]", "history sync", "history queue", "history verify",
           "history log [--sample NAME] [--project P] [--from DATE] [--to DATE] [--json]"},
-         {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--standard",
-          "--csv", "--sample", "--json"},
+         {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--standard", "--csv",
+          "--sample", "--json"},
          "  --name P            LIKE pattern (% and _; a \\ before one takes it as it is)\n"
          "                      over the sample's name\n"
          "  --project P         LIKE pattern over the full path of a project that holds it\n"

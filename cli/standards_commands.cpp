@@ -149,7 +149,20 @@ int show(const Arguments& args) {
     const std::string white = color::whitenessToleranceText(color::judgedBy({}, *s));
     out += "白度容差\t" + (white.empty() ? std::string("不判") : white) + "\n";
     out += "备注\t" + s->note + "\n创建人\t" + s->createdBy + "\n创建时间\t" + s->createdAt + "\n";
+    if (!s->retired.empty()) out += "停用\t" + s->retired + "\n";
     return writeListing(out);
+}
+
+// A version that retires the standard: kept for the record, listed and offered no more.
+int retire(const Arguments& args) {
+    color::NamedStandard s;
+    s.name = args.positional()[1];
+    if (const auto note = args.value("--note")) s.note = *note;
+    history::StandardsSync sync;
+    const auto kept = history::keepStandard(here(), s, history::StandardChange::Retire, &sync);
+    if (!kept) return fail(utf8(kept.message()), 1);
+    saySync(sync);
+    return writeListing(color::standardVersionName(*kept) + " 停用\n");
 }
 
 int keep(const Arguments& args, history::StandardChange change) {
@@ -232,6 +245,10 @@ std::optional<color::NamedStandard> namedStandard(const Arguments& args) {
     const auto named = args.value("--standard");
     if (!named) return std::nullopt;
     auto s = history::findStandard(here(), QString::fromStdString(*named), 0);
+    if (s && !s->retired.empty()) {
+        fail("\"" + *named + "\" was retired at " + s->retired + ": it judges nothing new", 1);
+        return std::nullopt;
+    }
     if (!s) {
         fail(utf8(s.message()), 1);
         return std::nullopt;
@@ -265,6 +282,7 @@ int standardsCommand(const Arguments& args) {
     if (what == "show" && words == 2) return show(args);
     if (what == "add" && words == 2) return keep(args, history::StandardChange::New);
     if (what == "change" && words == 2) return keep(args, history::StandardChange::NewVersion);
+    if (what == "retire" && words == 2) return retire(args);
     if (what == "import" && words == 2) return importCsv(args);
     if (what == "export" && words == 2) return exportCsv(args);
     return usageFailure("standards");

@@ -55,7 +55,8 @@ bool NamedStandard::sameContent(const NamedStandard& o) const {
     return lab.L == o.lab.L && lab.a == o.lab.a && lab.b == o.lab.b && dEPass == o.dEPass &&
            dECast == o.dECast && dLTol == o.dLTol && dLCast == o.dLCast && daTol == o.daTol &&
            daCast == o.daCast && dbTol == o.dbTol && dbCast == o.dbCast && formula == o.formula &&
-           whitenessPass == o.whitenessPass && whitenessCast == o.whitenessCast && note == o.note;
+           whitenessPass == o.whitenessPass && whitenessCast == o.whitenessCast && note == o.note &&
+           retired == o.retired;
 }
 
 CtrlRecord judgedBy(const CtrlRecord& ctrl, const NamedStandard& s) {

@@ -27,6 +27,9 @@ struct NamedStandard {
     std::string note;
     std::string createdBy;
     std::string createdAt;  // ISO 8601 UTC
+    // When it was retired (ISO 8601 UTC): a version that retires the standard, kept for the
+    // record and no longer offered; empty while the standard is in use.
+    std::string retired;
     // Whether two versions judge alike and say the same (the name, version and who made it
     // when aside).
     bool sameContent(const NamedStandard& other) const;

@@ -48,6 +48,8 @@ void showChosen(const QString& name) {
     if (!box) return;
     const int at = name.isEmpty() ? 0 : box->findText(name);
     box->setCurrentIndex(at < 0 ? 0 : at);
+    // A standard no longer listed (retired, or not in this library) is still the one in force.
+    if (at < 0) box->setEditText(name);
 }
 
 // The standard's limits, formula and L*a*b* made the settings in force, shown and kept.
@@ -305,6 +307,43 @@ void SaveToLibrary(int, int, void*, int) {
     }
     fillStandardChoice();
     runtime::MessagePopup(kTitle, "已存入 " + nameOf(*kept) +
+                                      (sync.reached ? QString()
+                                                    : QString("（实验室数据库未连上，已存在本机，"
+                                                              "连上后发送）")));
+}
+
+void RetireStandard(int, int, void*, int) {
+    QComboBox* box = choice();
+    const color::NamedStandard* chosen = views::projectStandardChosen();
+    const QString name = chosen                           ? QString::fromStdString(chosen->name)
+                         : box && box->currentIndex() > 0 ? box->itemText(box->currentIndex())
+                                                          : QString();
+    if (name.isEmpty()) {
+        runtime::MessagePopup(kTitle, "请先在“标准库”中选择要停用的标准");
+        return;
+    }
+    std::string reason;
+    if (runtime::PromptPopup(
+            kTitle,
+            QString("停用标准“%1”？\n它的各版本留作记录（按它判定过的工程照常打开），"
+                    "标准库中不再列出。\n停用原因（可不填）：")
+                .arg(name),
+            reason, 200) != 0) {
+        return;
+    }
+    color::NamedStandard retiring;
+    retiring.name = name.toStdString();
+    retiring.note = text::fromGbk(reason).trimmed().toStdString();
+    history::StandardsSync sync;
+    const auto kept =
+        history::keepStandard(here(), retiring, history::StandardChange::Retire, &sync);
+    if (!kept) {
+        runtime::MessagePopup(kTitle, "未停用：" + kept.message());
+        return;
+    }
+    fillStandardChoice();
+    showStandardChoiceState();
+    runtime::MessagePopup(kTitle, QString("已停用 %1").arg(name) +
                                       (sync.reached ? QString()
                                                     : QString("（实验室数据库未连上，已存在本机，"
                                                               "连上后发送）")));

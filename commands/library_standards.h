@@ -32,7 +32,12 @@ void offerLibraryStandard();
 // open project is judged against it when the operator says so.
 int chooseLibraryStandard(int panel, int control, int event, void* callbackData, int eventData1,
                           int eventData2);
-// 编辑 > 存入标准库…: the standard and limits in force kept as a new library standard.
+// 编辑 > 存入标准库…: the standard and limits in force kept as a new library standard (or, where
+// they were changed from the one chosen, as its next version).
 void SaveToLibrary(int menuBar, int menuItem, void* callbackData, int panel);
+// 编辑 > 停用标准…: the standard chosen in the library's choice retired after a question (with
+// an optional reason): its versions stay for the record and for the projects judged against
+// them; it is offered no more.
+void RetireStandard(int menuBar, int menuItem, void* callbackData, int panel);
 
 }  // namespace commands

@@ -119,7 +119,7 @@ QStringList everyIndex(bool postgres) {
 QStringList standardsLibrary(bool) {
     return QStringList{"ALTER TABLE measurements ADD COLUMN standard TEXT",
                        "ALTER TABLE measurements ADD COLUMN standard_version DOUBLE PRECISION"} +
-           standardsSchema();
+           standardsSchema(false);
 }
 
 // The indexes of version 5 on: a project's samples found by their date and X, Y, Z (a rename).
@@ -211,11 +211,14 @@ bool chainOfRecord(QSqlDatabase& db, QString& problem) {
     }
 }
 
+// 6: a standard can be retired, kept for the record and offered no more.
+QStringList retiredStandards(bool) {
+    return {kStandardsRetiredColumn};
+}
+
 constexpr Migration kMigrations[] = {
-    {2, oneRowAMeasurement},
-    {3, everyIndex},
-    {4, standardsLibrary},
-    {5, labRecord, chainOfRecord},
+    {2, oneRowAMeasurement},       {3, everyIndex},       {4, standardsLibrary},
+    {5, labRecord, chainOfRecord}, {6, retiredStandards},
 };
 
 }  // namespace
@@ -227,7 +230,7 @@ std::span<const Migration> migrations() {
 QStringList newestSchema(bool postgres) {
     return QStringList{measurementsTable("measurements", {}, idType(postgres)),
                        kProjectsTableWithRemovals} +
-           recordIndexes(postgres) + standardsSchema() + eventsSchema(postgres);
+           recordIndexes(postgres) + standardsSchema(true) + eventsSchema(postgres);
 }
 
 }  // namespace history

@@ -63,7 +63,7 @@ QString standardVersionText(const color::NamedStandard& s) {
                        {"db", QJsonArray{s.dbTol, s.dbCast}}};
     if (s.whitenessPass > 0 || s.whitenessCast > 0)
         limits["whiteness"] = QJsonArray{s.whitenessPass, s.whitenessCast};
-    const QJsonObject version{
+    QJsonObject version{
         {"name", QString::fromStdString(s.name)},
         {"version", s.version},
         {"L", s.lab.L},
@@ -75,6 +75,7 @@ QString standardVersionText(const color::NamedStandard& s) {
         {"createdBy", QString::fromStdString(s.createdBy)},
         {"createdAt", QString::fromStdString(s.createdAt)},
     };
+    if (!s.retired.empty()) version["retired"] = QString::fromStdString(s.retired);
     return QString::fromUtf8(QJsonDocument(version).toJson(QJsonDocument::Compact));
 }
 

@@ -140,6 +140,7 @@ Result<std::vector<color::NamedStandard>> libraryStandards(const QString& folder
             newest.push_back(std::move(s));
         }
     }
+    std::erase_if(newest, [](const color::NamedStandard& s) { return !s.retired.empty(); });
     return newest;
 }
 
@@ -171,7 +172,9 @@ Result<color::NamedStandard> findStandard(const QString& folder, const QString& 
 Result<color::NamedStandard> keepStandard(const QString& folder, color::NamedStandard standard,
                                           StandardChange change, StandardsSync* sync,
                                           bool syncNow) {
-    if (const std::string why = color::standardProblem(standard); !why.empty())
+    // A retirement carries the name and its reason only; its content is the newest version's.
+    if (const std::string why = color::standardProblem(standard);
+        change != StandardChange::Retire && !why.empty())
         return Failure{FailureKind::Refused, QString::fromStdString(why)};
     const QString name = QString::fromStdString(standard.name);
     const auto versions = standardVersions(folder, name, syncNow);
@@ -189,6 +192,19 @@ Result<color::NamedStandard> keepStandard(const QString& folder, color::NamedSta
                                                      "\" stays at version " +
                                                      QString::number(versions->back().version)};
         }
+    }
+    if (change == StandardChange::Retire) {
+        if (versions->empty())
+            return Failure{FailureKind::Refused,
+                           "no standard named \"" + name + "\" in the library"};
+        if (!versions->back().retired.empty())
+            return Failure{FailureKind::Refused, "\"" + name + "\" is retired already"};
+        const std::string reason = standard.note;
+        standard = versions->back();  // its content kept as it was, for the record
+        standard.note = reason;
+        standard.retired = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    } else {
+        standard.retired.clear();
     }
     standard.version = versions->empty() ? 1 : versions->back().version + 1;
     standard.createdBy = operatorName(folder).toStdString();

@@ -27,7 +27,8 @@ struct StandardsSync {
 // are not here.
 StandardsSync syncStandards(const QString& folder);
 
-// The newest version of every standard, by name, from the local copy (synced first where the lab
+// The newest version of every standard in use (a retired one is left out), by name, from the
+// local copy (synced first where the lab
 // answers; with `sync` false the local copy as it is, at once, with no wait for a lab that is
 // away). A failure when the local copy cannot be read.
 Result<std::vector<color::NamedStandard>> libraryStandards(const QString& folder, bool sync = true);
@@ -38,7 +39,9 @@ Result<std::vector<color::NamedStandard>> standardVersions(const QString& folder
 // failure for a library that cannot be read.
 Result<color::NamedStandard> findStandard(const QString& folder, const QString& name, int version);
 
-enum class StandardChange { New, NewVersion };
+// Retire: a version that retires the standard (its newest content, `standard.note` the reason),
+// refused for a standard retired already; a new version after it puts the standard back in use.
+enum class StandardChange { New, NewVersion, Retire };
 // Keeps `standard` as a new standard (refused when its name is there) or as the next version of
 // one that is there (refused when there is none, or when nothing in it changed), made by who
 // measures here, now; then syncs. The version kept; Refused for what cannot be kept as asked.

@@ -16,7 +16,7 @@ namespace {
 // The columns after name and version, in the order of every insert and select.
 constexpr const char* kValueColumns =
     "l, a, b, de_pass, de_cast, dl_tol, dl_cast, da_tol, da_cast, db_tol, db_cast, formula, "
-    "white_pass, white_cast, note, created_by, created_at";
+    "white_pass, white_cast, note, created_by, created_at, retired";
 
 color::NamedStandard standardOf(const QSqlQuery& q) {
     color::NamedStandard s;
@@ -34,6 +34,7 @@ color::NamedStandard standardOf(const QSqlQuery& q) {
     s.note = q.value(i++).toString().toStdString();
     s.createdBy = q.value(i++).toString().toStdString();
     s.createdAt = q.value(i++).toString().toStdString();
+    s.retired = q.value(i++).toString().toStdString();
     return s;
 }
 
@@ -49,6 +50,9 @@ void bindStandard(QSqlQuery& q, const color::NamedStandard& s) {
     q.addBindValue(QString::fromStdString(s.note));
     q.addBindValue(QString::fromStdString(s.createdBy));
     q.addBindValue(QString::fromStdString(s.createdAt));
+    // NULL while in use, so a library written before retiring was kept reads alike.
+    q.addBindValue(s.retired.empty() ? QVariant(QMetaType(QMetaType::QString))
+                                     : QVariant(QString::fromStdString(s.retired)));
 }
 
 Result<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString& where,
@@ -68,15 +72,16 @@ Result<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString
 
 }  // namespace
 
-QStringList standardsSchema() {
+QStringList standardsSchema(bool withRetired) {
     return {
-        "CREATE TABLE IF NOT EXISTS standards (name TEXT NOT NULL, version INTEGER NOT NULL, "
-        "l DOUBLE PRECISION NOT NULL, a DOUBLE PRECISION NOT NULL, b DOUBLE PRECISION NOT NULL, "
-        "de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, dl_tol DOUBLE PRECISION, "
-        "dl_cast DOUBLE PRECISION, da_tol DOUBLE PRECISION, da_cast DOUBLE PRECISION, "
-        "db_tol DOUBLE PRECISION, db_cast DOUBLE PRECISION, formula TEXT, "
-        "white_pass DOUBLE PRECISION, white_cast DOUBLE PRECISION, note TEXT, created_by TEXT, "
-        "created_at TEXT, PRIMARY KEY (name, version))",
+        QString("CREATE TABLE IF NOT EXISTS standards (name TEXT NOT NULL, version INTEGER NOT "
+                "NULL, l DOUBLE PRECISION NOT NULL, a DOUBLE PRECISION NOT NULL, b DOUBLE "
+                "PRECISION NOT NULL, de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, dl_tol "
+                "DOUBLE PRECISION, dl_cast DOUBLE PRECISION, da_tol DOUBLE PRECISION, da_cast "
+                "DOUBLE PRECISION, db_tol DOUBLE PRECISION, db_cast DOUBLE PRECISION, formula "
+                "TEXT, white_pass DOUBLE PRECISION, white_cast DOUBLE PRECISION, note TEXT, "
+                "created_by TEXT, created_at TEXT, %1PRIMARY KEY (name, version))")
+            .arg(withRetired ? "retired TEXT, " : ""),
         "CREATE TABLE IF NOT EXISTS standards_unsent (name TEXT NOT NULL, version INTEGER NOT "
         "NULL, PRIMARY KEY (name, version))",
     };
@@ -102,7 +107,7 @@ Result<void> StandardsTable::add(const color::NamedStandard& standard, bool unse
     if (!d.transaction()) return failureOf(d.lastError());
     QSqlQuery q(d);
     q.prepare(QString("INSERT INTO standards (name, version, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(kValueColumns));
     bindStandard(q, standard);
     if (!q.exec()) return undoneBy(d, q.lastError());

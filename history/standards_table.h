@@ -14,8 +14,11 @@ namespace history {
 
 class HistoryDatabase;
 
-// The statements that make both tables (part of the history's schema).
-QStringList standardsSchema();
+// The statements that make both tables: as version 4 of the history's schema made them, or with
+// the column version 6 adds (kStandardsRetiredColumn), as a new database has it.
+QStringList standardsSchema(bool withRetired);
+inline constexpr const char* kStandardsRetiredColumn =
+    "ALTER TABLE standards ADD COLUMN retired TEXT";
 
 // The standards of one database (the lab's history, or a workstation's local copy).
 class StandardsTable {

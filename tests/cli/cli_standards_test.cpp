@@ -62,6 +62,31 @@ TEST_F(CliStandards, AddChangeListShowAndTheirErrors) {
 }
 
 // Exported from one working folder and imported into another, the library reads the same.
+// standards retire: every version kept and shown, the standard listed no more and refused as
+// --standard; retiring twice is refused; a change puts it back.
+TEST_F(CliStandards, RetireKeepsTheVersionsAndOffersItNoMore) {
+    ASSERT_EQ(run({"standards", "add", "漂白棉 A-12", "--lab", "94.8", "0.6", "-3.8"}).status, 0);
+    ASSERT_EQ(run({"standards", "add", "纸 B-7", "--lab", "92", "0", "1"}).status, 0);
+    const CliRun retired = run({"standards", "retire", "漂白棉 A-12", "--note", "客户改用新布样"});
+    ASSERT_EQ(retired.status, 0) << retired.err;
+    EXPECT_EQ(retired.out, "漂白棉 A-12 (第 2 版) 停用\n");
+    const std::string listed = run({"standards", "list"}).out;
+    EXPECT_EQ(listed.find("漂白棉 A-12"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("纸 B-7"), std::string::npos);
+    const std::string shown = run({"standards", "show", "漂白棉 A-12"}).out;
+    EXPECT_NE(shown.find("\n停用\t20"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("备注\t客户改用新布样"), std::string::npos);
+    EXPECT_NE(run({"standards", "show", "漂白棉 A-12", "--version", "1"}).out.find("版本\t1"),
+              std::string::npos);
+    expectFailure(run({"standards", "retire", "漂白棉 A-12"}), 1, "retired already");
+    expectFailure(run({"standards", "retire", "没有"}), 1, "no standard named");
+    const std::string project = testsupport::dataFile("ten_samples.col");
+    expectFailure(run({"show", QString::fromStdString(project), "--standard", "漂白棉 A-12"}), 1,
+                  "was retired");
+    ASSERT_EQ(run({"standards", "change", "漂白棉 A-12", "--tol", "de:0.6:1.2"}).status, 0);
+    EXPECT_NE(run({"standards", "list"}).out.find("漂白棉 A-12\t3"), std::string::npos);
+}
+
 TEST_F(CliStandards, ExportAndImportCarryEveryVersion) {
     ASSERT_EQ(run({"standards", "add", "A", "--xyz", "80", "85", "92"}).status, 0);
     ASSERT_EQ(run({"standards", "change", "A", "--tol", "dl:0.3:0.5"}).status, 0);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 
 #include "color/named_standard.h"
 #include "history/standards_library.h"
@@ -228,6 +229,38 @@ TEST_F(LibraryStandardsTest, TheStandardInForceIsKeptAsANewOne) {
     dialogs.promptAnswers = {"白布 W-3"};
     menu(MAINBAR_MEDIT_SAVESTANDARD);
     EXPECT_TRUE(dialogs.shown.back().text.contains("已有")) << "a name is not taken twice";
+}
+
+// 编辑 > 停用标准… retires the standard chosen after a question with its reason: the library
+// lists it no more, here and after a new start, while the project judged against it keeps it.
+TEST_F(LibraryStandardsTest, RetiringTheChosenStandard) {
+    kept("纸 B-7", 94.8, 1.0);
+    kept("纸 C-1", 90, 0.5);
+    TearDown();
+    SetUp();
+    menu(MAINBAR_MEDIT_RETIRESTANDARD);  // none chosen: said, nothing asked
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().text.contains("请先在“标准库”中选择"));
+    openCopy("ten_samples.col");
+    dialogs.confirmAnswers = {true};
+    choose("纸 B-7");
+    dialogs.promptAnswers = {"换用新纸样"};
+    menu(MAINBAR_MEDIT_RETIRESTANDARD);
+    const auto asked = std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
+                                    [](const auto& d) { return d.kind == "prompt"; });
+    ASSERT_NE(asked, dialogs.shown.end());
+    EXPECT_TRUE(asked->text.contains("停用标准“纸 B-7”")) << asked->text.toStdString();
+    EXPECT_LT(choice()->findText("纸 B-7"), 0) << "offered no more";
+    EXPECT_GE(choice()->findText("纸 C-1"), 1);
+    EXPECT_EQ(choice()->currentText(), "纸 B-7") << "still the one in force";
+    const auto versions = history::standardVersions(folder(), "纸 B-7", false);
+    ASSERT_TRUE(versions);
+    ASSERT_EQ(versions->size(), 2u);
+    EXPECT_EQ(versions->back().note, "换用新纸样");
+    EXPECT_FALSE(versions->back().retired.empty());
+    TearDown();
+    SetUp();
+    EXPECT_LT(choice()->findText("纸 B-7"), 0);
 }
 
 // A standard made with vexa-cli is chosen in the program; one kept in the program is listed by

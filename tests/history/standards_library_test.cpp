@@ -89,6 +89,46 @@ TEST_F(StandardsLibraryTest, VersionsAreKeptAndNamesAreUnique) {
     EXPECT_TRUE(none.message().contains("no standard")) << none.message().toStdString();
 }
 
+// A retired standard keeps every version for the record (a project judged against one still
+// finds it) and is offered no more, in this folder and, through the lab, in the other; a change
+// puts it back.
+TEST_F(StandardsLibraryTest, ARetiredStandardIsKeptButNoLongerOffered) {
+    ASSERT_TRUE(
+        history::keepStandard(folder(first), standard("漂白棉 A-12", 94.8), StandardChange::New));
+    ASSERT_TRUE(history::keepStandard(folder(first), standard("纸 B-7", 92), StandardChange::New));
+    color::NamedStandard why;
+    why.name = "漂白棉 A-12";
+    why.note = "客户改用新布样";
+    const auto retired = history::keepStandard(folder(first), why, StandardChange::Retire);
+    ASSERT_TRUE(retired) << retired.message().toStdString();
+    EXPECT_EQ(retired->version, 2);
+    EXPECT_FALSE(retired->retired.empty());
+    EXPECT_EQ(retired->lab.L, 94.8) << "its content kept as it was";
+    EXPECT_EQ(retired->note, "客户改用新布样");
+
+    for (const testsupport::TempDir* at : {&first, &second}) {
+        const auto offered = history::libraryStandards(folder(*at));
+        ASSERT_TRUE(offered);
+        ASSERT_EQ(offered->size(), 1u);
+        EXPECT_EQ((*offered)[0].name, "纸 B-7");
+        const auto versions = history::standardVersions(folder(*at), "漂白棉 A-12");
+        ASSERT_TRUE(versions);
+        ASSERT_EQ(versions->size(), 2u) << "every version kept";
+        EXPECT_FALSE(versions->back().retired.empty()) << "the lab carries the retirement";
+        EXPECT_TRUE(history::findStandard(folder(*at), "漂白棉 A-12", 1));
+    }
+    const auto again = history::keepStandard(folder(first), why, StandardChange::Retire);
+    ASSERT_FALSE(again);
+    EXPECT_TRUE(again.message().contains("retired already")) << again.message().toStdString();
+
+    color::NamedStandard back = standard("漂白棉 A-12", 94.8);
+    back.dEPass = 0.4;
+    const auto revived = history::keepStandard(folder(first), back, StandardChange::NewVersion);
+    ASSERT_TRUE(revived) << revived.message().toStdString();
+    EXPECT_TRUE(revived->retired.empty());
+    EXPECT_EQ(history::libraryStandards(folder(first))->size(), 2u);
+}
+
 // Two workstations share the lab's library; with the lab away each keeps judging against its
 // local copy and keeps what it made; back, nothing is lost and a number taken twice is renumbered.
 TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
