@@ -29,6 +29,7 @@
 #include "store/sample_table.h"
 #include "store/text_file.h"
 #include "text/text.h"
+#include "usecases/samples_csv.h"
 
 namespace cli {
 namespace {
@@ -45,11 +46,6 @@ std::string_view plainName(const store::Sample& s) {
         if (c <= ' ' || c >= 0x7F || c == '\\') return {};
     }
     return name;
-}
-
-std::string utf8Name(const store::Sample& s) {
-    const std::string_view plain = plainName(s);
-    return plain.empty() ? text::fromGbk(s.name).toStdString() : std::string(plain);
 }
 
 void appendShownName(std::string& out, const store::Sample& s) {
@@ -195,54 +191,6 @@ int recalcCommand(const Arguments& args) {
     return status;
 }
 
-namespace {
-
-// The CSV of the colour space: every quantity with its standard's value and the difference,
-// the words that judge, the difference the verdict is by and the verdict; for whiteness whether
-// the CIE formula applies. Numbers stay plain numbers for a spreadsheet.
-struct SpaceCsv {
-    color::ColourSpace space;
-    const color::CtrlRecord& ctrl;
-
-    std::string header() const {
-        std::string line;
-        for (const color::SpaceQuantity& q : color::spaceQuantities(store::Sample{}, space, ctrl)) {
-            line += "," + q.name;
-            if (q.hasStandard) line += ",标准" + q.name + "," + q.differenceName;
-            if (q.word) line += "," + q.differenceName + "判定";
-        }
-        if (space == color::ColourSpace::Whiteness) line += ",CIE白度适用范围";
-        return line + "," + color::formulaName(color::formulaChoice(ctrl)) + ",判定";
-    }
-
-    void appendRow(std::string& csv, const store::Sample& s) const {
-        bool outside = false;
-        for (const color::SpaceQuantity& q : color::spaceQuantities(s, space, ctrl)) {
-            csv += ',' + csvValue(q.sample, q.decimals);
-            if (q.hasStandard) {
-                csv += ',' + csvValue(q.standard, q.decimals);
-                csv += ',' + csvValue(q.difference, q.decimals);
-            }
-            if (q.word) csv += ',' + color::quantityWord(q);
-            outside = outside || q.outOfRange;
-        }
-        if (space == color::ColourSpace::Whiteness) {
-            csv += ',';
-            csv += outside ? color::kOutOfRangeMark : "适用";
-        }
-        csv += ',' + color::valueText(color::totalDifference(s, color::formulaChoice(ctrl)), 2);
-        csv += ',';
-        csv += color::verdictUtf8(color::totalVerdict(s, ctrl));
-    }
-
-    // A value that does not exist for the sample is an empty cell.
-    static std::string csvValue(double value, int decimals) {
-        return std::isnan(value) ? std::string() : color::valueText(value, decimals);
-    }
-};
-
-}  // namespace
-
 int exportCommand(const Arguments& args) {
     const bool formulaColumns = args.value("--formula").has_value();
     const bool spaceColumns = args.value("--space").has_value();
@@ -260,73 +208,15 @@ int exportCommand(const Arguments& args) {
     if (!loadProject(args.positional()[0], work)) return 1;
     const std::optional<std::vector<int>> samples = chosenSamples(args, work.count());
     if (!samples) return 2;
-    const std::vector<int>& chosen = *samples;
-    const SpaceCsv spaceCsv{*space, work.ctrl};
-    // The library standard the samples were judged against, named in a last column.
-    const std::optional<color::NamedStandard> named = projectStandard(args, args.positional()[0]);
-    // UTF-8 with a byte-order mark, so spreadsheet programs read the Chinese right.
-    std::string csv = "\xEF\xBB\xBF序号,样品,时间";
-    if (spaceColumns) {
-        csv += spaceCsv.header();
-    } else {
-        // The project header's titles of the 35 values (its first two, 样品 and 时间, are above).
-        const QStringList titles =
-            text::fromGbk(store::btstr()).split(' ', Qt::SkipEmptyParts).mid(2);
-        for (const QString& title : titles)
-            csv += "," + title.toStdString();
-    }
-    // A formula named on the command line: its difference and the total verdict by it.
-    const color::FormulaChoice formula = color::formulaChoice(work.ctrl);
-    if (formulaColumns && !spaceColumns) csv += "," + color::formulaName(formula) + ",判定";
-    if (named) csv += ",标准";
-    csv += std::string(",") + color::kShadeTitle + "\r\n";
-    const color::ShadeSorting shadeSorting = color::shadeSorting(work.ctrl, work.shadeBlock);
-    // The rows go to the file piece by piece; the header is the first piece.
-    std::size_t next = 0;
-    bool headerGiven = false;
-    const auto rows = [&](std::string_view& piece) {
-        if (!headerGiven) {
-            headerGiven = true;
-            piece = csv;
-            return true;
-        }
-        csv.clear();
-        for (; next < chosen.size() && csv.size() < kPieceBytes; ++next) {
-            const int k = chosen[next];
-            const store::Sample& s = work.sample(k);
-            csv += std::to_string(k);
-            csv += ',';
-            csv += csvField(utf8Name(s));
-            csv += ',';
-            store::appendSampleDate(csv, s);
-            // The last columns: the library standard's name where there is one, the shade code.
-            const auto nameColumn = [&] {
-                if (named) csv += "," + csvField(color::standardNameFor(s, &*named));
-                csv += "," + color::shadeCodeOf(s, shadeSorting);
-            };
-            if (spaceColumns) {
-                spaceCsv.appendRow(csv, s);
-                nameColumn();
-                csv += "\r\n";
-                continue;
-            }
-            for (const store::StoredValue& value : store::storedValues()) {
-                csv += ',';
-                store::appendFixed(csv, s.*value.field, value.decimals);
-            }
-            if (formulaColumns) {
-                csv += ',';
-                store::appendFixed(csv, color::totalDifference(s, formula), 2);
-                csv += ",";
-                csv += color::verdictUtf8(color::totalVerdict(s, work.ctrl));
-            }
-            nameColumn();
-            csv += "\r\n";
-        }
-        piece = csv;
-        return true;
-    };
-    if (!store::replaceFileWith(out, rows)) return fail("cannot write " + out);
+    usecases::SamplesCsv request;
+    request.table = work.samples();
+    request.samples = *samples;
+    request.ctrl = &work.ctrl;
+    request.shadeBlock = work.shadeBlock;
+    if (spaceColumns) request.space = *space;
+    request.formulaColumns = formulaColumns;
+    request.named = projectStandard(args, args.positional()[0]);
+    if (!usecases::writeSamplesCsv(out, request)) return fail("cannot write " + out);
     return 0;
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "color/settings_record.h"
+#include "color/shade_sort.h"
 #include "commands/command_state.h"
 #include "commands/history_recording.h"
 #include "commands/notes_box.h"
@@ -24,7 +26,9 @@
 #include "store/text_file.h"
 #include "text/text.h"
 #include "ui/handles.h"
+#include "usecases/samples_csv.h"
 #include "views/tree_view.h"
+#include "views/view_area.h"
 
 namespace commands {
 namespace {
@@ -75,13 +79,47 @@ std::optional<Appended> appendedBytes(const std::string& path, const std::vector
 
 // Appends samples to a file the operator chooses; says so when the file cannot be written, and
 // that nothing was written when the operator gave up on the way. The file written, if any.
-std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const QString& title) {
+// The checked samples as a CSV table (as vexa-cli export --csv --space writes it: the colour
+// space shown, the verdict by the formula in force, the library standard, the shade code); an
+// existing file is replaced after a question.
+std::optional<QString> writeCsvTo(const QString& chosen, const std::vector<int>& samples,
+                                  const QString& title) {
+    const std::string path = text::toPath(chosen);
+    if (QFileInfo(chosen).exists() &&
+        runtime::ChoicePopup(title, "替换已有的文件？\n" + chosen, {"替换(&R)", "取消"}, 1) != 0) {
+        runtime::ShowStatusMessage(ui::panelHandle, title + "已取消，未写入任何文件");
+        return std::nullopt;
+    }
+    usecases::SamplesCsv request;
+    request.table = store::openSamples();
+    request.samples = samples;
+    request.ctrl = &color::Ctrl;
+    request.shadeBlock = color::ShadeBlock;
+    request.space = views::shownSpace();
+    if (const color::NamedStandard* named = views::projectStandard()) request.named = *named;
+    bool written = false;
+    {
+        runtime::BusyCursor busy;
+        written = usecases::writeSamplesCsv(path, request);
+    }
+    if (!written) {
+        runtime::MessagePopup(title, saveFailedText(path));
+        return std::nullopt;
+    }
+    runtime::ShowStatusMessage(
+        ui::panelHandle, QString("已导出 %1 个样品到 %2").arg(samples.size()).arg(chosen), 10000);
+    return chosen;
+}
+
+std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const QString& title,
+                                          bool offerCsv = false) {
     const QString nothingWritten = title + "已取消，未写入任何文件";
     // The file dialog's own "replace?" would be answered yes and then appended to: the command
     // asks its own question, which says what happens. It starts beside the open project.
     runtime::FileRequest request{projectFolder().absolutePath(), "*.col", "保存数据文件",
                                  runtime::VAL_SAVE_BUTTON};
     request.confirmOverwrite = false;
+    if (offerCsv) request.filters = {"工程文件 (*.col)", "CSV 表格 (*.csv)"};
     const auto chosen = runtime::dialogService().selectFile(request);
     if (!chosen) {
         runtime::ShowStatusMessage(ui::panelHandle, nothingWritten);
@@ -89,6 +127,8 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
     }
     const std::string path = text::toPath(*chosen);
     if (!mayWriteTo(path, title)) return std::nullopt;
+    if (offerCsv && QFileInfo(*chosen).suffix().compare("csv", Qt::CaseInsensitive) == 0)
+        return writeCsvTo(*chosen, samples, title);
     const QFileInfo existing(*chosen);
     if (existing.isFile() && existing.size() > 0 &&
         runtime::ChoicePopup(
@@ -233,7 +273,7 @@ void Export(int, int, void*, int) {
         runtime::MessagePopup("数据导出", "请打开文件，并选择要导出的数据");
         return;
     }
-    appendToChosenFile(views::checkedSamples(), "数据导出");
+    appendToChosenFile(views::checkedSamples(), "数据导出", /*offerCsv=*/true);
 }
 
 }  // namespace commands

@@ -79,17 +79,24 @@ class QtDialogs final : public DialogService {
         return dialog.textValue();
     }
     std::optional<QString> selectFile(const FileRequest& request) override {
-        const QString filter = request.defaultSpec + " (" + request.defaultSpec + ")";
-        const QString path =
+        const QString filter = request.filters.isEmpty()
+                                   ? request.defaultSpec + " (" + request.defaultSpec + ")"
+                                   : request.filters.join(";;");
+        QString chosenFilter = request.filters.value(0);
+        QString path =
             request.button == VAL_SAVE_BUTTON
                 ? QFileDialog::getSaveFileName(
-                      dialogParent, request.title, request.directory, filter, nullptr,
+                      dialogParent, request.title, request.directory, filter, &chosenFilter,
                       request.confirmOverwrite
                           ? QFileDialog::Options()
                           : QFileDialog::Options(QFileDialog::DontConfirmOverwrite))
                 : QFileDialog::getOpenFileName(dialogParent, request.title, request.directory,
-                                               filter);
+                                               filter, &chosenFilter);
         if (path.isEmpty()) return std::nullopt;
+        // "(*.csv)" of the kind chosen: a name typed without an ending takes it.
+        const int star = chosenFilter.indexOf("(*.");
+        if (request.button == VAL_SAVE_BUTTON && star >= 0 && QFileInfo(path).suffix().isEmpty())
+            path += chosenFilter.mid(star + 2, chosenFilter.indexOf(')', star) - star - 2);
         return path;
     }
     QAction* popupMenu(QMenu& menu, const QPoint& globalPosition) override {

@@ -33,6 +33,9 @@ struct FileRequest {
     // A save dialog asks "replace?" for an existing file; off where the command appends and
     // asks its own question.
     bool confirmOverwrite = true;
+    // The kinds of file offered ("工程文件 (*.col)", "CSV 表格 (*.csv)"), the first chosen at
+    // first; none: defaultSpec alone. A name typed without an ending takes the chosen kind's.
+    QStringList filters = {};
 };
 
 class DialogService {
@@ -85,9 +88,9 @@ int PromptPopup(const QString& title, const QString& text, std::string& reply,
 // Asks until the reply reads as a value (`read` gives nothing for one that does not, and
 // `invalid` says what is wanted): the value, or nothing when the operator cancels.
 template <typename Value>
-std::optional<Value> PromptUntilValid(const QString& title, const QString& text, std::size_t maxBytes,
-                                      const std::function<std::optional<Value>(std::string_view)>& read,
-                                      const QString& invalid) {
+std::optional<Value> PromptUntilValid(
+    const QString& title, const QString& text, std::size_t maxBytes,
+    const std::function<std::optional<Value>(std::string_view)>& read, const QString& invalid) {
     while (true) {
         std::string reply;
         if (PromptPopup(title, text, reply, maxBytes) != 0) return std::nullopt;

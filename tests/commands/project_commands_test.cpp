@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 #include <filesystem>
 
@@ -224,6 +226,39 @@ TEST_F(ProjectCommandsTest, ExportWithNothingChecked) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "数据导出");
     EXPECT_EQ(dialogs.shown[0].text, "请选择数据");
+}
+
+// 导出 offers a CSV table beside the project file: the checked samples in the space shown,
+// judged as on screen, byte for byte what vexa-cli export writes of them; an existing table is
+// replaced only after a question.
+TEST_F(ProjectCommandsTest, ExportWritesACsvTableAsTheCommandLineDoes) {
+    openCopy("ten_samples.col");
+    for (const int k : {2, 5, 9})
+        check(k);
+    const std::string csv = dir.file("checked.csv");
+    dialogs.fileAnswers = {QString::fromStdString(csv)};
+    menu(MAINBAR_MENU1_EXPROT);
+    ASSERT_FALSE(dialogs.fileRequests.empty());
+    EXPECT_EQ(dialogs.fileRequests.back().filters,
+              QStringList({"工程文件 (*.col)", "CSV 表格 (*.csv)"}));
+    const std::string written = testsupport::readBytes(csv);
+    ASSERT_FALSE(written.empty());
+    QProcess cli;
+    cli.setWorkingDirectory(QDir::currentPath());
+    const std::string expected = dir.file("expected.csv");
+    cli.start(VEXA_CLI, {"export", QString::fromStdString(dir.file("ten_samples.col")), "--csv",
+                         QString::fromStdString(expected), "--space", "cie", "--samples", "2,5,9"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(written, testsupport::readBytes(expected)) << written;
+    EXPECT_NE(written.find(",超差,"), std::string::npos) << "the verdicts";
+
+    // Asked before it is replaced; cancelled, the table stays as it was.
+    dialogs.fileAnswers = {QString::fromStdString(csv)};
+    dialogs.choiceAnswers = {"取消"};
+    check(9);
+    menu(MAINBAR_MENU1_EXPROT);
+    EXPECT_TRUE(dialogs.shown.back().text.startsWith("替换已有的文件？"));
+    EXPECT_EQ(testsupport::readBytes(csv), written);
 }
 
 TEST_F(ProjectCommandsTest, RenameChangesTheHighlightedSample) {

@@ -1,0 +1,34 @@
+// The samples of a project as a CSV file a spreadsheet reads (UTF-8 with a byte-order mark, CR
+// LF): vexa-cli export --csv and the program's 导出 write it alike.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "color/colour_space.h"
+#include "color/named_standard.h"
+#include "color/settings_record.h"
+#include "store/sample.h"
+
+namespace usecases {
+
+struct SamplesCsv {
+    std::span<const store::Sample> table;
+    std::vector<int> samples;  // which (from 1), in order
+    const color::CtrlRecord* ctrl = nullptr;
+    double shadeBlock = 0;
+    // A colour space: its quantities with their standard's values, differences and words, the
+    // judged difference and the verdict. None: the 35 values the project file stores.
+    std::optional<color::ColourSpace> space;
+    bool formulaColumns = false;  // without a space: the judged difference and the verdict too
+    // The library standard the samples were judged against, named in a column of its own.
+    std::optional<color::NamedStandard> named;
+};
+
+// Written to `path` in pieces (a large project is never held whole), replacing what was there
+// only once all is written; false when it cannot be written.
+bool writeSamplesCsv(const std::string& path, const SamplesCsv& request);
+
+}  // namespace usecases
