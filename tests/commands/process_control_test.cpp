@@ -250,6 +250,24 @@ TEST_F(ProcessControlTest, TheStandardComesFromTheLibraryAndAnEmptyResultSaysWhy
     EXPECT_TRUE(chart()->plots().empty()) << "no chart of the rows before";
 }
 
+// Escape closes the window wherever the focus is, as its close button does.
+TEST_F(ProcessControlTest, EscapeClosesTheWindow) {
+    open(testsupport::writeProject(dir, testsupport::stepSamples()));
+    menu(MAINBAR_REPORT_SPC);
+    QWidget* window = runtime::panelWindow(ui::panel5Handle);
+    ASSERT_TRUE(window->isVisible());
+    for (const int focused : {PANEL_5_STANDARD, PANEL_5_VIOLATIONS}) {
+        SCOPED_TRACE(focused);
+        runtime::DisplayPanel(ui::panel5Handle);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* field = runtime::controlWidget(ui::panel5Handle, focused);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
 TEST_F(ProcessControlTest, ThePagePrintsTheChartFiguresAndViolations) {
     const std::string project = testsupport::writeProject(dir, testsupport::stepSamples());
     open(project);
