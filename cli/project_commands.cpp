@@ -34,22 +34,11 @@
 namespace cli {
 namespace {
 
-// A listing or export is written in pieces of about this size, so a large project's output is
-// never held whole.
-constexpr std::size_t kPieceBytes = 1u << 20;
-
-// The name's bytes when they are plain ASCII letters, digits and signs (the usual case): they
-// read the same in GBK, UTF-8 and shown. Empty otherwise.
-std::string_view plainName(const store::Sample& s) {
-    const std::string_view name(s.name, strnlen(s.name, store::kNameMaxBytes));
-    for (const char c : name) {
-        if (c <= ' ' || c >= 0x7F || c == '\\') return {};
-    }
-    return name;
-}
+constexpr std::size_t kPieceBytes = usecases::kWrittenPieceBytes;
+using usecases::plainSampleName;
 
 void appendShownName(std::string& out, const store::Sample& s) {
-    const std::string_view plain = plainName(s);
+    const std::string_view plain = plainSampleName(s);
     if (plain.empty())
         out += visibleText(text::fromGbk(s.name));
     else

@@ -19,17 +19,10 @@
 namespace usecases {
 namespace {
 
-// Written in pieces of about this size, so a large project's file is never held whole.
-constexpr std::size_t kPieceBytes = 1u << 20;
-
-// The name as UTF-8: its bytes as they are where they are plain ASCII (the usual case, and the
-// same in GBK), else read as GBK.
+// The name as UTF-8: its bytes where they are plain, else read as GBK.
 std::string utf8Name(const store::Sample& s) {
-    const std::string_view name(s.name, strnlen(s.name, store::kNameMaxBytes));
-    for (const char c : name) {
-        if (c < ' ' || c >= 0x7F) return text::fromGbk(s.name).toStdString();
-    }
-    return std::string(name);
+    const std::string_view plain = plainSampleName(s);
+    return plain.empty() ? text::fromGbk(s.name).toStdString() : std::string(plain);
 }
 
 // A value that does not exist for the sample is an empty cell.
@@ -92,6 +85,14 @@ std::string header(const SamplesCsv& r) {
 
 }  // namespace
 
+std::string_view plainSampleName(const store::Sample& s) {
+    const std::string_view name(s.name, strnlen(s.name, store::kNameMaxBytes));
+    for (const char c : name) {
+        if (c <= ' ' || c >= 0x7F || c == '\\') return {};
+    }
+    return name;
+}
+
 bool writeSamplesCsv(const std::string& path, const SamplesCsv& r) {
     if (!r.ctrl) return false;
     const color::ShadeSorting shadeSorting = color::shadeSorting(*r.ctrl, r.shadeBlock);
@@ -107,7 +108,7 @@ bool writeSamplesCsv(const std::string& path, const SamplesCsv& r) {
             return true;
         }
         csv.clear();
-        for (; next < r.samples.size() && csv.size() < kPieceBytes; ++next) {
+        for (; next < r.samples.size() && csv.size() < kWrittenPieceBytes; ++next) {
             const int k = r.samples[next];
             if (k < 1 || static_cast<std::size_t>(k) > r.table.size()) continue;
             const store::Sample& s = r.table[static_cast<std::size_t>(k - 1)];

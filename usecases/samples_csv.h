@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "color/colour_space.h"
@@ -13,6 +14,14 @@
 #include "store/sample.h"
 
 namespace usecases {
+
+// Listings and exports are written in pieces of about this size, so a large project's output is
+// never held whole.
+inline constexpr std::size_t kWrittenPieceBytes = 1u << 20;
+
+// The name's bytes when they are plain ASCII letters, digits and signs (the usual case): they
+// read the same in GBK, UTF-8 and shown. Empty otherwise.
+std::string_view plainSampleName(const store::Sample& s);
 
 struct SamplesCsv {
     std::span<const store::Sample> table;

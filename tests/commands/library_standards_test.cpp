@@ -29,6 +29,17 @@ class LibraryStandardsTest : public testsupport::AppTest {
         box->setCurrentIndex(at);
         emit box->activated(at);
     }
+    // The text of the report a menu item prints, as pdftotext reads its PDF.
+    QString printedText(int item) {
+        const QString pdf = QString::fromStdString(dir.file("report.pdf"));
+        QFile::remove(pdf);
+        dialogs.printAnswers = {pdf};
+        menu(item);
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        text.waitForFinished(20000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
     // A library standard as vexa-cli's standards add makes it (the same library call).
     color::NamedStandard kept(const char* name, double L, double pass) {
         color::NamedStandard s;
@@ -62,17 +73,8 @@ TEST_F(LibraryStandardsTest, AChosenStandardJudgesTheProjectAndIsChosenAgainOnOp
     EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("判定改变"));
 
     // The test report and the batch report name it.
-    for (const int item : {MAINBAR_REPORT_PRINT, MAINBAR_REPORT_BATCH}) {
-        const QString pdf = QString::fromStdString(dir.file("report.pdf"));
-        QFile::remove(pdf);
-        dialogs.printAnswers = {pdf};
-        menu(item);
-        QProcess text;
-        text.start("pdftotext", {pdf, "-"});
-        text.waitForFinished(20000);
-        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("纸 B-7 (第 1 版)"))
-            << item;
-    }
+    for (const int item : {MAINBAR_REPORT_PRINT, MAINBAR_REPORT_BATCH})
+        EXPECT_TRUE(printedText(item).contains("纸 B-7 (第 1 版)")) << item;
 
     menu(MAINBAR_MENU1_SAVE);
     const auto side = store::loadProjectStandard(project);
@@ -145,14 +147,7 @@ TEST_F(LibraryStandardsTest, ChangedLimitsStayWithTheProjectAndAreMarkedUntilKep
     EXPECT_FALSE(text(PANEL_JUDGED_STANDARD).contains("漂白棉 A-12"))
         << "its limits are printed beside it no more";
     for (const int item : {MAINBAR_REPORT_PRINT, MAINBAR_REPORT_BATCH}) {
-        const QString pdf = QString::fromStdString(dir.file("changed.pdf"));
-        QFile::remove(pdf);
-        dialogs.printAnswers = {pdf};
-        menu(item);
-        QProcess text;
-        text.start("pdftotext", {pdf, "-"});
-        text.waitForFinished(20000);
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        const QString printed = printedText(item);
         EXPECT_TRUE(printed.contains("0.70")) << item;
         EXPECT_FALSE(printed.contains("漂白棉 A-12")) << item << " names it beside other limits";
     }
