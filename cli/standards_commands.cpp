@@ -167,6 +167,10 @@ int retire(const Arguments& args) {
 
 int keep(const Arguments& args, history::StandardChange change) {
     const QString name = QString::fromStdString(args.positional()[1]);
+    if (color::nameLength(args.positional()[1]) > color::kStandardNameMaxCharacters)
+        return fail("a standard's name is at most " +
+                        std::to_string(color::kStandardNameMaxCharacters) + " characters",
+                    2);
     color::NamedStandard s;
     if (change == history::StandardChange::New) {
         if (!args.value("--lab") && !args.value("--xyz"))
@@ -229,7 +233,9 @@ int exportCsv(const Arguments& args) {
     // Every version, so the file keeps what the library keeps.
     std::string csv = "\xEF\xBB\xBF" + color::standardsCsvHeader();
     for (const color::NamedStandard& s : *newest) {
-        const auto versions = history::standardVersions(here(), QString::fromStdString(s.name));
+        // The lab was asked once, above: each standard's versions from the local copy.
+        const auto versions =
+            history::standardVersions(here(), QString::fromStdString(s.name), false);
         if (!versions)
             return fail("cannot read the standards library: " + utf8(versions.message()));
         for (const color::NamedStandard& v : *versions)

@@ -1,7 +1,7 @@
 #include "color/named_standard.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "color/limits.h"
 #include "color/settings_file.h"
@@ -14,10 +14,12 @@ namespace {
 
 constexpr int kCsvFields = 19;
 
+// The shortest text that reads back as the same double: an export imported again is the same
+// standard, not a rounded new version.
 std::string number(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
 }
 
 // The cells of one CSV record starting at `at`; `at` moves past its line end. Quotes may hold
@@ -198,6 +200,9 @@ std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text
         NamedStandard s;
         s.name = store::csvFieldText(cells[0]);
         if (s.name.empty()) return fail(0, "is empty");
+        if (nameLength(s.name) > kStandardNameMaxCharacters)
+            return fail(
+                0, "is longer than " + std::to_string(kStandardNameMaxCharacters) + " characters");
         const auto version = store::wholeNumber(cells[1]);
         s.version = version && *version >= 1 && *version == std::floor(*version)
                         ? static_cast<int>(*version)
@@ -227,10 +232,21 @@ std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text
     return standards;
 }
 
+std::size_t nameLength(std::string_view utf8) {
+    std::size_t characters = 0;
+    for (const char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;  // not a continuation
+    }
+    return characters;
+}
+
 std::string standardProblem(const NamedStandard& s) {
     if (s.name.empty()) return "the name is empty";
     if (s.name.find_first_of("\r\n\t") != std::string::npos)
         return "the name holds a line end or a tab";
+    if (nameLength(s.name) > kStandardNameMaxCharacters)
+        return "the name is longer than " + std::to_string(kStandardNameMaxCharacters) +
+               " characters";
     for (const double v : {s.lab.L, s.lab.a, s.lab.b}) {
         if (!std::isfinite(v)) return "L*, a* and b* must be numbers";
     }

@@ -74,8 +74,12 @@ std::string standardCsvLine(const NamedStandard& standard);
 std::optional<std::vector<NamedStandard>> standardsFromCsv(std::string_view text,
                                                            std::string& problem);
 
-// What is wrong with a standard before it goes into a library (an empty name, a negative
-// limit, a pass limit above its cast limit, a value that is no number), or empty.
+// A standard's name is at most this many characters (the lab's index keeps it whole).
+inline constexpr std::size_t kStandardNameMaxCharacters = 64;
+// The characters of a UTF-8 text.
+std::size_t nameLength(std::string_view utf8);
+// What is wrong with a standard before it goes into a library (an empty name, a name too long,
+// a negative limit, a pass limit above its cast limit, a value that is no number), or empty.
 std::string standardProblem(const NamedStandard& standard);
 
 }  // namespace color

@@ -6,6 +6,14 @@
 #include <QStringList>
 #include <filesystem>
 
+#ifndef _WIN32
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -101,6 +109,10 @@ TEST_F(CliStandards, ExportAndImportCarryEveryVersion) {
     EXPECT_EQ(imported.out, "新增 2，新版本 1，未变 0\n");
     const CliRun again = cli({"standards", "import", "lib.csv"}, other.path().string());
     EXPECT_EQ(again.out, "新增 0，新版本 0，未变 3\n") << "the same file twice changes nothing";
+    // Read back where it was written: every number exact (A's L*a*b* come from X, Y, Z), so
+    // nothing is a new version.
+    const CliRun home = run({"standards", "import", QString::fromStdString(csv)});
+    EXPECT_EQ(home.out, "新增 0，新版本 0，未变 3\n") << home.err;
     // Who made it when differ; everything else reads the same.
     const auto cut = [](std::string listing) {
         QStringList lines;
@@ -123,6 +135,65 @@ TEST_F(CliStandards, ExportAndImportCarryEveryVersion) {
 
     testsupport::writeBytes(other.file("bad.csv"), "名称,版本\r\nC,1,90,0,0,0.5,1\r\n");
     expectFailure(cli({"standards", "import", "bad.csv"}, other.path().string()), 2, "line 2");
+}
+
+#ifndef _WIN32
+// A lab that takes the connection and never answers: standards export asks it once, then writes
+// every standard's versions from the local copy (it asked once per standard: a minute for 300).
+TEST_F(CliStandards, ExportAsksTheLabOnce) {
+    for (const char* name : {"A", "B", "C", "D"})
+        ASSERT_EQ(run({"standards", "add", name, "--lab", "90", "0", "1"}).status, 0);
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 64), 0);  // the kernel takes them; nobody answers
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    testsupport::writeBytes(dir.file("vexa-cm.ini"), "history=postgresql://qc@127.0.0.1:" +
+                                                         std::to_string(ntohs(address.sin_port)) +
+                                                         "/lab?connect_timeout=1\n");
+    const CliRun exported = run({"standards", "export", "lib.csv"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(QString::fromUtf8(testsupport::readBytes(dir.file("lib.csv"))).count("\r\n"), 5)
+        << "the title and the four standards, from the local copy";
+    ::fcntl(listener, F_SETFL, O_NONBLOCK);
+    int asked = 0;
+    for (int taken; (taken = ::accept(listener, nullptr, nullptr)) >= 0; ++asked)
+        ::close(taken);
+    ::close(listener);
+    // One sync; libpq may try once with TLS and once without.
+    EXPECT_GE(asked, 1);
+    EXPECT_LE(asked, 2) << "asked the lab " << asked << " times";
+}
+#endif
+
+// A name a spreadsheet would take for a formula, or one already guarded by an apostrophe, reads
+// back whole; a name is at most 64 characters, on the command line and in a file.
+TEST_F(CliStandards, NamesRoundTripAndHaveALimit) {
+    for (const char* name : {"=SUM(A1)", "'=guarded", "+7 号"})
+        ASSERT_EQ(run({"standards", "add", name, "--lab", "90", "0", "1"}).status, 0) << name;
+    const std::string csv = dir.file("names.csv");
+    ASSERT_EQ(run({"standards", "export", QString::fromStdString(csv)}).status, 0);
+    testsupport::TempDir other;
+    const CliRun imported =
+        cli({"standards", "import", QString::fromStdString(csv)}, other.path().string());
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const std::string listed = cli({"standards", "list"}, other.path().string()).out;
+    for (const char* name : {"\n=SUM(A1)\t", "\n'=guarded\t", "\n+7 号\t"})
+        EXPECT_NE(listed.find(name), std::string::npos) << name << " in\n" << listed;
+
+    const QString longest = QString(64, QChar(0x5E03));  // 布 × 64
+    EXPECT_EQ(run({"standards", "add", longest, "--lab", "90", "0", "1"}).status, 0);
+    expectFailure(run({"standards", "add", longest + "布", "--lab", "90", "0", "1"}), 2,
+                  "at most 64 characters");
+    testsupport::writeBytes(other.file("long.csv"),
+                            "名称,版本\r\n" + (longest + "布").toStdString() +
+                                ",1,90,0,1,0.15,0.3,0,0,0,0,0,0,meter,0,0,,,\r\n");
+    expectFailure(cli({"standards", "import", "long.csv"}, other.path().string()), 2,
+                  "longer than 64 characters");
 }
 
 // recalc --standard judges a project against the library standard's L*a*b*, exactly as --std
