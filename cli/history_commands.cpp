@@ -162,9 +162,10 @@ int listQueue() {
     std::string out = "等待发送\t" + std::to_string(*waiting) + "\n";
     out += "拒收\t" + std::to_string(refused->size()) + "\n";
     for (const history::RefusedRow& r : *refused) {
-        out += "拒收\t" + r.refusedAt.toStdString() + "\t" + r.row.project.toStdString() + "\t" +
-               r.row.sample.toStdString() + "\t" + r.row.measured.toStdString() + "\t" +
-               r.reason.toStdString() + "\n";
+        // Names and reasons come from files and servers: shown, never obeyed by the terminal.
+        out += "拒收\t" + visibleText(r.refusedAt) + "\t" + visibleText(r.row.project) + "\t" +
+               visibleText(r.row.sample) + "\t" + visibleText(r.row.measured) + "\t" +
+               visibleText(r.reason) + "\n";
     }
     return writeListing(out);
 }

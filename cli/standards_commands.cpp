@@ -110,15 +110,21 @@ bool applyOptions(const Arguments& args, color::NamedStandard& s) {
     return true;
 }
 
+// A library's texts come from whoever made the standard (or a file): shown, never obeyed by
+// the terminal.
+std::string shown(const std::string& utf8) {
+    return visibleText(QString::fromStdString(utf8));
+}
+
 int list() {
     const auto standards = history::libraryStandards(here());
     if (!standards) return fail("cannot read the standards library: " + utf8(standards.message()));
     std::string out = "名称\t版本\tL*\ta*\tb*\t判定公式\t合格\t偏色\t创建人\t创建时间\n";
     for (const color::NamedStandard& s : *standards) {
-        out += s.name + "\t" + std::to_string(s.version) + "\t" + fixed(s.lab.L) + "\t" +
+        out += shown(s.name) + "\t" + std::to_string(s.version) + "\t" + fixed(s.lab.L) + "\t" +
                fixed(s.lab.a) + "\t" + fixed(s.lab.b) + "\t" + color::formulaName(s.formula) +
-               "\t" + fixed(s.dEPass) + "\t" + fixed(s.dECast) + "\t" + s.createdBy + "\t" +
-               s.createdAt + "\n";
+               "\t" + fixed(s.dEPass) + "\t" + fixed(s.dECast) + "\t" + shown(s.createdBy) + "\t" +
+               shown(s.createdAt) + "\n";
     }
     return writeListing(out);
 }
@@ -133,7 +139,7 @@ int show(const Arguments& args) {
     const auto s =
         history::findStandard(here(), QString::fromStdString(args.positional()[1]), version);
     if (!s) return fail(utf8(s.message()));
-    std::string out = "名称\t" + s->name + "\n版本\t" + std::to_string(s->version) + "\n";
+    std::string out = "名称\t" + shown(s->name) + "\n版本\t" + std::to_string(s->version) + "\n";
     out +=
         "L*\t" + fixed(s->lab.L) + "\na*\t" + fixed(s->lab.a) + "\nb*\t" + fixed(s->lab.b) + "\n";
     out += "判定公式\t" + color::formulaName(s->formula) + "\n";
@@ -148,8 +154,9 @@ int show(const Arguments& args) {
         out += std::string(l.name) + "\t" + fixed(l.pass) + "\t" + fixed(l.cast) + "\n";
     const std::string white = color::whitenessToleranceText(color::judgedBy({}, *s));
     out += "白度容差\t" + (white.empty() ? std::string("不判") : white) + "\n";
-    out += "备注\t" + s->note + "\n创建人\t" + s->createdBy + "\n创建时间\t" + s->createdAt + "\n";
-    if (!s->retired.empty()) out += "停用\t" + s->retired + "\n";
+    out += "备注\t" + shown(s->note) + "\n创建人\t" + shown(s->createdBy) + "\n创建时间\t" +
+           shown(s->createdAt) + "\n";
+    if (!s->retired.empty()) out += "停用\t" + shown(s->retired) + "\n";
     return writeListing(out);
 }
 

@@ -89,13 +89,24 @@ bool Outbox::existsIn(const QString& folder) {
     return QFile::exists(location(folder).sqlitePath);
 }
 
+namespace {
+
+// The queue is written and read back once, piece by piece: no mapping of its file (which would
+// stay in the process's memory, as large as the project). Its journal is a write-ahead log: a
+// save's rows are one append, and a reader (the sender) never waits for a writer (the save).
+void prepareQueue(QSqlDatabase db) {
+    QSqlQuery q(db);
+    q.exec("PRAGMA mmap_size = 0");
+    q.exec("PRAGMA journal_mode = WAL");
+}
+
+}  // namespace
+
 Result<Outbox> Outbox::open(const QString& folder, bool repair) {
     const Location at = location(folder);
     auto queue = HistoryDatabase::open(at);
     if (queue) {
-        // The queue is written and read back once, piece by piece: no mapping of its file
-        // (which would stay in the process's memory, as large as the project).
-        QSqlQuery(queue->connection()).exec("PRAGMA mmap_size = 0");
+        prepareQueue(queue->connection());
         return Outbox(std::move(*queue));
     }
     const QString problem = queue.message();
@@ -112,7 +123,7 @@ Result<Outbox> Outbox::open(const QString& folder, bool repair) {
     }
     auto fresh = HistoryDatabase::open(at);
     if (!fresh) return fresh.failure();
-    QSqlQuery(fresh->connection()).exec("PRAGMA mmap_size = 0");
+    prepareQueue(fresh->connection());
     Outbox outbox(std::move(*fresh));
     outbox.setAsideAs_ = aside;
     return outbox;

@@ -170,6 +170,22 @@ TEST_F(CliStandards, ExportAsksTheLabOnce) {
 }
 #endif
 
+// A name or note holding a terminal's escape sequence is printed escaped by list and show: it
+// can neither drive the terminal nor shift the columns.
+TEST_F(CliStandards, ControlCharactersArePrintedEscaped) {
+    ASSERT_EQ(run({"standards", "add", "红\x1b[2J布", "--lab", "90", "0", "1", "--note",
+                   "a\x07"
+                   "b\\c"})
+                  .status,
+              0);
+    const std::string listed = run({"standards", "list"}).out;
+    EXPECT_EQ(listed.find('\x1b'), std::string::npos) << listed;
+    EXPECT_NE(listed.find("\n红\\x1B[2J布\t1\t"), std::string::npos) << listed;
+    const std::string shown = run({"standards", "show", "红\x1b[2J布"}).out;
+    EXPECT_EQ(shown.find('\x07'), std::string::npos);
+    EXPECT_NE(shown.find("备注\ta\\x07b\\\\c\n"), std::string::npos) << shown;
+}
+
 // A name a spreadsheet would take for a formula, or one already guarded by an apostrophe, reads
 // back whole; a name is at most 64 characters, on the command line and in a file.
 TEST_F(CliStandards, NamesRoundTripAndHaveALimit) {

@@ -592,6 +592,21 @@ TEST_F(HistoryTest, TheQueueLosesNothingQueuedWhileItIsSent) {
     QString problem;
     auto queue = history::Outbox::open(folder());
     ASSERT_TRUE(queue) << queue.message().toStdString();
+    {
+        // The queue's journal is a write-ahead log (kept in its file): the sender reads while a
+        // save writes.
+        QSqlDatabase look = QSqlDatabase::addDatabase("QSQLITE", "journal");
+        look.setDatabaseName(QDir(folder()).filePath(history::kQueueFileName));
+        ASSERT_TRUE(look.open());
+        {
+            QSqlQuery mode(look);
+            ASSERT_TRUE(mode.exec("PRAGMA journal_mode") && mode.next());
+            EXPECT_EQ(mode.value(0).toString(), "wal");
+        }
+        look.close();
+        look = QSqlDatabase();
+        QSqlDatabase::removeDatabase("journal");
+    }
     const auto read = queue->queuedRows();
     ASSERT_TRUE(read);
     EXPECT_EQ(read->size(), 7u) << "one row for each project that holds a measurement";
