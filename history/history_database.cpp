@@ -9,6 +9,8 @@
 
 #include <QAtomicInt>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -119,6 +121,22 @@ bool committed(QSqlDatabase& d, QString& problem) {
     return false;
 }
 
+namespace {
+
+// A new SQLite file (the history, the queue, the standards' copy) is made readable and writable
+// by its owner alone, whatever the umask: it holds who measured what, and the queue's entries.
+// SQLite gives its journal files the same permissions. A file there already is left as it is
+// (an administrator may share a lab's file on purpose).
+void createOwnerOnly(const QString& path) {
+    if (path.isEmpty() || QFileInfo::exists(path)) return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        file.close();
+}
+
+}  // namespace
+
 Result<HistoryDatabase> HistoryDatabase::open(const Location& location, const Login* login) {
     if (location.kind == Location::Kind::Off)
         return Failure{FailureKind::Unreachable, "the history is off"};
@@ -130,6 +148,7 @@ Result<HistoryDatabase> HistoryDatabase::open(const Location& location, const Lo
         if (!db.isValid()) {
             problem = "no database driver for " + location.describe();
         } else if (location.kind == Location::Kind::Sqlite) {
+            createOwnerOnly(location.sqlitePath);
             db.setDatabaseName(location.sqlitePath);
             // Another process writing at the same moment: a short wait, never seconds.
             db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");

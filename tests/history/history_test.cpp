@@ -13,11 +13,16 @@
 #include <cmath>
 #include <map>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "history/history_database.h"
 #include "history/history_statistics.h"
 #include "history/location.h"
 #include "history/recorder.h"
 #include "history/save_recording.h"
+#include "history/standards_library.h"
 #include "store/project_standard.h"
 #include "store/sample_table.h"
 #include "store/save_faults.h"
@@ -118,6 +123,34 @@ TEST_F(HistoryTest, RecordingIsIdempotent) {
     ASSERT_TRUE(held) << held.message().toStdString();
     EXPECT_EQ(held->size(), 2u) << "the project that holds them is kept beside them";
 }
+
+#ifndef _WIN32
+// The history, the queue and the standards' copy are made readable by their owner alone, even
+// under a umask that would widen them (their journals follow: SQLite gives them the same mode).
+TEST_F(HistoryTest, TheFilesAreTheOwnersAlone) {
+    const mode_t before = ::umask(0);
+    history::record(testsupport::rowsFor(QDir(folder()).filePath("a.col"), 3), folder());
+    qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");  // away: queued
+    history::record(testsupport::rowsFor(QDir(folder()).filePath("b.col"), 2, 0.5), folder());
+    qunsetenv("VEXA_HISTORY");
+    color::NamedStandard s;
+    s.name = "A";
+    s.lab = {90, 0, 1};
+    const auto kept = history::keepStandard(folder(), s, history::StandardChange::New);
+    ::umask(before);
+    ASSERT_TRUE(kept) << kept.message().toStdString();
+    int files = 0;
+    for (const QFileInfo& file : QDir(folder()).entryInfoList(QDir::Files)) {
+        if (!file.fileName().contains(".sqlite")) continue;
+        ++files;
+        struct stat st {};
+        ASSERT_EQ(::stat(file.absoluteFilePath().toLocal8Bit().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0077, 0u)
+            << file.fileName().toStdString() << " mode " << std::oct << (st.st_mode & 0777);
+    }
+    EXPECT_GE(files, 3) << "the history, the queue and the standards' copy";
+}
+#endif
 
 // A new database gets the schema and its version; opening it again changes nothing.
 TEST_F(HistoryTest, TheSchemaIsMadeFromAnEmptyDatabase) {
