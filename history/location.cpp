@@ -38,11 +38,19 @@ QString authorityOf(const QString& url) {
 // Whether the address carries a password, however it is spelled: user:password@ in its
 // authority, or a password= option.
 bool carriesPassword(const QString& url) {
-    const QString authority = authorityOf(url);
-    const qsizetype at = authority.lastIndexOf('@');
-    if (at >= 0 && authority.left(at).contains(':')) return true;
-    return url.contains(
-        QRegularExpression("[?&]\\s*password\\s*=", QRegularExpression::CaseInsensitiveOption));
+    // Percent-encoding hides nothing: the address is looked at as the server would read it too
+    // ("qc%3AS3cret@host", "?pass%77ord=").
+    for (const QString& spelled :
+         {url, QUrl::fromPercentEncoding(url.toUtf8()),
+          QUrl::fromPercentEncoding(QUrl::fromPercentEncoding(url.toUtf8()).toUtf8())}) {
+        const QString authority = authorityOf(spelled);
+        const qsizetype at = authority.lastIndexOf('@');
+        if (at >= 0 && authority.left(at).contains(':')) return true;
+        if (spelled.contains(QRegularExpression("[?&]\\s*password\\s*=",
+                                                QRegularExpression::CaseInsensitiveOption)))
+            return true;
+    }
+    return false;
 }
 
 // The libpq options an address may pass on (`?sslmode=verify-full&sslrootcert=...`): TLS and its

@@ -71,10 +71,14 @@ TEST(HistoryLocation, UrlsAndWhereTheyComeFrom) {
     }
 
     // A password is refused whatever else is wrong with the address, and never repeated.
-    for (const char* url : {"postgresql://u:PW-0815@/db", "POSTGRESQL://u:PW-0815@db.lab/x",
-                            "pgsql://u:PW-0815@db.lab/x", "postgresql://u:PW-0815@db.lab:99999/x",
-                            "u:PW-0815@db.lab/x", "postgresql://u@db.lab/x?password=PW-0815",
-                            "postgresql://u@db.lab/x?sslmode=require&PASSWORD=PW-0815"}) {
+    for (const char* url :
+         {"postgresql://u:PW-0815@/db", "POSTGRESQL://u:PW-0815@db.lab/x",
+          "pgsql://u:PW-0815@db.lab/x", "postgresql://u:PW-0815@db.lab:99999/x",
+          "u:PW-0815@db.lab/x", "postgresql://u@db.lab/x?password=PW-0815",
+          "postgresql://u@db.lab/x?sslmode=require&PASSWORD=PW-0815",
+          // hidden by percent-encoding, as a URL may spell it
+          "postgresql://u%3APW-0815@db.lab/x", "postgresql://u@db.lab/x?pass%77ord=PW-0815",
+          "postgresql://u@db.lab/x?%70assword=PW-0815", "postgresql://u%3aPW-0815@db.lab/x"}) {
         SCOPED_TRACE(url);
         const auto location = history::parseLocation(url);
         EXPECT_FALSE(location);
