@@ -227,6 +227,11 @@ int HistoryDatabase::schemaVersion() {
     return q.value(0).toInt();
 }
 
+namespace {
+// The key of the lock that makes one program at a time change a server's schema.
+constexpr long long kSchemaLock = 0x76657861;  // "vexa"
+}  // namespace
+
 // A new database is made at the newest version at once; an older one is brought up by the
 // migrations after its version, each in a transaction of its own and stamped with its version as
 // it commits, so two programs opening a database at once cannot half-make it, and a step that
@@ -237,6 +242,21 @@ bool HistoryDatabase::upgradeSchema(QString& problem) {
     // its tables, and nothing a user who may only read is refused.
     if (schemaVersion() >= kSchemaVersion) return true;
     QSqlQuery q(d);
+    // Two programs making a schema at once collide on PostgreSQL's catalogue (CREATE ... IF NOT
+    // EXISTS is not safe against another doing the same): the second waits for the first, held
+    // by a lock of this session that ends with it whatever happens.
+    const bool onServer = d.driverName() == "QPSQL";
+    if (onServer && !q.exec(QString("SELECT pg_advisory_lock(%1)").arg(kSchemaLock))) {
+        problem = why(q.lastError());
+        return false;
+    }
+    struct Unlock {
+        QSqlDatabase db;
+        bool held;
+        ~Unlock() {
+            if (held) QSqlQuery(db).exec(QString("SELECT pg_advisory_unlock(%1)").arg(kSchemaLock));
+        }
+    } unlock{d, onServer};
     if (!q.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) {
         problem = why(q.lastError());
         return false;

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "history/history_database.h"
 #include "history/location.h"
@@ -292,6 +294,26 @@ TEST_F(PostgresHistoryTest, RefusedRowsAreSetAsideAndHoldNothingUp) {
 
 // Two vexa-cli processes import overlapping projects at the same moment: every measurement once,
 // each project noted beside it.
+// Programs started at once on a server without the schema all make it or find it made: none
+// fails on the other's half-made tables.
+TEST_F(PostgresHistoryTest, ProgramsMakingTheSchemaAtOnceAllSucceed) {
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < 4; ++i) {
+        auto& p = programs.emplace_back(std::make_unique<QProcess>());
+        p->setWorkingDirectory(folder());
+        p->start(VEXA_CLI, {"history", "stats"});
+    }
+    for (auto& p : programs) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    QString problem;
+    auto location = history::parseLocation(url);
+    auto db = history::HistoryDatabase::open(*location);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->schemaVersion(), history::kSchemaVersion);
+}
+
 TEST_F(PostgresHistoryTest, TwoProcessesAtOnceLoseNothingAndDuplicateNothing) {
     // Two projects written by the tool itself from the same capture: 300 samples each.
     std::string capture;
