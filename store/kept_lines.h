@@ -27,7 +27,12 @@ struct KeptLine {
 // collision aside, about 1 in 2^64).
 std::uint64_t lineCheck(const Sample& sample);
 
-// A 64-bit check of a line's bytes.
+// A check of a line's bytes no edit of the file can be made to match: SipHash-2-4 under a key
+// drawn at random when the program starts, so no one who edits the file behind the program's
+// back can compute the check his bytes would need (an unkeyed mix could be undone: a 16-byte
+// edit kept its check and was copied out as the sample's line).
 std::uint64_t bytesCheck(std::string_view line);
+// SipHash-2-4 of `bytes` under the 128-bit key `key` (k0, k1), as its authors define it.
+std::uint64_t sipHash24(const std::uint64_t (&key)[2], std::string_view bytes);
 
 }  // namespace store

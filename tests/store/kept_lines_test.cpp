@@ -134,6 +134,61 @@ TEST_F(KeptLinesSave, AFileChangedSinceItWasReadIsNoSource) {
     EXPECT_EQ(copied, 0);
 }
 
+// SipHash-2-4 as its authors give it: key 00…0f, message 00…0e.
+TEST(KeptLines, TheBytesCheckIsSipHash) {
+    const std::uint64_t key[2] = {0x0706050403020100ull, 0x0F0E0D0C0B0A0908ull};
+    std::string message;
+    for (char c = 0; c < 15; ++c)
+        message += c;
+    EXPECT_EQ(sipHash24(key, message), 0xA129CA6149BE45E5ull);
+    EXPECT_EQ(sipHash24(key, ""), 0x726FDB47DD0E0E31ull);
+}
+
+// An edit made to keep an unkeyed check (the check of a mix anyone can undo: two words changed so
+// that the state comes back) is no longer taken for the line: the save writes the sample.
+TEST_F(KeptLinesSave, AnEditForgedToKeepACheckIsNotCopied) {
+    // The mix a line's bytes were once checked with, and its state after `words` words.
+    const auto mix = [](std::uint64_t state, std::uint64_t word) {
+        state = (state ^ word) * 0x9E3779B97F4A7C15ull;
+        return state ^ (state >> 29);
+    };
+    const auto unmix = [](std::uint64_t state) {  // the inverse of mix's final fold and product
+        state ^= state >> 29;
+        state ^= state >> 58;
+        std::uint64_t inverse = 0x9E3779B97F4A7C15ull;  // Newton's steps for the odd constant's
+        for (int i = 0; i < 6; ++i)                     // inverse modulo 2^64
+            inverse *= 2 - 0x9E3779B97F4A7C15ull * inverse;
+        return state * inverse;
+    };
+    std::string file = testsupport::readBytes(path_);
+    const std::size_t at = table_.lines[0].at;
+    const std::string line = file.substr(at, table_.lines[0].bytes);
+    const auto wordAt = [&](const std::string& bytes, std::size_t i) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, bytes.data() + 8 * i, 8);
+        return w;
+    };
+    std::uint64_t state = 0x13198A2E03707344ull ^ line.size(), forged = state;
+    std::string edited = line;
+    for (std::size_t i = 0; i < 4; ++i)
+        state = forged = mix(state, wordAt(line, i));
+    // Word 4 made to read "99.99 88" …, word 5 chosen so that both states meet again.
+    std::uint64_t changedWord = 0;
+    std::memcpy(&changedWord, "99.99 88", 8);
+    std::memcpy(edited.data() + 32, &changedWord, 8);
+    forged = mix(forged, changedWord);
+    state = mix(state, wordAt(line, 4));
+    const std::uint64_t wanted = mix(state, wordAt(line, 5));
+    const std::uint64_t meeting = unmix(wanted) ^ forged;
+    ASSERT_EQ(mix(forged, meeting), wanted) << "the old check kept";
+    std::memcpy(edited.data() + 40, &meeting, 8);
+    file.replace(at, line.size(), edited);
+    testsupport::writeBytes(path_, file);
+    int copied = 0;
+    EXPECT_EQ(saved(copied), formattedAnew(table_)) << "the sample's line, not the forged bytes";
+    EXPECT_EQ(copied, 2) << "B002's and C003's lines are as they were";
+}
+
 TEST_F(KeptLinesSave, EditsMovesAndAppendsWriteWhatFormattingAnewGives) {
     table_.records[2].wy = 1e20;  // clamped on writing
     std::strcpy(table_.records[3].name, "D004");
