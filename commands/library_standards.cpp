@@ -158,6 +158,7 @@ void adoptProjectStandard(const std::string& projectPath) {
     // read as they were, even where they are no longer the version's own.
     const auto judged = color::judgedAsKept(color::Ctrl, *kept);
     std::optional<color::NamedStandard> chosen;
+    bool labOnly = false;
     if (standard) {
         chosen = *standard;
     } else if (judged && !kept->modified) {
@@ -165,6 +166,12 @@ void adoptProjectStandard(const std::string& projectPath) {
         chosen->version = kept->version;
     } else {
         chosen = color::standardOfSideFileRecord(*kept);
+        labOnly = !judged;  // an older side file of a version this library lacks
+    }
+    if (!chosen) {  // a side file without the standard's values names nothing to judge by
+        views::setProjectStandard(std::nullopt);
+        showStandardChoiceState();
+        return;
     }
     if (judged) {
         color::Ctrl = *judged;
@@ -174,7 +181,7 @@ void adoptProjectStandard(const std::string& projectPath) {
     showSettings();
     WriteCtrl();
     color::saveWhitenessTolerance(store::kProgramSettingsFileName, color::Ctrl);
-    views::setProjectStandard(chosen);
+    views::setProjectStandard(chosen, labOnly);
     fillStandardChoice();
     QString said = QString("本工程按标准 %1 判定").arg(nameOf(*chosen));
     if (views::projectStandardModified()) said += "（其值或限值已修改）";

@@ -19,6 +19,7 @@ int current = 0;
 unsigned revision = 0;
 color::ColourSpace space = color::ColourSpace::Cie1976;
 std::optional<color::NamedStandard> namedStandard;  // the open project's library standard
+bool namedByLabOnly = false;                        // known by its L*a*b* alone
 
 // The box of each space, in the order of color::kColourSpaces.
 constexpr int kSpaceBoxes[] = {PANEL_CHECKBOX, PANEL_CHECKBOX_2, PANEL_CHECKBOX_3,
@@ -96,15 +97,18 @@ const color::NamedStandard* projectStandardChosen() {
 }
 
 bool projectStandardModified() {
-    return namedStandard && !color::judgesAsStandard(document().settings(), *namedStandard);
+    // One known by its values alone is named where a sample's standard reads as them.
+    if (!namedStandard || namedByLabOnly) return false;
+    return !color::judgesAsStandard(document().settings(), *namedStandard);
 }
 
 const color::NamedStandard* projectStandard() {
     return namedStandard && !projectStandardModified() ? &*namedStandard : nullptr;
 }
 
-void setProjectStandard(std::optional<color::NamedStandard> standard) {
+void setProjectStandard(std::optional<color::NamedStandard> standard, bool labOnly) {
     namedStandard = std::move(standard);
+    namedByLabOnly = labOnly && namedStandard;
     MapLAB(current);  // the shown sample's standard line names it, or no longer
 }
 

@@ -48,7 +48,10 @@ const color::NamedStandard* projectStandard();
 // The version chosen, changed or not; and whether the settings in force are no longer its own.
 const color::NamedStandard* projectStandardChosen();
 bool projectStandardModified();
-void setProjectStandard(std::optional<color::NamedStandard> standard);
+// `labOnly`: the standard is known by its L*a*b* alone (a side file of a version this library
+// lacks, written before the settings were kept): it is named where a sample's standard reads as
+// its values, and never shown as changed.
+void setProjectStandard(std::optional<color::NamedStandard> standard, bool labOnly = false);
 
 // 1-based index of the sample last chosen from the tree; 0 for none. Kept within the table.
 int currentSample();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "color/named_standard.h"
+#include "color/standard.h"
 #include "history/standards_library.h"
 #include "runtime/numeric_field.h"
 #include "store/project_standard.h"
@@ -224,6 +225,34 @@ TEST_F(LibraryStandardsTest, TheStandardInForceIsKeptAsANewOne) {
     dialogs.promptAnswers = {"白布 W-3"};
     menu(MAINBAR_MEDIT_SAVESTANDARD);
     EXPECT_TRUE(dialogs.shown.back().text.contains("已有")) << "a name is not taken twice";
+}
+
+// A side file written before the settings were kept, of a version this library lacks, still
+// names the standard where a sample was judged against its values; one without values opens too.
+TEST_F(LibraryStandardsTest, AnOlderSideFileOfAnUnknownVersion) {
+    const std::string project = dir.file("old.col");
+    testsupport::writeBytes(project,
+                            testsupport::readBytes(testsupport::dataFile("ten_samples.col")));
+    const store::Sample probe = [&] {
+        openCopy("ten_samples.col");
+        return store::Lsample[0];
+    }();
+    const color::Lab judged = color::standardLab(probe);
+    testsupport::writeBytes(store::projectStandardPath(project),
+                            "standard=外来 X\r\nversion=3\r\nlab=" + std::to_string(judged.L) +
+                                " " + std::to_string(judged.a) + " " + std::to_string(judged.b) +
+                                "\r\n");
+    open(project);
+    showSample(1);
+    EXPECT_EQ(choice()->currentText(), "外来 X") << "not marked as changed";
+    EXPECT_TRUE(text(PANEL_JUDGED_STANDARD).contains("外来 X (第 3 版)"))
+        << text(PANEL_JUDGED_STANDARD).toStdString();
+    EXPECT_TRUE(runtime::statusMessage(ui::panelHandle).contains("标准库中没有这一版"));
+
+    testsupport::writeBytes(store::projectStandardPath(project),
+                            "standard=外来 X\r\nversion=3\r\n");
+    open(project);  // no values: nothing to judge by, and no crash
+    EXPECT_FALSE(text(PANEL_JUDGED_STANDARD).contains("外来 X"));
 }
 
 // 编辑 > 停用标准… retires the standard chosen after a question with its reason: the library
