@@ -322,9 +322,10 @@ void SaveToLibrary(int, int, void*, int) {
 void RetireStandard(int, int, void*, int) {
     QComboBox* box = choice();
     const color::NamedStandard* chosen = views::projectStandardChosen();
-    const QString name = chosen                           ? QString::fromStdString(chosen->name)
-                         : box && box->currentIndex() > 0 ? box->itemText(box->currentIndex())
-                                                          : QString();
+    // The one the choice shows; else the one the project is judged against.
+    const QString name = box && box->currentIndex() > 0 ? box->itemText(box->currentIndex())
+                         : chosen                       ? QString::fromStdString(chosen->name)
+                                                        : QString();
     if (name.isEmpty()) {
         runtime::MessagePopup(kTitle, "请先在“标准库”中选择要停用的标准");
         return;
