@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
 #include <future>
 #include <map>
 #include <string>
@@ -95,19 +97,32 @@ std::multimap<std::string, Heard> readOverTheBus(const std::string& application)
     return heard;
 }
 
-// Reads the program over the bus from another thread while this one goes on answering. The
-// program joins the bus a moment after its window shows: it is waited for, a few seconds at most.
+// Runs `work` on a thread of its own while this one answers the bus, as the program does while
+// a screen reader asks it: this thread's loop runs until the work is done (the work ends it), so
+// it answers each request as it comes, never sleeping between them.
+template <class Work>
+auto answeringWhile(Work work) -> decltype(work()) {
+    using Answer = decltype(work());
+    QEventLoop loop;
+    std::packaged_task<Answer()> task([&] {
+        Answer answer = work();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        return answer;
+    });
+    std::future<Answer> result = task.get_future();
+    std::thread worker(std::move(task));
+    loop.exec();  // a quit posted before it starts waits in the queue: it still ends it
+    worker.join();
+    return result.get();
+}
+
+// Reads the program over the bus. The program joins the bus a moment after its window shows: it
+// is waited for, a few seconds at most.
 std::multimap<std::string, Heard> hear() {
     const std::string application = QCoreApplication::applicationName().toStdString();
     for (int attempt = 0; attempt < 50; ++attempt) {
-        std::packaged_task<std::multimap<std::string, Heard>()> task(
-            [application] { return readOverTheBus(application); });
-        std::future<std::multimap<std::string, Heard>> result = task.get_future();
-        std::thread reader(std::move(task));
-        while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        reader.join();
-        std::multimap<std::string, Heard> heard = result.get();
+        std::multimap<std::string, Heard> heard =
+            answeringWhile([&application] { return readOverTheBus(application); });
         if (!heard.empty()) return heard;
         QTest::qWait(100);
     }
@@ -134,27 +149,22 @@ bool actOn(AtspiAccessible* object, int depth, const std::string& name, const st
     return done;
 }
 
-// Does the action over the bus from another thread while this one answers, as hear() reads.
+// Does the action over the bus while this thread answers, as hear() reads.
 bool actOverTheBus(const std::string& name, const std::string& role) {
     const std::string application = QCoreApplication::applicationName().toStdString();
-    std::packaged_task<bool()> task([&] {
-        bool done = false;
+    const bool done = answeringWhile([&] {
+        bool found = false;
         AtspiAccessible* desktop = atspi_get_desktop(0);
         forEachChild(desktop, [&](AtspiAccessible* app) {
             atspi_accessible_clear_cache(app);
-            if (!done && textOf(app, atspi_accessible_get_name) == application)
-                done = actOn(app, 0, name, role);
+            if (!found && textOf(app, atspi_accessible_get_name) == application)
+                found = actOn(app, 0, name, role);
         });
         g_object_unref(desktop);
-        return done;
+        return found;
     });
-    std::future<bool> result = task.get_future();
-    std::thread actor(std::move(task));
-    while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    actor.join();
     QCoreApplication::processEvents();
-    return result.get();
+    return done;
 }
 
 std::string heardName(const std::multimap<std::string, Heard>& heard, const std::string& key) {
