@@ -53,11 +53,21 @@ void showChosen(const QString& name) {
 }
 
 // The standard's limits, formula and L*a*b* made the settings in force, shown and kept.
-void judgeBy(const color::NamedStandard& standard) {
-    color::Ctrl = color::judgedBy(color::Ctrl, standard);
+// `judging` made the settings in force, shown and kept.
+void putInForce(const color::CtrlRecord& judging) {
+    color::Ctrl = judging;
     showSettings();
     WriteCtrl();
     color::saveWhitenessTolerance(store::kProgramSettingsFileName, color::Ctrl);
+}
+
+void judgeBy(const color::NamedStandard& standard) {
+    putInForce(color::judgedBy(color::Ctrl, standard));
+}
+
+// What a message adds when the lab was not reached: the change is kept here and sent later.
+QString keptHereNote(const history::StandardsSync& sync) {
+    return sync.reached ? QString() : QString("（实验室数据库未连上，已存在本机，连上后发送）");
 }
 
 QString nameOf(const color::NamedStandard& s) {
@@ -174,13 +184,10 @@ void adoptProjectStandard(const std::string& projectPath) {
         return;
     }
     if (judged) {
-        color::Ctrl = *judged;
+        putInForce(*judged);
     } else if (standard) {
-        color::Ctrl = color::judgedBy(color::Ctrl, *standard);
+        judgeBy(*standard);
     }
-    showSettings();
-    WriteCtrl();
-    color::saveWhitenessTolerance(store::kProgramSettingsFileName, color::Ctrl);
     views::setProjectStandard(chosen, labOnly);
     fillStandardChoice();
     QString said = QString("本工程按标准 %1 判定").arg(nameOf(*chosen));
@@ -253,10 +260,7 @@ void keepNewVersion(const color::NamedStandard& chosen) {
     views::setProjectStandard(*kept);
     if (store::Lsample && store::AllSample > 0) store::Edit = 1;
     fillStandardChoice();
-    runtime::MessagePopup(kTitle, "已存为 " + nameOf(*kept) +
-                                      (sync.reached ? QString()
-                                                    : QString("（实验室数据库未连上，已存在本机，"
-                                                              "连上后发送）")));
+    runtime::MessagePopup(kTitle, "已存为 " + nameOf(*kept) + keptHereNote(sync));
 }
 
 }  // namespace
@@ -271,21 +275,16 @@ void SaveToLibrary(int, int, void*, int) {
     }
     // What is kept, said before it is named.
     const std::string formula = color::formulaName(color::formulaChoice(c));
-    const QString keeps = QString("存为新标准的是：\n%1\n%2\n判定公式 %3\n名称：")
-                              .arg(QString::fromStdString(color::standardText(
-                                       {c.standardL, c.standardA, c.standardB})),
-                                   QString::fromStdString(color::limitsSentence(c, formula)),
-                                   QString::fromStdString(formula));
+    const QString what = QString("%1\n%2\n判定公式 %3")
+                             .arg(QString::fromStdString(
+                                      color::standardText({c.standardL, c.standardA, c.standardB})),
+                                  QString::fromStdString(color::limitsSentence(c, formula)),
+                                  QString::fromStdString(formula));
     // Changed from the library standard chosen: kept as its next version (the project judged
     // against it from now on), or as a new standard of its own name.
     if (const color::NamedStandard* chosen = views::projectStandardChosen();
         chosen && views::projectStandardModified() &&
         history::findStandard(here(), QString::fromStdString(chosen->name), 0)) {
-        const QString what = QString("%1\n%2\n判定公式 %3")
-                                 .arg(QString::fromStdString(color::standardText(
-                                          {c.standardL, c.standardA, c.standardB})),
-                                      QString::fromStdString(color::limitsSentence(c, formula)),
-                                      QString::fromStdString(formula));
         const int answer = runtime::ChoicePopup(
             kTitle,
             QString("值或限值已不是 %1 的：\n%2\n存为“%3”的新版本，还是另存为新标准？")
@@ -298,7 +297,8 @@ void SaveToLibrary(int, int, void*, int) {
         }
     }
     std::string reply;
-    if (runtime::PromptPopup(kTitle, keeps, reply, 120) != 0) return;
+    if (runtime::PromptPopup(kTitle, "存为新标准的是：\n" + what + "\n名称：", reply, 120) != 0)
+        return;
     const QString utf8Name = text::fromGbk(reply).trimmed();
     if (history::findStandard(here(), utf8Name, 0)) {
         runtime::MessagePopup(kTitle, "标准库中已有“" + utf8Name + "”，未存入");
@@ -313,10 +313,7 @@ void SaveToLibrary(int, int, void*, int) {
         return;
     }
     fillStandardChoice();
-    runtime::MessagePopup(kTitle, "已存入 " + nameOf(*kept) +
-                                      (sync.reached ? QString()
-                                                    : QString("（实验室数据库未连上，已存在本机，"
-                                                              "连上后发送）")));
+    runtime::MessagePopup(kTitle, "已存入 " + nameOf(*kept) + keptHereNote(sync));
 }
 
 void RetireStandard(int, int, void*, int) {
@@ -349,12 +346,8 @@ void RetireStandard(int, int, void*, int) {
         runtime::MessagePopup(kTitle, "未停用：" + kept.message());
         return;
     }
-    fillStandardChoice();
-    showStandardChoiceState();
-    runtime::MessagePopup(kTitle, QString("已停用 %1").arg(name) +
-                                      (sync.reached ? QString()
-                                                    : QString("（实验室数据库未连上，已存在本机，"
-                                                              "连上后发送）")));
+    fillStandardChoice();  // which shows the choice's state too
+    runtime::MessagePopup(kTitle, QString("已停用 %1").arg(name) + keptHereNote(sync));
 }
 
 }  // namespace commands

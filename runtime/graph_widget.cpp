@@ -11,6 +11,9 @@
 namespace runtime {
 namespace {
 
+// The size of the graph's small texts: labels, legends, axes.
+constexpr double kLabelPoints = 7.5;
+
 constexpr int kLeftMargin = 44;
 constexpr int kBottomMargin = 22;
 constexpr int kTopMargin = 8;
@@ -541,7 +544,7 @@ std::vector<QRectF> GraphWidget::levelLabelBoxes(const QRect& target, int pane) 
 
 QFont GraphWidget::labelFont() const {
     QFont small = font();
-    small.setPointSizeF(7.5);
+    small.setPointSizeF(kLabelPoints);
     return small;
 }
 
@@ -603,7 +606,7 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
     painter.save();
     painter.fillRect(target, onPaper ? QBrush(Qt::white) : palette().window());
     QFont font = painter.font();
-    font.setPointSizeF(7.5);
+    font.setPointSizeF(kLabelPoints);
     Pane lowest;
     const std::array<Pane, kPaneCount> geometry = panes(target);
     for (int pane = 0; pane < kPaneCount; ++pane) {
