@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <algorithm>
 
 #include "color/named_standard.h"
 #include "color/standard.h"
@@ -29,6 +28,13 @@ class LibraryStandardsTest : public testsupport::AppTest {
         ASSERT_GE(at, 0) << name.toStdString();
         box->setCurrentIndex(at);
         emit box->activated(at);
+    }
+    // The text of the first question of `kind` asked ("prompt"), or "(not asked)".
+    QString askedText(const char* kind) {
+        for (const auto& d : dialogs.shown) {
+            if (d.kind == kind) return d.text;
+        }
+        return "(not asked)";
     }
     // The text of the report a menu item prints, as pdftotext reads its PDF.
     QString printedText(int item) {
@@ -211,11 +217,9 @@ TEST_F(LibraryStandardsTest, TheStandardInForceIsKeptAsANewOne) {
     dialogs.promptAnswers = {"白布 W-3"};
     menu(MAINBAR_MEDIT_SAVESTANDARD);
     // The question shows what is kept: the values, the limits and the formula.
-    const auto asked = std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
-                                    [](const auto& d) { return d.kind == "prompt"; });
-    ASSERT_NE(asked, dialogs.shown.end());
-    EXPECT_TRUE(asked->text.contains("L* 93.50")) << asked->text.toStdString();
-    EXPECT_TRUE(asked->text.contains("判定公式 ")) << asked->text.toStdString();
+    const QString asked = askedText("prompt");
+    EXPECT_TRUE(asked.contains("L* 93.50")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("判定公式 ")) << asked.toStdString();
     QString problem;
     const auto s = history::findStandard(folder(), "白布 W-3", 0);
     ASSERT_TRUE(s) << s.message().toStdString();
@@ -270,10 +274,8 @@ TEST_F(LibraryStandardsTest, RetiringTheChosenStandard) {
     choose("纸 B-7");
     dialogs.promptAnswers = {"换用新纸样"};
     menu(MAINBAR_MEDIT_RETIRESTANDARD);
-    const auto asked = std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
-                                    [](const auto& d) { return d.kind == "prompt"; });
-    ASSERT_NE(asked, dialogs.shown.end());
-    EXPECT_TRUE(asked->text.contains("停用标准“纸 B-7”")) << asked->text.toStdString();
+    const QString asked = askedText("prompt");
+    EXPECT_TRUE(asked.contains("停用标准“纸 B-7”")) << asked.toStdString();
     EXPECT_LT(choice()->findText("纸 B-7"), 0) << "offered no more";
     EXPECT_GE(choice()->findText("纸 C-1"), 1);
     EXPECT_EQ(choice()->currentText(), "纸 B-7") << "still the one in force";
