@@ -111,7 +111,7 @@ void EventChain::link(Event& event) {
     lastHash_ = event.hash;
 }
 
-std::optional<EventChain> holdChain(QSqlDatabase& db, QString& problem, bool& busy) {
+std::optional<EventChain> holdChain(QSqlDatabase& db, QString& problem, FailureKind& kind) {
     QSqlQuery q(db);
     // SQLite takes its write lock at the first statement that writes, even one that changes
     // nothing: taken here, no other program appends between the read of the last event and
@@ -121,7 +121,7 @@ std::optional<EventChain> holdChain(QSqlDatabase& db, QString& problem, bool& bu
                           : q.exec("UPDATE schema_version SET version = version WHERE 0 = 1");
     if (!held || !q.exec("SELECT id, hash FROM events ORDER BY id DESC LIMIT 1")) {
         problem = why(q.lastError());
-        busy = isBusy(q.lastError());
+        kind = kindOf(q.lastError());
         return std::nullopt;
     }
     if (!q.next()) return EventChain(0, chainStart());
@@ -129,10 +129,10 @@ std::optional<EventChain> holdChain(QSqlDatabase& db, QString& problem, bool& bu
 }
 
 bool appendEvents(QSqlDatabase& db, const std::vector<Event>& events, QString& problem,
-                  bool& busy) {
+                  FailureKind& kind) {
     if (events.empty()) return true;
-    return db.driverName() == "QPSQL" ? appendEventsToPostgres(db, events, problem, busy)
-                                      : appendEventsToSqlite(db, events, problem, busy);
+    return db.driverName() == "QPSQL" ? appendEventsToPostgres(db, events, problem, kind)
+                                      : appendEventsToSqlite(db, events, problem, kind);
 }
 
 std::optional<Verification> verifyChain(const QSqlDatabase& db, QString& problem) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <optional>
 #include <vector>
+#include "history/failure.h"
 #include "history/sha256.h"
 
 namespace history {
@@ -67,13 +68,14 @@ class EventChain {
 
 // Holds the chain for the transaction open on `db` (PostgreSQL: an advisory lock of the
 // transaction, which a role that may only insert and read can take; SQLite: the file's write
-// lock), then reads its last event. Nothing with `problem` (`busy` when another held it) on
+// lock), then reads its last event. Nothing with `problem` (`kind` Busy when another held it) on
 // failure.
-std::optional<EventChain> holdChain(QSqlDatabase& db, QString& problem, bool& busy);
+std::optional<EventChain> holdChain(QSqlDatabase& db, QString& problem, FailureKind& kind);
 
 // Appends the linked events within the transaction open on `db`. False with `problem` and
-// `busy` on failure; the caller then undoes the transaction.
-bool appendEvents(QSqlDatabase& db, const std::vector<Event>& events, QString& problem, bool& busy);
+// `kind` on failure; the caller then undoes the transaction.
+bool appendEvents(QSqlDatabase& db, const std::vector<Event>& events, QString& problem,
+                  FailureKind& kind);
 
 // What `history verify` found.
 struct Verification {

@@ -16,6 +16,7 @@ enum class FailureKind {
     Damaged,      // the file or an entry of it cannot be read
     Address,      // the settings name no history that can be used
     Refused,      // what was asked cannot be done as it stands (a name taken, nothing changed)
+    Rejected,     // the database rejected a row's own values (a constraint, a value, a size)
     Failed,       // the database said no for another reason
 };
 
@@ -24,8 +25,14 @@ struct Failure {
     QString message;
 };
 
-// The failure a statement's error is: Busy for a lock or timeout, Failed otherwise.
+// The failure a statement's error is: Busy for a lock or timeout, Rejected for a row's values
+// the database will not take, Failed for anything else (read-only, full, permission, gone, an
+// error nobody foresaw: nothing wrong with the rows, which wait to be sent again).
 Failure failureOf(const QSqlError& error);
+// The kind of failure a database's own error code says: PostgreSQL's five-character SQLSTATE or
+// SQLite's (extended) result code as a number.
+FailureKind kindOfCode(const QString& code);
+FailureKind kindOf(const QSqlError& error);
 
 // A value, or the failure that kept it from being made.
 template <typename T>

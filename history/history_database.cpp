@@ -82,8 +82,6 @@ QString why(const QSqlError& error) {
     return text.isEmpty() ? QString("unknown database error") : text;
 }
 
-// Whether a statement failed for waiting on others, not for what it asked: PostgreSQL's lock
-// timeout, statement timeout, serialization failure and deadlock; SQLite's busy and locked.
 Failure undoneBy(QSqlDatabase& d, const QSqlError& error) {
     const Failure failure = failureOf(error);
     d.rollback();
@@ -96,15 +94,40 @@ Result<void> commit(QSqlDatabase& d) {
 }
 
 Failure failureOf(const QSqlError& error) {
-    return {isBusy(error) ? FailureKind::Busy : FailureKind::Failed, why(error)};
+    return {kindOf(error), why(error)};
 }
 
-bool isBusy(const QSqlError& error) {
-    const QString code = error.nativeErrorCode();
-    if (code == "55P03" || code == "57014" || code == "40001" || code == "40P01") return true;
+FailureKind kindOf(const QSqlError& error) {
+    return kindOfCode(error.nativeErrorCode());
+}
+
+FailureKind kindOfCode(const QString& code) {
+    if (code.size() == 5) {
+        // PostgreSQL: lock and statement timeouts, serialization failures and deadlocks wait on
+        // others; a data exception (22), a constraint (23) or a row too big for its index
+        // (54000) is the row's own. Read-only transactions (25006), a full disk (53100), a lost
+        // connection (08) are not.
+        if (code == "55P03" || code == "57014" || code == "40001" || code == "40P01")
+            return FailureKind::Busy;
+        if (code.startsWith("22") || code.startsWith("23") || code == "54000")
+            return FailureKind::Rejected;
+        return FailureKind::Failed;
+    }
     bool number = false;
-    const int sqlite = code.toInt(&number) & 0xff;  // extended codes keep the primary below
-    return number && (sqlite == 5 || sqlite == 6);
+    const int primary = code.toInt(&number) & 0xff;  // extended codes keep the primary below
+    if (!number) return FailureKind::Failed;
+    switch (primary) {
+        case 5:  // SQLITE_BUSY
+        case 6:  // SQLITE_LOCKED
+            return FailureKind::Busy;
+        case 18:  // SQLITE_TOOBIG
+        case 19:  // SQLITE_CONSTRAINT
+        case 20:  // SQLITE_MISMATCH
+        case 25:  // SQLITE_RANGE
+            return FailureKind::Rejected;
+        default:  // read-only (8), I/O (10), full (13), cannot open (14), ...
+            return FailureKind::Failed;
+    }
 }
 
 // A statement of a transaction failed: it is undone, and why is said.
@@ -367,10 +390,8 @@ Result<void> HistoryDatabase::finishRows(bool keep) {
 Result<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows) {
     QSqlDatabase d = db();
     QString problem;
-    bool busy = false;
-    const auto failure = [&] {
-        return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
-    };
+    FailureKind kind = FailureKind::Failed;
+    const auto failure = [&] { return Failure{kind, problem}; };
     // Within beginRows' transaction an add is a savepoint of it.
     QSqlQuery savepoint(d);
     const bool began = inRows_ ? savepoint.exec("SAVEPOINT vexa_add") : d.transaction();
@@ -392,8 +413,8 @@ Result<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows) {
         return failure;
     };
     // A queue keeps rows to send; a history keeps the lab's record of them.
-    const std::optional<int> added = queue_ ? addRowsToSqlite(d, rows, problem, busy)
-                                            : addWithEvents(d, rows, send_, problem, busy);
+    const std::optional<int> added = queue_ ? addRowsToSqlite(d, rows, problem, kind)
+                                            : addWithEvents(d, rows, send_, problem, kind);
     if (!added) {
         undo();
         return failure();
@@ -528,25 +549,25 @@ Result<void> HistoryDatabase::finishProject() {
     if (!send || queue_) return {};
     QSqlDatabase d = db();
     QString problem;
-    bool busy = false;
-    if (finishProjectSend(d, *send, problem, busy)) return {};
-    return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
+    FailureKind kind = FailureKind::Failed;
+    if (finishProjectSend(d, *send, problem, kind)) return {};
+    return Failure{kind, problem};
 }
 
 Result<void> HistoryDatabase::appendOwnEvents(std::vector<Event> events) {
     QSqlDatabase d = db();
     if (!d.transaction()) return failureOf(d.lastError());
     QString problem;
-    bool busy = false;
+    FailureKind kind = FailureKind::Failed;
     const auto failed = [&] {
         d.rollback();
-        return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
+        return Failure{kind, problem};
     };
-    auto chain = holdChain(d, problem, busy);
+    auto chain = holdChain(d, problem, kind);
     if (!chain) return failed();
     for (Event& e : events)
         chain->link(e);
-    if (!appendEvents(d, events, problem, busy)) return failed();
+    if (!appendEvents(d, events, problem, kind)) return failed();
     if (d.commit()) return {};
     return failureOf(d.lastError());
 }

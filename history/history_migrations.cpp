@@ -175,8 +175,8 @@ bool chainOfRecord(QSqlDatabase& db, QString& problem) {
         problem = why(read.lastError().isValid() ? read.lastError() : keep.lastError());
         return false;
     }
-    bool busy = false;
-    auto chain = holdChain(db, problem, busy);
+    FailureKind kind = FailureKind::Failed;
+    auto chain = holdChain(db, problem, kind);
     if (!chain) return false;
     long long last = 0;
     for (;;) {
@@ -207,7 +207,7 @@ bool chainOfRecord(QSqlDatabase& db, QString& problem) {
                 return false;
             }
         }
-        if (!appendEvents(db, events, problem, busy)) return false;
+        if (!appendEvents(db, events, problem, kind)) return false;
     }
 }
 

@@ -49,9 +49,24 @@ QString refusedSchema() {
            ", reason TEXT NOT NULL, refused_at TEXT NOT NULL)";
 }
 
-// A query on the outbox, its tables made first.
+// Whether the queue has the table `name`: a queue that is only read may be a file the user
+// cannot write, where even CREATE TABLE IF NOT EXISTS fails.
+bool hasTable(QSqlQuery& q, const char* name) {
+    q.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    q.addBindValue(QString::fromLatin1(name));
+    return q.exec() && q.next();
+}
+
+// A query on the outbox, its tables made first where they are missing.
 Result<void> outboxQuery(QSqlQuery& q) {
+    if (hasTable(q, "outbox") && hasTable(q, "outbox_pieces")) return {};
     if (q.exec(kOutbox) && q.exec(kOutboxPieces)) return {};
+    return failureOf(q.lastError());
+}
+
+// The table of refused rows, made where it is missing.
+Result<void> refusedTable(QSqlQuery& q) {
+    if (hasTable(q, "refused") || q.exec(refusedSchema())) return {};
     return failureOf(q.lastError());
 }
 
@@ -183,7 +198,7 @@ Result<int> Outbox::waiting() {
     const auto rows = db_.count();
     if (!rows) return rows.failure();
     QSqlQuery q(db());
-    if (const auto made = outboxQuery(q); !made) return made.failure();
+    if (!hasTable(q, "outbox")) return *rows;  // no entry was ever kept
     if (!q.exec("SELECT COALESCE(SUM(row_count), 0) FROM outbox") || !q.next())
         return failureOf(q.lastError());
     return static_cast<int>(*rows + q.value(0).toLongLong());
@@ -192,7 +207,7 @@ Result<int> Outbox::waiting() {
 Result<void> Outbox::setAside(const std::vector<HistoryRow>& rows, const QString& reason) {
     QSqlDatabase d = db();
     QSqlQuery q(d);
-    if (!q.exec(refusedSchema())) return failureOf(q.lastError());
+    if (const auto made = refusedTable(q); !made) return made.failure();
     if (!d.transaction()) return failureOf(d.lastError());
     const QString placeholders =
         "(" + QStringList(kColumnCount + 2, QStringLiteral("?")).join(',') + ")";
@@ -211,7 +226,7 @@ Result<void> Outbox::setAside(const std::vector<HistoryRow>& rows, const QString
 
 Result<std::vector<RefusedRow>> Outbox::refused() {
     QSqlQuery q(db());
-    if (!q.exec(refusedSchema())) return failureOf(q.lastError());
+    if (!hasTable(q, "refused")) return std::vector<RefusedRow>{};  // none was ever refused
     q.setForwardOnly(true);
     if (!q.exec(QString("SELECT %1, reason, refused_at FROM refused ORDER BY refused_at")
                     .arg(columnNames())))

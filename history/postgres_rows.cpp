@@ -148,7 +148,7 @@ class Session {
     }
 
     QString problem;
-    bool busy = false;
+    FailureKind kind = FailureKind::Failed;
 
   private:
     bool put(const std::string& bytes) {
@@ -164,8 +164,7 @@ class Session {
         if (problem.isEmpty()) problem = "unknown database error";
         const char* state = result ? libpq()->resultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         const std::string code = state ? state : "";
-        // A lock or statement timeout, a serialization failure, a deadlock: not the rows' fault.
-        busy = code == "55P03" || code == "57014" || code == "40001" || code == "40P01";
+        kind = kindOfCode(QString::fromStdString(code));
         return false;
     }
 
@@ -189,32 +188,32 @@ void appendEvent(std::string& out, const Event& e) {
 }
 
 // `work` done in a session of the connection's libpq handle; false with the server's word and
-// whether it was busy. A connection without a handle is not the rows' fault (they wait in the
-// queue).
+// what kind of failure it was. A connection without a handle is not the rows' fault (they wait in
+// the queue).
 template <typename Work>
-bool inSession(const QSqlDatabase& db, QString& problem, bool& busy, Work work) {
-    busy = false;
+bool inSession(const QSqlDatabase& db, QString& problem, FailureKind& kind, Work work) {
+    kind = FailureKind::Failed;
     PGconn* const connection = libpq() ? handleOf(db) : nullptr;
     if (!connection) {
         problem = "the PostgreSQL connection has no libpq handle";
-        busy = true;
+        kind = FailureKind::Busy;
         return false;
     }
     Session session(connection);
     if (work(session)) return true;
     problem = session.problem;
-    busy = session.busy;
+    kind = session.kind;
     return false;
 }
 
 }  // namespace
 
 bool stageRowsInPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                         QString& problem, bool& busy) {
+                         QString& problem, FailureKind& kind) {
     const std::string columns = columnNames().toStdString();
     // The measurements' columns, none of their constraints: a row the history refuses is
     // refused by the history's table itself.
-    return inSession(db, problem, busy, [&](Session& session) {
+    return inSession(db, problem, kind, [&](Session& session) {
         return session.run(
                    "CREATE TEMP TABLE IF NOT EXISTS vexa_incoming ON COMMIT DELETE ROWS AS "
                    "SELECT 0::bigint AS ord, " +
@@ -227,8 +226,8 @@ bool stageRowsInPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& 
 }
 
 bool appendEventsToPostgres(const QSqlDatabase& db, const std::vector<Event>& events,
-                            QString& problem, bool& busy) {
-    return inSession(db, problem, busy, [&](Session& session) {
+                            QString& problem, FailureKind& kind) {
+    return inSession(db, problem, kind, [&](Session& session) {
         return session.copyInto(
             "events", kEventColumns, events.size(),
             [&](std::string& stream, std::size_t i) { appendEvent(stream, events[i]); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "history/event_log.h"
+#include "history/failure.h"
 #include "history/history_row.h"
 
 namespace history {
@@ -16,9 +17,9 @@ namespace history {
 // The rows into the session's table of incoming rows (vexa_incoming: `ord`, the row's place in
 // `rows`, then the measurements' columns) through COPY, emptied first.
 bool stageRowsInPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                         QString& problem, bool& busy);
+                         QString& problem, FailureKind& kind);
 // The linked events into the events table through COPY, within the transaction open on `db`.
 bool appendEventsToPostgres(const QSqlDatabase& db, const std::vector<Event>& events,
-                            QString& problem, bool& busy);
+                            QString& problem, FailureKind& kind);
 
 }  // namespace history

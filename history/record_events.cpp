@@ -33,20 +33,20 @@ struct Met {
     QString sample, judgement;
 };
 
-bool failedQuery(const QSqlQuery& q, QString& problem, bool& busy) {
+bool failedQuery(const QSqlQuery& q, QString& problem, FailureKind& kind) {
     problem = why(q.lastError());
-    busy = isBusy(q.lastError());
+    kind = kindOf(q.lastError());
     return false;
 }
 
-// Runs `sql` with `values`; false with `problem` and `busy` on failure.
+// Runs `sql` with `values`; false with `problem` and `kind` on failure.
 bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString& problem,
-         bool& busy) {
+         FailureKind& kind) {
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) return failedQuery(q, problem, busy);
+    if (!q.prepare(sql)) return failedQuery(q, problem, kind);
     for (const QVariant& v : values)
         q.addBindValue(v);
-    return q.exec() || failedQuery(q, problem, busy);
+    return q.exec() || failedQuery(q, problem, kind);
 }
 
 constexpr const char* kSameMeasurement =
@@ -103,25 +103,25 @@ std::uint64_t identityOf(const QString& sample, const QString& measured, double 
 
 std::optional<bool> projectHeld(QSqlDatabase& db, const QString& project, QString& problem) {
     QSqlQuery q(db);
-    bool busy = false;
+    FailureKind kind = FailureKind::Failed;
     if (!run(q, "SELECT 1 FROM measurement_projects WHERE project = ? AND deleted IS NULL LIMIT 1",
-             {project}, problem, busy))
+             {project}, problem, kind))
         return std::nullopt;
     return q.next();
 }
 
 std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                                 ProjectSend* send, QString& problem, bool& busy) {
-    busy = false;
+                                 ProjectSend* send, QString& problem, FailureKind& kind) {
+    kind = FailureKind::Failed;
     if (rows.empty()) return 0;
-    auto chain = holdChain(db, problem, busy);
+    auto chain = holdChain(db, problem, kind);
     if (!chain) return std::nullopt;
     const bool postgres = db.driverName() == "QPSQL";
-    const bool staged = postgres ? stageRowsInPostgres(db, rows, problem, busy)
-                                 : stageRowsInSqlite(db, rows, problem, busy);
+    const bool staged = postgres ? stageRowsInPostgres(db, rows, problem, kind)
+                                 : stageRowsInSqlite(db, rows, problem, kind);
     if (!staged) return std::nullopt;
     QSqlQuery q(db);
-    if (!run(q, "SELECT COALESCE(MAX(id), 0) FROM measurements", {}, problem, busy) || !q.next())
+    if (!run(q, "SELECT COALESCE(MAX(id), 0) FROM measurements", {}, problem, kind) || !q.next())
         return std::nullopt;
     const long long base = q.value(0).toLongLong();
 
@@ -131,7 +131,7 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
              QString("SELECT i.ord, m.id, m.sample, m.judgement FROM vexa_incoming i JOIN "
                      "measurements m ON ") +
                  QString(kSameMeasurement).arg("i"),
-             {}, problem, busy))
+             {}, problem, kind))
         return std::nullopt;
     std::size_t found = 0;
     while (q.next()) {
@@ -151,7 +151,7 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
                          "i.measured AND p.x = i.x AND p.y = i.y AND p.z = i.z AND p.sample <> "
                          "i.sample AND p.deleted IS NULL JOIN measurements m ON ") +
                      QString(kSameMeasurement).arg("p") + " ORDER BY i.ord, m.id",
-                 {}, problem, busy))
+                 {}, problem, kind))
             return std::nullopt;
         while (q.next()) {
             renamedFrom.emplace(
@@ -207,11 +207,11 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
     for (const Rename& rename : renames) {
         const HistoryRow& r = *rename.row;
         if (!run(change, "UPDATE measurements SET sample = ? WHERE id = ?", {rename.to, rename.id},
-                 problem, busy) ||
+                 problem, kind) ||
             !run(change,
                  "UPDATE measurement_projects SET sample = ? WHERE sample = ? AND measured = ? "
                  "AND x = ? AND y = ? AND z = ?",
-                 {rename.to, rename.from, r.measured, r.X, r.Y, r.Z}, problem, busy))
+                 {rename.to, rename.from, r.measured, r.X, r.Y, r.Z}, problem, kind))
             return std::nullopt;
     }
     const QString columns = columnNames();
@@ -222,7 +222,7 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
              QString("INSERT INTO measurements (id, %1) SELECT %3 + i.ord + 1, %2 FROM "
                      "vexa_incoming i WHERE true ORDER BY i.ord ON CONFLICT DO NOTHING")
                  .arg(columns, fromIncoming.join(", "), QString::number(base)),
-             {}, problem, busy) ||
+             {}, problem, kind) ||
         // A measurement judged again takes its new judgement; what was measured stays. (None
         // of the rows was there before: those just added hold their judgement already.)
         (found + renames.size() > 0 &&
@@ -231,12 +231,12 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
                       .arg(judgementAssignments()) +
                   QString(kSameMeasurement).arg("i").replace("m.", "measurements.") +
                   " AND measurements.judgement IS DISTINCT FROM i.judgement",
-              {}, problem, busy)) ||
+              {}, problem, kind)) ||
         !run(change,
              "INSERT INTO measurement_projects (sample, measured, x, y, z, project) SELECT "
              "sample, measured, x, y, z, project FROM vexa_incoming WHERE true ON CONFLICT DO "
              "NOTHING",
-             {}, problem, busy))
+             {}, problem, kind))
         return std::nullopt;
     // A sample removed from the project and put back is held by it again.
     if (send && send->held &&
@@ -246,20 +246,20 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
              "measurement_projects.sample AND i.measured = measurement_projects.measured AND "
              "i.x = measurement_projects.x AND i.y = measurement_projects.y AND i.z = "
              "measurement_projects.z)",
-             {send->project}, problem, busy))
+             {send->project}, problem, kind))
         return std::nullopt;
-    if (!appendEvents(db, events, problem, busy)) return std::nullopt;
+    if (!appendEvents(db, events, problem, kind)) return std::nullopt;
     return added;
 }
 
 bool recordSettings(QSqlDatabase& db, const QString& settings, const ProjectSend& send,
-                    QString& problem, bool& busy) {
-    busy = false;
+                    QString& problem, FailureKind& kind) {
+    kind = FailureKind::Failed;
     const QString detail = jsonText(QJsonObject{{"settings", settings}});
     const auto last = latestDetail(db, event_kind::kSettings, problem);
     if (!last) return false;
     if (*last == detail) return true;
-    auto chain = holdChain(db, problem, busy);
+    auto chain = holdChain(db, problem, kind);
     if (!chain) return false;
     Event e;
     e.kind = event_kind::kSettings;
@@ -269,11 +269,12 @@ bool recordSettings(QSqlDatabase& db, const QString& settings, const ProjectSend
     e.project = send.project;
     e.detail = detail;
     chain->link(e);
-    return appendEvents(db, {e}, problem, busy);
+    return appendEvents(db, {e}, problem, kind);
 }
 
-bool finishProjectSend(QSqlDatabase& db, const ProjectSend& send, QString& problem, bool& busy) {
-    busy = false;
+bool finishProjectSend(QSqlDatabase& db, const ProjectSend& send, QString& problem,
+                       FailureKind& kind) {
+    kind = FailureKind::Failed;
     if (!send.held) return true;
     QSqlQuery q(db);
     if (!run(q,
@@ -281,7 +282,7 @@ bool finishProjectSend(QSqlDatabase& db, const ProjectSend& send, QString& probl
                      "p JOIN measurements m ON ") +
                  QString(kSameMeasurement).arg("p") +
                  " WHERE p.project = ? AND p.deleted IS NULL ORDER BY m.id",
-             {send.project}, problem, busy))
+             {send.project}, problem, kind))
         return false;
     HistoryRow gone;
     gone.project = send.project;
@@ -302,7 +303,7 @@ bool finishProjectSend(QSqlDatabase& db, const ProjectSend& send, QString& probl
                                           jsonText(QJsonObject{{"project", send.project}})));
     }
     if (events.empty()) return true;
-    auto chain = holdChain(db, problem, busy);
+    auto chain = holdChain(db, problem, kind);
     if (!chain) return false;
     for (Event& e : events)
         chain->link(e);
@@ -311,10 +312,10 @@ bool finishProjectSend(QSqlDatabase& db, const ProjectSend& send, QString& probl
         if (!run(mark,
                  "UPDATE measurement_projects SET deleted = ? WHERE project = ? AND sample = ? "
                  "AND measured = ? AND x = ? AND y = ? AND z = ?",
-                 {send.time, send.project, r.sample, r.measured, r.X, r.Y, r.Z}, problem, busy))
+                 {send.time, send.project, r.sample, r.measured, r.X, r.Y, r.Z}, problem, kind))
             return false;
     }
-    return appendEvents(db, events, problem, busy);
+    return appendEvents(db, events, problem, kind);
 }
 
 }  // namespace history

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "history/event_log.h"
+#include "history/failure.h"
 #include "history/history_row.h"
 
 namespace history {
@@ -42,17 +43,19 @@ std::optional<bool> projectHeld(QSqlDatabase& db, const QString& project, QStrin
 
 // Adds `rows` with their events within the transaction open on `db`. `send`: the whole
 // project they are part of, where known. The measurements added, or nothing with `problem`
-// and `busy` (not the rows' fault) set; the caller then undoes the transaction.
+// and `kind` (Rejected only when a row's own value was refused) set; the caller then undoes the
+// transaction.
 std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                                 ProjectSend* send, QString& problem, bool& busy);
+                                 ProjectSend* send, QString& problem, FailureKind& kind);
 
 // The tolerance settings a save was judged by (the settings line and the whiteness limits), an
 // event of their own where they differ from the last ones recorded.
 bool recordSettings(QSqlDatabase& db, const QString& settings, const ProjectSend& send,
-                    QString& problem, bool& busy);
+                    QString& problem, FailureKind& kind);
 
 // Once every row of `send`'s project has passed: the measurements it held that the file no
 // longer holds are marked deleted from it, each with its event.
-bool finishProjectSend(QSqlDatabase& db, const ProjectSend& send, QString& problem, bool& busy);
+bool finishProjectSend(QSqlDatabase& db, const ProjectSend& send, QString& problem,
+                       FailureKind& kind);
 
 }  // namespace history

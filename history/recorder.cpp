@@ -30,8 +30,9 @@ Result<int> addTo(Target& target, const std::vector<HistoryRow>& rows) {
     return target.add(rows);
 }
 
-// Adds the rows; when the history refuses them while it still answers, halves them until the
-// rows it refuses are found, so one bad row never keeps the others out.
+// Adds the rows; when the database rejects a row's own values, halves them until the rows it
+// rejects are found, so one bad row never keeps the others out. Any other failure (read-only,
+// full, permission, locked, gone, unknown) is nobody's row's: all of them wait to be sent again.
 template <typename Target>
 Offered offer(Target& target, std::span<const HistoryRow> rows) {
     Offered result;
@@ -42,7 +43,7 @@ Offered offer(Target& target, std::span<const HistoryRow> rows) {
         return result;
     }
     const QString problem = added.message();
-    if (added.failure().kind == FailureKind::Busy || !target.answers()) {
+    if (added.failure().kind != FailureKind::Rejected || !target.answers()) {
         result.reached = false;
         result.reason = problem;
         return result;
@@ -78,10 +79,10 @@ constexpr int kRowsPerOffer = 5000;
 bool beganProject(HistoryDatabase& target, const OutboxEntry& entry, const PieceReader& pieces,
                   ProjectSend& send, QString& problem) {
     QSqlDatabase db = target.connection();
-    bool busy = false;
+    FailureKind kind = FailureKind::Failed;
     const qsizetype named = entry.settings.indexOf("standard=");
     const QByteArray settings = named < 0 ? entry.settings : entry.settings.left(named);
-    if (!recordSettings(db, text::fromGbk(settings.toStdString()), send, problem, busy))
+    if (!recordSettings(db, text::fromGbk(settings.toStdString()), send, problem, kind))
         return false;
     const auto held = projectHeld(db, entry.project, problem);
     if (!held) return false;
@@ -125,8 +126,9 @@ class Session {
     // What waits in the queue, sent: the rows queued, then the outbox's entries.
     bool sendQueue(RecordResult& result, bool& unusable);
     bool sendOutbox(RecordResult& result, bool& unusable);
-    // Rows the history refused, set aside in the queue.
-    void setAside(const Offered& offered, RecordResult& result);
+    // Rows the history refused, set aside in the queue; false (the problem said) when the queue
+    // cannot keep them.
+    bool setAside(const Offered& offered, RecordResult& result);
     // The rows into the queue: a row it refuses is one the history would refuse too.
     RecordResult queueRows(const std::vector<HistoryRow>& rows, RecordResult result);
     // The history not reached: the new rows join the queue; a sync says what still waits.
@@ -179,16 +181,23 @@ Outbox* Session::queue(bool make) {
     return &*queue_;
 }
 
-void Session::setAside(const Offered& offered, RecordResult& result) {
-    if (offered.refused.empty()) return;
+bool Session::setAside(const Offered& offered, RecordResult& result) {
+    if (offered.refused.empty()) return true;
     Outbox* q = queue(true);
-    if (!q) {
-        addQueueProblem(result, queueFailure_.message);
-    } else if (const auto kept = q->setAside(offered.refused, offered.reason); !kept) {
-        addQueueProblem(result, kept.message());
+    const Result<void> kept =
+        q ? q->setAside(offered.refused, offered.reason) : Result<void>(queueFailure_);
+    if (!kept) {
+        // Rejected rows that cannot be kept aside are kept where they were (the queue, the
+        // outbox entry) or, new ones, fail the operation: never said to be set aside.
+        addQueueProblem(result,
+                        QString("%1 samples the history refused (%2) cannot be set aside: %3")
+                            .arg(offered.refused.size())
+                            .arg(offered.reason, kept.message()));
+        return false;
     }
     result.refused += static_cast<int>(offered.refused.size());
     if (result.refusedReason.isEmpty()) result.refusedReason = offered.reason;
+    return true;
 }
 
 // The queue's rows into the history, then out of the queue (those refused set aside). A
@@ -215,7 +224,10 @@ bool Session::sendQueue(RecordResult& result, bool& unusable) {
         return false;
     }
     result.added += offered.added;
-    setAside(offered, result);
+    if (!setAside(offered, result)) {
+        unusable = true;
+        return false;
+    }
     // Exactly what was read goes: rows another program queued meanwhile wait for the next send.
     if (const auto removed = q->removeSent(*waiting); !removed) {
         result.problem = "queue: " + removed.message();
@@ -247,7 +259,7 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
             result.problem = began.message();
             return false;
         }
-        bool reached = true;
+        bool reached = true, keptAside = true;
         int added = 0;
         QString unread;
         const PieceReader pieces = [&](const PieceTaker& take) {
@@ -275,13 +287,20 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
                 return false;
             }
             added += offered.added;
-            setAside(offered, result);
+            if (!setAside(offered, result)) {
+                keptAside = false;
+                return false;
+            }
             return true;
         });
-        if (!reached || !whole) {
+        if (!reached || !keptAside || !whole) {
             history.beginProject(nullptr);
             (void)history.finishRows(false);
             if (!reached) return false;
+            if (!keptAside) {
+                unusable = true;
+                return false;
+            }
             result.problem = QString("queue: the entry for %1 cannot be read").arg(entry->project);
             return false;
         }
@@ -311,7 +330,10 @@ RecordResult Session::queueRows(const std::vector<HistoryRow>& rows, RecordResul
         addQueueProblem(result, offered.reason);
         return result;
     }
-    setAside(offered, result);
+    if (!setAside(offered, result)) {
+        result.outcome = Outcome::Failed;
+        return result;
+    }
     result.outcome = Outcome::Queued;
     const auto waiting = q->waiting();
     result.waiting = waiting ? *waiting : -1;
@@ -365,7 +387,11 @@ RecordResult Session::recordOrSync(const std::vector<HistoryRow>* rows) {
             return result;
         }
         result.added += offered.added;
-        setAside(offered, result);
+        if (!setAside(offered, result)) {
+            result.outcome = Outcome::Failed;
+            result.queueSetAside = queueSetAside_;
+            return result;
+        }
     }
     result.outcome = Outcome::Recorded;
     result.waiting = 0;

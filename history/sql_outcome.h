@@ -12,9 +12,6 @@ namespace history {
 
 // The first line of the database's message: enough to say what went wrong in one line.
 QString why(const QSqlError& error);
-// Whether a statement failed for waiting on others (a lock or statement timeout, a busy file)
-// rather than for what it asked.
-bool isBusy(const QSqlError& error);
 // A statement of a transaction failed: it is undone, and why is said.
 bool undone(QSqlDatabase& d, const QSqlError& error, QString& problem);
 // The transaction made lasting, or why not.

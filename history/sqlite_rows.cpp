@@ -25,23 +25,23 @@ sqlite3* handleOf(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-// The connection's handle for bulk work; null with `problem` said and `busy` set when Qt's
+// The connection's handle for bulk work; null with `problem` said and `kind` Busy when Qt's
 // connection has none (not the rows' fault: they wait in the queue rather than being set aside).
-sqlite3* bulkHandle(const QSqlDatabase& db, QString& problem, bool& busy) {
-    busy = false;
+sqlite3* bulkHandle(const QSqlDatabase& db, QString& problem, FailureKind& kind) {
+    kind = FailureKind::Failed;
     sqlite3* const handle = sqlite() ? handleOf(db) : nullptr;
     if (!handle) {
         problem = "the SQLite connection has no database handle";
-        busy = true;
+        kind = FailureKind::Busy;
     }
     return handle;
 }
 
-// The last statement on `handle` failed: SQLite's message, and whether for a file locked by
-// another (extended codes keep the primary one in the low byte). Always false.
-bool failedOn(sqlite3* handle, QString& problem, bool& busy) {
+// The last statement on `handle` failed: SQLite's message, and whose fault it was (a file
+// locked by another, a value refused, anything else). Always false.
+bool failedOn(sqlite3* handle, QString& problem, FailureKind& kind) {
     const int rc = sqlite()->extendedErrcode(handle);
-    busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    kind = kindOfCode(QString::number(rc));
     problem = QString::fromUtf8(sqlite()->errmsg(handle));
     return false;
 }
@@ -148,10 +148,10 @@ int bindEvent(sqlite3_stmt* statement, const Event& e) {
 }  // namespace
 
 bool stageRowsInSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                       QString& problem, bool& busy) {
-    sqlite3* const handle = bulkHandle(db, problem, busy);
+                       QString& problem, FailureKind& kind) {
+    sqlite3* const handle = bulkHandle(db, problem, kind);
     if (!handle) return false;
-    const auto failed = [&] { return failedOn(handle, problem, busy); };
+    const auto failed = [&] { return failedOn(handle, problem, kind); };
     const QString columns = columnNames();
     const Statement make = prepared(
         handle,
@@ -176,10 +176,10 @@ bool stageRowsInSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& ro
 }
 
 bool appendEventsToSqlite(const QSqlDatabase& db, const std::vector<Event>& events,
-                          QString& problem, bool& busy) {
-    sqlite3* const handle = bulkHandle(db, problem, busy);
+                          QString& problem, FailureKind& kind) {
+    sqlite3* const handle = bulkHandle(db, problem, kind);
     if (!handle) return false;
-    const auto failed = [&] { return failedOn(handle, problem, busy); };
+    const auto failed = [&] { return failedOn(handle, problem, kind); };
     const Statement insert = prepared(
         handle, QString("INSERT INTO events (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                     .arg(kEventColumns));
@@ -230,11 +230,11 @@ std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& d
 }
 
 std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                                   QString& problem, bool& busy) {
-    sqlite3* const handle = bulkHandle(db, problem, busy);
+                                   QString& problem, FailureKind& kind) {
+    sqlite3* const handle = bulkHandle(db, problem, kind);
     if (!handle) return std::nullopt;
     const auto failed = [&] {
-        failedOn(handle, problem, busy);
+        failedOn(handle, problem, kind);
         return std::optional<int>();
     };
     const Statement row = prepared(handle, rowInsert());
@@ -258,13 +258,13 @@ std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<His
 }
 
 std::optional<Verification> verifyChainInSqlite(const QSqlDatabase& db, QString& problem) {
-    bool busy = false;
-    sqlite3* const handle = bulkHandle(db, problem, busy);
+    FailureKind kind = FailureKind::Failed;
+    sqlite3* const handle = bulkHandle(db, problem, kind);
     if (!handle) return std::nullopt;
     const Statement select =
         prepared(handle, QString("SELECT %1 FROM events ORDER BY id").arg(kEventColumns));
     if (!select) {
-        failedOn(handle, problem, busy);
+        failedOn(handle, problem, kind);
         return std::nullopt;
     }
     sqlite3_stmt* const q = select.get();
@@ -287,7 +287,7 @@ std::optional<Verification> verifyChainInSqlite(const QSqlDatabase& db, QString&
         check.next(e);
     }
     if (rc != SQLITE_DONE) {
-        failedOn(handle, problem, busy);
+        failedOn(handle, problem, kind);
         return std::nullopt;
     }
     return check.found();

@@ -10,23 +10,24 @@
 #include <vector>
 
 #include "history/event_log.h"
+#include "history/failure.h"
 #include "history/history_row.h"
 
 namespace history {
 
 // Adds `rows` within the transaction open on `db` (an SQLite connection of Qt's). The measurements
-// added, or nothing with `problem` (SQLite's message) and `busy` (the file was locked by
-// another) set; the caller then undoes the transaction.
+// added, or nothing with `problem` (SQLite's message) and `kind` (Busy: the file was locked by
+// another; Rejected: a row's value was refused) set; the caller then undoes the transaction.
 std::optional<int> addRowsToSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                                   QString& problem, bool& busy);
+                                   QString& problem, FailureKind& kind);
 
 // The rows into the session's table of incoming rows (vexa_incoming: `ord`, the row's place in
-// `rows`, then the measurements' columns), emptied first. False with `problem` and `busy` set.
+// `rows`, then the measurements' columns), emptied first. False with `problem` and `kind` set.
 bool stageRowsInSqlite(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
-                       QString& problem, bool& busy);
+                       QString& problem, FailureKind& kind);
 // The linked events into the events table, within the transaction open on `db`.
 bool appendEventsToSqlite(const QSqlDatabase& db, const std::vector<Event>& events,
-                          QString& problem, bool& busy);
+                          QString& problem, FailureKind& kind);
 // The rows of a query that selects kSeriesColumns, `values` (text) bound to its placeholders in
 // turn, read straight into the rows by SQLite's own statements (Qt's reading makes a QVariant
 // of each value, most of a large series' time), room made for `expected` rows at once. Nothing,

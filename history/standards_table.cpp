@@ -119,11 +119,11 @@ Result<void> StandardsTable::add(const color::NamedStandard& standard, bool unse
     }
     if (recorded) {
         QString problem;
-        bool busy = false;
-        auto chain = holdChain(d, problem, busy);
+        FailureKind kind = FailureKind::Failed;
+        auto chain = holdChain(d, problem, kind);
         if (!chain) {
             d.rollback();
-            return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
+            return Failure{kind, problem};
         }
         Event e;
         e.kind = event_kind::kStandard;
@@ -133,9 +133,9 @@ Result<void> StandardsTable::add(const color::NamedStandard& standard, bool unse
         e.detail = standardVersionText(standard);
         std::vector<Event> events{e};
         chain->link(events.front());
-        if (!appendEvents(d, events, problem, busy)) {
+        if (!appendEvents(d, events, problem, kind)) {
             d.rollback();
-            return Failure{busy ? FailureKind::Busy : FailureKind::Failed, problem};
+            return Failure{kind, problem};
         }
     }
     return commit(d);

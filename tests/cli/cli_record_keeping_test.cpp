@@ -130,6 +130,68 @@ TEST(RecordKeeping, ADamagedOrMissingQueueIsNeverTakenForSuccess) {
     qunsetenv("VEXA_HISTORY");
 }
 
+#ifndef _WIN32
+// A history the user may not write is no fault of the rows: they wait in the queue, nothing is
+// set aside, and they go once the history can take them. When the queue cannot keep them
+// either, the command fails and says the samples are in the project file only.
+TEST(RecordKeeping, AHistoryOrQueueThatCannotBeWrittenSetsNothingAside) {
+    namespace fs = std::filesystem;
+    using testsupport::cliAsUser;
+    testsupport::TempDir dir;
+    const std::string folder = dir.path().string();
+    const auto allowed = [](const std::string& path, fs::perms perms) {
+        fs::permissions(path, perms, fs::perm_options::replace);
+    };
+    constexpr fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms everyone = fs::perms::all;
+    for (const int day : {6, 7, 8})
+        writeBytes(dir.file("d" + std::to_string(day) + ".dat"), capture(40, day));
+    fs::create_directory(dir.file("out"));
+    allowed(dir.file("out"), everyone);
+    allowed(folder, everyone);
+    qputenv("VEXA_HISTORY", "sqlite://lab.sqlite");
+    ASSERT_EQ(cli({"convert", "d6.dat", "d6.col"}, folder).status, 0);
+    ASSERT_EQ(historyRowsOf("%d6.col", folder).size(), 40);
+    fs::remove(dir.file("history-queue.sqlite"));
+    allowed(dir.file("lab.sqlite"), readOnly);
+
+    CliRun run = cliAsUser({"convert", "d7.dat", "d7.col"}, folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("40 samples wait in"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("set aside"), std::string::npos) << run.err;
+    run = cliAsUser({"history", "queue"}, folder);
+    EXPECT_EQ(run.out.substr(0, 26), "等待发送\t40\n拒收\t0\n") << run.out << run.err;
+    // Still read-only: a sync keeps them waiting and says so.
+    run = cliAsUser({"history", "sync"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("40 samples wait in"), std::string::npos) << run.err;
+
+    allowed(dir.file("lab.sqlite"), everyone);
+    run = cliAsUser({"history", "sync"}, folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("40 samples sent"), std::string::npos) << run.err;
+    EXPECT_EQ(historyRowsOf("%d7.col", folder).size(), 40);
+
+    // Neither the history nor the queue (nor the folder, for the queue's journal) writable.
+    allowed(dir.file("lab.sqlite"), readOnly);
+    allowed(dir.file("history-queue.sqlite"), readOnly);
+    allowed(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec);
+    run = cliAsUser({"convert", "d8.dat", "out/d8.col"}, folder);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("in no history and no queue"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("set aside"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(dir.file("out/d8.col"))) << "the project itself is saved";
+    EXPECT_EQ(historyRowsOf("%d8.col", folder).size(), 0);
+    allowed(folder, everyone);
+    allowed(dir.file("history-queue.sqlite"), everyone);
+    run = cliAsUser({"history", "queue"}, folder);
+    EXPECT_EQ(run.out.substr(0, 25), "等待发送\t0\n拒收\t0\n") << run.out << run.err;
+    qunsetenv("VEXA_HISTORY");
+}
+#endif
+
 // No command writes its output over a file the program reads or keeps, whatever name it is
 // given: a hard link is the same file. Each refusal leaves the file as it was.
 TEST(RecordKeeping, NoOutputOntoTheProgramsOwnFiles) {

@@ -456,6 +456,38 @@ TEST_F(PostgresHistoryTest, ALockHeldElsewhereQueuesRatherThanWaits) {
     EXPECT_EQ(rows(), 8);
 }
 
+// A server that takes no writes (default_transaction_read_only, as during a fail-over) is no
+// fault of the rows: they wait in the queue, none is set aside, and they go once it writes.
+TEST_F(PostgresHistoryTest, AReadOnlyServerQueuesRatherThanRefuses) {
+    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 3), folder()).added, 3);
+    auto location = history::parseLocation(url);
+    ASSERT_TRUE(location);
+    const auto readOnly = [&](bool on) {
+        QSqlDatabase db = connectTo(*location, "readonly");
+        ASSERT_TRUE(db.open());
+        run(db, "SET default_transaction_read_only = off");  // this session may change it back
+        run(db, QString("ALTER DATABASE \"%1\" SET default_transaction_read_only = %2")
+                    .arg(location->database, on ? "on" : "off"));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("readonly");
+    };
+    readOnly(true);
+    const history::RecordResult held =
+        history::record(testsupport::rowsFor("/lab/b.col", 40, 0.5), folder());
+    readOnly(false);
+    EXPECT_EQ(held.outcome, history::Outcome::Queued) << held.problem.toStdString();
+    EXPECT_EQ(held.refused, 0);
+    EXPECT_EQ(held.waiting, 40);
+    const auto refused = history::refusedRows(folder());
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->empty());
+    const history::RecordResult later = history::sync(folder());
+    EXPECT_EQ(later.outcome, history::Outcome::Recorded) << later.problem.toStdString();
+    EXPECT_EQ(later.added, 40);
+    EXPECT_EQ(rows(), 43);
+}
+
 // TLS as the address asks for it: required, and verified against the lab's authority (the
 // server's certificate names localhost and 127.0.0.1); against an authority that did not sign
 // it, nothing is sent and the rows wait.

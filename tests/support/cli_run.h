@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <string>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace testsupport {
 
 struct CliRun {
@@ -31,5 +35,25 @@ inline CliRun cli(const QStringList& arguments, const std::string& workingDirect
             process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
 }
+
+#ifndef _WIN32
+// vexa-cli run as an ordinary user, where file permissions hold: as itself, or as nobody when
+// the tests run as root (who may write any file). The environment goes with it.
+inline CliRun cliAsUser(const QStringList& arguments, const std::string& workingDirectory) {
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(workingDirectory));
+    if (::geteuid() == 0) {
+        process.start("setpriv",
+                      QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", VEXA_CLI} +
+                          arguments);
+    } else {
+        process.start(VEXA_CLI, arguments);
+    }
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+#endif
 
 }  // namespace testsupport
