@@ -53,11 +53,26 @@ void sayOutcome(const history::RecordResult& result) {
                      "(vexa-cli history queue lists them)\n",
                      result.refused, qPrintable(result.refusedReason), history::kQueueFileName);
     }
+    if (result.entriesSetAside > 0) {
+        std::fprintf(stderr,
+                     "vexa-cli: %d saves kept in %s cannot be read back (%s); they are set aside "
+                     "there (vexa-cli history queue lists them) and their samples are in their "
+                     "project files (vexa-cli history import records them)\n",
+                     result.entriesSetAside, history::kQueueFileName,
+                     qPrintable(result.entrySetAside));
+    }
     if (result.outcome == Outcome::Queued) {
         const std::string waiting = result.waiting >= 0 ? std::to_string(result.waiting)
                                                         : std::string("an unknown number of");
-        std::fprintf(stderr, "vexa-cli: history not reached (%s): %s samples wait in %s\n",
-                     qPrintable(result.problem), waiting.c_str(), history::kQueueFileName);
+        // Which of the two failed: the queue's own problems start with "queue: ".
+        if (result.problem.startsWith("queue: ")) {
+            std::fprintf(stderr, "vexa-cli: the queue failed (%s): %s samples wait in %s\n",
+                         qPrintable(result.problem.mid(7)), waiting.c_str(),
+                         history::kQueueFileName);
+        } else {
+            std::fprintf(stderr, "vexa-cli: history not reached (%s): %s samples wait in %s\n",
+                         qPrintable(result.problem), waiting.c_str(), history::kQueueFileName);
+        }
     } else if (result.outcome == Outcome::Failed) {
         std::fprintf(stderr, "vexa-cli: history not recorded: %s\n", qPrintable(result.problem));
     }
@@ -151,7 +166,8 @@ int syncQueue() {
     return 0;
 }
 
-// What waits in the local queue, and every row the history refused with its reason.
+// What waits in the local queue, every row the history refused with its reason, and every save
+// kept there that could not be read back.
 int listQueue() {
     const auto waiting = history::queuedCount(here());
     if (!waiting)
@@ -166,6 +182,15 @@ int listQueue() {
         out += "拒收\t" + visibleText(r.refusedAt) + "\t" + visibleText(r.row.project) + "\t" +
                visibleText(r.row.sample) + "\t" + visibleText(r.row.measured) + "\t" +
                visibleText(r.reason) + "\n";
+    }
+    // Saves that could not be read back: only when there are any.
+    const auto unreadable = history::entriesSetAside(here());
+    if (!unreadable)
+        return fail("cannot read the saves set aside: " + unreadable.message().toStdString());
+    if (!unreadable->empty()) out += "无法读取\t" + std::to_string(unreadable->size()) + "\n";
+    for (const history::EntrySetAside& e : *unreadable) {
+        out += "无法读取\t" + visibleText(e.setAsideAt) + "\t" + visibleText(e.project) + "\t" +
+               visibleText(e.reason) + "\n";
     }
     return writeListing(out);
 }

@@ -59,6 +59,15 @@ void showResult(const history::RecordResult& result, const QString& project) {
             "本地暂存文件已损坏，已改名保留为 " + result.queueSetAside + "，并新建了暂存文件",
             15000);
     }
+    if (result.entriesSetAside > 0) {
+        runtime::ShowStatusMessage(
+            ui::panelHandle,
+            QString("本地暂存中有 %1 次保存无法读取（%2），已移至一旁（vexa-cli history queue "
+                    "可查）；其样品仍在工程文件中")
+                .arg(result.entriesSetAside)
+                .arg(result.entrySetAside),
+            15000);
+    }
     // Refused rows are never sent again: each refusal is said, with the database's reason.
     if (result.refused > 0) {
         runtime::ShowStatusMessage(

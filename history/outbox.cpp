@@ -27,6 +27,16 @@ constexpr const char* kOutboxPieces =
     "CREATE TABLE IF NOT EXISTS outbox_pieces (entry INTEGER NOT NULL, piece INTEGER NOT NULL, "
     "bytes BLOB NOT NULL, PRIMARY KEY (entry, piece))";
 
+// Entries that could not be read back (a damaged page, bytes that are not what was kept): never
+// sent, never counted as waiting, listed with the reason. Their own rows stay where they are,
+// untouched, for whoever repairs the file; the project file is where the samples are.
+constexpr const char* kEntriesSetAside =
+    "CREATE TABLE IF NOT EXISTS entries_set_aside (entry INTEGER PRIMARY KEY, project TEXT NOT "
+    "NULL, reason TEXT NOT NULL, set_aside_at TEXT NOT NULL)";
+
+// The entries that wait: every one not set aside.
+constexpr const char* kWaitingEntries = "id NOT IN (SELECT entry FROM entries_set_aside)";
+
 constexpr const char* kRecordedProjects =
     "CREATE TABLE IF NOT EXISTS recorded_projects (project TEXT NOT NULL, history TEXT NOT NULL, "
     "digest TEXT NOT NULL, PRIMARY KEY (project, history))";
@@ -59,8 +69,9 @@ bool hasTable(QSqlQuery& q, const char* name) {
 
 // A query on the outbox, its tables made first where they are missing.
 Result<void> outboxQuery(QSqlQuery& q) {
-    if (hasTable(q, "outbox") && hasTable(q, "outbox_pieces")) return {};
-    if (q.exec(kOutbox) && q.exec(kOutboxPieces)) return {};
+    if (hasTable(q, "outbox") && hasTable(q, "outbox_pieces") && hasTable(q, "entries_set_aside"))
+        return {};
+    if (q.exec(kOutbox) && q.exec(kOutboxPieces) && q.exec(kEntriesSetAside)) return {};
     return failureOf(q.lastError());
 }
 
@@ -199,7 +210,9 @@ Result<int> Outbox::waiting() {
     if (!rows) return rows.failure();
     QSqlQuery q(db());
     if (!hasTable(q, "outbox")) return *rows;  // no entry was ever kept
-    if (!q.exec("SELECT COALESCE(SUM(row_count), 0) FROM outbox") || !q.next())
+    const QString waitingEntries =
+        hasTable(q, "entries_set_aside") ? QString(" WHERE ") + kWaitingEntries : QString();
+    if (!q.exec("SELECT COALESCE(SUM(row_count), 0) FROM outbox" + waitingEntries) || !q.next())
         return failureOf(q.lastError());
     return static_cast<int>(*rows + q.value(0).toLongLong());
 }
@@ -325,7 +338,8 @@ Result<std::vector<long long>> Outbox::entryIds() {
     QSqlQuery q(db());
     if (const auto made = outboxQuery(q); !made) return made.failure();
     q.setForwardOnly(true);
-    if (!q.exec("SELECT id FROM outbox ORDER BY id")) return failureOf(q.lastError());
+    if (!q.exec(QString("SELECT id FROM outbox WHERE %1 ORDER BY id").arg(kWaitingEntries)))
+        return failureOf(q.lastError());
     std::vector<long long> ids;
     while (q.next())
         ids.push_back(q.value(0).toLongLong());
@@ -340,8 +354,15 @@ Result<OutboxEntry> Outbox::entry(long long id) {
                    "operator, workstation, recorded FROM outbox WHERE id = ?"))
         return failureOf(q.lastError());
     q.addBindValue(id);
-    if (!q.exec()) return failureOf(q.lastError());
-    if (!q.next()) return Failure{FailureKind::Failed, QString("outbox entry %1 is gone").arg(id)};
+    if (!q.exec()) {
+        const Failure failure = failureOf(q.lastError());
+        if (failure.kind == FailureKind::Busy) return failure;
+        return Failure{FailureKind::Damaged, failure.message};
+    }
+    if (!q.next()) {
+        if (q.lastError().isValid()) return Failure{FailureKind::Damaged, why(q.lastError())};
+        return Failure{FailureKind::Failed, QString("outbox entry %1 is gone").arg(id)};
+    }
     OutboxEntry entry;
     entry.id = id;
     entry.project = q.value(0).toString();
@@ -379,6 +400,35 @@ Result<void> Outbox::sent(const OutboxEntry& entry, const QString& history) {
     }
 }
 
+Result<void> Outbox::setEntryAside(const OutboxEntry& entry, const QString& reason) {
+    QSqlQuery q(db());
+    if (const auto made = outboxQuery(q); !made) return made;
+    if (!q.prepare("INSERT OR REPLACE INTO entries_set_aside (entry, project, reason, "
+                   "set_aside_at) VALUES (?, ?, ?, ?)"))
+        return failureOf(q.lastError());
+    q.addBindValue(entry.id);
+    q.addBindValue(entry.project);
+    q.addBindValue(reason);
+    q.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    if (!q.exec()) return failureOf(q.lastError());
+    return {};
+}
+
+Result<std::vector<EntrySetAside>> Outbox::entriesSetAside() {
+    QSqlQuery q(db());
+    if (!hasTable(q, "entries_set_aside")) return std::vector<EntrySetAside>{};
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT entry, project, reason, set_aside_at FROM entries_set_aside ORDER BY "
+                "entry"))
+        return failureOf(q.lastError());
+    std::vector<EntrySetAside> entries;
+    while (q.next()) {
+        entries.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                           q.value(3).toString()});
+    }
+    return entries;
+}
+
 Result<void> Outbox::takeBack(long long id) {
     QSqlDatabase d = db();
     QSqlQuery q(d);
@@ -391,8 +441,9 @@ Result<void> Outbox::takeBack(long long id) {
 std::optional<QByteArray> Outbox::keptDigest(const QString& project, const QString& history) {
     QSqlQuery q(db());
     if (!outboxQuery(q) ||
-        !q.prepare("SELECT digest FROM outbox WHERE project = ? AND history = ? ORDER BY id DESC "
-                   "LIMIT 1")) {
+        !q.prepare(QString("SELECT digest FROM outbox WHERE project = ? AND history = ? AND %1 "
+                           "ORDER BY id DESC LIMIT 1")
+                       .arg(kWaitingEntries))) {
         return std::nullopt;
     }
     q.addBindValue(project);

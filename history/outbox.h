@@ -17,6 +17,14 @@ namespace history {
 
 inline constexpr const char* kQueueFileName = "history-queue.sqlite";
 
+// An outbox entry that could not be read back, moved out of the sends' way.
+struct EntrySetAside {
+    long long entry = 0;
+    QString project;
+    QString reason;
+    QString setAsideAt;  // ISO 8601 UTC
+};
+
 class Outbox {
   public:
     // The queue of the working folder `folder`, opened (made where there is none). `repair`
@@ -62,6 +70,10 @@ class Outbox {
     // (Location::describe()), in one transaction. An entry taken back (its save failed).
     Result<void> sent(const OutboxEntry& entry, const QString& history);
     Result<void> takeBack(long long id);
+    // An entry that cannot be read back (`reason`), set aside: no longer sent or counted as
+    // waiting, listed by entriesSetAside(). Its rows are left as they are.
+    Result<void> setEntryAside(const OutboxEntry& entry, const QString& reason);
+    Result<std::vector<EntrySetAside>> entriesSetAside();
     // The digest of `project`'s bytes last kept for `history`: the newest waiting entry's, else
     // the one last recorded there. Nothing when there is none or it cannot be read.
     std::optional<QByteArray> keptDigest(const QString& project, const QString& history);

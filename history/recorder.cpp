@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <span>
 
+#include "history/byte_digest.h"
 #include "history/history_database.h"
 #include "history/location.h"
 #include "history/save_recording.h"
@@ -250,9 +251,29 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
     }
     HistoryDatabase& history = *target_;
     const QString where = location_->describe();
+    // An entry that cannot be read back is moved out of the way: it never stops the others.
+    const auto setEntryAside = [&](const OutboxEntry& entry, const QString& reason) {
+        if (const auto moved = q->setEntryAside(entry, reason); !moved) {
+            result.problem = "queue: the entry for " + entry.project + " cannot be read (" +
+                             reason + ") nor set aside: " + moved.message();
+            unusable = true;
+            return false;
+        }
+        ++result.entriesSetAside;
+        if (result.entrySetAside.isEmpty())
+            result.entrySetAside = entry.project + " (" + reason + ")";
+        return true;
+    };
     for (const long long id : *ids) {
-        const auto entry = q->entry(id);
-        if (!entry) continue;  // sent meanwhile by another program
+        auto entry = q->entry(id);
+        if (!entry) {
+            if (entry.failure().kind != FailureKind::Damaged) continue;  // sent meanwhile
+            OutboxEntry unreadable;
+            unreadable.id = id;
+            unreadable.project = QString("entry %1").arg(id);
+            if (!setEntryAside(unreadable, entry.message())) return false;
+            continue;
+        }
         QString problem;
         // The entry's rows go in as one transaction of the history's.
         if (const auto began = history.beginRows(); !began) {
@@ -262,8 +283,13 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
         bool reached = true, keptAside = true;
         int added = 0;
         QString unread;
+        ByteDigest digest;
+        bool digesting = false;  // the rows' pass reads every byte: checked against the digest
         const PieceReader pieces = [&](const PieceTaker& take) {
-            const auto read = q->forEachPiece(*entry, take);
+            const auto read = q->forEachPiece(*entry, [&](std::string_view piece) {
+                if (digesting) digest.add(piece);
+                return take(piece);
+            });
             if (!read) unread = read.message();
             return read && *read;
         };
@@ -276,9 +302,14 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
         send.workstation = entry->workstation;
         if (!beganProject(history, *entry, pieces, send, problem)) {
             (void)history.finishRows(false);
+            if (!unread.isEmpty() || problem.startsWith("queue:")) {
+                if (!setEntryAside(*entry, unread.isEmpty() ? problem : unread)) return false;
+                continue;
+            }
             result.problem = problem;
             return false;
         }
+        digesting = true;
         const bool whole = forEachRowChunk(*entry, pieces, kRowsPerOffer, [&](const auto& rows) {
             const Offered offered = offer(history, rows);
             if (!offered.reached) {
@@ -301,8 +332,16 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
                 unusable = true;
                 return false;
             }
-            result.problem = QString("queue: the entry for %1 cannot be read").arg(entry->project);
-            return false;
+            if (!setEntryAside(*entry,
+                               unread.isEmpty() ? QString("its samples cannot be read") : unread))
+                return false;
+            continue;
+        }
+        if (!entry->digest.isEmpty() && digest.hex() != entry->digest) {
+            history.beginProject(nullptr);
+            (void)history.finishRows(false);
+            if (!setEntryAside(*entry, "its bytes are not the ones kept")) return false;
+            continue;
         }
         if (const auto finished = history.finishProject(); !finished) {
             (void)history.finishRows(false);
@@ -414,6 +453,13 @@ Result<int> queuedCount(const QString& folder) {
     auto queue = Outbox::open(folder, false);
     if (!queue) return queue.failure();
     return queue->waiting();
+}
+
+Result<std::vector<EntrySetAside>> entriesSetAside(const QString& folder) {
+    if (!Outbox::existsIn(folder)) return std::vector<EntrySetAside>{};
+    auto queue = Outbox::open(folder, false);
+    if (!queue) return queue.failure();
+    return queue->entriesSetAside();
 }
 
 Result<std::vector<RefusedRow>> refusedRows(const QString& folder) {

@@ -29,16 +29,20 @@ enum class Outcome {
 // of refused rows with the database's reason, never sent again blindly.
 struct RecordResult {
     Outcome outcome = Outcome::Off;
-    int added = 0;          // rows new to the history (the queue's included)
-    int waiting = 0;        // rows in the queue afterwards; -1 when the queue cannot be read
-    int refused = 0;        // rows the history refused, now set aside
-    QString refusedReason;  // the database's reason for the first of them
-    QString problem;        // why the history was not reached
-    QString queueSetAside;  // a damaged queue was kept under this name and a new one started
+    int added = 0;            // rows new to the history (the queue's included)
+    int waiting = 0;          // rows in the queue afterwards; -1 when the queue cannot be read
+    int refused = 0;          // rows the history refused, now set aside
+    QString refusedReason;    // the database's reason for the first of them
+    QString problem;          // why the history was not reached
+    QString queueSetAside;    // a damaged queue was kept under this name and a new one started
+    int entriesSetAside = 0;  // saves kept in the queue that could not be read back, set aside
+    QString entrySetAside;    // the first of them: its project, and why
 };
 
 // The rows set aside as refused in the working folder `folder`'s queue file.
 Result<std::vector<RefusedRow>> refusedRows(const QString& folder);
+// Saves kept in the queue that could not be read back, set aside in the same file, never sent.
+Result<std::vector<EntrySetAside>> entriesSetAside(const QString& folder);
 // How many rows wait in the queue; a failure when the queue cannot be read.
 Result<int> queuedCount(const QString& folder);
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cmath>
@@ -617,6 +618,68 @@ TEST_F(HistoryTest, TheQueueHoldsRowsUntilTheHistoryIsBack) {
     EXPECT_EQ(history::sync(folder()).added, 0);
     QString problem;
     EXPECT_EQ(*database()->count(), 25);
+    qunsetenv("VEXA_HISTORY");
+}
+
+// A save kept in the queue that cannot be read back as it was kept (its bytes changed behind the
+// program's back, as a damaged page would change them) is set aside with its reason and listed;
+// the saves before and after it go, and it is never sent or counted as waiting again.
+TEST_F(HistoryTest, AnUnreadableQueueEntryIsSetAsideAndBlocksNothing) {
+    const struct {
+        const char* damage;  // SQL run on the queue over the second save's entry
+        const char* what;
+    } cases[] = {
+        {"UPDATE outbox_pieces SET bytes = CAST(REPLACE(CAST(bytes AS TEXT), '83.2', '84.2') AS "
+         "BLOB)",
+         "a value changed"},
+        {"UPDATE outbox_pieces SET bytes = CAST('not a project' AS BLOB)", "bytes of no project"},
+        {"DELETE FROM outbox_pieces", "its pieces gone"},
+    };
+    const color::CtrlRecord ctrl = testsupport::defaultTolerances();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir here;
+        const QString folder = QString::fromStdString(here.path().string());
+        qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");
+        for (const char* name : {"a.col", "b.col", "c.col"}) {
+            const std::string project = here.file(name);
+            testsupport::writeProject(project, testsupport::samplesOf(5, name[0] - 'a'));
+            ASSERT_EQ(history::recordProjectFile(project, ctrl, {}, folder).outcome,
+                      history::Outcome::Queued);
+        }
+        {
+            QSqlDatabase queue = QSqlDatabase::addDatabase("QSQLITE", "damage");
+            queue.setDatabaseName(QDir(folder).filePath(history::kQueueFileName));
+            ASSERT_TRUE(queue.open());
+            QSqlQuery q(queue);
+            ASSERT_TRUE(q.exec(QString(c.damage) + " WHERE entry = (SELECT id FROM outbox WHERE "
+                                                   "project LIKE '%b.col')"))
+                << q.lastError().text().toStdString();
+            ASSERT_GE(q.numRowsAffected(), 1);
+            queue.close();
+        }
+        QSqlDatabase::removeDatabase("damage");
+
+        qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
+        history::RecordResult result = history::sync(folder);
+        EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
+        EXPECT_EQ(result.added, 10) << "a and c";
+        EXPECT_EQ(result.entriesSetAside, 1);
+        EXPECT_TRUE(result.entrySetAside.contains("b.col")) << result.entrySetAside.toStdString();
+        const auto aside = history::entriesSetAside(folder);
+        ASSERT_TRUE(aside);
+        ASSERT_EQ(aside->size(), 1u);
+        EXPECT_TRUE((*aside)[0].project.endsWith("b.col"));
+        EXPECT_FALSE((*aside)[0].reason.isEmpty());
+        EXPECT_EQ(*history::queuedCount(folder), 0) << "set aside, not waiting";
+        result = history::sync(folder);
+        EXPECT_EQ(result.outcome, history::Outcome::Recorded) << result.problem.toStdString();
+        EXPECT_EQ(result.added + result.entriesSetAside, 0) << "never sent again";
+        // Saved again, the project is recorded from its file: the entry set aside is no reason
+        // to take it for unchanged.
+        const std::string b = here.file("b.col");
+        EXPECT_EQ(history::recordProjectFile(b, ctrl, {}, folder).added, 5);
+    }
     qunsetenv("VEXA_HISTORY");
 }
 
