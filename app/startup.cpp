@@ -13,6 +13,7 @@
 #include "color/shade_sort.h"
 #include "commands/project_commands.h"
 #include "commands/settings.h"
+#include "history/location.h"
 #include "runtime/dialogs.h"
 #include "runtime/errors.h"
 #include "runtime/user_interface.h"
@@ -113,6 +114,13 @@ int runProgram(int argc, char** argv) {
     }
     restoreWindowState();
     runtime::DisplayPanel(ui::panelHandle);
+    // A history reached without checking its server was asked for: said on the status bar.
+    if (const auto location = history::locateHistory(QDir::currentPath());
+        location && !location->tlsWarning().isEmpty()) {
+        runtime::ShowStatusMessage(ui::panelHandle,
+                                   "历史记录数据库的服务器证书不作检查：" + location->tlsWarning(),
+                                   15000);
+    }
     if (quitWhenShown) QTimer::singleShot(0, [] { runtime::QuitUserInterface(0); });
     runtime::RunUserInterface();
     runtime::DiscardPanel(ui::panelHandle);

@@ -1,5 +1,6 @@
 // vexa-cli: the projects and the meter of the desktop program, from the command line.
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "cli/command_support.h"
 #include "cli/command_table.h"
+#include "history/location.h"
 #include "text/cjk_font.h"
 #include "ui/version.h"
 
@@ -47,6 +49,11 @@ int main(int argc, char** argv) {
         text::installCjkFont();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    // A history reached without checking its server was asked for: said once, never silent.
+    if (const auto location = history::locateHistory(QDir::currentPath());
+        location && !location->tlsWarning().isEmpty()) {
+        std::fprintf(stderr, "vexa-cli: warning: %s\n", qPrintable(location->tlsWarning()));
     }
     return cli::runCommand(*command, std::vector<std::string>(argv + 2, argv + argc));
 }

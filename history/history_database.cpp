@@ -160,6 +160,16 @@ void createOwnerOnly(const QString& path) {
 
 }  // namespace
 
+namespace {
+
+// libpq's words for a server certificate it could not check, or a root certificate it lacks.
+bool certificateProblem(const QString& problem) {
+    return problem.contains("root certificate") || problem.contains("certificate verify") ||
+           problem.contains("server certificate") || problem.contains("does not support SSL");
+}
+
+}  // namespace
+
 Result<HistoryDatabase> HistoryDatabase::open(const Location& location, const Login* login) {
     if (location.kind == Location::Kind::Off)
         return Failure{FailureKind::Unreachable, "the history is off"};
@@ -185,7 +195,14 @@ Result<HistoryDatabase> HistoryDatabase::open(const Location& location, const Lo
             // the address's own options (sslmode and the like) come after and win.
             db.setConnectOptions("connect_timeout='3' " + location.options);
         }
-        if (db.isValid() && !db.open()) problem = why(db.lastError());
+        if (db.isValid() && !db.open()) {
+            problem = why(db.lastError());
+            if (location.kind == Location::Kind::Postgres && certificateProblem(problem)) {
+                problem +=
+                    "; give the lab's CA certificate in the address "
+                    "(?sslrootcert=/path/lab-ca.crt) or as ~/.postgresql/root.crt";
+            }
+        }
         // The password served its one connection; Qt would keep it for reconnecting.
         if (login) db.setPassword(QString());
         if (!db.isValid() || !db.isOpen()) {

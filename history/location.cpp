@@ -21,6 +21,18 @@ QString Location::describe() const {
     return {};
 }
 
+bool Location::overSocket() const {
+    return kind == Kind::Postgres && host.startsWith('/');
+}
+
+QString Location::tlsWarning() const {
+    if (kind != Kind::Postgres || overSocket() || sslmode == "verify-full") return {};
+    return QString(
+               "the history %1 is reached with sslmode=%2: the server's certificate is not "
+               "checked, so the rows and a password may go in clear or to another machine")
+        .arg(describe(), sslmode);
+}
+
 namespace {
 
 // The address's authority: after "://" (or from the start) up to the path, query or fragment.
@@ -104,7 +116,8 @@ std::optional<Location> parsed(const QString& text, QString& problem) {
     }
     if ((scheme == "postgresql" || scheme == "postgres") && url.contains("://")) {
         const QUrl parsed("postgresql://" + rest, QUrl::StrictMode);
-        if (!parsed.isValid() || parsed.host().isEmpty() || parsed.port() == 0) {
+        const bool socketNamed = QUrlQuery(parsed).hasQueryItem("host");
+        if (!parsed.isValid() || (parsed.host().isEmpty() && !socketNamed) || parsed.port() == 0) {
             problem =
                 "history=" + url + ": not a database address (postgresql://user@host:port/db)";
             return std::nullopt;
@@ -112,13 +125,26 @@ std::optional<Location> parsed(const QString& text, QString& problem) {
         location.kind = Location::Kind::Postgres;
         location.user = parsed.userName();
         location.host = parsed.host();
+        // A Unix socket's folder, as libpq takes it (?host=/run/postgresql): local, no TLS.
+        const QString socket = QUrlQuery(parsed).queryItemValue("host", QUrl::FullyDecoded);
+        if (!socket.isEmpty()) {
+            if (!socket.startsWith('/')) {
+                problem = "history=" + url +
+                          ": host= names the folder of the server's socket (/run/postgresql); "
+                          "a server's name goes after the @";
+                return std::nullopt;
+            }
+            location.host = socket;
+        }
         location.port = parsed.port(5432);
         location.database = parsed.path().mid(1);
         if (location.database.isEmpty()) location.database = location.user;
-        // TLS as libpq has it by default (prefer): used where the server offers it.
+        // Over TCP the server's certificate is checked against the lab's authority unless the
+        // address asks for less: the password never goes in clear or to an impostor.
         QStringList options;
-        QString sslmode = "prefer";
+        QString sslmode = "verify-full";
         for (const auto& [key, value] : QUrlQuery(parsed).queryItems(QUrl::FullyDecoded)) {
+            if (key == "host") continue;  // the socket's folder, above
             if (std::find(std::begin(kPassedOptions), std::end(kPassedOptions), key) ==
                 std::end(kPassedOptions)) {
                 problem = "history=" + url + ": unknown option " + key;
@@ -141,7 +167,9 @@ std::optional<Location> parsed(const QString& text, QString& problem) {
             }
             options << quotedOption(key, value);
         }
-        options.prepend(quotedOption("sslmode", sslmode));
+        location.sslmode = sslmode;
+        // Over a Unix socket libpq uses no TLS whatever the mode: none is asked for.
+        if (!location.overSocket()) options.prepend(quotedOption("sslmode", sslmode));
         location.options = options.join(' ');
         return location;
     }

@@ -3,9 +3,12 @@
 //   history=off                               nothing is recorded
 //   history=sqlite:///path/file.sqlite        an SQLite file (a relative path: the working folder)
 //   history=postgresql://user@host:port/db    a PostgreSQL database shared by the lab
-// A PostgreSQL address may pass libpq's connection options on as a query: sslmode (prefer when
-// not given, as libpq has it), sslrootcert, sslcert, sslkey, sslcrl, connect_timeout and
-// application_name; on a lab network use ?sslmode=verify-full&sslrootcert=/path/lab-ca.crt. A
+// A PostgreSQL address may pass libpq's connection options on as a query: sslmode (verify-full
+// when not given: the server's certificate checked against the lab's authority, given with
+// ?sslrootcert=/path/lab-ca.crt or as ~/.postgresql/root.crt; a weaker mode only when the
+// address names it, and then with a warning), sslrootcert, sslcert, sslkey, sslcrl,
+// connect_timeout and application_name; ?host=/run/postgresql names a Unix socket's folder
+// (local: no TLS). A
 // password never stands in the URL or the settings file: PostgreSQL's own PGPASSWORD or
 // ~/.pgpass give it, and an address that carries one is refused without being repeated.
 #pragma once
@@ -25,10 +28,15 @@ struct Location {
     QString user, host, database;
     int port = 5432;
     QString options;  // PostgreSQL: the libpq options passed on (sslmode and the like), quoted
+    QString sslmode;  // PostgreSQL: the TLS mode asked for
     // A workstation's local queue, not a history: its rows wait to be sent, and nothing of the
     // lab's record (events) is made in it.
     bool queue = false;
     QString describe() const;  // for messages: the file, or user@host:port/db
+    bool overSocket() const;   // PostgreSQL through a Unix socket (a host that is a folder)
+    // One line when TLS is asked for without checking the server (TCP with a weaker sslmode
+    // than verify-full); empty otherwise.
+    QString tlsWarning() const;
 };
 
 inline constexpr const char* kSettingsFileName = store::kProgramSettingsFileName;

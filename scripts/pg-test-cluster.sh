@@ -85,7 +85,8 @@ start() {
         start >/dev/null
     if [ ! -f "$state/url" ]; then
         as_owner "$bin/createdb" -h 127.0.0.1 -p "$port" -U vexa vexa_test
-        echo "postgresql://vexa@127.0.0.1:$port/vexa_test" >"$state/url"
+        # The address checks the server as every address over TCP does, against the test CA.
+        echo "postgresql://vexa@127.0.0.1:$port/vexa_test?sslrootcert=$state/ca.crt" >"$state/url"
     fi
 }
 

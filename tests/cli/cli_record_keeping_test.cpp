@@ -276,6 +276,13 @@ TEST(RecordKeeping, OddAddressesAreSaidForWhatTheyAre) {
             EXPECT_EQ(err.find("PW-0815"), std::string::npos) << err;
     }
     EXPECT_EQ(cli({"history", "queue"}, folder).out.substr(0, 15), "等待发送\t3\n");
+    // Reached without checking the server, as the address asks: warned once.
+    qputenv("VEXA_HISTORY", "postgresql://qc@127.0.0.1:1/x?sslmode=require");
+    const CliRun weak = cli({"history", "queue"}, folder);
+    EXPECT_EQ(QString::fromStdString(weak.err).count(
+                  "warning: the history qc@127.0.0.1:1/x is reached with sslmode=require"),
+              1)
+        << weak.err;
     qputenv("VEXA_HISTORY", "sqlite://lab.sqlite");
     EXPECT_EQ(cli({"history", "sync"}, folder).status, 0);
     EXPECT_EQ(historyRowsOf("%a.col", folder).size(), 3);

@@ -488,36 +488,51 @@ TEST_F(PostgresHistoryTest, AReadOnlyServerQueuesRatherThanRefuses) {
     EXPECT_EQ(rows(), 43);
 }
 
-// TLS as the address asks for it: required, and verified against the lab's authority (the
-// server's certificate names localhost and 127.0.0.1); against an authority that did not sign
-// it, nothing is sent and the rows wait.
+// TLS as the address asks for it, verify-full when it says nothing: checked against the lab's
+// authority (the server's certificate names localhost and 127.0.0.1); against an authority that
+// did not sign it nothing is sent, the rows wait, and the message says how to give the lab's
+// CA. A weaker mode only when named, with a warning; a Unix socket needs none.
 TEST_F(PostgresHistoryTest, TlsAsTheAddressAsksForIt) {
     const QString state = VEXA_PG_STATE;
+    const QString plain = url.section('?', 0, 0);  // the cluster's address without its CA
+    const QString socketFolder =
+        QString::fromStdString(testsupport::readBytes(state.toStdString() + "/cluster")).trimmed();
     const struct {
         QString options;
         history::Outcome outcome;
+        bool warned;
     } cases[] = {
-        {"?sslmode=require", history::Outcome::Recorded},
-        {"?sslmode=verify-full&sslrootcert=" + state + "/ca.crt", history::Outcome::Recorded},
-        {"?sslmode=verify-full&sslrootcert=" + state + "/other-ca.crt", history::Outcome::Queued},
-        {"?sslmode=verify-ca&sslrootcert=" + state + "/other-ca.crt", history::Outcome::Queued},
+        {"?sslrootcert=" + state + "/ca.crt", history::Outcome::Recorded, false},
+        {"?sslmode=require", history::Outcome::Recorded, true},
+        {"?sslmode=verify-full&sslrootcert=" + state + "/ca.crt", history::Outcome::Recorded,
+         false},
+        {"?sslrootcert=" + state + "/other-ca.crt", history::Outcome::Queued, false},
+        {"?sslmode=verify-ca&sslrootcert=" + state + "/other-ca.crt", history::Outcome::Queued,
+         true},
+        {"?host=" + socketFolder, history::Outcome::Recorded, false},
     };
     double shift = 0;
+    int recorded = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.toStdString());
-        qputenv("VEXA_HISTORY", (url + c.options).toUtf8());
+        const QString address = plain + c.options;
+        const auto location = history::parseLocation(address);
+        ASSERT_TRUE(location) << location.message().toStdString();
+        EXPECT_EQ(!location->tlsWarning().isEmpty(), c.warned);
+        qputenv("VEXA_HISTORY", address.toUtf8());
         shift += 0.5;
         const history::RecordResult result =
             history::record(testsupport::rowsFor("/lab/tls.col", 2, shift), folder());
         EXPECT_EQ(result.outcome, c.outcome) << result.problem.toStdString();
+        if (c.outcome == history::Outcome::Recorded) recorded += 2;
         if (c.outcome == history::Outcome::Queued) {
             EXPECT_TRUE(result.problem.contains("certificate")) << result.problem.toStdString();
-            QString problem;
+            EXPECT_TRUE(result.problem.contains("sslrootcert=")) << result.problem.toStdString();
             (void)history::HistoryDatabase::open(history::Outbox::location(folder()))->removeAll();
             std::filesystem::remove(dir.file(history::kQueueFileName));
         }
     }
-    EXPECT_EQ(rows(), 4);
+    EXPECT_EQ(rows(), recorded);
 }
 
 }  // namespace

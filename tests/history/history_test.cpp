@@ -15,7 +15,14 @@
 #include <map>
 
 #ifndef _WIN32
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
 #endif
 
 #include "history/history_database.h"
@@ -87,9 +94,15 @@ TEST(HistoryLocation, UrlsAndWhereTheyComeFrom) {
         EXPECT_TRUE(problem.contains("password does not belong")) << problem.toStdString();
         EXPECT_FALSE(problem.contains("PW-0815")) << problem.toStdString();
     }
-    // The options reach libpq quoted, so a value cannot add an option of its own; TLS is
-    // preferred when the address says nothing.
-    EXPECT_EQ(history::parseLocation("postgresql://qc@db.lab/c")->options, "sslmode='prefer'");
+    // The options reach libpq quoted, so a value cannot add an option of its own; over TCP the
+    // server is verified when the address says nothing, and a socket's folder asks for no TLS.
+    EXPECT_EQ(history::parseLocation("postgresql://qc@db.lab/c")->options, "sslmode='verify-full'");
+    const auto socket = history::parseLocation("postgresql://qc@localhost/c?host=%2Frun%2Fpg");
+    ASSERT_TRUE(socket) << socket.message().toStdString();
+    EXPECT_EQ(socket->host, "/run/pg");
+    EXPECT_EQ(socket->options, "");
+    EXPECT_TRUE(socket->tlsWarning().isEmpty());
+    EXPECT_FALSE(history::parseLocation("postgresql://qc@localhost/c?host=evil.lab"));
     EXPECT_EQ(history::parseLocation("postgresql://qc@db.lab/c?application_name=a%27%20b%20host%3D"
                                      "evil&sslmode=require")
                   ->options,
@@ -682,6 +695,94 @@ TEST_F(HistoryTest, AnUnreadableQueueEntryIsSetAsideAndBlocksNothing) {
     }
     qunsetenv("VEXA_HISTORY");
 }
+
+#ifndef _WIN32
+// What a client sent a fake server that offers no TLS: it answers "no" to the request for TLS
+// and keeps whatever comes after it.
+struct FakeServer {
+    int listener = -1;
+    int port = 0;
+    std::string firstMessage, afterRefusal;
+    std::thread thread;
+
+    FakeServer() {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener, 4);
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { serveOne(); });
+    }
+    ~FakeServer() {
+        if (thread.joinable()) thread.join();
+        ::close(listener);
+    }
+    // Bytes within `ms` milliseconds, until the client closes or goes quiet.
+    static std::string readFor(int socket, int ms) {
+        std::string bytes;
+        char buffer[512];
+        pollfd wanted{socket, POLLIN, 0};
+        while (::poll(&wanted, 1, ms) > 0) {
+            const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        return bytes;
+    }
+    void serveOne() {
+        pollfd wanted{listener, POLLIN, 0};
+        if (::poll(&wanted, 1, 10000) <= 0) return;
+        const int client = ::accept(listener, nullptr, nullptr);
+        firstMessage = readFor(client, 500);
+        // 80877103: the request for TLS. The server has none.
+        if (firstMessage == std::string("\0\0\0\x08\x04\xd2\x16\x2f", 8)) {
+            ::send(client, "N", 1, 0);
+            afterRefusal = readFor(client, 700);
+        }
+        ::close(client);
+    }
+};
+
+// Over TCP with nothing said, nothing goes to a server that cannot prove itself: the client asks
+// for TLS and, refused, sends no login in clear; the rows wait. With sslmode=disable named, the
+// login goes as asked (and the address is warned about).
+TEST_F(HistoryTest, WithoutTlsNothingGoesToTheServerUnlessTheAddressSaysSo) {
+    const struct {
+        const char* options;
+        bool tlsAskedFirst;
+        bool loginInClear;
+        bool warned;
+    } cases[] = {
+        {"", true, false, false},
+        {"?sslmode=verify-ca", true, false, true},
+        {"?sslmode=prefer", true, true, true},
+        {"?sslmode=disable", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        FakeServer server;
+        const QString address =
+            QString("postgresql://qc@127.0.0.1:%1/lab%2").arg(server.port).arg(c.options);
+        qputenv("VEXA_HISTORY", address.toUtf8());
+        const history::RecordResult result =
+            history::record(testsupport::rowsFor("/lab/a.col", 3), folder());
+        server.thread.join();
+        EXPECT_EQ(result.outcome, history::Outcome::Queued) << result.problem.toStdString();
+        EXPECT_EQ(result.waiting, 3);
+        const bool asked = server.firstMessage.size() == 8 && server.firstMessage[4] == '\x04';
+        EXPECT_EQ(asked, c.tlsAskedFirst);
+        const std::string login = asked ? server.afterRefusal : server.firstMessage;
+        EXPECT_EQ(login.find(std::string("user\0qc", 7)) != std::string::npos, c.loginInClear);
+        EXPECT_EQ(!history::parseLocation(address)->tlsWarning().isEmpty(), c.warned);
+        std::filesystem::remove(dir.file(history::kQueueFileName));
+    }
+    qunsetenv("VEXA_HISTORY");
+}
+#endif
 
 // Sending the queue removes exactly what it read: rows another program queues meanwhile wait
 // for the next send, and a measurement queued from two projects reaches the history with both.
