@@ -16,6 +16,7 @@
 #include "history/location.h"
 #include "history/standards_library.h"
 #include "store/project_standard.h"
+#include "text/project_standard_file.h"
 #include "usecases/sample_edits.h"
 #include "usecases/signing.h"
 
@@ -31,7 +32,7 @@ namespace {
 // the version) is saved judged by that version's limits and formula, as it was, rather than by
 // the settings in force. Nothing where it names none the library has.
 std::optional<color::CtrlRecord> judgementOf(const std::string& path) {
-    const auto side = store::loadProjectStandard(path);
+    const auto side = text::loadProjectStandard(path);
     if (!side || !side->hasLab) return std::nullopt;
     // What the project was judged with at its save, where the side file keeps it.
     if (auto judged = color::judgedAsKept(*settingsFrom(std::nullopt, true), *side)) return judged;

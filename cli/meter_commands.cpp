@@ -106,7 +106,10 @@ int readCommand(const Arguments& args) {
             unreadable.push_back(record);
     }
     if (!unreadable.empty()) add(recordsText(unreadable) + " could not be read");
-    if (problems.empty() && conversion.samples == result.count) return 0;
+    if (problems.empty() && conversion.samples == result.count) {
+        std::fprintf(stderr, "%d samples saved in %s\n", conversion.samples, project.c_str());
+        return 0;
+    }
     if (problems.empty()) add("records are missing");
     return fail(problems + ": " + std::to_string(conversion.samples) + " of " +
                 std::to_string(result.count) + " records saved in " + project);

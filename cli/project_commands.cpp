@@ -28,6 +28,7 @@
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
+#include "text/project_standard_file.h"
 #include "text/text.h"
 #include "usecases/samples_csv.h"
 
@@ -169,13 +170,13 @@ int recalcCommand(const Arguments& args) {
     if (named) judgedBy = color::judgedBy(*settingsFrom(std::nullopt, true), *named);
     std::optional<store::ProjectStandard> kept;
     if (named) kept = color::sideFileRecordOf(*named);
-    const auto before = store::loadProjectStandard(out);
-    if (!store::saveProjectStandard(out, kept))
+    const auto before = text::loadProjectStandard(out);
+    if (!text::saveProjectStandard(out, kept))
         return fail("cannot write " + store::projectStandardPath(out));
     const int status =
         savedStatus(saveTable(out, work.table, judgedBy ? &*judgedBy : nullptr), out);
     // Not saved: the project keeps naming what it was judged against before.
-    if (status != 0 && !store::saveProjectStandard(out, before))
+    if (status != 0 && !text::saveProjectStandard(out, before))
         fail("cannot write " + store::projectStandardPath(out));
     return status;
 }

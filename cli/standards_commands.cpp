@@ -16,6 +16,8 @@
 #include "store/file_write.h"
 #include "store/project_standard.h"
 #include "store/text_file.h"
+#include "text/project_standard_file.h"
+#include "text/text.h"
 
 namespace cli {
 namespace {
@@ -178,6 +180,8 @@ int keep(const Arguments& args, history::StandardChange change) {
         return fail("a standard's name is at most " +
                         std::to_string(color::kStandardNameMaxCharacters) + " characters",
                     2);
+    if (change == history::StandardChange::New && !text::toGbk(name))
+        return fail("a standard's name holds a character GBK cannot hold", 2);
     color::NamedStandard s;
     if (change == history::StandardChange::New) {
         if (!args.value("--lab") && !args.value("--xyz"))
@@ -272,7 +276,7 @@ std::optional<color::NamedStandard> namedStandard(const Arguments& args) {
 std::optional<color::NamedStandard> projectStandard(const Arguments& args,
                                                     const std::string& project) {
     if (args.value("--standard")) return namedStandard(args);
-    const auto kept = store::loadProjectStandard(project);
+    const auto kept = text::loadProjectStandard(project);
     // Settings changed from the standard's in the window are no longer the standard.
     if (!kept || kept->modified) return std::nullopt;
     auto s = history::findStandard(here(), QString::fromStdString(kept->name), kept->version);

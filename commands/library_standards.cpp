@@ -21,6 +21,7 @@
 #include "store/key_value_settings.h"
 #include "store/project_standard.h"
 #include "store/sample_table.h"
+#include "text/project_standard_file.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
@@ -156,7 +157,7 @@ void settingsChanged() {
 }
 
 void adoptProjectStandard(const std::string& projectPath) {
-    const auto kept = store::loadProjectStandard(projectPath);
+    const auto kept = text::loadProjectStandard(projectPath);
     if (!kept) {
         views::setProjectStandard(std::nullopt);
         showStandardChoiceState();
@@ -205,7 +206,7 @@ bool keepProjectStandard(const std::string& projectPath) {
     const color::NamedStandard* chosen = views::projectStandardChosen();
     std::optional<store::ProjectStandard> kept;
     if (chosen) kept = color::sideFileRecordOf(*chosen, color::Ctrl);
-    return store::saveProjectStandard(projectPath, kept);
+    return text::saveProjectStandard(projectPath, kept);
 }
 
 void offerLibraryStandard() {

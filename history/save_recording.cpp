@@ -19,6 +19,7 @@
 #include "store/project_standard.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
+#include "text/project_standard_file.h"
 #include "text/text.h"
 
 namespace history {
@@ -37,7 +38,7 @@ std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& re
     std::string settings = color::judgingSettingsText(recording.ctrl);
     // The library standard the project was judged against, as its side file says; none when
     // its values or limits were changed from the standard's in the window.
-    if (const auto named = store::loadProjectStandard(path);
+    if (const auto named = text::loadProjectStandard(path);
         named && named->hasLab && !named->modified)
         settings += store::projectStandardText(*named);
     entry.settings = QByteArray::fromStdString(settings);

@@ -8,6 +8,7 @@
 #include "history/history_database.h"
 #include "history/location.h"
 #include "history/standards_table.h"
+#include "text/text.h"
 
 namespace history {
 namespace {
@@ -177,6 +178,9 @@ Result<color::NamedStandard> keepStandard(const QString& folder, color::NamedSta
         change != StandardChange::Retire && !why.empty())
         return Failure{FailureKind::Refused, QString::fromStdString(why)};
     const QString name = QString::fromStdString(standard.name);
+    // A project judged against it names it in a GBK side file, as every text the program keeps.
+    if (change == StandardChange::New && !text::toGbk(name))
+        return Failure{FailureKind::Refused, "the name holds a character GBK cannot hold"};
     const auto versions = standardVersions(folder, name, syncNow);
     if (!versions) return versions.failure();
     if (change == StandardChange::New && !versions->empty()) {

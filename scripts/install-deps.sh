@@ -1,35 +1,41 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the project needs to build, test and run. Safe to run again.
+# Installs the Debian 12 packages the project needs. Safe to run again.
+#   install-deps.sh run    what building and running the program needs (scripts/run.sh)
+#   install-deps.sh        that and what the tests, benchmarks and the package need (test.sh)
 set -euo pipefail
+what="${1:-test}"
 
-packages=(
+run_packages=(
     # compiler and build
     g++ cmake ninja-build pkg-config
     # Qt 6 for the desktop program: widgets, serial line, printing, Chinese dialog texts
     qt6-base-dev qt6-serialport-dev qt6-translations-l10n libxkbcommon-dev
     # the beta distribution's quantile of process control (Boost.Math, headers only)
     libboost-dev
+    # the CJK font the program draws its texts with
+    fonts-wqy-zenhei
+    # a display for the desktop program (and its screenshots) on a machine without one
+    xvfb xauth
+    # the measurement history: Qt SQL's SQLite and PostgreSQL drivers, and SQLite's and
+    # PostgreSQL's own client libraries for bulk rows
+    libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev
+    # the change digest of a saved project (xxHash, its header alone); the events' SHA-256
+    libxxhash-dev libssl-dev
+)
+test_packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the scaling benchmark reads peak memory from GNU time
     time
-    # the CJK font the program draws its texts with
-    fonts-wqy-zenhei
-    # a display for screenshots and the desktop program on a machine without one
-    xvfb xauth
     # reading printed PDFs back in tests, pseudo-terminal plumbing for the meter emulator
     poppler-utils socat
     # the screen-reader test: the accessibility bus and its client library, a private D-Bus
     # session, Qt's X11 platform (whose bridge puts the program on the bus)
     at-spi2-core libatspi2.0-dev dbus dbus-daemon qt6-qpa-plugins
-    # the measurement history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server
-    # the test command starts a throw-away cluster of, and openssl for its TLS certificates
-    libqt6sql6-sqlite libqt6sql6-psql postgresql openssl
-    # SQLite's and PostgreSQL's own client libraries for bulk rows, and the sqlite3 shell the
-    # history benchmark measures itself against
-    libsqlite3-dev libpq-dev sqlite3
-    # the change digest of a saved project (xxHash, its header alone); the events' SHA-256
-    libxxhash-dev libssl-dev
+    # a PostgreSQL server the test command starts a throw-away cluster of (no system cluster is
+    # made, see below), openssl for its TLS certificates, the sqlite3 shell the history
+    # benchmark measures itself against
+    postgresql openssl sqlite3
     # the Debian package and its checks
     dpkg-dev file lintian desktop-file-utils appstream
 )
@@ -45,7 +51,28 @@ run_as_root() {
     fi
 }
 
+install() {
+    run_as_root apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 "$@"
+}
+
 export DEBIAN_FRONTEND=noninteractive
 run_as_root apt-get update -q
-run_as_root apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 \
-    "${packages[@]}"
+case "$what" in
+    run) install "${run_packages[@]}" ;;
+    test)
+        # The tests bring their own server up and down: installing PostgreSQL must not leave
+        # a system cluster listening on port 5432. postgresql-common is asked first to make none.
+        install postgresql-common
+        conf=/etc/postgresql-common/createcluster.conf
+        if grep -q 'create_main_cluster' "$conf"; then
+            run_as_root sed -i 's/^#* *create_main_cluster *=.*/create_main_cluster = false/' "$conf"
+        else
+            echo 'create_main_cluster = false' | run_as_root tee -a "$conf" >/dev/null
+        fi
+        install "${run_packages[@]}" "${test_packages[@]}"
+        ;;
+    *)
+        echo "install-deps: run or test, not $what" >&2
+        exit 2
+        ;;
+esac

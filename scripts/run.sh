@@ -5,12 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo="$(pwd)"
 
-bash scripts/install-deps.sh
-# Only what is run: the program, the command-line companion and the meter emulator (the test
-# command builds the tests and benchmarks in build/test).
+bash scripts/install-deps.sh run
+# What is run and installed: the program, the command-line companion, the meter emulator, the
+# screenshot tool and the manual pages (the test command builds the tests and benchmarks in
+# build/test).
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_BUILD_TESTS=OFF \
     -DVEXA_BUILD_BENCH=OFF
-cmake --build build/release -j2 --target VEXA-cm vexa-cli meter_emulator
+cmake --build build/release -j2
 
 workdir="${HOME:-/root}/VEXA-cm"
 mkdir -p "$workdir"
@@ -33,10 +34,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "\$ vexa-cli read --port $device demo.col"
     "$repo/build/release/cli/vexa-cli" read --port "$device" demo.col
     echo
-    echo "\$ vexa-cli show demo.col"
-    "$repo/build/release/cli/vexa-cli" show demo.col
+    echo "\$ vexa-cli show demo.col --header"
+    "$repo/build/release/cli/vexa-cli" show demo.col --header
     echo
-    echo "(the project and its capture file are in $workdir)"
+    echo "(the project demo.col and its capture file are in $workdir)"
     exit 0
 fi
 exec "$repo/build/release/app/VEXA-cm"

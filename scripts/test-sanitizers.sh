@@ -11,7 +11,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Memory that Qt's font and platform libraries keep until the process ends is not ours to free.
 export LSAN_OPTIONS="suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+# Qt wants a runtime folder of the user's; one made here goes when the run ends.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+export XDG_RUNTIME_DIR
 # The short soak in this build: a few thousand operator actions.
 export VEXA_SOAK_STEPS="${VEXA_SOAK_STEPS:-3000}"
 

@@ -1,14 +1,10 @@
 #include "store/project_standard.h"
 
 #include <charconv>
-#include <filesystem>
-#include <system_error>
 
-#include "store/file_write.h"
 #include "store/key_value_settings.h"
 #include "store/number_text.h"
 #include "store/side_file.h"
-#include "store/text_file.h"
 
 namespace store {
 namespace {
@@ -79,25 +75,6 @@ std::optional<ProjectStandard> projectStandardIn(std::string_view text) {
     standard.whitenessCast = positiveNumberIn(settingIn(text, "whiteness-cast"));
     standard.modified = settingIn(text, "modified") == std::optional<std::string>("1");
     return standard;
-}
-
-std::optional<ProjectStandard> loadProjectStandard(const std::string& projectPath) {
-    std::string bytes;
-    // A side file is a few dozen bytes; a large one is no side file of this program.
-    if (!readWholeFile(projectStandardPath(projectPath), bytes) || bytes.size() > 4096)
-        return std::nullopt;
-    return projectStandardIn(bytes);
-}
-
-bool saveProjectStandard(const std::string& projectPath,
-                         const std::optional<ProjectStandard>& standard) {
-    const std::string path = projectStandardPath(projectPath);
-    if (!standard) {
-        std::error_code ec;
-        std::filesystem::remove(utf8Path(path), ec);
-        return !std::filesystem::exists(utf8Path(path), ec);
-    }
-    return replaceFile(path, projectStandardText(*standard));
 }
 
 }  // namespace store

@@ -1,6 +1,7 @@
 // The library standard a project was judged against, kept beside the project file in a small
 // text file named after it ("batch.col" has "batch.标准.txt": "standard=漂白棉 A-12" and
-// "version=2", UTF-8 with CR LF), as the notes are, so the project file's format stays as it is.
+// "version=2", CR LF; in GBK on disk, text/project_standard_file.h), as the notes are, so the
+// project file's format stays as it is.
 #pragma once
 
 #include <optional>
@@ -35,14 +36,5 @@ std::optional<ProjectStandard> projectStandardIn(std::string_view text);
 
 // The side file of the project at `projectPath` (UTF-8 paths).
 std::string projectStandardPath(const std::string& projectPath);
-
-// The standard kept for a project; nothing when none is (no file, or one without a name and a
-// version of 1 or more).
-std::optional<ProjectStandard> loadProjectStandard(const std::string& projectPath);
-
-// Keeps the standard for a project; nothing (`standard` empty) takes the file away: the project
-// is then judged against a standard of no name. False when it cannot be written or removed.
-bool saveProjectStandard(const std::string& projectPath,
-                         const std::optional<ProjectStandard>& standard);
 
 }  // namespace store

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,15 @@
 #include "views/graph_view.h"
 
 namespace {
+
+// The program's definition: the one given, else beside this tool, else the program's own in
+// the same build tree (the tool is built in tools/, the program in app/).
+QString definitionFile(const QString& given) {
+    if (!given.isEmpty()) return given;
+    if (QFileInfo::exists(ui::definitionPath())) return ui::definitionPath();
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QString("../app/") + ui::kDefinitionFileName);
+}
 
 void settle() {
     for (int i = 0; i < 20; ++i)
@@ -69,7 +79,7 @@ int main(int argc, char** argv) {
         const int at = static_cast<int>(args.indexOf(name));
         return at > 0 && at + 1 < args.size() ? args[at + 1] : QString();
     };
-    const QString definition = option("--uir").isEmpty() ? ui::definitionPath() : option("--uir");
+    const QString definition = definitionFile(option("--uir"));
     if (app::startUp(definition) < 0) {
         std::fprintf(stderr, "start-up failed\n");
         return 1;

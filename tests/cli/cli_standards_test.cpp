@@ -210,6 +210,15 @@ TEST_F(CliStandards, NamesRoundTripAndHaveALimit) {
                                 ",1,90,0,1,0.15,0.3,0,0,0,0,0,0,meter,0,0,,,\r\n");
     expectFailure(cli({"standards", "import", "long.csv"}, other.path().string()), 2,
                   "longer than 64 characters");
+    // A project's side file names its standard in GBK: a name GBK cannot hold is refused.
+    expectFailure(run({"standards", "add", "红\xF0\x9F\x98\x80", "--lab", "90", "0", "1"}), 2,
+                  "GBK cannot hold");
+    testsupport::writeBytes(other.file("emoji.csv"),
+                            "名称,版本\r\n红\xF0\x9F\x98\x80,1,90,0,1,0.15,0.3,0,0,0,0,0,0,"
+                            "meter,0,0,,,\r\n");
+    const CliRun emoji = cli({"standards", "import", "emoji.csv"}, other.path().string());
+    EXPECT_NE(emoji.status, 0);
+    EXPECT_NE(emoji.err.find("GBK cannot hold"), std::string::npos) << emoji.err;
 }
 
 // recalc --standard judges a project against the library standard's L*a*b*, exactly as --std

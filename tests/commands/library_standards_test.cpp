@@ -12,6 +12,7 @@
 #include "runtime/numeric_field.h"
 #include "store/project_standard.h"
 #include "tests/support/app_fixture.h"
+#include "text/project_standard_file.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(LibraryStandardsTest, AChosenStandardJudgesTheProjectAndIsChosenAgainOnOp
         EXPECT_TRUE(printedText(item).contains("纸 B-7 (第 1 版)")) << item;
 
     menu(MAINBAR_MENU1_SAVE);
-    const auto side = store::loadProjectStandard(project);
+    const auto side = text::loadProjectStandard(project);
     ASSERT_TRUE(side);
     EXPECT_EQ(side->name, "纸 B-7");
     EXPECT_EQ(side->version, 1);
@@ -112,7 +113,7 @@ TEST_F(LibraryStandardsTest, AChosenStandardJudgesTheProjectAndIsChosenAgainOnOp
     EXPECT_FALSE(text(PANEL_JUDGED_STANDARD).contains("纸 B-7"));
     EXPECT_EQ(choice()->currentText(), "纸 B-7（已修改）");
     menu(MAINBAR_MENU1_SAVE);
-    const auto changed = store::loadProjectStandard(project);
+    const auto changed = text::loadProjectStandard(project);
     ASSERT_TRUE(changed);
     EXPECT_TRUE(changed->modified);
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/gbk.h"
+#include "tests/support/temp_dir.h"
+#include "text/project_standard_file.h"
 #include "text/verdict_word.h"
 
 namespace {
@@ -64,14 +67,54 @@ TEST(Text, VerdictWordsReadAsTheColourLibraryWritesThem) {
         color::Verdict verdict;
         const char* word;
     } cases[] = {
-        {color::Verdict::Pass, "合格"},          {color::Verdict::Cast, "偏色"},
+        {color::Verdict::Pass, "合格"},           {color::Verdict::Cast, "偏色"},
         {color::Verdict::OutOfTolerance, "超差"}, {color::Verdict::Light, "偏亮"},
-        {color::Verdict::Yellow, "偏黄"},        {color::Verdict::LowWhiteness, "白度低"},
+        {color::Verdict::Yellow, "偏黄"},         {color::Verdict::LowWhiteness, "白度低"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(text::verdictWord(c.verdict), QString::fromUtf8(c.word));
     }
+}
+
+// The side file naming a project's standard is GBK on disk, as every text file the program
+// writes; one an earlier release wrote in UTF-8 reads as well; a name GBK cannot hold writes
+// nothing.
+TEST(Text, TheStandardsSideFileIsGbk) {
+    testsupport::TempDir dir;
+    const std::string project = dir.file("批次.col");
+    const std::string side = store::projectStandardPath(project);
+    const struct {
+        const char* name;
+        bool gbkOnDisk;  // 隆's GBK bytes read as UTF-8's "¡": that one is kept in UTF-8
+    } cases[] = {{"漂白棉 A-12", true}, {"Plain 7", true}, {"隆", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store::ProjectStandard standard;
+        standard.name = c.name;
+        standard.version = 3;
+        standard.hasLab = true;
+        standard.L = 94.8, standard.a = 0.6, standard.b = -3.8;
+        ASSERT_TRUE(text::saveProjectStandard(project, standard));
+        const std::string bytes = testsupport::readBytes(side);
+        const std::string onDisk = c.gbkOnDisk ? testsupport::toGbk(c.name) : c.name;
+        EXPECT_NE(bytes.find("standard=" + onDisk + "\r\n"), std::string::npos) << bytes;
+        EXPECT_EQ(text::loadProjectStandard(project), standard);
+    }
+    // Written before the file was GBK.
+    testsupport::writeBytes(side, "standard=漂白棉 A-12\r\nversion=2\r\n");
+    const auto older = text::loadProjectStandard(project);
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->name, "漂白棉 A-12");
+    EXPECT_EQ(older->version, 2);
+    // No GBK form: refused, the file as it was.
+    store::ProjectStandard emoji;
+    emoji.name = "红\xF0\x9F\x98\x80";
+    emoji.version = 1;
+    EXPECT_FALSE(text::saveProjectStandard(project, emoji));
+    EXPECT_EQ(text::loadProjectStandard(project)->name, "漂白棉 A-12");
+    EXPECT_TRUE(text::saveProjectStandard(project, std::nullopt));
+    EXPECT_FALSE(text::loadProjectStandard(project));
 }
 
 }  // namespace
