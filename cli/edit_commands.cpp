@@ -36,8 +36,7 @@ std::optional<color::CtrlRecord> judgementOf(const std::string& path) {
     if (!side || !side->hasLab) return std::nullopt;
     // What the project was judged with at its save, where the side file keeps it.
     if (auto judged = color::judgedAsKept(*settingsFrom(std::nullopt, true), *side)) return judged;
-    const auto standard = history::findStandard(QDir::currentPath(),
-                                                QString::fromStdString(side->name), side->version);
+    const auto standard = history::findKeptStandard(QDir::currentPath(), *side);
     if (!standard) return std::nullopt;
     return color::judgedBy(*settingsFrom(std::nullopt, true), *standard);
 }

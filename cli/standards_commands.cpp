@@ -38,6 +38,12 @@ void saySync(const history::StandardsSync& sync) {
                      "it is\n",
                      qPrintable(sync.problem), history::kLocalStandardsFileName);
     }
+    if (sync.refused > 0) {
+        std::fprintf(stderr,
+                     "vexa-cli: the lab refused %d versions; they wait in %s (standards list "
+                     "says why), the others were sent\n",
+                     sync.refused, history::kLocalStandardsFileName);
+    }
 }
 
 std::string fixed(double value) {
@@ -127,6 +133,15 @@ int list() {
                fixed(s.lab.a) + "\t" + fixed(s.lab.b) + "\t" + color::formulaName(s.formula) +
                "\t" + fixed(s.dEPass) + "\t" + fixed(s.dECast) + "\t" + shown(s.createdBy) + "\t" +
                shown(s.createdAt) + "\n";
+    }
+    // What was made here and has not reached the lab, and why: beside the listing, not in it.
+    if (const auto waiting = history::unsentStandards(here()); waiting && !waiting->empty()) {
+        std::fprintf(stderr, "vexa-cli: %zu versions made here wait to be sent to the lab:\n",
+                     waiting->size());
+        for (const history::UnsentStandard& w : *waiting) {
+            std::fprintf(stderr, "  %s (第 %d 版): %s\n", shown(utf8(w.name)).c_str(), w.version,
+                         w.reason.isEmpty() ? "not sent yet" : shown(utf8(w.reason)).c_str());
+        }
     }
     return writeListing(out);
 }
@@ -279,7 +294,7 @@ std::optional<color::NamedStandard> projectStandard(const Arguments& args,
     const auto kept = text::loadProjectStandard(project);
     // Settings changed from the standard's in the window are no longer the standard.
     if (!kept || kept->modified) return std::nullopt;
-    auto s = history::findStandard(here(), QString::fromStdString(kept->name), kept->version);
+    auto s = history::findKeptStandard(here(), *kept);
     if (!s) return std::nullopt;
     return std::move(*s);
 }

@@ -92,6 +92,7 @@ store::ProjectStandard sideFileRecordOf(const NamedStandard& standard) {
     record.version = standard.version;
     record.hasLab = true;
     record.L = standard.lab.L, record.a = standard.lab.a, record.b = standard.lab.b;
+    record.origin = standard.origin;
     return record;
 }
 
@@ -144,6 +145,7 @@ std::optional<NamedStandard> standardOfSideFileRecord(const store::ProjectStanda
     s.name = record.name;
     s.version = record.version;
     s.lab = {record.L, record.a, record.b};
+    s.origin = record.origin;
     return s;
 }
 

@@ -30,6 +30,10 @@ struct NamedStandard {
     // When it was retired (ISO 8601 UTC): a version that retires the standard, kept for the
     // record and no longer offered; empty while the standard is in use.
     std::string retired;
+    // Where and when this version was made, once for all (a unique id made with it): a version
+    // sent twice, or renumbered by the lab, is still known as itself. Empty for a version made
+    // before versions had one.
+    std::string origin;
     // Whether two versions judge alike and say the same (the name, version and who made it
     // when aside).
     bool sameContent(const NamedStandard& other) const;

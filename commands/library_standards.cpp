@@ -164,7 +164,9 @@ void adoptProjectStandard(const std::string& projectPath) {
         return;
     }
     const QString name = QString::fromStdString(kept->name);
-    const auto standard = history::findStandard(here(), name, kept->version);
+    // The version that judged it, by its origin or its number and values: another
+    // workstation's version of the same number is not it.
+    const auto standard = history::findKeptStandard(here(), *kept);
     // What the project was judged with when saved, where its side file keeps it: the verdicts
     // read as they were, even where they are no longer the version's own.
     const auto judged = color::judgedAsKept(color::Ctrl, *kept);

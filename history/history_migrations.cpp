@@ -216,9 +216,14 @@ QStringList retiredStandards(bool) {
     return {kStandardsRetiredColumn};
 }
 
+// 7: a version of a standard knows where it was made; one made here says why it still waits.
+QStringList standardOrigins(bool) {
+    return standardsOrigins();
+}
+
 constexpr Migration kMigrations[] = {
     {2, oneRowAMeasurement},       {3, everyIndex},       {4, standardsLibrary},
-    {5, labRecord, chainOfRecord}, {6, retiredStandards},
+    {5, labRecord, chainOfRecord}, {6, retiredStandards}, {7, standardOrigins},
 };
 
 }  // namespace
@@ -230,7 +235,7 @@ std::span<const Migration> migrations() {
 QStringList newestSchema(bool postgres) {
     return QStringList{measurementsTable("measurements", {}, idType(postgres)),
                        kProjectsTableWithRemovals} +
-           recordIndexes(postgres) + standardsSchema(true) + eventsSchema(postgres);
+           recordIndexes(postgres) + newestStandardsSchema() + eventsSchema(postgres);
 }
 
 }  // namespace history

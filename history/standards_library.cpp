@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 #include <algorithm>
 
 #include "history/history_database.h"
@@ -25,6 +26,16 @@ std::optional<HistoryDatabase> openLocal(const QString& folder, QString& problem
     return std::move(*opened);
 }
 
+// Whether the history in force keeps no library apart from the local copy (off, or the local
+// copy's own file).
+bool localCopyIsTheLibrary(const QString& folder, const Location& location) {
+    const QString localPath = QDir(folder).filePath(kLocalStandardsFileName);
+    return location.kind == Location::Kind::Off ||
+           (location.kind == Location::Kind::Sqlite &&
+            QFileInfo(location.sqlitePath).absoluteFilePath() ==
+                QFileInfo(localPath).absoluteFilePath());
+}
+
 // The lab's library, when there is one apart from the local copy.
 std::optional<HistoryDatabase> openLab(const QString& folder, bool& none, QString& problem) {
     none = false;
@@ -33,11 +44,7 @@ std::optional<HistoryDatabase> openLab(const QString& folder, bool& none, QStrin
         problem = location.message();
         return std::nullopt;
     }
-    const QString localPath = QDir(folder).filePath(kLocalStandardsFileName);
-    if (location->kind == Location::Kind::Off ||
-        (location->kind == Location::Kind::Sqlite &&
-         QFileInfo(location->sqlitePath).absoluteFilePath() ==
-             QFileInfo(localPath).absoluteFilePath())) {
+    if (localCopyIsTheLibrary(folder, *location)) {
         none = true;  // the local copy is the whole library
         return std::nullopt;
     }
@@ -67,6 +74,15 @@ const color::NamedStandard* versionIn(const std::vector<color::NamedStandard>& a
 
 }  // namespace
 
+const color::NamedStandard* originIn(const std::vector<color::NamedStandard>& all,
+                                     const std::string& origin) {
+    if (origin.empty()) return nullptr;
+    for (const color::NamedStandard& s : all) {
+        if (s.origin == origin) return &s;
+    }
+    return nullptr;
+}
+
 StandardsSync syncStandards(const QString& folder) {
     StandardsSync result;
     auto local = openLocal(folder, result.problem);
@@ -78,32 +94,59 @@ StandardsSync syncStandards(const QString& folder) {
         result.problem.clear();
         return result;
     }
-    if (!lab) return result;
-    StandardsTable mine(*local), labs(*lab);
+    StandardsTable mine(*local);
+    if (!lab) {
+        // Why what was made here still waits, for `standards list`.
+        (void)mine.noteUnsent("the lab was not reached: " + result.problem);
+        return result;
+    }
+    StandardsTable labs(*lab);
     const auto unsent = mine.unsent();
     auto held = labs.all();
     if (!unsent || !held) {
         result.problem = unsent ? held.message() : unsent.message();
         return result;
     }
+    // Each version made here, sent once: one the lab holds already (by its origin: sent before,
+    // the renumbering here lost; or, made before versions had one, the same content under its
+    // number) is not sent again; one whose number the lab gave another takes the next free one.
+    std::vector<std::pair<color::NamedStandard, int>> renumbered;
     for (const color::NamedStandard& made : *unsent) {
         int as = made.version;
-        const color::NamedStandard* there = versionIn(*held, made.name, made.version);
-        if (there && !there->sameContent(made)) as = newestVersion(*held, made.name) + 1;
-        if (!there || as != made.version) {
-            color::NamedStandard sent = made;
-            sent.version = as;
-            if (const auto added = labs.add(sent, false, true); !added) {
-                result.problem = added.message();
-                return result;
+        if (const color::NamedStandard* sentBefore = originIn(*held, made.origin)) {
+            as = sentBefore->version;
+        } else {
+            const color::NamedStandard* there = versionIn(*held, made.name, made.version);
+            if (there && !there->sameContent(made)) as = newestVersion(*held, made.name) + 1;
+            if (!there || as != made.version) {
+                color::NamedStandard sent = made;
+                sent.version = as;
+                if (const auto added = labs.add(sent, false, true); !added) {
+                    // The lab refuses this one (a name too long for its index, a value): it
+                    // waits with the reason, and the others go on.
+                    if (added.failure().kind == FailureKind::Rejected) {
+                        ++result.refused;
+                        (void)mine.noteUnsent("the lab refused it: " + added.message(), &made);
+                        continue;
+                    }
+                    result.problem = added.message();
+                    break;
+                }
+                held->push_back(sent);
             }
-            held->push_back(sent);
         }
-        if (const auto marked = mine.sent(made, as); !marked) {
-            result.problem = marked.message();
-            return result;
-        }
-        ++result.sent;
+        renumbered.emplace_back(made, as);
+    }
+    // Every version sent is marked and renumbered here in one transaction, whatever numbers
+    // this workstation's own later versions have meanwhile.
+    if (const auto marked = mine.sent(renumbered); !marked) {
+        result.problem = marked.message();
+        return result;
+    }
+    result.sent = static_cast<int>(renumbered.size());
+    if (!result.problem.isEmpty()) {
+        (void)mine.noteUnsent("the lab failed: " + result.problem);
+        return result;
     }
     const auto here = mine.all();
     if (!here) {
@@ -111,7 +154,8 @@ StandardsSync syncStandards(const QString& folder) {
         return result;
     }
     for (const color::NamedStandard& theirs : *held) {
-        if (versionIn(*here, theirs.name, theirs.version)) continue;
+        if (versionIn(*here, theirs.name, theirs.version) || originIn(*here, theirs.origin))
+            continue;
         if (const auto added = mine.add(theirs, false); !added) {
             result.problem = added.message();
             return result;
@@ -121,6 +165,41 @@ StandardsSync syncStandards(const QString& folder) {
     result.reached = true;
     result.problem.clear();
     return result;
+}
+
+Result<std::vector<UnsentStandard>> unsentStandards(const QString& folder) {
+    // With no lab apart from the local copy, nothing waits for one.
+    const auto location = locateHistory(folder);
+    if (!QFileInfo::exists(QDir(folder).filePath(kLocalStandardsFileName)) ||
+        (location && localCopyIsTheLibrary(folder, *location)))
+        return std::vector<UnsentStandard>{};
+    QString problem;
+    auto local = openLocal(folder, problem);
+    if (!local) return Failure{FailureKind::Unreachable, problem};
+    return StandardsTable(*local).unsentWithReasons();
+}
+
+Result<color::NamedStandard> findKeptStandard(const QString& folder,
+                                              const store::ProjectStandard& kept) {
+    const QString name = QString::fromStdString(kept.name);
+    const auto versions = standardVersions(folder, name);
+    if (!versions) return versions.failure();
+    if (const color::NamedStandard* same = originIn(*versions, kept.origin)) return *same;
+    const color::NamedStandard* numbered = versionIn(*versions, kept.name, kept.version);
+    if (!numbered)
+        return Failure{
+            FailureKind::Refused,
+            QString("the library has no version %1 of \"%2\"").arg(kept.version).arg(name)};
+    // Another workstation's version of the same number is not the one that judged the project.
+    if ((!kept.origin.empty() && !numbered->origin.empty()) ||
+        (kept.hasLab &&
+         (numbered->lab.L != kept.L || numbered->lab.a != kept.a || numbered->lab.b != kept.b)))
+        return Failure{FailureKind::Refused,
+                       QString("the library's version %1 of \"%2\" is not the one the project "
+                               "was judged against")
+                           .arg(kept.version)
+                           .arg(name)};
+    return *numbered;
 }
 
 Result<std::vector<color::NamedStandard>> libraryStandards(const QString& folder, bool sync) {
@@ -212,6 +291,7 @@ Result<color::NamedStandard> keepStandard(const QString& folder, color::NamedSta
     }
     standard.version = versions->empty() ? 1 : versions->back().version + 1;
     standard.createdBy = operatorName(folder).toStdString();
+    standard.origin = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     standard.createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
     {
         QString problem;
@@ -228,7 +308,7 @@ Result<color::NamedStandard> keepStandard(const QString& folder, color::NamedSta
         const auto kept = standardVersions(folder, name, false);
         if (kept && !kept->empty()) {
             for (const color::NamedStandard& s : *kept) {
-                if (s.createdAt == standard.createdAt && s.sameContent(standard)) return s;
+                if (s.origin == standard.origin) return s;
             }
         }
     }

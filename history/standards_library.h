@@ -11,6 +11,7 @@
 
 #include "color/named_standard.h"
 #include "history/failure.h"
+#include "store/project_standard.h"
 
 namespace history {
 
@@ -19,6 +20,7 @@ inline constexpr const char* kLocalStandardsFileName = "standards.sqlite";
 struct StandardsSync {
     bool reached = false;  // the lab's library was reached (or the local copy is the library)
     int sent = 0, taken = 0;
+    int refused = 0;  // versions the lab refused: they wait here with its reason
     QString problem;  // why the lab was not reached
 };
 
@@ -32,6 +34,20 @@ StandardsSync syncStandards(const QString& folder);
 // answers; with `sync` false the local copy as it is, at once, with no wait for a lab that is
 // away). A failure when the local copy cannot be read.
 Result<std::vector<color::NamedStandard>> libraryStandards(const QString& folder, bool sync = true);
+// A version made here that waits to be sent, and why (empty: not yet tried).
+struct UnsentStandard {
+    QString name;
+    int version = 0;
+    QString reason;
+};
+Result<std::vector<UnsentStandard>> unsentStandards(const QString& folder);
+
+// The library's version a project's side file names: the one with its origin, else its number
+// where the values are those the project was judged against; Refused when the library has no
+// such version (another workstation's version of that number is not it).
+Result<color::NamedStandard> findKeptStandard(const QString& folder,
+                                              const store::ProjectStandard& kept);
+
 // Every version of `name`, oldest first; empty when there is none. `sync` as above.
 Result<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
                                                            const QString& name, bool sync = true);

@@ -16,7 +16,7 @@ namespace {
 // The columns after name and version, in the order of every insert and select.
 constexpr const char* kValueColumns =
     "l, a, b, de_pass, de_cast, dl_tol, dl_cast, da_tol, da_cast, db_tol, db_cast, formula, "
-    "white_pass, white_cast, note, created_by, created_at, retired";
+    "white_pass, white_cast, note, created_by, created_at, retired, origin";
 
 color::NamedStandard standardOf(const QSqlQuery& q) {
     color::NamedStandard s;
@@ -35,6 +35,7 @@ color::NamedStandard standardOf(const QSqlQuery& q) {
     s.createdBy = q.value(i++).toString().toStdString();
     s.createdAt = q.value(i++).toString().toStdString();
     s.retired = q.value(i++).toString().toStdString();
+    s.origin = q.value(i++).toString().toStdString();
     return s;
 }
 
@@ -53,6 +54,8 @@ void bindStandard(QSqlQuery& q, const color::NamedStandard& s) {
     // NULL while in use, so a library written before retiring was kept reads alike.
     q.addBindValue(s.retired.empty() ? QVariant(QMetaType(QMetaType::QString))
                                      : QVariant(QString::fromStdString(s.retired)));
+    q.addBindValue(s.origin.empty() ? QVariant(QMetaType(QMetaType::QString))
+                                    : QVariant(QString::fromStdString(s.origin)));
 }
 
 Result<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString& where,
@@ -71,6 +74,30 @@ Result<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString
 }
 
 }  // namespace
+
+constexpr const char* kOriginIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS standards_origin ON standards (origin)";
+
+QStringList standardsOrigins() {
+    return {"ALTER TABLE standards ADD COLUMN origin TEXT", kOriginIndex,
+            "ALTER TABLE standards_unsent ADD COLUMN reason TEXT"};
+}
+
+QStringList newestStandardsSchema() {
+    return {
+        QString("CREATE TABLE IF NOT EXISTS standards (name TEXT NOT NULL, version INTEGER NOT "
+                "NULL, l DOUBLE PRECISION NOT NULL, a DOUBLE PRECISION NOT NULL, b DOUBLE "
+                "PRECISION NOT NULL, de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, dl_tol "
+                "DOUBLE PRECISION, dl_cast DOUBLE PRECISION, da_tol DOUBLE PRECISION, da_cast "
+                "DOUBLE PRECISION, db_tol DOUBLE PRECISION, db_cast DOUBLE PRECISION, formula "
+                "TEXT, white_pass DOUBLE PRECISION, white_cast DOUBLE PRECISION, note TEXT, "
+                "created_by TEXT, created_at TEXT, retired TEXT, origin TEXT, PRIMARY KEY (name, "
+                "version))"),
+        "CREATE TABLE IF NOT EXISTS standards_unsent (name TEXT NOT NULL, version INTEGER NOT "
+        "NULL, reason TEXT, PRIMARY KEY (name, version))",
+        kOriginIndex,
+    };
+}
 
 QStringList standardsSchema(bool withRetired) {
     return {
@@ -107,7 +134,7 @@ Result<void> StandardsTable::add(const color::NamedStandard& standard, bool unse
     if (!d.transaction()) return failureOf(d.lastError());
     QSqlQuery q(d);
     q.prepare(QString("INSERT INTO standards (name, version, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(kValueColumns));
     bindStandard(q, standard);
     if (!q.exec()) return undoneBy(d, q.lastError());
@@ -141,24 +168,58 @@ Result<void> StandardsTable::add(const color::NamedStandard& standard, bool unse
     return commit(d);
 }
 
-Result<void> StandardsTable::sent(const color::NamedStandard& standard, int sentAs) {
+Result<void> StandardsTable::sent(const std::vector<std::pair<color::NamedStandard, int>>& sentAs) {
+    if (sentAs.empty()) return {};
     QSqlDatabase d = db_.connection();
     if (!d.transaction()) return failureOf(d.lastError());
     QSqlQuery q(d);
-    const QString name = QString::fromStdString(standard.name);
-    // Sent under another number (the lab had that one already, made elsewhere): renumbered here.
-    if (sentAs != standard.version) {
-        q.prepare("UPDATE standards SET version = ? WHERE name = ? AND version = ?");
-        q.addBindValue(sentAs);
-        q.addBindValue(name);
-        q.addBindValue(standard.version);
-        if (!q.exec()) return undoneBy(d, q.lastError());
+    const auto run = [&](const char* sql, const QVariantList& values) {
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        return q.exec();
+    };
+    // First out of the way (the negative of its new number, which no version has), then to
+    // the new number: a version renumbered to 3 never meets this copy's own version 3, itself
+    // renumbered to 4.
+    for (const auto& [standard, as] : sentAs) {
+        const QString name = QString::fromStdString(standard.name);
+        if (!run("DELETE FROM standards_unsent WHERE name = ? AND version = ?",
+                 {name, standard.version}) ||
+            !run("UPDATE standards SET version = ? WHERE name = ? AND version = ?",
+                 {-as, name, standard.version}))
+            return undoneBy(d, q.lastError());
     }
-    q.prepare("DELETE FROM standards_unsent WHERE name = ? AND version = ?");
-    q.addBindValue(name);
-    q.addBindValue(standard.version);
-    if (!q.exec()) return undoneBy(d, q.lastError());
+    for (const auto& [standard, as] : sentAs) {
+        if (!run("UPDATE standards SET version = ? WHERE name = ? AND version = ?",
+                 {as, QString::fromStdString(standard.name), -as}))
+            return undoneBy(d, q.lastError());
+    }
     return commit(d);
+}
+
+Result<void> StandardsTable::noteUnsent(const QString& reason, const color::NamedStandard* only) {
+    QSqlQuery q(db_.connection());
+    q.prepare(only ? "UPDATE standards_unsent SET reason = ? WHERE name = ? AND version = ?"
+                   : "UPDATE standards_unsent SET reason = ?");
+    q.addBindValue(reason);
+    if (only) {
+        q.addBindValue(QString::fromStdString(only->name));
+        q.addBindValue(only->version);
+    }
+    if (!q.exec()) return failureOf(q.lastError());
+    return {};
+}
+
+Result<std::vector<UnsentStandard>> StandardsTable::unsentWithReasons() {
+    QSqlQuery q(db_.connection());
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT name, version, reason FROM standards_unsent ORDER BY name, version"))
+        return failureOf(q.lastError());
+    std::vector<UnsentStandard> waiting;
+    while (q.next())
+        waiting.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toString()});
+    return waiting;
 }
 
 }  // namespace history

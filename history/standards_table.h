@@ -9,6 +9,7 @@
 
 #include "color/named_standard.h"
 #include "history/failure.h"
+#include "history/standards_library.h"
 
 namespace history {
 
@@ -19,6 +20,11 @@ class HistoryDatabase;
 QStringList standardsSchema(bool withRetired);
 inline constexpr const char* kStandardsRetiredColumn =
     "ALTER TABLE standards ADD COLUMN retired TEXT";
+// Version 7's: each version's origin (unique where it has one), and why a version made here
+// still waits to be sent.
+QStringList standardsOrigins();
+// The newest form of both tables, for a new database.
+QStringList newestStandardsSchema();
 
 // The standards of one database (the lab's history, or a workstation's local copy).
 class StandardsTable {
@@ -33,9 +39,14 @@ class StandardsTable {
     // was made here. `recorded`: the lab's record gains a standard event of it in the same
     // transaction (the lab's library taking a version).
     Result<void> add(const color::NamedStandard& standard, bool unsent, bool recorded = false);
-    // A version made here taken by the lab as `sentAs` (its number there): no longer unsent,
-    // renumbered when the lab gave it another.
-    Result<void> sent(const color::NamedStandard& standard, int sentAs);
+    // Versions made here taken by the lab, each as its number there: no longer unsent,
+    // renumbered where the lab gave another, all in one transaction (through numbers no version
+    // has, so a renumbering never meets this copy's own later versions).
+    Result<void> sent(const std::vector<std::pair<color::NamedStandard, int>>& sentAs);
+    // Why versions made here still wait: all of them, or the one `only`.
+    Result<void> noteUnsent(const QString& reason, const color::NamedStandard* only = nullptr);
+    // The versions waiting with their reasons, by name and version.
+    Result<std::vector<UnsentStandard>> unsentWithReasons();
 
   private:
     HistoryDatabase& db_;

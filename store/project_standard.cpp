@@ -41,6 +41,7 @@ std::string projectStandardText(const ProjectStandard& standard) {
             text += std::string(key) + "=" + value + "\r\n";
     }
     if (standard.modified) text += "modified=1\r\n";
+    if (!standard.origin.empty()) text += "origin=" + standard.origin + "\r\n";
     return text;
 }
 
@@ -74,6 +75,9 @@ std::optional<ProjectStandard> projectStandardIn(std::string_view text) {
     standard.whitenessPass = positiveNumberIn(settingIn(text, "whiteness-pass"));
     standard.whitenessCast = positiveNumberIn(settingIn(text, "whiteness-cast"));
     standard.modified = settingIn(text, "modified") == std::optional<std::string>("1");
+    // An id is a few dozen letters and digits; anything else is no id of this program's.
+    if (const auto origin = settingIn(text, "origin"); origin && origin->size() <= 64)
+        standard.origin = *origin;
     return standard;
 }
 

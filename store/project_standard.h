@@ -25,6 +25,9 @@ struct ProjectStandard {
     // "modified=1": those settings are the standard's changed in the window, no longer its own;
     // a text that names the standard of these samples does not name it.
     bool modified = false;
+    // "origin=": the version's own id in the library, which tells it from another workstation's
+    // version of the same number; empty in a side file written before versions had one.
+    std::string origin;
     bool operator==(const ProjectStandard&) const = default;
 };
 

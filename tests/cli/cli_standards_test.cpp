@@ -170,6 +170,24 @@ TEST_F(CliStandards, ExportAsksTheLabOnce) {
 }
 #endif
 
+// What was made here while the lab is away is listed as waiting, with the reason.
+TEST_F(CliStandards, ListSaysWhatWaitsForTheLabAndWhy) {
+    testsupport::writeBytes(dir.file("vexa-cm.ini"),
+                            "history=postgresql://qc@127.0.0.1:1/lab?sslmode=disable\n");
+    ASSERT_EQ(run({"standards", "add", "A", "--lab", "90", "0", "1"}).status, 0);
+    const CliRun listed = run({"standards", "list"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out.find("\nA\t1\t"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.err.find("1 versions made here wait to be sent"), std::string::npos)
+        << listed.err;
+    EXPECT_NE(listed.err.find("A (第 1 版): the lab was not reached"), std::string::npos)
+        << listed.err;
+    // The lab is the local copy itself: nothing waits.
+    testsupport::writeBytes(dir.file("vexa-cm.ini"), "history=off\n");
+    ASSERT_EQ(run({"standards", "add", "B", "--lab", "90", "0", "1"}).status, 0);
+    EXPECT_EQ(run({"standards", "list"}).err.find("wait to be sent"), std::string::npos);
+}
+
 // A name or note holding a terminal's escape sequence is printed escaped by list and show: it
 // can neither drive the terminal nor shift the columns.
 TEST_F(CliStandards, ControlCharactersArePrintedEscaped) {
@@ -236,8 +254,9 @@ TEST_F(CliStandards, AProjectJudgedAgainstALibraryStandard) {
     EXPECT_EQ(testsupport::readBytes(dir.file("by-name.col")),
               testsupport::readBytes(dir.file("by-values.col")));
     // The project remembers the standard beside it; typed values name none.
-    EXPECT_EQ(testsupport::readBytes(dir.file("by-name.标准.txt")),
-              "standard=A\r\nversion=1\r\nlab=93 -0.5 2\r\n");
+    const std::string side = testsupport::readBytes(dir.file("by-name.标准.txt"));
+    EXPECT_EQ(side.rfind("standard=A\r\nversion=1\r\nlab=93 -0.5 2\r\n", 0), 0u) << side;
+    EXPECT_NE(side.find("\r\norigin="), std::string::npos) << side;
     EXPECT_FALSE(std::filesystem::exists(dir.file("by-values.标准.txt")));
     ASSERT_EQ(run({"export", "by-name.col", "--csv", "named.csv", "--samples", "1"}).status, 0);
     const QStringList exported =

@@ -21,6 +21,7 @@
 #include "history/outbox.h"
 #include "history/recorder.h"
 #include "history/standards_library.h"
+#include "history/standards_table.h"
 #include "store/sample_table.h"
 #include "tests/history/history_support.h"
 #include "tests/history/lab_record_support.h"
@@ -454,6 +455,45 @@ TEST_F(PostgresHistoryTest, ALockHeldElsewhereQueuesRatherThanWaits) {
     EXPECT_EQ(later.outcome, history::Outcome::Recorded) << later.problem.toStdString();
     EXPECT_EQ(later.added, 5);
     EXPECT_EQ(rows(), 8);
+}
+
+// A version the lab refuses (here a name too long for the lab's index, kept in the local copy
+// behind the program's back) waits with the lab's reason; it stops none of the others.
+TEST_F(PostgresHistoryTest, AStandardTheLabRefusesStopsNoOther) {
+    QString longName;
+    for (unsigned seed = 11; longName.size() < 3200; seed = seed * 1103515245u + 12345u)
+        longName += QChar('a' + static_cast<int>((seed >> 16) % 26));
+    {
+        history::Location copy;
+        copy.sqlitePath = QDir(folder()).filePath(history::kLocalStandardsFileName);
+        auto local = history::HistoryDatabase::open(copy);
+        ASSERT_TRUE(local) << local.message().toStdString();
+        color::NamedStandard s;
+        s.name = longName.toStdString();
+        s.version = 1;
+        s.lab = {90, 0, 1};
+        s.origin = "test-long-name";
+        ASSERT_TRUE(history::StandardsTable(*local).add(s, true));
+    }
+    color::NamedStandard fine;
+    fine.name = "B";
+    fine.lab = {91, 0, 1};
+    history::StandardsSync sync;
+    ASSERT_TRUE(history::keepStandard(folder(), fine, history::StandardChange::New, &sync));
+    EXPECT_TRUE(sync.reached) << sync.problem.toStdString();
+    EXPECT_EQ(sync.sent, 1);
+    EXPECT_EQ(sync.refused, 1);
+    const auto waiting = history::unsentStandards(folder());
+    ASSERT_TRUE(waiting);
+    ASSERT_EQ(waiting->size(), 1u);
+    EXPECT_EQ((*waiting)[0].name, longName);
+    EXPECT_TRUE((*waiting)[0].reason.startsWith("the lab refused it"))
+        << (*waiting)[0].reason.toStdString();
+    testsupport::TempDir elsewhere;
+    const auto seen = history::libraryStandards(QString::fromStdString(elsewhere.path().string()));
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(seen->size(), 1u) << "B reached the lab";
+    EXPECT_EQ((*seen)[0].name, "B");
 }
 
 // A server that takes no writes (default_transaction_read_only, as during a fail-over) is no

@@ -518,13 +518,13 @@ TEST_F(HistoryTest, RowsNameTheLibraryStandardAndItsVersion) {
         project, testsupport::readBytes(std::string(VEXA_TEST_DATA) + "/near_whites.col"));
     // near_whites.col was judged against L* 94.80 a* 0.60 b* -3.80.
     ASSERT_TRUE(text::saveProjectStandard(
-        project, store::ProjectStandard{"纸 B-7", 1, true, 94.8, 0.6, -3.8, {}, 0, 0, false}));
+        project, store::ProjectStandard{"纸 B-7", 1, true, 94.8, 0.6, -3.8, {}, 0, 0, false, {}}));
     const color::CtrlRecord ctrl = testsupport::defaultTolerances();
     ASSERT_EQ(history::recordProjectFile(project, ctrl, {}, folder()).added, 8);
     // Version 2 of the same standard: the rows show it, each with its judgement by version 1
     // before in the record.
     ASSERT_TRUE(text::saveProjectStandard(
-        project, store::ProjectStandard{"纸 B-7", 2, true, 94.8, 0.6, -3.8, {}, 0, 0, false}));
+        project, store::ProjectStandard{"纸 B-7", 2, true, 94.8, 0.6, -3.8, {}, 0, 0, false, {}}));
     history::recordProjectFile(project, ctrl, {}, folder(), history::Unchanged::RecordAgain);
     QString problem;
     history::Filter named = testsupport::filterOf();

@@ -11,6 +11,7 @@
 
 #include "history/history_database.h"
 #include "history/standards_library.h"
+#include "history/standards_table.h"
 #include "store/project_standard.h"
 #include "tests/support/temp_dir.h"
 
@@ -193,6 +194,83 @@ TEST_F(StandardsLibraryTest, TwoFoldersShareTheLabAndLoseNothingWhileItIsAway) {
     const auto verified = db->verify();
     ASSERT_TRUE(verified);
     EXPECT_FALSE(verified->firstBroken);
+}
+
+// The contents of every version of `name` in a folder's library, by version.
+std::vector<double> lightnessesOf(const QString& folder, const char* name) {
+    std::vector<double> L;
+    const auto versions = history::standardVersions(folder, name);
+    if (versions) {
+        for (const color::NamedStandard& v : *versions)
+            L.push_back(v.lab.L);
+    }
+    return L;
+}
+
+// Versions made in two folders while the lab is away: back, each reaches the lab once, numbered
+// after the others, whatever this folder's own later versions are numbered; a send the lab took
+// whose renumbering here was lost (a kill between the two) is not sent again; a project judged
+// against a version renumbered since still finds that version, never another folder's of the
+// same number.
+TEST_F(StandardsLibraryTest, VersionsMadeApartReachTheLabOnceEach) {
+    ASSERT_TRUE(history::keepStandard(folder(first), standard("A", 50), StandardChange::New));
+    ASSERT_TRUE(history::libraryStandards(folder(second)));
+    for (const testsupport::TempDir* d : {&first, &second})
+        point(*d, lab.file("gone/lab.sqlite"));
+    const auto mine =
+        history::keepStandard(folder(first), standard("A", 60), StandardChange::NewVersion);
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->version, 2);
+    const store::ProjectStandard judged = color::sideFileRecordOf(*mine);
+    ASSERT_TRUE(
+        history::keepStandard(folder(first), standard("A", 61), StandardChange::NewVersion));
+    ASSERT_TRUE(
+        history::keepStandard(folder(second), standard("A", 70), StandardChange::NewVersion));
+    const auto waiting = history::unsentStandards(folder(first));
+    ASSERT_TRUE(waiting);
+    ASSERT_EQ(waiting->size(), 2u);
+    EXPECT_TRUE((*waiting)[0].reason.startsWith("the lab was not reached"))
+        << (*waiting)[0].reason.toStdString();
+
+    for (const testsupport::TempDir* d : {&first, &second})
+        point(*d, lab.file("lab.sqlite"));
+    ASSERT_TRUE(history::syncStandards(folder(second)).reached);
+    const history::StandardsSync back = history::syncStandards(folder(first));
+    EXPECT_TRUE(back.reached) << back.problem.toStdString();
+    EXPECT_EQ(back.sent, 2);
+    ASSERT_TRUE(history::syncStandards(folder(second)).reached);
+    for (const testsupport::TempDir* d : {&first, &second}) {
+        EXPECT_EQ(lightnessesOf(folder(*d), "A"), (std::vector<double>{50, 70, 60, 61}));
+        EXPECT_TRUE(history::unsentStandards(folder(*d))->empty());
+    }
+    // Judged against 60 as version 2 while away: that version is now 3; the lab's 2 is not it.
+    const auto found = history::findKeptStandard(folder(first), judged);
+    ASSERT_TRUE(found) << found.message().toStdString();
+    EXPECT_EQ(found->version, 3);
+    EXPECT_EQ(found->lab.L, 60);
+    store::ProjectStandard older = judged;  // a side file written before versions had an origin
+    older.origin.clear();
+    const auto other = history::findKeptStandard(folder(first), older);
+    EXPECT_FALSE(other) << "version " << other->version << " of L* " << other->lab.L;
+
+    // The lab took a version, the folder was killed before it marked it sent: sent once.
+    point(first, lab.file("gone/lab.sqlite"));
+    const auto late =
+        history::keepStandard(folder(first), standard("A", 62), StandardChange::NewVersion);
+    ASSERT_TRUE(late);
+    {
+        history::Location labFile;
+        labFile.sqlitePath = QString::fromStdString(lab.file("lab.sqlite"));
+        auto db = history::HistoryDatabase::open(labFile);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(history::StandardsTable(*db).add(*late, false, true));
+    }
+    point(first, lab.file("lab.sqlite"));
+    ASSERT_TRUE(history::syncStandards(folder(first)).reached);
+    ASSERT_TRUE(history::syncStandards(folder(second)).reached);
+    for (const testsupport::TempDir* d : {&first, &second})
+        EXPECT_EQ(lightnessesOf(folder(*d), "A"), (std::vector<double>{50, 70, 60, 61, 62}));
+    EXPECT_TRUE(history::unsentStandards(folder(first))->empty());
 }
 
 // The library's CSV: what export writes, import reads back, names and notes of any text too.
