@@ -260,6 +260,9 @@ TEST(RecordKeeping, OddAddressesAreSaidForWhatTheyAre) {
         {"pgsql://u:PW-0815@db.lab:99999/x", "a password does not belong in the address"},
         {"sqlite://:memory:", "a database in memory keeps nothing"},
         {"mysql://x@y/z", "use off, sqlite:///file or postgresql://"},
+        // Hidden by percent-encoding: caught all the same.
+        {"postgresql://qc%3APW-0815@db.lab/x", "a password does not belong in the address"},
+        {"postgresql://qc@db.lab/x?pass%77ord=PW-0815", "a password does not belong in the address"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
@@ -276,6 +279,8 @@ TEST(RecordKeeping, OddAddressesAreSaidForWhatTheyAre) {
             EXPECT_EQ(err.find("PW-0815"), std::string::npos) << err;
     }
     EXPECT_EQ(cli({"history", "queue"}, folder).out.substr(0, 15), "等待发送\t3\n");
+    // Nothing of an address with a password is kept in the queue either.
+    EXPECT_EQ(readBytes(dir.file("history-queue.sqlite")).find("PW-0815"), std::string::npos);
     // Reached without checking the server, as the address asks: warned once.
     qputenv("VEXA_HISTORY", "postgresql://qc@127.0.0.1:1/x?sslmode=require");
     const CliRun weak = cli({"history", "queue"}, folder);
