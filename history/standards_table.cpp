@@ -73,33 +73,9 @@ Result<std::vector<color::NamedStandard>> selected(QSqlDatabase d, const QString
     return standards;
 }
 
-}  // namespace
-
-constexpr const char* kOriginIndex =
-    "CREATE UNIQUE INDEX IF NOT EXISTS standards_origin ON standards (origin)";
-
-QStringList standardsOrigins() {
-    return {"ALTER TABLE standards ADD COLUMN origin TEXT", kOriginIndex,
-            "ALTER TABLE standards_unsent ADD COLUMN reason TEXT"};
-}
-
-QStringList newestStandardsSchema() {
-    return {
-        QString("CREATE TABLE IF NOT EXISTS standards (name TEXT NOT NULL, version INTEGER NOT "
-                "NULL, l DOUBLE PRECISION NOT NULL, a DOUBLE PRECISION NOT NULL, b DOUBLE "
-                "PRECISION NOT NULL, de_pass DOUBLE PRECISION, de_cast DOUBLE PRECISION, dl_tol "
-                "DOUBLE PRECISION, dl_cast DOUBLE PRECISION, da_tol DOUBLE PRECISION, da_cast "
-                "DOUBLE PRECISION, db_tol DOUBLE PRECISION, db_cast DOUBLE PRECISION, formula "
-                "TEXT, white_pass DOUBLE PRECISION, white_cast DOUBLE PRECISION, note TEXT, "
-                "created_by TEXT, created_at TEXT, retired TEXT, origin TEXT, PRIMARY KEY (name, "
-                "version))"),
-        "CREATE TABLE IF NOT EXISTS standards_unsent (name TEXT NOT NULL, version INTEGER NOT "
-        "NULL, reason TEXT, PRIMARY KEY (name, version))",
-        kOriginIndex,
-    };
-}
-
-QStringList standardsSchema(bool withRetired) {
+// Both tables' statements, with `standardsExtra` and `unsentExtra` before their keys (each
+// "column TYPE, ").
+QStringList tables(const char* standardsExtra, const char* unsentExtra) {
     return {
         QString("CREATE TABLE IF NOT EXISTS standards (name TEXT NOT NULL, version INTEGER NOT "
                 "NULL, l DOUBLE PRECISION NOT NULL, a DOUBLE PRECISION NOT NULL, b DOUBLE "
@@ -108,10 +84,29 @@ QStringList standardsSchema(bool withRetired) {
                 "DOUBLE PRECISION, db_tol DOUBLE PRECISION, db_cast DOUBLE PRECISION, formula "
                 "TEXT, white_pass DOUBLE PRECISION, white_cast DOUBLE PRECISION, note TEXT, "
                 "created_by TEXT, created_at TEXT, %1PRIMARY KEY (name, version))")
-            .arg(withRetired ? "retired TEXT, " : ""),
-        "CREATE TABLE IF NOT EXISTS standards_unsent (name TEXT NOT NULL, version INTEGER NOT "
-        "NULL, PRIMARY KEY (name, version))",
+            .arg(standardsExtra),
+        QString("CREATE TABLE IF NOT EXISTS standards_unsent (name TEXT NOT NULL, version INTEGER "
+                "NOT NULL, %1PRIMARY KEY (name, version))")
+            .arg(unsentExtra),
     };
+}
+
+constexpr const char* kOriginIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS standards_origin ON standards (origin)";
+
+}  // namespace
+
+QStringList standardsOrigins() {
+    return {"ALTER TABLE standards ADD COLUMN origin TEXT", kOriginIndex,
+            "ALTER TABLE standards_unsent ADD COLUMN reason TEXT"};
+}
+
+QStringList newestStandardsSchema() {
+    return tables("retired TEXT, origin TEXT, ", "reason TEXT, ") + QStringList{kOriginIndex};
+}
+
+QStringList standardsSchema(bool withRetired) {
+    return tables(withRetired ? "retired TEXT, " : "", "");
 }
 
 Result<std::vector<color::NamedStandard>> StandardsTable::all() {
