@@ -100,9 +100,9 @@ void showResult(const history::RecordResult& result, const QString& project) {
                 runtime::ShowStatusMessage(
                     ui::panelHandle,
                     result.waiting >= 0
-                        ? QString("历史记录数据库无法连接：%1 条记录暂存本地，恢复后自动补发")
+                        ? QString("历史记录数据库暂时无法写入：%1 条记录暂存本地，恢复后自动补发")
                               .arg(result.waiting)
-                        : QString("历史记录数据库无法连接：记录暂存本地（暂存条数无法读取），"
+                        : QString("历史记录数据库暂时无法写入：记录暂存本地（暂存条数无法读取），"
                                   "恢复后自动补发"));
             }
             waiting = true;
