@@ -5,13 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_WERROR=ON
-cmake --build build/test -j2
-export QT_QPA_PLATFORM=offscreen
-# Qt wants a runtime folder of the user's; one made here goes when the run ends.
+# Qt wants a runtime folder of the user's; one made here goes when the run ends (the build
+# lists the tests by running them, so it is set first).
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR="$(mktemp -d)"
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 export XDG_RUNTIME_DIR
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_WERROR=ON
+cmake --build build/test -j2
+export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/test -j2 --output-on-failure
