@@ -11,7 +11,7 @@ namespace {
 
 std::size_t valueCount(const std::string& option) {
     if (option == "--force" || option == "--batch" || option == "--header" ||
-        option == "--history" || option == "--json")
+        option == "--history" || option == "--json" || option == "--by-name")
         return 0;  // switches
     return option == "--std" || option == "--hunter-std" || option == "--lab" || option == "--xyz"
                ? 3

@@ -62,6 +62,28 @@ std::vector<CommandSpec> makeTable() {
          {},
          false,
          statsCommand},
+        {"average",
+         {"average PROJECT.col --samples LIST [--name NAME] [-o OUT.col] [--fraction F] "
+          "[--settings FILE] [--json]",
+          "average PROJECT.col --by-name -o OUT.col [--fraction F] [--settings FILE] [--json]"},
+         {"--samples", "--name", "-o", "--fraction", "--settings", "--json", "--by-name"},
+         "  Averages readings of one sample: the mean of their X, Y, Z, judged as any sample.\n"
+         "  With 4 readings or more, one whose dE*ab from the mean lies above Q3 + 1.5 IQR of\n"
+         "  those values is set aside. Says MCDM, s(L*), s(a*), s(b*) and the readings the\n"
+         "  tolerance needs (max s / sqrt(n) <= F x the dE* pass limit).\n"
+         "  --samples LIST      the readings' positions, such as 1-5 (at least 2)\n"
+         "  --name NAME         the average's name (default: the first reading's with -均值)\n"
+         "  -o OUT.col          the project with the average added, written there\n"
+         "  --by-name           every set of readings sharing a name averaged, into -o OUT.col\n"
+         "  --fraction F        the share of the pass limit the spread may take (default 0.1)\n"
+         "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
+         "  --json              the figures as JSON (n, used, outliers, X, Y, Z, L, a, b, mcdm,\n"
+         "                      s_L, s_a, s_b, needed)\n",
+         1,
+         1,
+         {},
+         false,
+         averageCommand},
         {"recalc",
          {"recalc PROJECT.col --std L A B [-o OUT.col] [--force]",
           "recalc PROJECT.col --standard NAME [-o OUT.col] [--force]"},

@@ -1,0 +1,132 @@
+// vexa-cli average: the figures of readings worked apart (tests/data/averaging_reference.py),
+// the average added to a project, every name's readings at once, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+#include <string>
+
+#include "tests/support/cli_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testsupport::cli;
+using testsupport::CliRun;
+
+// A capture of six readings of one sample (the last just above the outlier fence).
+std::string sixReadings() {
+    const double xyz[6][3] = {{78.50, 83.20, 88.90}, {78.52, 83.22, 88.86}, {78.47, 83.18, 88.93},
+                              {78.55, 83.25, 88.88}, {78.49, 83.21, 88.91}, {78.65, 83.32, 88.77}};
+    std::string bytes;
+    char line[200];
+    for (int k = 0; k < 6; ++k) {
+        std::snprintf(line, sizeof line,
+                      "##%04d 2026-01-05 X=%.2f Y=%.2f Z=%.2f stdL=93.10 stdA=-0.79 stdB=0.31 "
+                      "stdl=91.21 stda=-0.78 stdb=0.28 dE=0.51 dEh=0.51\r\n",
+                      k + 1, xyz[k][0], xyz[k][1], xyz[k][2]);
+        bytes += line;
+    }
+    return bytes;
+}
+
+class CliAverage : public testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::writeBytes(dir.file("vexa-cm.ini"), "history=off\n");
+        testsupport::writeBytes(dir.file("a.dat"), sixReadings());
+        ASSERT_EQ(run({"convert", "a.dat", "a.col"}).status, 0);
+    }
+    CliRun run(const QStringList& arguments) { return cli(arguments, dir.path().string()); }
+    testsupport::TempDir dir;
+};
+
+TEST_F(CliAverage, TheFiguresAreThoseWorkedApart) {
+    const CliRun averaged = run({"average", "a.col", "--samples", "1-6", "--json"});
+    ASSERT_EQ(averaged.status, 0) << averaged.err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(averaged.out)).object();
+    EXPECT_EQ(o["n"].toInt(), 6);
+    EXPECT_EQ(o["used"].toInt(), 5);
+    EXPECT_EQ(o["outliers"].toArray(), QJsonArray({6}));
+    const struct {
+        const char* key;
+        double value;
+    } figures[] = {{"X", 78.506},          {"Y", 83.212},         {"Z", 88.896},
+                   {"L", 93.1078429307},   {"a", -0.8037677668},  {"b", 0.3212591134},
+                   {"mcdm", 0.0357343612}, {"s_L", 0.0113117340}, {"s_a", 0.0191092081},
+                   {"s_b", 0.0358989058}};
+    for (const auto& f : figures)
+        EXPECT_NEAR(o[f.key].toDouble(), f.value, 1e-9) << f.key;
+    EXPECT_EQ(o["needed"].toInt(), 6);
+    // The outliers are positions in the list given, not in the project: readings 2 to 5 and a
+    // far one, sample 6 of the project and the fifth of the list.
+    std::string far = sixReadings();
+    far.replace(far.find("X=78.65 Y=83.32 Z=88.77"), 23, "X=79.60 Y=84.10 Z=87.90");
+    testsupport::writeBytes(dir.file("far.dat"), far);
+    ASSERT_EQ(run({"convert", "far.dat", "far.col"}).status, 0);
+    const CliRun listed = run({"average", "far.col", "--samples", "2-6", "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(listed.out))["outliers"].toArray(),
+              QJsonArray({5}))
+        << listed.out;
+}
+
+TEST_F(CliAverage, TheAverageIsAddedAsASampleJudgedAsAny) {
+    const CliRun added = run({"average", "a.col", "--samples", "1-5", "-o", "b.col"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_NE(added.out.find("样品\t0001-均值\n"), std::string::npos) << added.out;
+    const CliRun shown = run({"show", "b.col"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const QStringList lines = QString::fromStdString(shown.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7);
+    // L*a*b* of the mean X, Y, Z and its difference from its readings' standard.
+    EXPECT_TRUE(lines[6].startsWith("7\t0001-均值\t2026-01-05\t93.11\t-0.80\t0.32\t"))
+        << lines[6].toStdString();
+    EXPECT_EQ(
+        run({"average", "a.col", "--samples", "2-3", "--name", "平均 7", "-o", "c.col"}).status, 2)
+        << "a blank in the name";
+}
+
+TEST_F(CliAverage, EveryNameAtOnce) {
+    for (const char* k : {"1", "2", "3"})
+        ASSERT_EQ(run({"rename", "a.col", k, "红布"}).status, 0);
+    for (const char* k : {"4", "5"})
+        ASSERT_EQ(run({"rename", "a.col", k, "蓝布"}).status, 0);
+    const CliRun averaged = run({"average", "a.col", "--by-name", "-o", "by.col", "--json"});
+    ASSERT_EQ(averaged.status, 0) << averaged.err;
+    const QJsonArray sets =
+        QJsonDocument::fromJson(QByteArray::fromStdString(averaged.out)).array();
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_EQ(sets[0]["name"].toString(), "红布");
+    EXPECT_EQ(sets[0]["n"].toInt(), 3);
+    EXPECT_EQ(sets[1]["name"].toString(), "蓝布");
+    EXPECT_NEAR(sets[1]["X"].toDouble(), (78.55 + 78.49) / 2, 1e-9);
+    const QStringList names =
+        QString::fromStdString(run({"show", "by.col"}).out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(names.size(), 3) << "two averages and the one reading of its own";
+    EXPECT_TRUE(names[0].startsWith("1\t红布\t"));
+    EXPECT_TRUE(names[1].startsWith("2\t蓝布\t"));
+    EXPECT_TRUE(names[2].startsWith("3\t0006\t"));
+}
+
+TEST_F(CliAverage, FewerThanTwoReadingsWriteNothing) {
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } refusals[] = {
+        {{"average", "a.col", "--samples", "3", "-o", "one.col"}, "at least 2 readings"},
+        {{"average", "a.col", "--by-name"}, "with -o OUT.col"},
+        {{"average", "a.col", "--samples", "1-2", "--fraction", "0", "-o", "one.col"},
+         "bad --fraction"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.arguments.join(' ').toStdString());
+        const CliRun refused = run(r.arguments);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find(r.says), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("one.col")));
+    }
+}
+
+}  // namespace
