@@ -197,6 +197,7 @@ const MenuRow kMainBar[] = {
     {MAINBAR_MEDIT_SEPARATOR_3, "编辑", "-", "SEPARATOR_3", ""},
     {MAINBAR_MEDIT_DELETE, "编辑", "删除", "DELETE", "Deletes", "Delete"},
     {MAINBAR_MEDIT_RENAME, "编辑", "改名", "RENAME", "Rename", "F2"},
+    {MAINBAR_MEDIT_AVERAGE, "编辑", "合并平均…", "AVERAGE", "AverageReadings"},
     {MAINBAR_MEDIT_SEPARATOR_4, "编辑", "-", "SEPARATOR_4", ""},
     {MAINBAR_MEDIT_SELECTALL, "编辑", "全选", "SELECTALL", "SelectAll", "Ctrl+A"},
     {MAINBAR_MEDIT_SELECTNONE, "编辑", "全不选", "SELECTNONE", "SelectNone"},

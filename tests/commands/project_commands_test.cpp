@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "color/averaging.h"
 #include "color/settings_record.h"
 #include "color/standard.h"
 #include "store/project_file.h"
@@ -544,6 +545,43 @@ TEST_F(ProjectCommandsTest, ASampleTypedInByHand) {
     dialogs.promptAnswers = {"又一个", QString()};
     popup(2, "添加");
     EXPECT_EQ(store::AllSample, 11);
+}
+
+// 编辑 > 合并平均…: the checked readings' figures shown, the average added under the name the
+// operator keeps or gives, judged as any sample; fewer than two readings checked are said.
+TEST_F(ProjectCommandsTest, TheCheckedReadingsAveraged) {
+    openCopy("ten_samples.col");
+    menu(MAINBAR_MEDIT_AVERAGE);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "请先勾选同一样品的至少 2 个读数");
+    EXPECT_EQ(store::AllSample, 10);
+
+    for (const int k : {2, 3, 4})
+        check(k);
+    dialogs.promptAnswers = {"A 均", "A002-均值"};  // the blank refused, the default kept
+    menu(MAINBAR_MEDIT_AVERAGE);
+    ASSERT_EQ(store::AllSample, 11);
+    const store::Sample& average = store::Lsample[10];
+    EXPECT_EQ(text::fromGbk(average.name), "A002-均值");
+    std::vector<color::Xyz> readings;
+    for (const int k : {2, 3, 4})
+        readings.push_back(
+            {store::Lsample[k - 1].X, store::Lsample[k - 1].Y, store::Lsample[k - 1].Z});
+    EXPECT_DOUBLE_EQ(average.X, (readings[0].X + readings[1].X + readings[2].X) / 3);
+    std::string problem;
+    const auto figures = color::averageReadings(readings, color::Ctrl.dEPass, 0.1, problem);
+    ASSERT_TRUE(figures);
+    EXPECT_DOUBLE_EQ(average.Lstar, figures->lab.L);
+    std::vector<QString> prompts;
+    for (const auto& shown : dialogs.shown)
+        if (shown.kind == "prompt") prompts.push_back(shown.text);
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_TRUE(prompts[0].startsWith("读数：3\n采用：3\n")) << prompts[0].toStdString();
+    EXPECT_TRUE(prompts[0].contains("MCDM：")) << prompts[0].toStdString();
+    EXPECT_EQ(dialogs.promptInitials.front(), "A002-均值");
+    EXPECT_EQ(views::currentSample(), 11) << "shown at once";
+    EXPECT_EQ(treeLabels().back(), "A002-均值");
+    EXPECT_EQ(store::Edit, 1);
 }
 
 TEST_F(ProjectCommandsTest, ShortcutsAndADroppedFile) {
