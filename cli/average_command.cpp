@@ -1,5 +1,7 @@
 // vexa-cli average: readings of one sample averaged into a sample of their own, with their
 // repeatability; or every set of readings that share a name at once.
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,12 +28,26 @@ store::SampleTable tableOf(const std::vector<store::Sample>& samples) {
     return table;
 }
 
+// The lab's record told which readings each average saved in `project` was made of; a history
+// that cannot take it is said, and the saved project stands.
+void noted(const std::string& project, const std::vector<usecases::AverageNote>& notes) {
+    std::string problem;
+    if (!usecases::noteAverages(QDir::currentPath(),
+                                QFileInfo(text::fromPath(project)).absoluteFilePath(), notes,
+                                problem)) {
+        std::fprintf(stderr,
+                     "vexa-cli: the history does not note which readings were averaged (%s)\n",
+                     problem.c_str());
+    }
+}
+
 // --by-name: each set of two readings or more averaged under its name, one reading as it was.
 int averageByName(const Work& work, double fraction, const Arguments& args) {
     const auto out = args.value("-o");
     if (!out) return fail("average --by-name writes its averages with -o OUT.col", 2);
     if (!outputAllowed(*out, args)) return 2;
     std::vector<store::Sample> averages;
+    std::vector<usecases::AverageNote> notes;
     std::string json = "[";
     int sets = 0, single = 0, setAside = 0;
     for (const std::vector<int>& set : usecases::readingsByName(work.samples())) {
@@ -48,6 +64,7 @@ int averageByName(const Work& work, double fraction, const Arguments& args) {
             usecases::averageSamples(readings, work.ctrl, fraction, readings.front().name, problem);
         if (!average) return fail(problem, 2);
         averages.push_back(average->sample);
+        notes.push_back({readings, *average});
         setAside += static_cast<int>(average->figures.outliers.size());
         json += (sets ? ", " : "") +
                 usecases::averageJson(average->figures,
@@ -56,6 +73,7 @@ int averageByName(const Work& work, double fraction, const Arguments& args) {
     }
     const int status = savedStatus(saveTable(*out, tableOf(averages)), *out);
     if (status != 0) return status;
+    noted(*out, notes);
     std::fprintf(stderr,
                  "%d sets averaged (%d readings set aside as outliers), %d names with one reading "
                  "kept as read, in %s\n",
@@ -105,6 +123,7 @@ int averageCommand(const Arguments& args) {
         table.records[table.count - 1].number = table.count;
         if (const int status = savedStatus(saveTable(*out, table), *out); status != 0)
             return status;
+        noted(*out, {{readings, *average}});
     }
     if (args.has("--json")) return writeListing(usecases::averageJson(average->figures) + "\n");
     return writeListing("样品\t" + text::fromGbk(average->sample.name).toStdString() + "\n" +

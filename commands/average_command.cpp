@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "color/settings_record.h"
+#include "commands/command_state.h"
 #include "runtime/dialogs.h"
 #include "runtime/user_interface.h"
 #include "store/project_file.h"
@@ -70,6 +71,7 @@ void AverageReadings(int, int, void*, int) {
         return;
     }
     store::Edit = 1;
+    commandState().averagesToNote.push_back({readings, *average});
     views::refreshViews(views::TableChange::Samples);
     views::chooseSample(store::AllSample);
     runtime::ShowStatusMessage(ui::panelHandle,

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "usecases/sample_averaging.h"
 
 namespace commands {
 
@@ -16,6 +19,10 @@ struct CommandState {
     QString lastSearch;
     // A notice that the history could not be reached is out; said once until it is reached.
     bool historyWaiting = false;
+    // Averages added to the open project since its last save, with their readings: the lab's
+    // record notes what each was made of once the project is saved. Dropped when another
+    // project opens.
+    std::vector<usecases::AverageNote> averagesToNote;
 
     void reset() { *this = CommandState(); }
 };

@@ -121,11 +121,25 @@ bool saveAndRecord(const std::string& path, std::string_view bytes, int samples,
                                        QDir::currentPath(), history::Unchanged::Skip};
     history::Kept kept;
     if (!usecases::saveRecorded(path, bytes, samples, recording, kept, handle)) return false;
+    // What the averages saved now were made of, noted once their samples are sent.
+    std::vector<usecases::AverageNote> averages = std::move(commandState().averagesToNote);
+    commandState().averagesToNote.clear();
     if (kept.state == history::Kept::State::Off) return true;
     const QString project = QFileInfo(text::fromPath(path)).fileName();
-    recorder().start([kept, project] {
+    const QString fullPath = QFileInfo(text::fromPath(path)).absoluteFilePath();
+    recorder().start([kept, project, fullPath, averages, folder = recording.folder] {
         const history::RecordResult result = history::sendKept(kept);
-        results().post([result, project] { showResult(result, project); });
+        std::string problem;
+        const bool noted = usecases::noteAverages(folder, fullPath, averages, problem);
+        results().post([result, project, noted, problem] {
+            showResult(result, project);
+            if (!noted) {
+                runtime::ShowStatusMessage(ui::panelHandle,
+                                           QString("历史记录未能记下平均值由哪些读数得来：%1")
+                                               .arg(QString::fromStdString(problem)),
+                                           15000);
+            }
+        });
     });
     return true;
 }

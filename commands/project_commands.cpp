@@ -78,6 +78,7 @@ void openProject(const std::string& path) {
     views::chooseSample(store::AllSample > 0 ? 1 : 0);
     // The library standard it was judged against, chosen again.
     adoptProjectStandard(path);
+    commandState().averagesToNote.clear();  // they belonged to the project before
     QString& unread = commandState().unreadLines;
     unread = unreadLinesText(survey);
     if (!unread.isEmpty()) runtime::MessagePopup("打开工程", unread + "，保存将不包含这些内容");

@@ -26,6 +26,7 @@ inline constexpr const char* kDeleted = "deleted";    // removed from a project,
 inline constexpr const char* kSigned = "signed";      // judgements signed
 inline constexpr const char* kSettings = "settings";  // the tolerance settings changed
 inline constexpr const char* kStandard = "standard";  // a library standard's version added
+inline constexpr const char* kAveraged = "averaged";  // readings averaged into a sample
 }  // namespace event_kind
 
 struct Event {

@@ -151,9 +151,9 @@ QString verificationText(const history::Verification& v) {
 QString eventKindWord(const QString& kind) {
     namespace k = history::event_kind;
     static const std::map<QString, QString> words = {
-        {k::kRecorded, "记录"}, {k::kJudged, "判定"}, {k::kRenamed, "改名"},
-        {k::kDeleted, "删除"},  {k::kSigned, "签名"}, {k::kSettings, "设置"},
-        {k::kStandard, "标准"},
+        {k::kRecorded, "记录"}, {k::kJudged, "判定"},   {k::kRenamed, "改名"},
+        {k::kDeleted, "删除"},  {k::kSigned, "签名"},   {k::kSettings, "设置"},
+        {k::kStandard, "标准"}, {k::kAveraged, "平均"},
     };
     const auto it = words.find(kind);
     return it == words.end() ? kind : it->second;
@@ -203,6 +203,21 @@ QString eventSummary(const LogEntry& entry) {
             .arg(fixed(s["L"].toDouble(), 2), fixed(s["a"].toDouble(), 2),
                  fixed(s["b"].toDouble(), 2), s["formula"].toString(),
                  fixed(dE.at(0).toDouble(), 2), fixed(dE.at(1).toDouble(), 2));
+    }
+    if (e.kind == k::kAveraged) {
+        const QJsonObject a = objectOf(e.detail);
+        QStringList names;
+        for (const QJsonValue& r : a["readings"].toArray())
+            names << r.toObject()["name"].toString();
+        QString text = QString("%1 个读数的平均：%2").arg(names.size()).arg(names.join("、"));
+        const QJsonArray outliers = a["outliers"].toArray();
+        if (!outliers.isEmpty()) {
+            QStringList out;
+            for (const QJsonValue& r : outliers)
+                out << r.toObject()["name"].toString();
+            text += "；剔除 " + out.join("、");
+        }
+        return text + " MCDM " + fixed(a["mcdm"].toDouble(), 4);
     }
     return e.detail;
 }

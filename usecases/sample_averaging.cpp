@@ -1,13 +1,26 @@
 #include "usecases/sample_averaging.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSysInfo>
+
 #include "color/formula.h"
 #include "color/standard.h"
+#include "history/event_log.h"
+#include "history/history_database.h"
+#include "history/location.h"
 #include "store/number_text.h"
+#include "store/sample_date.h"
 #include "text/text.h"
+#include "usecases/history_in_force.h"
 
 namespace usecases {
 namespace {
@@ -32,6 +45,11 @@ std::string fixed(double value, int decimals) {
     std::string text;
     store::appendFixed(text, value, decimals);
     return text;
+}
+
+// `value` as the project file writes it: two decimals.
+double asWritten(double value) {
+    return std::strtod(fixed(value, 2).c_str(), nullptr);
 }
 
 }  // namespace
@@ -62,6 +80,8 @@ std::optional<SampleAverage> averageSamples(std::span<const store::Sample> readi
     store::Sample& s = average.sample;
     std::memset(s.name, 0, sizeof s.name);
     std::memcpy(s.name, named.data(), named.size());
+    // Every value from the mean itself; the project file then keeps each to its decimals, as it
+    // keeps a reading's.
     s.X = figures->xyz.X, s.Y = figures->xyz.Y, s.Z = figures->xyz.Z;
     const color::Lab standard = color::standardLab(readings.front());
     color::recalculate(s, color::CieStandard{standard.L, standard.a, standard.b});
@@ -98,6 +118,76 @@ std::string averageJson(const color::Averaged& f, const std::string& name) {
     for (const auto& [key, value] : values)
         json += ", \"" + std::string(key) + "\": " + shortest(value);
     return json + ", \"needed\": " + std::to_string(f.needed) + "}";
+}
+
+namespace {
+
+// Who a sample is in the history: its name, date and X, Y, Z as its project file keeps them.
+history::HistoryRow identityOf(const store::Sample& s) {
+    history::HistoryRow row;
+    row.sample = text::fromGbk(s.name);
+    row.measured = QString::fromStdString(store::sampleDate(s));
+    row.X = asWritten(s.X), row.Y = asWritten(s.Y), row.Z = asWritten(s.Z);
+    return row;
+}
+
+QJsonObject identityJson(const history::HistoryRow& row) {
+    return QJsonObject{
+        {"name", row.sample}, {"measured", row.measured}, {"X", row.X}, {"Y", row.Y}, {"Z", row.Z}};
+}
+
+}  // namespace
+
+bool noteAverages(const QString& folder, const QString& project, std::span<const AverageNote> notes,
+                  std::string& problem) {
+    if (const auto location = history::locateHistory(folder);
+        notes.empty() || (location && location->kind == history::Location::Kind::Off))
+        return true;
+    HistoryFailure failure;
+    const bool noted = withHistoryInForce(
+        folder,
+        [&](history::HistoryDatabase& db) -> history::Result<void> {
+            std::vector<history::HistoryRow> rows;
+            for (const AverageNote& note : notes) {
+                for (const store::Sample& s : note.readings)
+                    rows.push_back(identityOf(s));
+            }
+            const auto held = db.judgementsOf(rows);
+            if (!held) return held.failure();
+            const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+            std::vector<history::Event> events;
+            std::size_t at = 0;
+            for (const AverageNote& note : notes) {
+                const std::vector<int>& outliers = note.average.figures.outliers;
+                QJsonArray kept, setAside;
+                for (std::size_t i = 0; i < note.readings.size(); ++i, ++at) {
+                    QJsonObject reading = identityJson(rows[at]);
+                    if ((*held)[at]) reading["measurement"] = (*held)[at]->first;
+                    const bool outlier = std::find(outliers.begin(), outliers.end(),
+                                                   static_cast<int>(i)) != outliers.end();
+                    (outlier ? setAside : kept).append(reading);
+                }
+                history::Event e;
+                e.kind = history::event_kind::kAveraged;
+                e.time = now;
+                e.operatorName = history::operatorName(folder);
+                e.workstation = QSysInfo::machineHostName();
+                e.project = project;
+                e.sample = text::fromGbk(note.average.sample.name);
+                e.detail = QString::fromUtf8(
+                    QJsonDocument(
+                        QJsonObject{{"average", identityJson(identityOf(note.average.sample))},
+                                    {"readings", kept},
+                                    {"outliers", setAside},
+                                    {"mcdm", note.average.figures.mcdm}})
+                        .toJson(QJsonDocument::Compact));
+                events.push_back(std::move(e));
+            }
+            return db.appendOwnEvents(std::move(events));
+        },
+        failure);
+    if (!noted) problem = failure.problem.toStdString();
+    return noted;
 }
 
 std::string averageListing(const color::Averaged& f) {

@@ -3,6 +3,7 @@
 // judged against its readings' standard; and every set of readings that share a name at once.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,20 @@ std::vector<std::vector<int>> readingsByName(std::span<const store::Sample> samp
 // The figures as one JSON object: n, used, outliers (1-based positions in the set given), X, Y,
 // Z, L, a, b, mcdm, s_L, s_a, s_b, needed; `name` (UTF-8) first where it is given.
 std::string averageJson(const color::Averaged& figures, const std::string& name = {});
+
+// An average with the readings it was made of.
+struct AverageNote {
+    std::vector<store::Sample> readings;
+    SampleAverage average;
+};
+
+// Notes in the lab's record which readings each average of the project at `project` (its full
+// path) was made of, and which were set aside: an "averaged" event each, naming every reading
+// (its measurement's number where the history holds it, and its name, date and X, Y, Z) and the
+// average by its name, date and X, Y, Z; all in one transaction. False, with `problem`, when
+// the history in force cannot take them; true with the history off.
+bool noteAverages(const QString& folder, const QString& project, std::span<const AverageNote> notes,
+                  std::string& problem);
 
 // The figures as the listing's lines ("读数\t5", "剔除\t6", ..., "所需读数\t6").
 std::string averageListing(const color::Averaged& figures);

@@ -110,6 +110,43 @@ TEST_F(CliAverage, EveryNameAtOnce) {
     EXPECT_TRUE(names[2].startsWith("3\t0006\t"));
 }
 
+// The lab's record notes which measurements an average was made of, and which were set aside;
+// the average itself is a measurement recorded as any, found by the name and values the event
+// gives.
+TEST_F(CliAverage, TheRecordNotesWhatTheAverageWasMadeOf) {
+    testsupport::writeBytes(dir.file("vexa-cm.ini"), "history=sqlite://lab.sqlite\n");
+    ASSERT_EQ(run({"convert", "a.dat", "a.col"}).status, 0);
+    const CliRun averaged = run({"average", "a.col", "--samples", "1-6", "-o", "a.col"});
+    ASSERT_EQ(averaged.status, 0) << averaged.err;
+    const CliRun log = run({"history", "log", "--sample", "0001-均值", "--json"});
+    ASSERT_EQ(log.status, 0) << log.err;
+    QJsonObject noted, recorded;
+    for (const QJsonValue& e :
+         QJsonDocument::fromJson(QByteArray::fromStdString(log.out)).array()) {
+        if (e["kind"] == "averaged") noted = e.toObject();
+        if (e["kind"] == "recorded") recorded = e.toObject();
+    }
+    ASSERT_FALSE(noted.isEmpty()) << log.out;
+    ASSERT_FALSE(recorded.isEmpty()) << log.out;
+    const QJsonObject detail = noted["new"].toObject();
+    const QJsonArray readings = detail["readings"].toArray();
+    ASSERT_EQ(readings.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(readings[i]["name"].toString(), QString("000%1").arg(i + 1));
+        EXPECT_EQ(readings[i]["measurement"].toInt(), i + 1) << "the history's own numbers";
+    }
+    ASSERT_EQ(detail["outliers"].toArray().size(), 1);
+    EXPECT_EQ(detail["outliers"][0]["name"].toString(), "0006");
+    EXPECT_NEAR(detail["mcdm"].toDouble(), 0.0357343612, 1e-9);
+    // The average as its measurement was recorded.
+    for (const QString key : {"X", "Y", "Z", "name", "measured"})
+        EXPECT_EQ(detail["average"][key], recorded["new"][key]) << key.toStdString();
+    const CliRun text = run({"history", "log", "--sample", "0001-均值"});
+    EXPECT_NE(text.out.find("5 个读数的平均：0001、0002、0003、0004、0005；剔除 0006"),
+              std::string::npos)
+        << text.out;
+}
+
 TEST_F(CliAverage, FewerThanTwoReadingsWriteNothing) {
     const struct {
         QStringList arguments;

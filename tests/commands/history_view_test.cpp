@@ -19,6 +19,7 @@
 
 #include "commands/history_recording.h"
 #include "commands/history_view.h"
+#include "history/event_log.h"
 #include "history/history_database.h"
 #include "history/history_statistics.h"
 #include "history/location.h"
@@ -37,6 +38,39 @@ namespace {
 // In the program: a save whose history cannot be written still writes the project file, and
 // the operator gets one line on the status bar, not a dialog.
 using HistorySaveTest = testsupport::AppTest;
+
+// An average added in the program: once the project is saved, the lab's record notes which of
+// its measurements the average was made of; an average dropped with its project notes nothing.
+TEST_F(HistorySaveTest, TheRecordNotesWhatAnAverageWasMadeOfAtTheSave) {
+    qputenv("VEXA_HISTORY", "sqlite://history.sqlite");
+    openCopy("ten_samples.col");
+    menu(MAINBAR_MENU1_SAVE);  // the readings recorded first
+    commands::finishHistoryRecording();
+    for (const int k : {1, 2})
+        check(k);
+    dialogs.promptAnswers = {"A001-均值"};
+    menu(MAINBAR_MEDIT_AVERAGE);
+    ASSERT_EQ(store::AllSample, 11);
+    history::Location lab;
+    lab.sqlitePath = QDir::current().filePath("history.sqlite");
+    const auto averagedEvents = [&] {
+        history::EventFilter filter;
+        filter.kind = history::event_kind::kAveraged;
+        return *history::HistoryDatabase::open(lab)->events(filter);
+    };
+    EXPECT_TRUE(averagedEvents().empty()) << "nothing noted before the save";
+    menu(MAINBAR_MENU1_SAVE);
+    commands::finishHistoryRecording();
+    const auto noted = averagedEvents();
+    ASSERT_EQ(noted.size(), 1u);
+    EXPECT_EQ(noted[0].sample, "A001-均值");
+    EXPECT_TRUE(noted[0].detail.contains("\"measurement\":1")) << noted[0].detail.toStdString();
+    EXPECT_TRUE(noted[0].detail.contains("\"measurement\":2")) << noted[0].detail.toStdString();
+    menu(MAINBAR_MENU1_SAVE);
+    commands::finishHistoryRecording();
+    EXPECT_EQ(averagedEvents().size(), 1u) << "noted once";
+    qunsetenv("VEXA_HISTORY");
+}
 
 TEST_F(HistorySaveTest, ASaveGoesOnWithoutTheHistory) {
     qputenv("VEXA_HISTORY", "postgresql://vexa@127.0.0.1:1/nowhere");

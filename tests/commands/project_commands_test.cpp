@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <cmath>
 
 #include <QMimeData>
 #include <QProcess>
