@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/capture_line.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,14 +22,8 @@ std::string sixReadings() {
     const double xyz[6][3] = {{78.50, 83.20, 88.90}, {78.52, 83.22, 88.86}, {78.47, 83.18, 88.93},
                               {78.55, 83.25, 88.88}, {78.49, 83.21, 88.91}, {78.65, 83.32, 88.77}};
     std::string bytes;
-    char line[200];
-    for (int k = 0; k < 6; ++k) {
-        std::snprintf(line, sizeof line,
-                      "##%04d 2026-01-05 X=%.2f Y=%.2f Z=%.2f stdL=93.10 stdA=-0.79 stdB=0.31 "
-                      "stdl=91.21 stda=-0.78 stdb=0.28 dE=0.51 dEh=0.51\r\n",
-                      k + 1, xyz[k][0], xyz[k][1], xyz[k][2]);
-        bytes += line;
-    }
+    for (int k = 0; k < 6; ++k)
+        bytes += testsupport::captureLine(k + 1, "2026-01-05", xyz[k][0], xyz[k][1], xyz[k][2]);
     return bytes;
 }
 

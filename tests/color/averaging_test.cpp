@@ -23,84 +23,51 @@ std::vector<Xyz> baseWith(Xyz last) {
     return readings;
 }
 
+// What a set's average and repeatability come to.
+struct Figures {
+    double X, Y, Z, L, a, b, mcdm, sL, sa, sb;
+    int needed;
+};
+
+// The five readings of kBase alone: both sets whose sixth reading is set aside come to these.
+constexpr Figures kFiveKept = {78.506,
+                               83.212,
+                               88.896,
+                               93.1078429307,
+                               -0.8037677668,
+                               0.3212591134,
+                               0.0357343612,
+                               0.0113117340,
+                               0.0191092081,
+                               0.0358989058,
+                               6};
+
 TEST(Averaging, FiguresAsWorkedApart) {
     const struct {
         const char* what;
         std::vector<Xyz> readings;
         std::vector<int> outliers;
-        double X, Y, Z, L, a, b, mcdm, sL, sa, sb;
-        int needed;
+        Figures figures;
     } cases[] = {
         {"just above the fence (0.162723 > 0.160607)",
          baseWith({78.65, 83.32, 88.77}),
          {5},
-         78.506,
-         83.212,
-         88.896,
-         93.1078429307,
-         -0.8037677668,
-         0.3212591134,
-         0.0357343612,
-         0.0113117340,
-         0.0191092081,
-         0.0358989058,
-         6},
+         kFiveKept},
+        {"far above the fence", baseWith({79.60, 84.10, 87.90}), {5}, kFiveKept},
         {"just below the fence (0.156352 < 0.156455)",
          baseWith({78.64, 83.32, 88.77}),
          {},
-         78.5283333333,
-         83.23,
-         88.875,
-         93.1157087962,
-         -0.7931610943,
-         0.3496083654,
-         0.0597559657,
-         0.0217564386,
-         0.0310814702,
-         0.0765074523,
-         27},
-        {"far above the fence",
-         baseWith({79.60, 84.10, 87.90}),
-         {5},
-         78.506,
-         83.212,
-         88.896,
-         93.1078429307,
-         -0.8037677668,
-         0.3212591134,
-         0.0357343612,
-         0.0113117340,
-         0.0191092081,
-         0.0358989058,
-         6},
+         {78.5283333333, 83.23, 88.875, 93.1157087962, -0.7931610943, 0.3496083654, 0.0597559657,
+          0.0217564386, 0.0310814702, 0.0765074523, 27}},
         {"two readings (no fence under four)",
          {{45.12, 47.80, 50.33}, {45.20, 47.91, 50.29}},
          {},
-         45.16,
-         47.855,
-         50.31,
-         74.7356103993,
-         -0.6355458529,
-         1.1002391209,
-         0.0942503333,
-         0.0491545304,
-         0.0488533456,
-         0.1138570729,
-         58},
+         {45.16, 47.855, 50.31, 74.7356103993, -0.6355458529, 1.1002391209, 0.0942503333,
+          0.0491545304, 0.0488533456, 0.1138570729, 58}},
         {"equal readings",
          std::vector<Xyz>(3, Xyz{60.0, 62.5, 70.1}),
          {},
-         60.0,
-         62.5,
-         70.1,
-         83.1801587296,
-         1.7507920693,
-         -2.5003506776,
-         0,
-         0,
-         0,
-         0,
-         1},
+         {60.0, 62.5, 70.1, 83.1801587296, 1.7507920693, -2.5003506776, 0, 0, 0, 0, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,18 +77,15 @@ TEST(Averaging, FiguresAsWorkedApart) {
         EXPECT_EQ(averaged->n, static_cast<int>(c.readings.size()));
         EXPECT_EQ(averaged->outliers, c.outliers);
         EXPECT_EQ(averaged->used.size() + averaged->outliers.size(), c.readings.size());
-        constexpr double kTight = 1e-9;
-        EXPECT_NEAR(averaged->xyz.X, c.X, kTight);
-        EXPECT_NEAR(averaged->xyz.Y, c.Y, kTight);
-        EXPECT_NEAR(averaged->xyz.Z, c.Z, kTight);
-        EXPECT_NEAR(averaged->lab.L, c.L, kTight);
-        EXPECT_NEAR(averaged->lab.a, c.a, kTight);
-        EXPECT_NEAR(averaged->lab.b, c.b, kTight);
-        EXPECT_NEAR(averaged->mcdm, c.mcdm, kTight);
-        EXPECT_NEAR(averaged->sL, c.sL, kTight);
-        EXPECT_NEAR(averaged->sa, c.sa, kTight);
-        EXPECT_NEAR(averaged->sb, c.sb, kTight);
-        EXPECT_EQ(averaged->needed, c.needed);
+        const Figures& f = c.figures;
+        const std::pair<double, double> values[] = {
+            {averaged->xyz.X, f.X},   {averaged->xyz.Y, f.Y}, {averaged->xyz.Z, f.Z},
+            {averaged->lab.L, f.L},   {averaged->lab.a, f.a}, {averaged->lab.b, f.b},
+            {averaged->mcdm, f.mcdm}, {averaged->sL, f.sL},   {averaged->sa, f.sa},
+            {averaged->sb, f.sb}};
+        for (const auto& [got, expected] : values)
+            EXPECT_NEAR(got, expected, 1e-9);
+        EXPECT_EQ(averaged->needed, f.needed);
     }
 }
 

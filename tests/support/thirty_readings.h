@@ -2,21 +2,16 @@
 // lab's record through the program and through vexa-cli starts from it.
 #pragma once
 
-#include <cstdio>
 #include <string>
+
+#include "tests/support/capture_line.h"
 
 namespace testsupport {
 
 inline std::string thirtyReadings() {
     std::string bytes;
-    char line[200];
-    for (int k = 0; k < 30; ++k) {
-        std::snprintf(line, sizeof line,
-                      "##%04d 2026-12-01 X=%.2f Y=83.20 Z=88.80 stdL=93.10 stdA=-0.79 "
-                      "stdB=0.31 stdl=91.21 stda=-0.78 stdb=0.28 dE=0.51 dEh=0.51\r\n",
-                      k + 1, 78.0 + k * 0.05);
-        bytes += line;
-    }
+    for (int k = 0; k < 30; ++k)
+        bytes += captureLine(k + 1, "2026-12-01", 78.0 + k * 0.05, 83.20, 88.80);
     return bytes;
 }
 
