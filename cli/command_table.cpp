@@ -84,6 +84,19 @@ std::vector<CommandSpec> makeTable() {
          {},
          false,
          averageCommand},
+        {"agreement",
+         {"agreement A.col B.col [--json]"},
+         {"--json"},
+         "  Two meters' agreement: the samples of A (one meter) and B (the other) paired by\n"
+         "  name; for each pair dE*ab and dE00 of B against A, then the mean and the largest of\n"
+         "  each, the mean bias of L*, a*, b* (B - A) and the names left unpaired.\n"
+         "  --json              one object: pairs, mean_de00, max_de00, mean_deab, max_deab,\n"
+         "                      bias_L, bias_a, bias_b, unpaired\n",
+         2,
+         2,
+         {},
+         false,
+         agreementCommand},
         {"recalc",
          {"recalc PROJECT.col --std L A B [-o OUT.col] [--force]",
           "recalc PROJECT.col --standard NAME [-o OUT.col] [--force]"},

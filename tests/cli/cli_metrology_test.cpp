@@ -1,10 +1,13 @@
-// vexa-cli average: the figures of readings worked apart (tests/data/averaging_reference.py),
-// the average added to a project, every name's readings at once, and what it refuses.
+// vexa-cli average and agreement: the figures of readings worked apart
+// (tests/data/averaging_reference.py), the average added to a project, every name's readings at
+// once, what it refuses and what the lab's record notes; two meters' projects compared.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -159,6 +162,60 @@ TEST_F(CliAverage, FewerThanTwoReadingsWriteNothing) {
         EXPECT_NE(refused.err.find(r.says), std::string::npos) << refused.err;
         EXPECT_FALSE(std::filesystem::exists(dir.file("one.col")));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// vexa-cli agreement: two meters' projects of the same tiles, paired by name; the figures of the
+// pairs from the L*a*b* the projects keep (the figures themselves are checked against a separate
+// computation in the colour library's tests).
+TEST(CliAgreement, PairsByNameAndSaysWhatIsUnpaired) {
+    testsupport::TempDir dir;
+    const std::string folder = dir.path().string();
+    testsupport::writeBytes(dir.file("vexa-cm.ini"), "history=off\n");
+    std::string a, b;
+    for (int k = 0; k < 3; ++k) {
+        a += testsupport::captureLine(k + 1, "2026-01-05", 78.50 + k, 83.20, 88.90);
+        b += testsupport::captureLine(k + 1, "2026-01-05", 78.61 + k, 83.24, 88.71);
+    }
+    testsupport::writeBytes(dir.file("a.dat"), a);
+    testsupport::writeBytes(dir.file("b.dat"), b);
+    ASSERT_EQ(cli({"convert", "a.dat", "a.col"}, folder).status, 0);
+    ASSERT_EQ(cli({"convert", "b.dat", "b.col"}, folder).status, 0);
+    ASSERT_EQ(cli({"rename", "b.col", "3", "备用"}, folder).status, 0);
+    const CliRun json = cli({"agreement", "a.col", "b.col", "--json"}, folder);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    const QJsonArray pairs = o["pairs"].toArray();
+    ASSERT_EQ(pairs.size(), 2);
+    EXPECT_EQ(o["unpaired"].toArray(), QJsonArray({"0003", "备用"}));
+    // ΔE*ab of each pair from the L*a*b* show prints.
+    const auto labOf = [&](const char* project, int line) {
+        const QStringList rows = QString::fromStdString(cli({"show", project}, folder).out)
+                                     .split('\n', Qt::SkipEmptyParts);
+        const QStringList cells = rows[line].split('\t');
+        return std::array<double, 3>{cells[3].toDouble(), cells[4].toDouble(), cells[5].toDouble()};
+    };
+    double sum = 0;
+    for (int i = 0; i < 2; ++i) {
+        const auto p = labOf("a.col", i), q = labOf("b.col", i);
+        const double deab = std::hypot(q[0] - p[0], q[1] - p[1], q[2] - p[2]);
+        EXPECT_NEAR(pairs[i]["deab"].toDouble(), deab, 1e-9) << i;
+        EXPECT_NEAR(pairs[i]["dL"].toDouble(), q[0] - p[0], 1e-9) << i;
+        sum += deab;
+    }
+    EXPECT_NEAR(o["mean_deab"].toDouble(), sum / 2, 1e-9);
+    for (const char* key : {"mean_de00", "max_de00", "max_deab", "bias_L", "bias_a", "bias_b"})
+        EXPECT_TRUE(o.contains(key)) << key;
+    const CliRun listed = cli({"agreement", "a.col", "b.col"}, folder);
+    EXPECT_EQ(listed.out.rfind("样品\tΔE*ab\tΔE00\tdL*\tda*\tdb*\n0001\t", 0), 0u) << listed.out;
+    EXPECT_NE(listed.out.find("\n未配对\t0003,备用\n"), std::string::npos) << listed.out;
+    // No namesake at all: nothing to compare.
+    ASSERT_EQ(cli({"rename", "b.col", "1", "X1"}, folder).status, 0);
+    ASSERT_EQ(cli({"rename", "b.col", "2", "X2"}, folder).status, 0);
+    EXPECT_EQ(cli({"agreement", "a.col", "b.col"}, folder).status, 1);
 }
 
 }  // namespace
