@@ -1,6 +1,7 @@
 // Every callback name the user-interface definition uses, bound to its function.
 #include "app/startup.h"
 #include "commands/about.h"
+#include "commands/agreement_command.h"
 #include "commands/average_command.h"
 #include "commands/history_view.h"
 #include "commands/library_standards.h"
@@ -58,6 +59,7 @@ void registerCallbacks() {
     registry.add("Export", MenuCallback(commands::Export));
     registry.add("Rename", MenuCallback(commands::Rename));
     registry.add("AverageReadings", MenuCallback(commands::AverageReadings));
+    registry.add("ShowMeterAgreement", MenuCallback(commands::ShowMeterAgreement));
     registry.add("WhitenessTolerance", MenuCallback(commands::WhitenessTolerance));
     registry.add("ShadeBlockSize", MenuCallback(commands::ShadeBlockSize));
     registry.add("SaveToLibrary", MenuCallback(commands::SaveToLibrary));

@@ -585,6 +585,36 @@ TEST_F(ProjectCommandsTest, TheCheckedReadingsAveraged) {
     EXPECT_EQ(store::Edit, 1);
 }
 
+// 报表 > 仪器一致性…: a project of each meter picked in turn, the pairs and figures shown as
+// vexa-cli agreement gives them; a project of no namesake is said so.
+TEST_F(ProjectCommandsTest, TwoMetersCompared) {
+    const std::string a = openCopy("ten_samples.col");
+    // Meter B: the same tiles a little apart, one renamed away.
+    for (int k = 1; k <= store::AllSample; ++k)
+        store::Lsample[k - 1].Lstar += 0.1 * k;
+    std::snprintf(store::Lsample[9].name, sizeof store::Lsample[9].name, "SPARE");
+    const std::string b = QDir::current().filePath("b.col").toStdString();
+    ASSERT_EQ(store::SaveCacheToFile(b), 0);
+    dialogs.fileAnswers = {QString::fromStdString(a), QString::fromStdString(b)};
+    menu(MAINBAR_REPORT_AGREEMENT);
+    ASSERT_FALSE(dialogs.shown.empty());
+    const QString shown = dialogs.shown.back().text;
+    EXPECT_EQ(dialogs.shown.back().title, "仪器一致性");
+    EXPECT_TRUE(
+        shown.startsWith("仪器 A：ten_samples.col\n仪器 B：b.col（B 相对 A）\n\n样品\tΔE*ab"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\nA001\t0.1000\t")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\n配对\t9\n")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\n偏差 L*\t0.5000\n")) << "0.1 to 0.9, mean 0.5";
+    EXPECT_TRUE(shown.contains("\n未配对\tB005,SPARE\n")) << shown.toStdString();
+    // Cancelled at the second project: nothing shown.
+    dialogs.shown.clear();
+    dialogs.fileAnswers = {QString::fromStdString(a), QString()};
+    menu(MAINBAR_REPORT_AGREEMENT);
+    for (const auto& s : dialogs.shown)
+        EXPECT_NE(s.kind, "message");
+}
+
 TEST_F(ProjectCommandsTest, ShortcutsAndADroppedFile) {
     const std::string path = openCopy("ten_samples.col");
     check(1);
