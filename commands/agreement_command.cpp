@@ -29,6 +29,30 @@ bool pickProject(const QString& which, store::SampleTable& table, QString& name)
     return true;
 }
 
+// The listing's tab-separated lines as tables, each cell in its column (a message shows tabs
+// as wrapped runs of blanks): a table for each run of lines of as many cells (the pairs, then
+// the figures), the names whole, the numbers right-aligned.
+QString asTables(const QString& listing) {
+    QString html;
+    qsizetype columns = 0;
+    for (const QString& line : listing.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split('\t');
+        if (cells.size() != columns) {
+            if (columns > 0) html += "</table>";
+            html += "<table cellspacing=0 cellpadding=3>";
+            columns = cells.size();
+        }
+        html += "<tr>";
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            QString cell = cells[i].toHtmlEscaped();
+            if (i == 0) cell.replace(' ', "&nbsp;");  // "平均 ΔE00" on one line
+            html += QString("<td%1>%2</td>").arg(i > 0 ? " align=right" : "", cell);
+        }
+        html += "</tr>";
+    }
+    return columns > 0 ? html + "</table>" : html;
+}
+
 std::span<const store::Sample> samplesOf(const store::SampleTable& table) {
     return table.records ? std::span<const store::Sample>(table.records.get(),
                                                           static_cast<std::size_t>(table.count))
@@ -48,9 +72,9 @@ void ShowMeterAgreement(int, int, void*, int) {
         return;
     }
     runtime::MessagePopup(
-        kTitle,
-        QString("仪器 A：%1\n仪器 B：%2（B 相对 A）\n\n%3")
-            .arg(nameA, nameB, QString::fromStdString(usecases::agreementListing(agreement))));
+        kTitle, QString("<p>仪器 A：%1<br>仪器 B：%2（B 相对 A）</p>%3")
+                    .arg(nameA.toHtmlEscaped(), nameB.toHtmlEscaped(),
+                         asTables(QString::fromStdString(usecases::agreementListing(agreement)))));
 }
 
 }  // namespace commands

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
 
 namespace runtime {
@@ -16,6 +17,7 @@ std::optional<QString> answerOrCancel(const QString& answer) {
 
 void ScriptedDialogs::message(const QString& title, const QString& text) {
     shown.push_back({"message", title, text});
+    if (showMessages) QMessageBox::information(dialogParentWidget(), title, text);
 }
 
 bool ScriptedDialogs::confirm(const QString& title, const QString& text) {

@@ -38,6 +38,8 @@ class ScriptedDialogs final : public DialogService {
     // A preview is drawn into this PDF file when set.
     QString previewFile;
     std::vector<FileRequest> fileRequests;
+    // Messages shown for real as well (for a picture of one), not only recorded.
+    bool showMessages = false;
 
     void message(const QString& title, const QString& text) override;
     bool confirm(const QString& title, const QString& text) override;

@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -22,6 +23,8 @@
 
 #include "app/startup.h"
 #include "app/window_state.h"
+#include "commands/agreement_command.h"
+#include "commands/average_command.h"
 #include "commands/history_view.h"
 #include "commands/process_control.h"
 #include "commands/project_commands.h"
@@ -128,6 +131,33 @@ int main(int argc, char** argv) {
     for (const QString& k : option("--check").split(',', Qt::SkipEmptyParts)) {
         click(PANEL_TREE, runtime::treeItemPoint(ui::panelHandle, PANEL_TREE, k.toInt(),
                                                  runtime::VAL_MARK_AREA));
+    }
+    if (!option("--average").isEmpty()) {  // 编辑 > 合并平均… of the checked samples
+        // Its question, as the operator sees it, grabbed and then answered with the name it
+        // offers.
+        const QString picture = option("--average");
+        QTimer::singleShot(500, [picture] {
+            if (QWidget* asked = QApplication::activeModalWidget()) {
+                asked->grab().save(picture);
+                if (auto* dialog = qobject_cast<QDialog*>(asked)) dialog->accept();
+            }
+        });
+        commands::AverageReadings(0, 0, nullptr, 0);
+        settle();
+    }
+    if (!option("--agreement").isEmpty()) {  // A.col,B.col,PICTURE.png: 报表 > 仪器一致性…
+        const QStringList parts = option("--agreement").split(',');
+        QTimer::singleShot(500, [picture = parts.value(2)] {
+            if (QWidget* shown = QApplication::activeModalWidget()) {
+                shown->grab().save(picture);
+                if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->accept();
+            }
+        });
+        runtime::ScriptedDialogs files;  // the two projects picked; the answer shown for real
+        files.fileAnswers = {parts.value(0), parts.value(1)};
+        files.showMessages = true;
+        commands::ShowMeterAgreement(0, 0, nullptr, 0);
+        settle();
     }
     if (!option("--show").isEmpty()) {
         const int k = option("--show").toInt();

@@ -195,6 +195,7 @@ std::string averageListing(const color::Averaged& f) {
         "读数\t" + std::to_string(f.n) + "\n采用\t" + std::to_string(f.used.size()) + "\n剔除\t";
     for (std::size_t i = 0; i < f.outliers.size(); ++i)
         out += (i ? "," : "") + std::to_string(f.outliers[i] + 1);
+    if (f.outliers.empty()) out += "无";
     out += "\nX\t" + fixed(f.xyz.X, 2) + "\nY\t" + fixed(f.xyz.Y, 2) + "\nZ\t" + fixed(f.xyz.Z, 2) +
            "\nL*\t" + fixed(f.lab.L, 2) + "\na*\t" + fixed(f.lab.a, 2) + "\nb*\t" +
            fixed(f.lab.b, 2) + "\nMCDM\t" + fixed(f.mcdm, 4) + "\ns(L*)\t" + fixed(f.sL, 4) +

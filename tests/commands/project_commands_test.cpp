@@ -600,13 +600,18 @@ TEST_F(ProjectCommandsTest, TwoMetersCompared) {
     ASSERT_FALSE(dialogs.shown.empty());
     const QString shown = dialogs.shown.back().text;
     EXPECT_EQ(dialogs.shown.back().title, "仪器一致性");
-    EXPECT_TRUE(
-        shown.startsWith("仪器 A：ten_samples.col\n仪器 B：b.col（B 相对 A）\n\n样品\tΔE*ab"))
+    // A table of what vexa-cli agreement lists, a cell each.
+    EXPECT_TRUE(shown.startsWith("<p>仪器 A：ten_samples.col<br>仪器 B：b.col（B 相对 A）</p>"))
         << shown.toStdString();
-    EXPECT_TRUE(shown.contains("\nA001\t0.1000\t")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("\n配对\t9\n")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("\n偏差 L*\t0.5000\n")) << "0.1 to 0.9, mean 0.5";
-    EXPECT_TRUE(shown.contains("\n未配对\tB005,SPARE\n")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("<tr><td>样品</td><td align=right>ΔE*ab</td>"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("<tr><td>A001</td><td align=right>0.1000</td>"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("<tr><td>配对</td><td align=right>9</td></tr>"));
+    EXPECT_TRUE(shown.contains("<tr><td>偏差&nbsp;L*</td><td align=right>0.5000</td></tr>"))
+        << "0.1 to 0.9, mean 0.5";
+    EXPECT_TRUE(shown.contains("<tr><td>未配对</td><td align=right>B005,SPARE</td></tr>"))
+        << shown.toStdString();
     // Cancelled at the second project: nothing shown.
     dialogs.shown.clear();
     dialogs.fileAnswers = {QString::fromStdString(a), QString()};
