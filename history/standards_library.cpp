@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "history/history_database.h"
+#include "history/library_copies.h"
 #include "history/location.h"
 #include "history/standards_table.h"
 #include "text/text.h"
@@ -15,45 +16,11 @@ namespace history {
 namespace {
 
 std::optional<HistoryDatabase> openLocal(const QString& folder, QString& problem) {
-    Location local;
-    local.kind = Location::Kind::Sqlite;
-    local.sqlitePath = QDir(folder).filePath(kLocalStandardsFileName);
-    auto opened = HistoryDatabase::open(local);
-    if (!opened) {
-        problem = opened.message();
-        return std::nullopt;
-    }
-    return std::move(*opened);
+    return openLocalCopy(folder, problem);
 }
 
-// Whether the history in force keeps no library apart from the local copy (off, or the local
-// copy's own file).
-bool localCopyIsTheLibrary(const QString& folder, const Location& location) {
-    const QString localPath = QDir(folder).filePath(kLocalStandardsFileName);
-    return location.kind == Location::Kind::Off ||
-           (location.kind == Location::Kind::Sqlite &&
-            QFileInfo(location.sqlitePath).absoluteFilePath() ==
-                QFileInfo(localPath).absoluteFilePath());
-}
-
-// The lab's library, when there is one apart from the local copy.
 std::optional<HistoryDatabase> openLab(const QString& folder, bool& none, QString& problem) {
-    none = false;
-    const auto location = locateHistory(folder);
-    if (!location) {
-        problem = location.message();
-        return std::nullopt;
-    }
-    if (localCopyIsTheLibrary(folder, *location)) {
-        none = true;  // the local copy is the whole library
-        return std::nullopt;
-    }
-    auto opened = HistoryDatabase::open(*location);
-    if (!opened) {
-        problem = opened.message();
-        return std::nullopt;
-    }
-    return std::move(*opened);
+    return openLabLibrary(folder, none, problem);
 }
 
 int newestVersion(const std::vector<color::NamedStandard>& versions, const std::string& name) {

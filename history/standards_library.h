@@ -11,11 +11,12 @@
 
 #include "color/named_standard.h"
 #include "history/failure.h"
+#include "history/library_copies.h"
 #include "store/project_standard.h"
 
 namespace history {
 
-inline constexpr const char* kLocalStandardsFileName = "standards.sqlite";
+inline constexpr const char* kLocalStandardsFileName = kLocalLibraryFileName;
 
 struct StandardsSync {
     bool reached = false;  // the lab's library was reached (or the local copy is the library)
