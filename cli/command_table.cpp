@@ -97,6 +97,23 @@ std::vector<CommandSpec> makeTable() {
          {},
          false,
          agreementCommand},
+        {"tiles",
+         {"tiles add NAME --lab L A B [--tol T] [--every DAYS]", "tiles list",
+          "tiles check NAME --xyz X Y Z [--port P]",
+          "tiles check NAME --from PROJECT.col --sample K [--port P]",
+          "tiles log NAME [--from DATE] [--to DATE] [--json]", "tiles due"},
+         {"--lab", "--tol", "--every", "--xyz", "--from", "--sample", "--port", "--to", "--json"},
+         "  The lab's check tiles: certified L*, a*, b* (D65/10 deg), a tolerance in dE*ab\n"
+         "  (default 0.20) and how often each is checked (default every day). check judges a\n"
+         "  reading of the tile: 合格 or 超差 (exit 0 or 1), and keeps it with who checked\n"
+         "  where; log lists a tile's checks (--json: the individuals chart of their dE*ab,\n"
+         "  as spc --json gives it); due lists the tiles whose check is due (exit 1), or says\n"
+         "  none is (exit 0).\n",
+         1,
+         2,
+         {},
+         false,
+         tilesCommand},
         {"recalc",
          {"recalc PROJECT.col --std L A B [-o OUT.col] [--force]",
           "recalc PROJECT.col --standard NAME [-o OUT.col] [--force]"},

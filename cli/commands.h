@@ -29,6 +29,7 @@ int spcCommand(const Arguments& args);
 int shadeCommand(const Arguments& args);
 int averageCommand(const Arguments& args);
 int agreementCommand(const Arguments& args);
+int tilesCommand(const Arguments& args);
 
 // Writes a project file with its recording kept in the local queue first, then sends it to the
 // history. A history that cannot be reached is said in one line on stderr and the command's

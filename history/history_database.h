@@ -34,7 +34,7 @@ struct Filter {
 // library beside them. 5: the lab's record: each measurement numbered, with its latest
 // judgement's whole text, the projects' samples removed kept and marked, and the append-only,
 // hash-linked table of events.
-inline constexpr int kSchemaVersion = 7;
+inline constexpr int kSchemaVersion = 8;
 
 // A PostgreSQL login the operator typed (a signer's): used for one connection and kept nowhere.
 struct Login {

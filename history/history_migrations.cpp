@@ -12,6 +12,7 @@
 #include "history/record_events.h"
 #include "history/sql_outcome.h"
 #include "history/standards_table.h"
+#include "history/tiles_table.h"
 
 namespace history {
 namespace {
@@ -221,9 +222,15 @@ QStringList standardOrigins(bool) {
     return standardsOrigins();
 }
 
+// 8: the check tiles and their checks, beside the standards.
+QStringList checkTiles(bool) {
+    return tilesSchema();
+}
+
 constexpr Migration kMigrations[] = {
     {2, oneRowAMeasurement},       {3, everyIndex},       {4, standardsLibrary},
     {5, labRecord, chainOfRecord}, {6, retiredStandards}, {7, standardOrigins},
+    {8, checkTiles},
 };
 
 }  // namespace
@@ -235,7 +242,8 @@ std::span<const Migration> migrations() {
 QStringList newestSchema(bool postgres) {
     return QStringList{measurementsTable("measurements", {}, idType(postgres)),
                        kProjectsTableWithRemovals} +
-           recordIndexes(postgres) + newestStandardsSchema() + eventsSchema(postgres);
+           recordIndexes(postgres) + newestStandardsSchema() + tilesSchema() +
+           eventsSchema(postgres);
 }
 
 }  // namespace history

@@ -25,8 +25,7 @@ bool localCopyIsTheLibrary(const QString& folder, const Location& location) {
                 QFileInfo(localPath).absoluteFilePath());
 }
 
-std::optional<HistoryDatabase> openLabLibrary(const QString& folder, bool& none,
-                                              QString& problem) {
+std::optional<HistoryDatabase> openLabLibrary(const QString& folder, bool& none, QString& problem) {
     none = false;
     const auto location = locateHistory(folder);
     if (!location) {

@@ -219,3 +219,88 @@ TEST(CliAgreement, PairsByNameAndSaysWhatIsUnpaired) {
 }
 
 }  // namespace
+
+namespace {
+
+// vexa-cli tiles: a tile kept, the meter checked on it (合格 exit 0, 超差 exit 1), every check
+// kept with where it was made, and the checks of two workstations while the lab was away sent
+// once each when it is back.
+TEST(CliTiles, ChecksAreJudgedKeptAndSentOnce) {
+    testsupport::TempDir first, second, lab;
+    const std::string labFile = lab.file("lab.sqlite");
+    const auto point = [&](const testsupport::TempDir& ws, const std::string& history) {
+        testsupport::writeBytes(ws.file("vexa-cm.ini"), "history=" + history + "\n");
+    };
+    point(first, "sqlite://" + labFile);
+    point(second, "sqlite://" + labFile);
+    const auto in = [](const testsupport::TempDir& ws, const QStringList& arguments) {
+        return cli(arguments, ws.path().string());
+    };
+    ASSERT_EQ(in(first, {"tiles", "add", "绿砖 G-1", "--lab", "93.10", "-0.79", "0.31"}).status, 0);
+    EXPECT_EQ(in(second, {"tiles", "add", "绿砖 G-1", "--lab", "90", "0", "0"}).status, 2)
+        << "one name, one tile";
+    const CliRun due = in(second, {"tiles", "due"});
+    EXPECT_EQ(due.status, 1);
+    EXPECT_EQ(due.out, "绿砖 G-1\t从未校验\n");
+
+    const CliRun pass = in(first, {"tiles", "check", "绿砖 G-1", "--xyz", "78.50", "83.20", "88.90",
+                                   "--port", "/dev/ttyS0"});
+    EXPECT_EQ(pass.status, 0) << pass.err;
+    EXPECT_EQ(pass.out.rfind("校验砖\t绿砖 G-1\nΔE*ab\t", 0), 0u) << pass.out;
+    EXPECT_NE(pass.out.find("\n判定\t合格\n"), std::string::npos) << pass.out;
+    const CliRun fail =
+        in(first, {"tiles", "check", "绿砖 G-1", "--xyz", "79.50", "83.20", "88.90"});
+    EXPECT_EQ(fail.status, 1);
+    EXPECT_NE(fail.out.find("\nda*\t1.98\n"), std::string::npos) << fail.out;
+    EXPECT_NE(fail.out.find("\n判定\t超差\n"), std::string::npos) << fail.out;
+    EXPECT_EQ(in(first, {"tiles", "due"}).status, 0) << "checked today";
+
+    // The lab away: a check at each workstation, kept locally; back, each reaches the lab once.
+    point(first, "postgresql://qc@127.0.0.1:1/lab?sslmode=disable");
+    point(second, "postgresql://qc@127.0.0.1:1/lab?sslmode=disable");
+    EXPECT_EQ(in(first, {"tiles", "check", "绿砖 G-1", "--xyz", "78.51", "83.20", "88.90"}).status,
+              0);
+    EXPECT_EQ(in(second, {"tiles", "check", "绿砖 G-1", "--xyz", "78.52", "83.20", "88.90"}).status,
+              0);
+    point(first, "sqlite://" + labFile);
+    point(second, "sqlite://" + labFile);
+    for (const testsupport::TempDir* ws : {&first, &second})
+        ASSERT_EQ(in(*ws, {"tiles", "list"}).status, 0);  // each sends what it kept
+    for (int round = 0; round < 2; ++round) {             // synced again: nothing twice
+        for (const testsupport::TempDir* ws : {&first, &second}) {
+            const CliRun log = in(*ws, {"tiles", "log", "绿砖 G-1"});
+            ASSERT_EQ(log.status, 0) << log.err;
+            EXPECT_EQ(QString::fromStdString(log.out).count('\n'), 1 + 4) << log.out;
+        }
+    }
+    const CliRun listed = in(second, {"tiles", "log", "绿砖 G-1"});
+    EXPECT_NE(listed.out.find("\t/dev/ttyS0\t93.10\t-0.79\t0.31\t0.00\t合格\n"), std::string::npos)
+        << listed.out;
+}
+
+// A tile's checks as an individuals chart: a meter steady for ten checks, then one far off,
+// breaks rule 1 at that check.
+TEST(CliTiles, TheLogChartsTheChecksAsProcessControlDoes) {
+    testsupport::TempDir ws;
+    testsupport::writeBytes(ws.file("vexa-cm.ini"), "history=off\n");
+    const std::string folder = ws.path().string();
+    ASSERT_EQ(cli({"tiles", "add", "T", "--lab", "93.0", "-0.8", "0.3"}, folder).status, 0);
+    for (int k = 0; k < 10; ++k) {
+        const QString X = QString::number(78.50 + 0.01 * (k % 2), 'f', 2);
+        cli({"tiles", "check", "T", "--xyz", X, "83.20", "88.90"}, folder);
+    }
+    cli({"tiles", "check", "T", "--xyz", "79.40", "83.20", "88.90"}, folder);
+    const CliRun log = cli({"tiles", "log", "T", "--json"}, folder);
+    ASSERT_EQ(log.status, 0) << log.err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(log.out)).object();
+    EXPECT_EQ(o["n"].toInt(), 11);
+    for (const char* key : {"cl", "sigma", "mr_bar", "ucl", "lcl", "mr_ucl"})
+        EXPECT_TRUE(o.contains(key)) << key;
+    bool ruleOneAtTheLast = false;
+    for (const QJsonValue& v : o["violations"].toArray())
+        ruleOneAtTheLast |= v["rule"].toInt() == 1 && v["sample"].toInt() == 11;
+    EXPECT_TRUE(ruleOneAtTheLast) << log.out;
+    EXPECT_GT(o["ucl"].toDouble(), o["cl"].toDouble());
+}
+
+}  // namespace

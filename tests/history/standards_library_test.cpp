@@ -12,6 +12,7 @@
 #include "history/history_database.h"
 #include "history/standards_library.h"
 #include "history/standards_table.h"
+#include "history/tiles_library.h"
 #include "store/project_standard.h"
 #include "tests/support/temp_dir.h"
 
@@ -271,6 +272,38 @@ TEST_F(StandardsLibraryTest, VersionsMadeApartReachTheLabOnceEach) {
     for (const testsupport::TempDir* d : {&first, &second})
         EXPECT_EQ(lightnessesOf(folder(*d), "A"), (std::vector<double>{50, 70, 60, 61, 62}));
     EXPECT_TRUE(history::unsentStandards(folder(first))->empty());
+}
+
+// A tile is due when it was never checked or its interval has passed since its last check.
+TEST_F(StandardsLibraryTest, ATileIsDueWhenItsIntervalHasPassed) {
+    history::Tile tile;
+    tile.name = "白砖";
+    tile.certified = {95.1, -0.6, 2.1};
+    tile.everyDays = 2;
+    ASSERT_TRUE(history::keepTile(folder(first), tile));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    auto states = history::tileStates(folder(second), now);
+    ASSERT_TRUE(states) << states.message().toStdString();
+    ASSERT_EQ(states->size(), 1u);
+    EXPECT_TRUE((*states)[0].due) << "never checked";
+    const auto checked = history::checkTile(folder(second), "白砖", {88.0, 92.5, 99.0}, "COM1");
+    ASSERT_TRUE(checked) << checked.message().toStdString();
+    const struct {
+        qint64 laterSeconds;
+        bool due;
+    } cases[] = {{0, false}, {2 * 86400 - 60, false}, {2 * 86400 + 60, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.laterSeconds);
+        states = history::tileStates(folder(first), now.addSecs(c.laterSeconds));
+        ASSERT_TRUE(states);
+        ASSERT_TRUE((*states)[0].last) << "the other workstation's check, taken from the lab";
+        EXPECT_EQ((*states)[0].last->port, "COM1");
+        EXPECT_EQ((*states)[0].due, c.due);
+    }
+    EXPECT_FALSE(history::checkTile(folder(first), "没有", {88, 92, 99}, ""));
+    tile.tolerance = 0;
+    tile.name = "零";
+    EXPECT_FALSE(history::keepTile(folder(first), tile));
 }
 
 // The library's CSV: what export writes, import reads back, names and notes of any text too.
