@@ -10,6 +10,9 @@ namespace report {
 struct Attestation {
     QString tester;          // 测试人: the operator
     QStringList signatures;  // one line each, oldest first
+    // The meter's last check on a tile ("仪器校验: 绿砖 G-1 2026-12-18 09:12 ΔE*ab 0.08 合格");
+    // empty where it was never checked.
+    QString meterCheck;
 };
 
 // "测试人: NAME" (the name left blank for the pen where none is known).

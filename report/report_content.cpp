@@ -296,8 +296,14 @@ void appendSignature(ReportDocument& d, int noteLines, int extraLines,
     d.setBold(true);
     newLines(d, std::max(0, kNoteLines - noteLines - 2 * extraLines));  // 39
     d.appendLine("测试环境:           温度:        湿度:");             // 40
-    d.newLine();                                                        // 41
-    d.appendLine(testerLine(attestation));                              // 42
+    if (attestation.meterCheck.isEmpty()) {                             // 41
+        d.newLine();
+    } else {
+        d.setSize(12);
+        d.appendLine(attestation.meterCheck);
+        d.setSize(16);
+    }
+    d.appendLine(testerLine(attestation));  // 42
     const QStringList signatures = signatureLines(attestation);
     d.setSize(12);
     for (const QString& line : signatures)

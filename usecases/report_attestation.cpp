@@ -1,16 +1,42 @@
 #include "usecases/report_attestation.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
+#include "color/colour_space.h"
+#include "history/library_copies.h"
 #include "history/location.h"
+#include "history/tiles_table.h"
 #include "usecases/signing.h"
 
 namespace usecases {
+
+namespace {
+
+// The latest check of any tile in the library's local copy, as the report prints it; empty
+// where there is none (no copy: none is made for a report, and no lab is waited for).
+QString lastMeterCheck(const QString& folder) {
+    if (!QFileInfo::exists(QDir(folder).filePath(history::kLocalLibraryFileName))) return {};
+    QString problem;
+    auto local = history::openLocalCopy(folder, problem);
+    if (!local) return {};
+    const auto checks = history::TilesTable(*local).checks({});
+    if (!checks || checks->empty()) return {};
+    const history::TileCheck& last = checks->back();
+    const QDateTime at = QDateTime::fromString(last.checkedAt, Qt::ISODate).toLocalTime();
+    return QString("仪器校验: %1 %2 ΔE*ab %3 %4")
+        .arg(last.tile, at.toString("yyyy-MM-dd HH:mm"),
+             QString::fromStdString(color::valueText(last.dE, 2)), last.verdict);
+}
+
+}  // namespace
 
 report::Attestation reportAttestation(const QString& folder, const QString& project,
                                       const std::vector<history::HistoryRow>& rows) {
     report::Attestation attestation;
     attestation.tester = history::operatorName(folder);
+    attestation.meterCheck = lastMeterCheck(folder);
     // A desk that has no history file yet has signed nothing; a report does not make one.
     if (const auto location = history::locateHistory(folder);
         location && location->kind == history::Location::Kind::Sqlite &&

@@ -22,6 +22,7 @@
 #include "history/recorder.h"
 #include "history/standards_library.h"
 #include "history/standards_table.h"
+#include "history/tiles_library.h"
 #include "store/sample_table.h"
 #include "tests/history/history_support.h"
 #include "tests/history/lab_record_support.h"
@@ -75,6 +76,9 @@ class PostgresHistoryTest : public testing::Test {
             q.exec("DROP TABLE IF EXISTS standards");
             q.exec("DROP TABLE IF EXISTS standards_unsent");
             q.exec("DROP TABLE IF EXISTS events");
+            q.exec("DROP TABLE IF EXISTS tiles");
+            q.exec("DROP TABLE IF EXISTS tile_checks");
+            q.exec("DROP TABLE IF EXISTS tiles_unsent");
             db.close();
         }
         QSqlDatabase::removeDatabase("reset");
@@ -494,6 +498,34 @@ TEST_F(PostgresHistoryTest, AStandardTheLabRefusesStopsNoOther) {
     ASSERT_TRUE(seen);
     ASSERT_EQ(seen->size(), 1u) << "B reached the lab";
     EXPECT_EQ((*seen)[0].name, "B");
+}
+
+// Check tiles on the lab's server: a tile and its checks from two folders, each check there
+// once however often the folders sync.
+TEST_F(PostgresHistoryTest, TilesAndTheirChecksAreSharedOnce) {
+    history::Tile tile;
+    tile.name = "绿砖 G-1";
+    tile.certified = {93.1, -0.79, 0.31};
+    ASSERT_TRUE(history::keepTile(folder(), tile));
+    testsupport::TempDir other;
+    const QString elsewhere = QString::fromStdString(other.path().string());
+    ASSERT_TRUE(history::checkTile(elsewhere, "绿砖 G-1", {78.5, 83.2, 88.9}, "COM2"));
+    ASSERT_TRUE(history::checkTile(folder(), "绿砖 G-1", {78.6, 83.2, 88.9}, "COM1"));
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& f : {folder(), elsewhere}) {
+            const auto checks = history::tileChecks(f, "绿砖 G-1");
+            ASSERT_TRUE(checks) << checks.message().toStdString();
+            EXPECT_EQ(checks->size(), 2u);
+        }
+    }
+    QSqlDatabase db = connectTo(*history::parseLocation(url), "tiles");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM tile_checks") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("tiles");
 }
 
 // A server that takes no writes (default_transaction_read_only, as during a fail-over) is no

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "color/averaging.h"
+#include "history/tiles_library.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -263,6 +266,35 @@ TEST_F(ReportCommandTest, NotesBelongToTheProjectAndGoOnTheReport) {
     EXPECT_GT(notesAt, text.indexOf("备注:")) << text.toStdString();
     EXPECT_LT(notesAt, text.indexOf("测试环境:"));
     EXPECT_TRUE(text.contains("second line"));
+}
+
+// The test report names the meter's last check on a tile, under the test's environment; a
+// workstation whose meter was never checked prints the line empty, as before.
+TEST_F(ReportCommandTest, TheReportPrintsTheMetersLastCheck) {
+    openCopy("ten_samples.col");
+    showSample(2);
+    const auto printed = [&](const char* name) {
+        const QString pdf = QString::fromStdString(dir.file(name));
+        dialogs.printAnswers = {pdf};
+        menu(MAINBAR_REPORT_PRINT);
+        return pdfText(pdf, {"-layout"}).simplified();
+    };
+    EXPECT_FALSE(printed("never.pdf").contains("仪器校验"));
+    history::Tile tile;
+    tile.name = "绿砖 G-1";
+    tile.certified = color::labOfXyz({78.5, 83.2, 88.9});
+    ASSERT_TRUE(history::keepTile(QDir::currentPath(), tile));
+    ASSERT_TRUE(history::checkTile(QDir::currentPath(), "绿砖 G-1", {79.5, 83.2, 88.9}, "COM1"));
+    ASSERT_TRUE(history::checkTile(QDir::currentPath(), "绿砖 G-1", {78.5, 83.2, 88.9}, "COM1"));
+    const QString text = printed("checked.pdf");
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    const auto at = text.indexOf("仪器校验: 绿砖 G-1 " + today);
+    ASSERT_GE(at, 0) << text.toStdString();
+    EXPECT_TRUE(text.mid(at).contains(
+        QRegularExpression("^仪器校验: 绿砖 G-1 \\S+ \\S+ ΔE\\*ab 0.00 合格")))
+        << "the last check, not the failed one before it: " << text.mid(at, 60).toStdString();
+    EXPECT_GT(at, text.indexOf("测试环境:"));
+    EXPECT_LT(at, text.indexOf("测试人:"));
 }
 
 // Every line of the report stays inside the page's margins, whatever the tolerances; printed to
