@@ -5,6 +5,7 @@
 #include "commands/average_command.h"
 #include "commands/history_view.h"
 #include "commands/library_standards.h"
+#include "commands/meter_check.h"
 #include "commands/notes_box.h"
 #include "commands/process_control.h"
 #include "commands/project_commands.h"
@@ -60,6 +61,7 @@ void registerCallbacks() {
     registry.add("Rename", MenuCallback(commands::Rename));
     registry.add("AverageReadings", MenuCallback(commands::AverageReadings));
     registry.add("ShowMeterAgreement", MenuCallback(commands::ShowMeterAgreement));
+    registry.add("CheckMeter", MenuCallback(commands::CheckMeter));
     registry.add("WhitenessTolerance", MenuCallback(commands::WhitenessTolerance));
     registry.add("ShadeBlockSize", MenuCallback(commands::ShadeBlockSize));
     registry.add("SaveToLibrary", MenuCallback(commands::SaveToLibrary));

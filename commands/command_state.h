@@ -3,6 +3,7 @@
 // reset() puts it back as the program starts.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct CommandState {
     // record notes what each was made of once the project is saved. Dropped when another
     // project opens.
     std::vector<usecases::AverageNote> averagesToNote;
+    // The day 读数 last said which tiles' checks are due: said once a day.
+    QDate tilesWarnedOn;
 
     void reset() { *this = CommandState(); }
 };

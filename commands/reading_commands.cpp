@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "commands/history_recording.h"
+#include "commands/meter_check.h"
 
 #include <QDate>
 #include <QDir>
@@ -52,6 +53,7 @@ void showProgressText(const QString& text) {
 }  // namespace
 
 void Rs232c(int, int, void*, int) {
+    warnOfDueTileChecks();
     runtime::DisplayPanel(ui::panel3Handle);
 }
 

@@ -179,8 +179,8 @@ Result<std::vector<TileCheck>> tileChecks(const QString& folder, const QString& 
     return TilesTable(*local).checks(name, from, to);
 }
 
-Result<std::vector<TileState>> tileStates(const QString& folder, const QDateTime& at) {
-    const auto tiles = libraryTiles(folder);  // synced once
+Result<std::vector<TileState>> tileStates(const QString& folder, const QDateTime& at, bool sync) {
+    const auto tiles = libraryTiles(folder, sync);  // synced once
     if (!tiles) return tiles.failure();
     QString problem;
     auto local = openLocalCopy(folder, problem);

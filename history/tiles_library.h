@@ -44,6 +44,8 @@ struct TileState {
     std::optional<TileCheck> last;
     bool due = false;
 };
-Result<std::vector<TileState>> tileStates(const QString& folder, const QDateTime& now);
+// `sync` false: the local copy as it is, with no wait for a lab that is away.
+Result<std::vector<TileState>> tileStates(const QString& folder, const QDateTime& now,
+                                          bool sync = true);
 
 }  // namespace history

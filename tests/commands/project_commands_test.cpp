@@ -17,6 +17,7 @@
 #include "color/averaging.h"
 #include "color/settings_record.h"
 #include "color/standard.h"
+#include "history/tiles_library.h"
 #include "store/project_file.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/gbk.h"
@@ -618,6 +619,44 @@ TEST_F(ProjectCommandsTest, TwoMetersCompared) {
     menu(MAINBAR_REPORT_AGREEMENT);
     for (const auto& s : dialogs.shown)
         EXPECT_NE(s.kind, "message");
+}
+
+// 接口 > 仪器校验…: the sample on show, a reading of the tile, judged against it and kept; 读数
+// then says, once a day, that the last check failed.
+TEST_F(ProjectCommandsTest, TheMeterCheckedOnATile) {
+    openCopy("ten_samples.col");
+    menu(MAINBAR_CONECT_CHECKMETER);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, "库中没有校验砖：请先用 vexa-cli tiles add 添加");
+    history::Tile tile;
+    tile.name = "绿砖 G-1";
+    const store::Sample& reading = store::Lsample[1];
+    tile.certified = color::labOfXyz({reading.X, reading.Y, reading.Z});
+    tile.certified.a -= 0.5;  // the meter reads this tile 0.5 too red
+    ASSERT_TRUE(history::keepTile(QDir::currentPath(), tile));
+    showSample(2);
+    menu(MAINBAR_CONECT_CHECKMETER);
+    EXPECT_EQ(dialogs.shown.back().title, "仪器校验");
+    EXPECT_TRUE(
+        dialogs.shown.back().text.startsWith("绿砖 G-1：ΔE*ab 0.50 超差（容差 0.20）\n"
+                                             "dL* 0.00  da* 0.50  db* 0.00"))
+        << dialogs.shown.back().text.toStdString();
+    const auto checks = history::tileChecks(QDir::currentPath(), "绿砖 G-1");
+    ASSERT_TRUE(checks);
+    ASSERT_EQ(checks->size(), 1u);
+    EXPECT_EQ((*checks)[0].X, reading.X);
+
+    dialogs.shown.clear();
+    menu(MAINBAR_CONECT_RS232C);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.contains("绿砖 G-1 上次校验"))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown[0].text.contains("超差"));
+    runtime::HidePanel(ui::panel3Handle);
+    dialogs.shown.clear();
+    menu(MAINBAR_CONECT_RS232C);
+    EXPECT_TRUE(dialogs.shown.empty()) << "once a day";
+    runtime::HidePanel(ui::panel3Handle);
 }
 
 TEST_F(ProjectCommandsTest, ShortcutsAndADroppedFile) {

@@ -1,0 +1,96 @@
+#include "commands/meter_check.h"
+
+#include <QDate>
+#include <QDir>
+#include <QStringList>
+
+#include "color/colour_space.h"
+#include "commands/command_state.h"
+#include "history/tiles_library.h"
+#include "runtime/dialogs.h"
+#include "store/sample_table.h"
+#include "text/text.h"
+#include "views/view_area.h"
+
+namespace commands {
+namespace {
+
+constexpr const char* kTitle = "仪器校验";
+
+QString shown(double value) {
+    return QString::fromStdString(color::valueText(value, 2));
+}
+
+QString localMinute(const QString& utc) {
+    return QDateTime::fromString(utc, Qt::ISODate).toLocalTime().toString("yyyy-MM-dd HH:mm");
+}
+
+}  // namespace
+
+void CheckMeter(int, int, void*, int) {
+    const QString folder = QDir::currentPath();
+    const auto tiles = history::libraryTiles(folder);
+    if (!tiles) {
+        runtime::MessagePopup(kTitle, "校验砖无法读取：" + tiles.message());
+        return;
+    }
+    if (tiles->empty()) {
+        runtime::MessagePopup(kTitle, "库中没有校验砖：请先用 vexa-cli tiles add 添加");
+        return;
+    }
+    const int k = views::currentSample();
+    if (!store::Lsample || k < 1 || k > store::AllSample) {
+        runtime::MessagePopup(kTitle, "请先读入校验砖，并在左侧选中这次读数");
+        return;
+    }
+    const store::Sample& reading = store::Lsample[k - 1];
+    QStringList names;
+    for (const history::Tile& t : *tiles)
+        names << t.name;
+    int chosen = 0;
+    if (names.size() > 1) {
+        chosen = runtime::ChoicePopup(
+            kTitle, QString("读数 %1 是哪块校验砖的？").arg(text::fromGbk(reading.name)),
+            names + QStringList{"取消"}, static_cast<int>(names.size()));
+        if (chosen >= names.size()) return;
+    }
+    const history::Tile& tile = (*tiles)[static_cast<std::size_t>(chosen)];
+    const auto checked =
+        history::checkTile(folder, tile.name, {reading.X, reading.Y, reading.Z}, QString());
+    if (!checked) {
+        runtime::MessagePopup(kTitle, "校验未能记下：" + checked.message());
+        return;
+    }
+    runtime::MessagePopup(
+        kTitle,
+        QString("%1：ΔE*ab %2 %3（容差 %4）\ndL* %5  da* %6  db* %7\n读数 %8 已记入校验记录")
+            .arg(tile.name, shown(checked->dE), checked->verdict, shown(tile.tolerance),
+                 shown(checked->reading.L - tile.certified.L),
+                 shown(checked->reading.a - tile.certified.a),
+                 shown(checked->reading.b - tile.certified.b), text::fromGbk(reading.name)));
+}
+
+void warnOfDueTileChecks() {
+    QDate& warned = commandState().tilesWarnedOn;  // once a day
+    const QDate today = QDate::currentDate();
+    if (warned == today) return;
+    const auto states =
+        history::tileStates(QDir::currentPath(), QDateTime::currentDateTimeUtc(), false);
+    if (!states) return;
+    QStringList due;
+    for (const history::TileState& s : *states) {
+        if (s.last && s.last->verdict != "合格") {
+            due << QString("%1 上次校验 %2 超差").arg(s.tile.name, localMinute(s.last->checkedAt));
+        } else if (s.due) {
+            due << (s.last ? QString("%1 到期（上次 %2）")
+                                 .arg(s.tile.name, localMinute(s.last->checkedAt))
+                           : QString("%1 从未校验").arg(s.tile.name));
+        }
+    }
+    warned = today;
+    if (due.isEmpty()) return;
+    runtime::MessagePopup(kTitle, "仪器需要校验：\n" + due.join("\n") +
+                                      "\n\n请先读入校验砖，再用 接口 > 仪器校验… 记下这次校验。");
+}
+
+}  // namespace commands
