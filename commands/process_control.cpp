@@ -22,6 +22,7 @@
 #include "history/history_database.h"
 #include "history/history_statistics.h"
 #include "history/standards_library.h"
+#include "history/tiles_library.h"
 #include "process/spc_analysis.h"
 #include "report/process_control_report.h"
 #include "runtime/callbacks.h"
@@ -198,6 +199,47 @@ QString quantityLine(const Charted& c) {
                : QString("量: %1   容差 ±%2").arg(quantityName(c)).arg(tolerance, 0, 'f', 2);
 }
 
+// The checks of a check tile (the one named in 标准, or the only one there is) between the
+// dates, oldest first: each check's ΔE*ab from the tile's certified values as the judged
+// difference, held to the tile's tolerance, so a meter that drifts is seen before it fails.
+std::unique_ptr<Charted> tileSeries() {
+    const QString folder = QDir::currentPath();
+    const auto tiles = history::libraryTiles(folder);
+    if (!tiles) {
+        runtime::MessagePopup(kTitle, "校验砖无法读取：" + tiles.message());
+        return nullptr;
+    }
+    QString name = text(PANEL_5_STANDARD);
+    if (name.isEmpty() && tiles->size() == 1) name = tiles->front().name;
+    const auto tile = std::find_if(tiles->begin(), tiles->end(),
+                                   [&](const history::Tile& t) { return t.name == name; });
+    auto c = std::make_unique<Charted>();
+    c->description = QString("校验砖 %1").arg(name.isEmpty() ? QString("（未选）") : name);
+    if (tile == tiles->end()) {
+        c->nothingCharted =
+            tiles->empty() ? QString("库中没有校验砖") : QString("请在“标准”中写上校验砖的名称");
+        return c;
+    }
+    const auto checks = history::tileChecks(folder, name, text(PANEL_5_FROM), text(PANEL_5_TO));
+    if (!checks) {
+        runtime::MessagePopup(kTitle, "校验记录无法读取：" + checks.message());
+        return nullptr;
+    }
+    c->ctrl.dEPass = tile->tolerance;
+    for (const history::TileCheck& check : *checks) {
+        c->series.differences.push_back({check.reading.L - tile->certified.L,
+                                         check.reading.a - tile->certified.a,
+                                         check.reading.b - tile->certified.b});
+        c->series.judged.push_back(check.dE);
+        c->names.push_back(QDateTime::fromString(check.checkedAt, Qt::ISODate)
+                               .toLocalTime()
+                               .toString("MM-dd HH:mm"));
+    }
+    c->description += QString("   %1 次校验").arg(checks->size());
+    if (checks->empty()) c->nothingCharted = "这块校验砖还没有校验记录";
+    return c;
+}
+
 void show(std::unique_ptr<Charted> c) {
     const int p = panel();
     if (!c) return;
@@ -233,7 +275,7 @@ void compute() {
     int source = 0;
     runtime::GetCtrlVal(panel(), PANEL_5_SOURCE, source);
     runtime::BusyCursor busy;
-    show(source == 0 ? projectSeries() : historySeries());
+    show(source == 0 ? projectSeries() : source == 1 ? historySeries() : tileSeries());
 }
 
 const views::ViolationTableModel* shownViolations() {

@@ -210,6 +210,10 @@ int main(int argc, char** argv) {
         // 报表 > 过程控制 on the open project, for the quantity counted from 0 (dL*, da*, db*,
         // the judged difference)
         runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_QUANTITY, option("--quantity").toInt());
+        // --source 2: a check tile's checks (--tile NAME, else the only tile)
+        runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_SOURCE, option("--source").toInt());
+        if (!option("--tile").isEmpty())
+            runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_STANDARD, option("--tile"));
         commands::ShowProcessControl(0, 0, nullptr, ui::panelHandle);
         settle();
         if (!option("--process-control").isEmpty())

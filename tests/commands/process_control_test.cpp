@@ -251,6 +251,35 @@ TEST_F(ProcessControlTest, TheStandardComesFromTheLibraryAndAnEmptyResultSaysWhy
 }
 
 // Escape closes the window wherever the focus is, as its close button does.
+// 校验砖: a tile's checks charted by their ΔE*ab, held to the tile's tolerance: a meter that
+// drifts off is marked where it breaks a rule; a tile never checked says so.
+TEST_F(ProcessControlTest, ATilesChecksAreCharted) {
+    cli({"tiles", "add", "绿砖 G-1", "--lab", "93.0", "-0.8", "0.3"});
+    for (const char* X : {"78.50", "78.51", "78.50", "78.51", "78.50", "78.51", "78.50", "79.40"})
+        cli({"tiles", "check", "绿砖 G-1", "--xyz", X, "83.20", "88.90"});
+    cli({"tiles", "add", "白砖", "--lab", "95", "0", "2"});
+    menu(MAINBAR_REPORT_SPC);
+    setRing(PANEL_5_SOURCE, 2);
+    setRing(PANEL_5_QUANTITY, 3);  // the judged difference: ΔE*ab
+    runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_STANDARD, QString("绿砖 G-1"));
+    clickButton(PANEL_5_SHOW);
+    const QString summary = panelText(PANEL_5_SUMMARY);
+    EXPECT_TRUE(summary.startsWith("校验砖 绿砖 G-1   8 次校验   量: dE*   合格限 0.20"))
+        << summary.toStdString();
+    EXPECT_FALSE(chart()->plots().empty());
+    bool lastBreaksRuleOne = false;
+    for (int r = 0; r < violations()->rowCount(); ++r) {
+        lastBreaksRuleOne |= violations()->index(r, 0).data().toString() == "8" &&
+                             violations()->index(r, 2).data().toString().contains("1");
+    }
+    EXPECT_TRUE(lastBreaksRuleOne);
+    runtime::SetCtrlVal(ui::panel5Handle, PANEL_5_STANDARD, QString("白砖"));
+    clickButton(PANEL_5_SHOW);
+    EXPECT_TRUE(panelText(PANEL_5_SUMMARY).contains("这块校验砖还没有校验记录"))
+        << panelText(PANEL_5_SUMMARY).toStdString();
+    EXPECT_TRUE(chart()->plots().empty());
+}
+
 TEST_F(ProcessControlTest, EscapeClosesTheWindow) {
     open(testsupport::writeProject(dir, testsupport::stepSamples()));
     menu(MAINBAR_REPORT_SPC);
