@@ -89,8 +89,14 @@ void warnOfDueTileChecks() {
     }
     warned = today;
     if (due.isEmpty()) return;
-    runtime::MessagePopup(kTitle, "仪器需要校验：\n" + due.join("\n") +
-                                      "\n\n请先读入校验砖，再用 接口 > 仪器校验… 记下这次校验。");
+    // Offered first: the tile's reading on show is checked now; else the reading goes on and
+    // the tile can be read and checked with 接口 > 仪器校验….
+    if (runtime::ChoicePopup(kTitle,
+                             "仪器需要校验：\n" + due.join("\n") +
+                                 "\n\n先校验：以左侧选中的校验砖读数校验仪器；也可先读入校验砖，"
+                                 "再用 接口 > 仪器校验… 记下这次校验。",
+                             {"先校验(&C)", "直接读数"}, 1) == 0)
+        CheckMeter(0, 0, nullptr, 0);
 }
 
 }  // namespace commands

@@ -7,7 +7,8 @@ namespace commands {
 
 void CheckMeter(int menuBar, int menuItem, void* callbackData, int panel);
 
-// Before reading: once a day, what is due (none said when nothing is).
+// Before reading: once a day, what is due (none said when nothing is), with the offer to check
+// the meter first on the tile's reading on show.
 void warnOfDueTileChecks();
 
 }  // namespace commands

@@ -647,11 +647,17 @@ TEST_F(ProjectCommandsTest, TheMeterCheckedOnATile) {
     EXPECT_EQ((*checks)[0].X, reading.X);
 
     dialogs.shown.clear();
+    dialogs.choiceAnswers = {"先校验"};  // checked again first, on the reading on show
     menu(MAINBAR_CONECT_RS232C);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].kind, "choice");
     EXPECT_TRUE(dialogs.shown[0].text.contains("绿砖 G-1 上次校验"))
         << dialogs.shown[0].text.toStdString();
     EXPECT_TRUE(dialogs.shown[0].text.contains("超差"));
+    EXPECT_TRUE(dialogs.shown[1].text.startsWith("绿砖 G-1：ΔE*ab 0.50 超差"))
+        << dialogs.shown[1].text.toStdString();
+    EXPECT_EQ(history::tileChecks(QDir::currentPath(), "绿砖 G-1")->size(), 2u);
+    EXPECT_EQ(dialogs.unexpected, 0);
     runtime::HidePanel(ui::panel3Handle);
     dialogs.shown.clear();
     menu(MAINBAR_CONECT_RS232C);
