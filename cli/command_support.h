@@ -3,6 +3,7 @@
 // on, and writing its listing.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <optional>
 #include <span>
@@ -20,6 +21,16 @@
 #include "store/sample_table.h"
 
 namespace cli {
+
+// The working folder: where the settings, the history's queue and the library's copy are.
+inline QString here() {
+    return QDir::currentPath();
+}
+
+// Text of the program's (a name, a database's message) as the terminal takes it.
+inline std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 // "vexa-cli: <message>" on standard error; returns `status`.
 int fail(const std::string& message, int status = 1);
@@ -47,8 +58,8 @@ struct Work {
     double shadeBlock = 0;  // of vexa-cm.ini, as the program's
 
     std::span<const store::Sample> samples() const {
-        return table.records ? std::span<const store::Sample>(
-                                   table.records.get(), static_cast<std::size_t>(table.count))
+        return table.records ? std::span<const store::Sample>(table.records.get(),
+                                                              static_cast<std::size_t>(table.count))
                              : std::span<const store::Sample>();
     }
     int count() const { return table.count; }

@@ -31,10 +31,6 @@
 namespace cli {
 namespace {
 
-QString here() {
-    return QDir::currentPath();
-}
-
 // The tolerances in force in the working folder, quietly: the history records them as they are.
 color::CtrlRecord settingsInForce() {
     return *settingsFrom(std::nullopt, true);

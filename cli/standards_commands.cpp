@@ -22,14 +22,6 @@
 namespace cli {
 namespace {
 
-QString here() {
-    return QDir::currentPath();
-}
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
 // A lab that was not reached is said in one line; the local copy has the change.
 void saySync(const history::StandardsSync& sync) {
     if (!sync.reached) {

@@ -15,14 +15,6 @@
 namespace cli {
 namespace {
 
-QString here() {
-    return QDir::currentPath();
-}
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
 // As every value the program shows: two decimals, never "-0.00".
 std::string fixed(double value) {
     return color::valueText(value, 2);
