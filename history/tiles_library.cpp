@@ -46,6 +46,9 @@ bool sendAndTake(TilesTable& mine, TilesTable& labs, const std::vector<Row>& uns
                                       [&](const Row& h) { return h.origin == row.origin; });
         if (held) continue;
         if (const auto added = mine.add(row, false); !added) {
+            // A tile of a name this copy made too (both made while the lab was away): the lab
+            // keeps the first; this copy keeps its own, which waits refused, and takes the rest.
+            if (added.failure().kind == FailureKind::Rejected) continue;
             result.problem = added.message();
             return false;
         }

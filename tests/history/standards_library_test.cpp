@@ -306,6 +306,32 @@ TEST_F(StandardsLibraryTest, ATileIsDueWhenItsIntervalHasPassed) {
     EXPECT_FALSE(history::keepTile(folder(first), tile));
 }
 
+// Two folders that made a tile of one name while the lab was away: the lab keeps the first to
+// reach it, the other waits refused, and neither folder's sync stops for it.
+TEST_F(StandardsLibraryTest, ATileNamedTwiceWhileAwayStopsNoSync) {
+    for (const testsupport::TempDir* d : {&first, &second})
+        point(*d, lab.file("gone/lab.sqlite"));
+    history::Tile tile;
+    tile.name = "白砖";
+    tile.certified = {95.1, -0.6, 2.1};
+    ASSERT_TRUE(history::keepTile(folder(first), tile));
+    tile.certified.L = 94;
+    ASSERT_TRUE(history::keepTile(folder(second), tile));
+    for (const testsupport::TempDir* d : {&first, &second})
+        point(*d, lab.file("lab.sqlite"));
+    EXPECT_TRUE(history::syncTiles(folder(first)).reached);
+    const history::TilesSync second1 = history::syncTiles(folder(second));
+    EXPECT_TRUE(second1.reached) << second1.problem.toStdString();
+    EXPECT_EQ(second1.refused, 1);
+    history::Tile green;
+    green.name = "绿砖";
+    green.certified = {52, -42, 18};
+    ASSERT_TRUE(history::keepTile(folder(first), green));
+    const history::TilesSync second2 = history::syncTiles(folder(second));
+    EXPECT_TRUE(second2.reached) << second2.problem.toStdString();
+    EXPECT_EQ(second2.taken, 1) << "the other tile taken all the same";
+}
+
 // The library's CSV: what export writes, import reads back, names and notes of any text too.
 TEST(NamedStandards, CsvRoundTripAndItsErrors) {
     color::NamedStandard s = standard("=漂白, \"棉\"", 94.8);
