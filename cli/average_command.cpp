@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "text/text.h"
 #include "usecases/sample_averaging.h"
+#include "usecases/sample_edits.h"
 
 namespace cli {
 namespace {
@@ -106,6 +107,10 @@ int averageCommand(const Arguments& args) {
         readings.push_back(work.samples()[static_cast<std::size_t>(i)]);
     std::string name;
     if (const auto given = args.value("--name")) {
+        // The names a sample may have, as rename and the program take them.
+        if (const QString why = usecases::nameProblem(QString::fromStdString(*given));
+            !why.isEmpty())
+            return fail(why.toStdString(), 2);
         const auto gbk = text::toGbk(QString::fromStdString(*given));
         if (!gbk || gbk->empty())
             return fail("a sample's name is GBK text, not \"" + *given + "\"", 2);
