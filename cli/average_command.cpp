@@ -67,9 +67,11 @@ int averageByName(const Work& work, double fraction, const Arguments& args) {
         averages.push_back(average->sample);
         notes.push_back({readings, *average});
         setAside += static_cast<int>(average->figures.outliers.size());
-        json += (sets ? ", " : "") +
-                usecases::averageJson(average->figures,
-                                      text::fromGbk(readings.front().name).toStdString());
+        if (args.has("--json")) {
+            json += (sets ? ", " : "") +
+                    usecases::averageJson(average->figures,
+                                          text::fromGbk(readings.front().name).toStdString());
+        }
         ++sets;
     }
     const int status = savedStatus(saveTable(*out, tableOf(averages)), *out);

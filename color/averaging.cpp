@@ -54,9 +54,8 @@ double quantileInclusive(std::span<const double> sorted, double q) {
 }
 
 Lab labOfXyz(const Xyz& xyz) {
-    // L*a*b* do not depend on the standard the differences refer to.
-    const DerivedValues values = calculate(xyz.X, xyz.Y, xyz.Z, makeStandard(0, 0, 0, 0, 0, 0));
-    return {values.LAB.Lstar, values.LAB.astar, values.LAB.bstar};
+    const LabValues lab = labValues(xyz.X, xyz.Y, xyz.Z);
+    return {lab.Lstar, lab.astar, lab.bstar};
 }
 
 std::optional<Averaged> averageReadings(std::span<const Xyz> readings, double passLimit,

@@ -40,6 +40,13 @@ double guarded(double value) {
 
 }  // namespace
 
+LabValues labValues(double X, double Y, double Z) {
+    const double fx = labFunction(guarded(X) / kXn);
+    const double fy = labFunction(guarded(Y) / kYn);
+    const double fz = labFunction(guarded(Z) / kZn);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
 ChromaHue chromaHue(double astar, double bstar) {
     const double C = std::sqrt(astar * astar + bstar * bstar);
     // On an axis the quadrant rules do not apply: the hue is folded onto the axis' angle, and
@@ -86,6 +93,8 @@ void cacle(int /*flag*/, double X, double Y, double Z) {
 DerivedValues calculate(double X, double Y, double Z, const StandardRecord& standard) {
     DerivedValues v{};
     auto& [Yxy, LAB, labh, CH, WF, GW] = v;  // the blocks of this value, named as the globals
+    const LabValues lab = labValues(X, Y, Z);
+    LAB.Lstar = lab.Lstar, LAB.astar = lab.astar, LAB.bstar = lab.bstar;
     X = guarded(X);
     Y = guarded(Y);
     Z = guarded(Z);
@@ -93,13 +102,6 @@ DerivedValues calculate(double X, double Y, double Z, const StandardRecord& stan
     const double sum = X + Y + Z;
     Yxy.x = X / sum;
     Yxy.y = Y / sum;
-
-    const double fx = labFunction(X / kXn);
-    const double fy = labFunction(Y / kYn);
-    const double fz = labFunction(Z / kZn);
-    LAB.Lstar = 116.0 * fy - 16.0;
-    LAB.astar = 500.0 * (fx - fy);
-    LAB.bstar = 200.0 * (fy - fz);
 
     const ChromaHue ch = chromaHue(LAB.astar, LAB.bstar);
     CH.C = ch.C;

@@ -57,6 +57,12 @@ struct ChromaHue {
 };
 ChromaHue chromaHue(double astar, double bstar);
 
+// CIE L*, a*, b* of X, Y, Z alone, as the calculation gives them (the meter's constants).
+struct LabValues {
+    double Lstar, astar, bstar;
+};
+LabValues labValues(double X, double Y, double Z);
+
 // The standard record of a CIE and a Hunter standard, with C and H from its a*, b*.
 StandardRecord makeStandard(double Lstar, double astar, double bstar, double l, double a, double b);
 
