@@ -1,5 +1,7 @@
 #include "history/tiles_library.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QUuid>
@@ -104,6 +106,9 @@ TilesSync syncTiles(const QString& folder) {
 
 Result<std::vector<Tile>> libraryTiles(const QString& folder, bool sync) {
     if (sync) syncTiles(folder);
+    // Only looked at: no library here yet has no tiles, and no file is made for it.
+    if (!sync && !QFileInfo::exists(QDir(folder).filePath(kLocalLibraryFileName)))
+        return std::vector<Tile>{};
     QString problem;
     auto local = openLocalCopy(folder, problem);
     if (!local) return Failure{FailureKind::Unreachable, problem};

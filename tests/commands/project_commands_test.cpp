@@ -17,6 +17,7 @@
 #include "color/averaging.h"
 #include "color/settings_record.h"
 #include "color/standard.h"
+#include "commands/command_state.h"
 #include "history/tiles_library.h"
 #include "store/project_file.h"
 #include "tests/support/app_fixture.h"
@@ -625,6 +626,12 @@ TEST_F(ProjectCommandsTest, TwoMetersCompared) {
 // then says, once a day, that the last check failed.
 TEST_F(ProjectCommandsTest, TheMeterCheckedOnATile) {
     openCopy("ten_samples.col");
+    menu(MAINBAR_CONECT_RS232C);  // no tile in the library: nothing to say
+    for (const auto& shown : dialogs.shown)
+        EXPECT_NE(shown.title, "仪器校验");
+    runtime::HidePanel(ui::panel3Handle);
+    commands::commandState().tilesWarnedOn = QDate();
+    dialogs.shown.clear();
     menu(MAINBAR_CONECT_CHECKMETER);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().text, "库中没有校验砖：请先用 vexa-cli tiles add 添加");
