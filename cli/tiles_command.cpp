@@ -106,7 +106,7 @@ int check(const Arguments& args) {
         fixed(checked->reading.a - certified.a) + "\ndb*\t" +
         fixed(checked->reading.b - certified.b) + "\n判定\t" + utf8(checked->verdict) + "\n";
     const int written = writeListing(out);
-    return written != 0 ? written : (checked->verdict == "合格" ? 0 : 1);
+    return written != 0 ? written : (history::passed(*checked) ? 0 : 1);
 }
 
 int log(const Arguments& args) {

@@ -242,6 +242,15 @@ std::size_t nameLength(std::string_view utf8) {
     return characters;
 }
 
+std::string labProblem(const Lab& lab) {
+    for (const double v : {lab.L, lab.a, lab.b}) {
+        if (!std::isfinite(v)) return "L*, a* and b* must be numbers";
+    }
+    if (lab.L < 0 || lab.L > 120 || std::abs(lab.a) > 500 || std::abs(lab.b) > 500)
+        return "L* must lie from 0 to 120, a* and b* within ±500";
+    return {};
+}
+
 std::string standardProblem(const NamedStandard& s) {
     if (s.name.empty()) return "the name is empty";
     if (s.name.find_first_of("\r\n\t") != std::string::npos)
@@ -249,11 +258,7 @@ std::string standardProblem(const NamedStandard& s) {
     if (nameLength(s.name) > kStandardNameMaxCharacters)
         return "the name is longer than " + std::to_string(kStandardNameMaxCharacters) +
                " characters";
-    for (const double v : {s.lab.L, s.lab.a, s.lab.b}) {
-        if (!std::isfinite(v)) return "L*, a* and b* must be numbers";
-    }
-    if (s.lab.L < 0 || s.lab.L > 120 || std::abs(s.lab.a) > 500 || std::abs(s.lab.b) > 500)
-        return "L* must lie from 0 to 120, a* and b* within ±500";
+    if (std::string why = labProblem(s.lab); !why.empty()) return why;
     // What an empty standard box holds: no measured standard is that.
     if (s.lab.L == 0 && s.lab.a == 0 && s.lab.b == 0)
         return "L* 0, a* 0, b* 0 is an empty standard, not one measured";

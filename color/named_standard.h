@@ -85,5 +85,8 @@ std::size_t nameLength(std::string_view utf8);
 // What is wrong with a standard before it goes into a library (an empty name, a name too long,
 // a negative limit, a pass limit above its cast limit, a value that is no number), or empty.
 std::string standardProblem(const NamedStandard& standard);
+// Why an L*a*b* can be no measured colour (not numbers, L* outside 0..120, a* or b* beyond
+// ±500): a standard's and a check tile's alike; empty when it can be.
+std::string labProblem(const Lab& lab);
 
 }  // namespace color

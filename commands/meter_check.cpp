@@ -79,7 +79,7 @@ void warnOfDueTileChecks() {
     if (!states) return;
     QStringList due;
     for (const history::TileState& s : *states) {
-        if (s.last && s.last->verdict != "合格") {
+        if (s.last && !history::passed(*s.last)) {
             due << QString("%1 上次校验 %2 超差").arg(s.tile.name, localMinute(s.last->checkedAt));
         } else if (s.due) {
             due << (s.last ? QString("%1 到期（上次 %2）")

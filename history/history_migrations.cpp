@@ -228,8 +228,9 @@ QStringList checkTiles(bool) {
 }
 
 constexpr Migration kMigrations[] = {
-    {2, oneRowAMeasurement},       {3, everyIndex},       {4, standardsLibrary},
-    {5, labRecord, chainOfRecord}, {6, retiredStandards}, {7, standardOrigins},
+    {2, oneRowAMeasurement}, {3, everyIndex},
+    {4, standardsLibrary},   {5, labRecord, chainOfRecord},
+    {6, retiredStandards},   {7, standardOrigins},
     {8, checkTiles},
 };
 

@@ -17,6 +17,12 @@ std::optional<HistoryDatabase> openLocalCopy(const QString& folder, QString& pro
     return std::move(*opened);
 }
 
+Result<HistoryDatabase> localLibrary(const QString& folder) {
+    QString problem;
+    if (auto local = openLocalCopy(folder, problem)) return std::move(*local);
+    return Failure{FailureKind::Unreachable, problem};
+}
+
 bool localCopyIsTheLibrary(const QString& folder, const Location& location) {
     const QString localPath = QDir(folder).filePath(kLocalLibraryFileName);
     return location.kind == Location::Kind::Off ||

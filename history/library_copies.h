@@ -15,6 +15,8 @@ inline constexpr const char* kLocalLibraryFileName = "standards.sqlite";
 
 // The local copy, opened (made where there is none); nothing with `problem` when it cannot be.
 std::optional<HistoryDatabase> openLocalCopy(const QString& folder, QString& problem);
+// The same as a result: the copy, or why it cannot be opened (Unreachable).
+Result<HistoryDatabase> localLibrary(const QString& folder);
 // Whether the history in force keeps no library apart from the local copy (off, or the local
 // copy's own file).
 bool localCopyIsTheLibrary(const QString& folder, const Location& location);

@@ -140,9 +140,8 @@ Result<std::vector<UnsentStandard>> unsentStandards(const QString& folder) {
     if (!QFileInfo::exists(QDir(folder).filePath(kLocalStandardsFileName)) ||
         (location && localCopyIsTheLibrary(folder, *location)))
         return std::vector<UnsentStandard>{};
-    QString problem;
-    auto local = openLocal(folder, problem);
-    if (!local) return Failure{FailureKind::Unreachable, problem};
+    auto local = localLibrary(folder);
+    if (!local) return local.failure();
     return StandardsTable(*local).unsentWithReasons();
 }
 
@@ -174,9 +173,8 @@ Result<std::vector<color::NamedStandard>> libraryStandards(const QString& folder
     // Only looked at: no library here yet is an empty one, and no file is made for it.
     if (!sync && !QFileInfo::exists(QDir(folder).filePath(kLocalStandardsFileName)))
         return std::vector<color::NamedStandard>{};
-    QString problem;
-    auto local = openLocal(folder, problem);
-    if (!local) return Failure{FailureKind::Unreachable, problem};
+    auto local = localLibrary(folder);
+    if (!local) return local.failure();
     auto all = StandardsTable(*local).all();
     if (!all) return all.failure();
     std::vector<color::NamedStandard> newest;
@@ -194,9 +192,8 @@ Result<std::vector<color::NamedStandard>> libraryStandards(const QString& folder
 Result<std::vector<color::NamedStandard>> standardVersions(const QString& folder,
                                                            const QString& name, bool sync) {
     if (sync) syncStandards(folder);
-    QString problem;
-    auto local = openLocal(folder, problem);
-    if (!local) return Failure{FailureKind::Unreachable, problem};
+    auto local = localLibrary(folder);
+    if (!local) return local.failure();
     return StandardsTable(*local).versions(name);
 }
 
@@ -261,9 +258,8 @@ Result<color::NamedStandard> keepStandard(const QString& folder, color::NamedSta
     standard.origin = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     standard.createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
     {
-        QString problem;
-        auto local = openLocal(folder, problem);
-        if (!local) return Failure{FailureKind::Unreachable, problem};
+        auto local = localLibrary(folder);
+        if (!local) return local.failure();
         if (const auto added = StandardsTable(*local).add(standard, true); !added)
             return added.failure();
     }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "color/named_standard.h"
+#include "color/verdicts.h"
 #include "history/library_copies.h"
 #include "history/location.h"
 #include "store/number_text.h"
@@ -109,19 +111,16 @@ Result<std::vector<Tile>> libraryTiles(const QString& folder, bool sync) {
     // Only looked at: no library here yet has no tiles, and no file is made for it.
     if (!sync && !QFileInfo::exists(QDir(folder).filePath(kLocalLibraryFileName)))
         return std::vector<Tile>{};
-    QString problem;
-    auto local = openLocalCopy(folder, problem);
-    if (!local) return Failure{FailureKind::Unreachable, problem};
+    auto local = localLibrary(folder);
+    if (!local) return local.failure();
     return TilesTable(*local).tiles();
 }
 
 Result<Tile> keepTile(const QString& folder, Tile tile) {
-    const color::Lab& c = tile.certified;
     if (tile.name.isEmpty() || tile.name.contains(QRegularExpression("[\\t\\r\\n]")))
         return Failure{FailureKind::Refused, "a tile's name is one line of text"};
-    if (!std::isfinite(c.L) || !std::isfinite(c.a) || !std::isfinite(c.b) || c.L < 0 || c.L > 120 ||
-        std::abs(c.a) > 500 || std::abs(c.b) > 500)
-        return Failure{FailureKind::Refused, "L* must lie from 0 to 120, a* and b* within ±500"};
+    if (const std::string why = color::labProblem(tile.certified); !why.empty())
+        return Failure{FailureKind::Refused, QString::fromStdString(why)};
     if (!(tile.tolerance > 0))
         return Failure{FailureKind::Refused, "the tolerance must be above 0"};
     if (tile.everyDays < 1)
@@ -137,9 +136,8 @@ Result<Tile> keepTile(const QString& folder, Tile tile) {
     tile.createdAt = now();
     tile.origin = newOrigin();
     {
-        QString problem;
-        auto local = openLocalCopy(folder, problem);
-        if (!local) return Failure{FailureKind::Unreachable, problem};
+        auto local = localLibrary(folder);
+        if (!local) return local.failure();
         if (const auto added = TilesTable(*local).add(tile, true); !added) return added.failure();
     }
     syncTiles(folder);
@@ -166,33 +164,36 @@ Result<TileCheck> checkTile(const QString& folder, const QString& name, const co
     // Judged as shown, to two decimals: a check that reads "0.20" passes a tolerance of 0.20.
     std::string shown;
     store::appendFixed(shown, check.dE, 2);
-    check.verdict = std::strtod(shown.c_str(), nullptr) <= tile->tolerance ? "合格" : "超差";
+    const bool within = std::strtod(shown.c_str(), nullptr) <= tile->tolerance;
+    check.verdict = QString::fromUtf8(
+        color::verdictUtf8(within ? color::Verdict::Pass : color::Verdict::OutOfTolerance));
     check.origin = newOrigin();
     {
-        QString problem;
-        auto local = openLocalCopy(folder, problem);
-        if (!local) return Failure{FailureKind::Unreachable, problem};
+        auto local = localLibrary(folder);
+        if (!local) return local.failure();
         if (const auto added = TilesTable(*local).add(check, true); !added) return added.failure();
     }
     syncTiles(folder);
     return check;
 }
 
+bool passed(const TileCheck& check) {
+    return check.verdict == QString::fromUtf8(color::verdictUtf8(color::Verdict::Pass));
+}
+
 Result<std::vector<TileCheck>> tileChecks(const QString& folder, const QString& name,
                                           const QString& from, const QString& to) {
     syncTiles(folder);
-    QString problem;
-    auto local = openLocalCopy(folder, problem);
-    if (!local) return Failure{FailureKind::Unreachable, problem};
+    auto local = localLibrary(folder);
+    if (!local) return local.failure();
     return TilesTable(*local).checks(name, from, to);
 }
 
 Result<std::vector<TileState>> tileStates(const QString& folder, const QDateTime& at, bool sync) {
     const auto tiles = libraryTiles(folder, sync);  // synced once
     if (!tiles) return tiles.failure();
-    QString problem;
-    auto local = openLocalCopy(folder, problem);
-    if (!local) return Failure{FailureKind::Unreachable, problem};
+    auto local = localLibrary(folder);
+    if (!local) return local.failure();
     TilesTable table(*local);
     std::vector<TileState> states;
     for (const Tile& t : *tiles) {

@@ -33,6 +33,9 @@ Result<Tile> keepTile(const QString& folder, Tile tile);
 // such tile.
 Result<TileCheck> checkTile(const QString& folder, const QString& name, const color::Xyz& xyz,
                             const QString& port);
+// Whether a check found the meter within the tile's tolerance.
+bool passed(const TileCheck& check);
+
 // The checks of `name` from `from` to `to` (YYYY-MM-DD, inclusive; empty: open), oldest first.
 Result<std::vector<TileCheck>> tileChecks(const QString& folder, const QString& name,
                                           const QString& from = {}, const QString& to = {});
