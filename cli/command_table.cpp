@@ -188,10 +188,15 @@ std::vector<CommandSpec> makeTable() {
          false,
          diffCommand},
         {"export",
-         {"export PROJECT.col --csv OUT.csv [--samples LIST] [--formula F] [--settings FILE] "
-          "[--space S]"},
-         {"--csv", "--samples", "--formula", "--settings", "--space", "--standard"},
+         {"export PROJECT.col --csv OUT.csv | --xlsx OUT.xlsx | --cgats OUT.txt | --cxf OUT.cxf "
+          "[--samples LIST] [--formula F] [--settings FILE] [--space S] [--standard NAME]"},
+         {"--csv", "--xlsx", "--cgats", "--cxf", "--samples", "--formula", "--settings", "--space",
+          "--standard"},
          "  --csv OUT.csv       the UTF-8 CSV file to write\n"
+         "  --xlsx OUT.xlsx     an Excel workbook of the same columns and values, with a second\n"
+         "                      sheet of the statistics and the standard and limits judged by\n"
+         "  --cgats OUT.txt     CGATS.17 text: X, Y, Z and the CIE's L*a*b* (D65, 10°) of each\n"
+         "  --cxf OUT.cxf       CxF3: each sample an Object with ColorCIEXYZ and ColorCIELab\n"
          "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
          "  --formula F         add that formula's difference and verdict (de76, de00, cmc, "
          "de94)\n"
@@ -204,9 +209,24 @@ std::vector<CommandSpec> makeTable() {
          "                      the judging words, the judged difference and the verdict\n",
          1,
          1,
-         {"--csv"},
+         {},
          false,
          exportCommand},
+        {"import",
+         {"import FILE.txt|FILE.cxf -o PROJECT.col [--settings FILE] [--standard NAME]"},
+         {"-o", "--settings", "--standard"},
+         "  Reads a CGATS.17 (.txt, .cgats, .it8, .ti3) or CxF3 (.cxf) file into a new project,\n"
+         "  each colour a sample judged against the standard in force. A colour is taken from its\n"
+         "  reflectance spectrum (D65, 10°) where it has one, else from X, Y, Z or L*a*b* given\n"
+         "  for D65 and the 10° observer; any other illuminant or observer is refused.\n"
+         "  -o PROJECT.col      the new project (an existing file is never overwritten)\n"
+         "  --settings FILE     tolerances and standard from FILE instead of vexa60.ini\n"
+         "  --standard NAME     judged against that library standard\n",
+         1,
+         1,
+         {"-o"},
+         false,
+         importCommand},
         {"report",
          {"report PROJECT.col --sample K --pdf OUT.pdf [--settings FILE] [--space S]",
           "report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf [--settings FILE] "
@@ -228,14 +248,16 @@ std::vector<CommandSpec> makeTable() {
           "[--note TEXT] [--settings FILE]",
           "standards change NAME [--lab L A B | --xyz X Y Z] [--tol ...] [--formula F] [--note "
           "TEXT]",
-          "standards retire NAME [--note TEXT]", "standards import FILE.csv",
-          "standards export FILE.csv"},
+          "standards retire NAME [--note TEXT]", "standards import FILE.csv|FILE.cxf",
+          "standards export FILE.csv|FILE.cxf"},
          {"--version", "--lab", "--xyz", "--tol", "--formula", "--note", "--settings"},
          "  The lab's library of named standards: in the history's database (history= in\n"
          "  vexa-cm.ini), with a local copy in standards.sqlite that is used when the lab is\n"
          "  away. change keeps the earlier version; retire keeps every version for the record\n"
          "  and offers the standard no more (a change puts it back); export writes every\n"
-         "  version.\n"
+         "  version, as CSV or as CxF3 (.cxf: Objects of type Standard, the limits in a\n"
+         "  TagCollection); import reads either (a CxF3 colour without limits takes those of\n"
+         "  the settings in force).\n"
          "  --lab L A B / --xyz X Y Z   the standard's colour\n"
          "  --tol KIND:PASS:CAST  limits of de, dl, da, db or white, such as de:0.5:1,dl:0.2:0.4\n"
          "                      (add: the limits of the settings in force where not given)\n"

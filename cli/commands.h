@@ -5,9 +5,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "store/sample_table.h"
+#include "usecases/exchange_files.h"
 
 namespace cli {
 
@@ -23,6 +25,7 @@ int diffCommand(const Arguments& args);
 int statsCommand(const Arguments& args);
 int historyCommand(const Arguments& args);
 int exportCommand(const Arguments& args);
+int importCommand(const Arguments& args);
 int reportCommand(const Arguments& args);
 int standardsCommand(const Arguments& args);
 int spcCommand(const Arguments& args);
@@ -30,6 +33,12 @@ int shadeCommand(const Arguments& args);
 int averageCommand(const Arguments& args);
 int agreementCommand(const Arguments& args);
 int tilesCommand(const Arguments& args);
+
+// The samples of `work` at `samples` written to `out` as a CGATS or CxF3 file, named after
+// `project`; the command's exit status.
+int exportExchange(const struct Work& work, const std::vector<int>& samples,
+                   const std::string& project, const std::string& out,
+                   usecases::ExchangeFormat format);
 
 // Writes a project file with its recording kept in the local queue first, then sends it to the
 // history. A history that cannot be reached is said in one line on stderr and the command's

@@ -28,6 +28,8 @@
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
+#include "usecases/exchange_files.h"
+#include "usecases/samples_workbook.h"
 #include "text/project_standard_file.h"
 #include "text/text.h"
 #include "usecases/samples_csv.h"
@@ -182,6 +184,14 @@ int recalcCommand(const Arguments& args) {
 }
 
 int exportCommand(const Arguments& args) {
+    // One output: CSV, an Excel workbook of the same columns, or an exchange file.
+    std::vector<std::string> outputs;
+    for (const char* option : {"--csv", "--xlsx", "--cgats", "--cxf"}) {
+        if (args.value(option)) outputs.push_back(option);
+    }
+    if (outputs.size() != 1)
+        return fail("export writes one file: --csv, --xlsx, --cgats or --cxf", 2);
+    const std::string& kind = outputs.front();
     const bool formulaColumns = args.value("--formula").has_value();
     const bool spaceColumns = args.value("--space").has_value();
     const bool judged = formulaColumns || spaceColumns || args.value("--standard").has_value();
@@ -193,11 +203,15 @@ int exportCommand(const Arguments& args) {
     if (!applyFormula(args.value("--formula"), work.ctrl)) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
-    const std::string out = *args.value("--csv");
+    const std::string out = *args.value(kind);
     if (!outputAllowed(out, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
     if (!loadProject(args.positional()[0], work)) return 1;
     const std::optional<std::vector<int>> samples = chosenSamples(args, work.count());
     if (!samples) return 2;
+    if (kind == "--cgats" || kind == "--cxf")
+        return exportExchange(work, *samples, args.positional()[0], out,
+                              kind == "--cxf" ? usecases::ExchangeFormat::Cxf
+                                              : usecases::ExchangeFormat::Cgats);
     usecases::SamplesCsv request;
     request.table = work.samples();
     request.samples = *samples;
@@ -206,6 +220,12 @@ int exportCommand(const Arguments& args) {
     if (spaceColumns) request.space = *space;
     request.formulaColumns = formulaColumns;
     request.named = projectStandard(args, args.positional()[0]);
+    if (kind == "--xlsx") {
+        std::string problem;
+        if (!usecases::writeSamplesWorkbook(out, request, problem))
+            return fail("cannot write " + out + " (" + problem + ")");
+        return 0;
+    }
     if (!usecases::writeSamplesCsv(out, request)) return fail("cannot write " + out);
     return 0;
 }

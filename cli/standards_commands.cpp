@@ -18,6 +18,8 @@
 #include "store/text_file.h"
 #include "text/project_standard_file.h"
 #include "text/text.h"
+#include "ui/version.h"
+#include "usecases/exchange_files.h"
 
 namespace cli {
 namespace {
@@ -210,13 +212,33 @@ int keep(const Arguments& args, history::StandardChange change) {
     return writeListing(color::standardVersionName(*kept) + "\n");
 }
 
-int importCsv(const Arguments& args) {
-    std::string text;
-    const std::string& path = args.positional()[1];
-    if (!store::readWholeFile(path, text)) return fail("cannot read " + path);
+// The standards of a library CSV file, or of a CxF3 file (where a colour carries no limits, it
+// takes those of the settings in force); nothing, said, when the file cannot be read.
+std::optional<std::vector<color::NamedStandard>> standardsOfFile(const std::string& path,
+                                                                 const Arguments& args) {
     std::string why;
-    const auto standards = color::standardsFromCsv(text, why);
-    if (!standards) return fail(path + ": " + why, 2);
+    if (usecases::exchangeFormatOf(path) == usecases::ExchangeFormat::Cxf) {
+        const auto colours = usecases::readExchangeFile(path, usecases::ExchangeFormat::Cxf, why);
+        const auto ctrl = colours ? settingsFrom(args.value("--settings"), true) : std::nullopt;
+        auto standards =
+            colours && ctrl ? usecases::standardsOfColours(*colours, *ctrl, why) : std::nullopt;
+        if (!standards) fail(colours ? path + ": " + why : why, 2);
+        return standards;
+    }
+    std::string text;
+    if (!store::readWholeFile(path, text)) {
+        fail("cannot read " + path);
+        return std::nullopt;
+    }
+    auto standards = color::standardsFromCsv(text, why);
+    if (!standards) fail(path + ": " + why, 2);
+    return standards;
+}
+
+int importStandards(const Arguments& args) {
+    const std::string& path = args.positional()[1];
+    const auto standards = standardsOfFile(path, args);
+    if (!standards) return 2;
     int added = 0, changed = 0, same = 0;
     // The lab is asked once before and once after, however many standards the file holds.
     history::syncStandards(here());
@@ -243,23 +265,32 @@ int importCsv(const Arguments& args) {
                         "，未变 " + std::to_string(same) + "\n");
 }
 
-int exportCsv(const Arguments& args) {
+int exportStandards(const Arguments& args) {
     const std::string& path = args.positional()[1];
     if (!outputAllowed(path, args)) return 2;
     const auto newest = history::libraryStandards(here());
     if (!newest) return fail("cannot read the standards library: " + utf8(newest.message()));
     // Every version, so the file keeps what the library keeps.
-    std::string csv = "\xEF\xBB\xBF" + color::standardsCsvHeader();
+    std::vector<color::NamedStandard> all;
     for (const color::NamedStandard& s : *newest) {
         // The lab was asked once, above: each standard's versions from the local copy.
         const auto versions =
             history::standardVersions(here(), QString::fromStdString(s.name), false);
         if (!versions)
             return fail("cannot read the standards library: " + utf8(versions.message()));
-        for (const color::NamedStandard& v : *versions)
-            csv += color::standardCsvLine(v);
+        all.insert(all.end(), versions->begin(), versions->end());
     }
-    if (!store::replaceFile(path, csv)) return fail("cannot write " + path);
+    std::string bytes;
+    if (usecases::exchangeFormatOf(path) == usecases::ExchangeFormat::Cxf) {
+        bytes = usecases::exchangeText(usecases::ExchangeFormat::Cxf,
+                                       usecases::exchangeHeader(ui::kVersion, "标准库"),
+                                       usecases::exchangedStandards(all));
+    } else {
+        bytes = "\xEF\xBB\xBF" + color::standardsCsvHeader();
+        for (const color::NamedStandard& v : all)
+            bytes += color::standardCsvLine(v);
+    }
+    if (!store::replaceFile(path, bytes)) return fail("cannot write " + path);
     return 0;
 }
 
@@ -307,8 +338,8 @@ int standardsCommand(const Arguments& args) {
     if (what == "add" && words == 2) return keep(args, history::StandardChange::New);
     if (what == "change" && words == 2) return keep(args, history::StandardChange::NewVersion);
     if (what == "retire" && words == 2) return retire(args);
-    if (what == "import" && words == 2) return importCsv(args);
-    if (what == "export" && words == 2) return exportCsv(args);
+    if (what == "import" && words == 2) return importStandards(args);
+    if (what == "export" && words == 2) return exportStandards(args);
     return usageFailure("standards");
 }
 

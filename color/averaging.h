@@ -13,10 +13,6 @@
 
 namespace color {
 
-struct Xyz {
-    double X = 0, Y = 0, Z = 0;
-};
-
 // The value below which a fraction `q` (0..1) of `sorted` lies, by linear interpolation between
 // order statistics, as a spreadsheet's QUARTILE.INC and PERCENTILE.INC take it. `sorted` is in
 // ascending order and not empty.

@@ -17,6 +17,11 @@ struct Lab {
     double L, a, b;
 };
 
+// Tristimulus values, percent scale (Y = 100 for the perfect reflecting diffuser).
+struct Xyz {
+    double X = 0, Y = 0, Z = 0;
+};
+
 // A total difference with its lightness, chroma and hue parts, each signed sample minus
 // standard and not divided by its weighting (ΔL′, ΔC′, ΔH′ for CIEDE2000).
 struct Difference {

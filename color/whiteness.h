@@ -15,10 +15,6 @@
 
 namespace color {
 
-struct Xyz {
-    double X, Y, Z;
-};
-
 // The tristimulus values whose L*a*b*, as this program computes them (power 0.3333, slope
 // 7.778), are `lab`: the calculation's own inverse, so a standard's whiteness is what the meter
 // would give for a sample of exactly the standard's colour.

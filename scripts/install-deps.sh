@@ -21,6 +21,8 @@ run_packages=(
     libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev
     # the change digest of a saved project (xxHash, its header alone); the events' SHA-256
     libxxhash-dev libssl-dev
+    # the exchange formats: Excel workbooks, and the CxF3 schema check of a file read
+    libxlsxwriter-dev libxml2-dev
 )
 test_packages=(
     # tests and benchmarks
@@ -36,6 +38,9 @@ test_packages=(
     # made, see below), openssl for its TLS certificates, the sqlite3 shell the history
     # benchmark measures itself against
     postgresql openssl sqlite3
+    # checking the exchange files written: xmllint against the CxF3 schema, the Excel workbook
+    # read back with openpyxl
+    libxml2-utils python3-openpyxl
     # the Debian package and its checks
     dpkg-dev file lintian desktop-file-utils appstream
 )

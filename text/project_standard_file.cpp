@@ -1,6 +1,5 @@
 #include "text/project_standard_file.h"
 
-#include <QStringDecoder>
 #include <filesystem>
 #include <system_error>
 
@@ -9,17 +8,6 @@
 #include "text/text.h"
 
 namespace text {
-namespace {
-
-bool validUtf8(std::string_view bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded =
-        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return !decoder.hasError();
-}
-
-}  // namespace
-
 std::optional<store::ProjectStandard> loadProjectStandard(const std::string& projectPath) {
     std::string bytes;
     // A side file is a few dozen bytes; a large one is no side file of this program.

@@ -5,6 +5,17 @@
 
 namespace text {
 
+bool validUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded =
+        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decoder.hasError();
+}
+
+QString fromUtf8OrGbk(std::string_view bytes) {
+    return validUtf8(bytes) ? fromUtf8(bytes) : fromGbk(bytes);
+}
+
 QString fromGbk(std::string_view bytes) {
     // Most sample names are plain ASCII: they need no decoder at all.
     bool ascii = true;

@@ -17,6 +17,12 @@ inline QString fromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// Whether `bytes` are valid UTF-8 (GBK text with any Chinese in it is not, but for a few rare
+// names).
+bool validUtf8(std::string_view bytes);
+// Text from a file that may be either: UTF-8 where it is valid UTF-8, else GBK.
+QString fromUtf8OrGbk(std::string_view bytes);
+
 // Text to GBK bytes, or nothing when a character has no GBK form (never a substituted '?').
 std::optional<std::string> toGbk(const QString& text);
 
