@@ -104,9 +104,22 @@ void statisticsSheet(exchange::XlsxWorkbook& book, const SamplesCsv& r) {
     const std::string formula = color::formulaName(color::formulaChoice(c));
     book.writeRow({textCell("判定依据", true)});
     if (r.named) book.writeRow({textCell("标准"), textCell(color::standardVersionName(*r.named))});
-    book.writeRow({textCell("标准 L*"), numberCell(shown(c.standardL, 2), 2)});
-    book.writeRow({textCell("标准 a*"), numberCell(shown(c.standardA, 2), 2)});
-    book.writeRow({textCell("标准 b*"), numberCell(shown(c.standardB, 2), 2)});
+    // The standard the samples' differences are from (each sample keeps its own): one to two
+    // decimals for all of them, else said to differ.
+    std::optional<color::Lab> standard;
+    bool differ = false;
+    for (const int i : records) {
+        const color::Lab lab = color::standardLab(r.table[static_cast<std::size_t>(i)]);
+        if (!standard) standard = lab;
+        differ = differ || !color::sameStandard(*standard, lab);
+    }
+    if (standard && !differ) {
+        book.writeRow({textCell("标准 L*"), numberCell(shown(standard->L, 2), 2)});
+        book.writeRow({textCell("标准 a*"), numberCell(shown(standard->a, 2), 2)});
+        book.writeRow({textCell("标准 b*"), numberCell(shown(standard->b, 2), 2)});
+    } else if (differ) {
+        book.writeRow({textCell("标准 L*a*b*"), textCell("各样品的标准不同")});
+    }
     book.writeRow({textCell("判定公式"), textCell(formula)});
     const std::pair<const char*, std::pair<double, double>> limits[] = {
         {"dE", {c.dEPass, c.dECast}}, {"dL*", {c.dLTol, c.dLCast}},
