@@ -9,6 +9,7 @@
 #include "commands/notes_box.h"
 #include "commands/process_control.h"
 #include "commands/project_commands.h"
+#include "commands/import_command.h"
 #include "commands/reading_commands.h"
 #include "commands/record_log.h"
 #include "commands/report_commands.h"
@@ -97,6 +98,8 @@ void registerCallbacks() {
     registry.add("readformvexa", ControlCallback(commands::readformvexa));
     registry.add("quxiaochushu", ControlCallback(commands::quxiaochushu));
     registry.add("ImportCapture", MenuCallback(commands::ImportCapture));
+    registry.add("ImportExchange", MenuCallback(commands::ImportExchange));
+    registry.add("ExportTable", ControlCallback(commands::ExportTable));
 
     registry.add("SetStd", MenuCallback(commands::SetStd));
     registry.add("RECACLE", ControlCallback(commands::RECACLE));

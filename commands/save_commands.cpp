@@ -15,6 +15,7 @@
 #include "commands/history_recording.h"
 #include "commands/notes_box.h"
 #include "history/kept_files.h"
+#include "runtime/callbacks.h"
 #include "runtime/dialogs.h"
 #include "runtime/long_action.h"
 #include "runtime/user_interface.h"
@@ -27,11 +28,28 @@
 #include "text/text.h"
 #include "ui/handles.h"
 #include "usecases/samples_csv.h"
+#include "usecases/samples_workbook.h"
 #include "views/tree_view.h"
 #include "views/view_area.h"
 
 namespace commands {
 namespace {
+
+const char* const kCsvFilter = "CSV 表格 (*.csv)";
+const char* const kWorkbookFilter = "Excel 工作簿 (*.xlsx)";
+
+// The checks before any export: samples checked, a project open.
+bool mayExport() {
+    if (views::checkedItemCount() < 1) {
+        runtime::MessagePopup("数据导出", "请选择数据");
+        return false;
+    }
+    if (!store::Lsample) {
+        runtime::MessagePopup("数据导出", "请打开文件，并选择要导出的数据");
+        return false;
+    }
+    return true;
+}
 
 // Who a sample is, as a project file keeps it: its name, date and X, Y, Z to two decimals.
 std::string identityOf(const store::Sample& s) {
@@ -77,13 +95,12 @@ std::optional<Appended> appendedBytes(const std::string& path, const std::vector
     return appended;
 }
 
-// Appends samples to a file the operator chooses; says so when the file cannot be written, and
-// that nothing was written when the operator gave up on the way. The file written, if any.
-// The checked samples as a CSV table (as vexa-cli export --csv --space writes it: the colour
-// space shown, the verdict by the formula in force, the library standard, the shade code); an
-// existing file is replaced after a question.
-std::optional<QString> writeCsvTo(const QString& chosen, const std::vector<int>& samples,
-                                  const QString& title) {
+// The checked samples as a table a spreadsheet reads: a CSV file, or an Excel workbook of the
+// same columns with the statistics and what judged them on a second sheet (as vexa-cli export
+// --csv/--xlsx --space writes them: the colour space shown, the verdict by the formula in force,
+// the library standard, the shade code); an existing file is replaced after a question.
+std::optional<QString> writeTableTo(const QString& chosen, const std::vector<int>& samples,
+                                    const QString& title) {
     const std::string path = text::toPath(chosen);
     if (QFileInfo(chosen).exists() &&
         runtime::ChoicePopup(title, "替换已有的文件？\n" + chosen, {"替换(&R)", "取消"}, 1) != 0) {
@@ -97,10 +114,13 @@ std::optional<QString> writeCsvTo(const QString& chosen, const std::vector<int>&
     request.shadeBlock = color::ShadeBlock;
     request.space = views::shownSpace();
     if (const color::NamedStandard* named = views::projectStandard()) request.named = *named;
+    const bool workbook = QFileInfo(chosen).suffix().compare("xlsx", Qt::CaseInsensitive) == 0;
     bool written = false;
+    std::string problem;
     {
         runtime::BusyCursor busy;
-        written = usecases::writeSamplesCsv(path, request);
+        written = workbook ? usecases::writeSamplesWorkbook(path, request, problem)
+                           : usecases::writeSamplesCsv(path, request);
     }
     if (!written) {
         runtime::MessagePopup(title, saveFailedText(path));
@@ -111,15 +131,24 @@ std::optional<QString> writeCsvTo(const QString& chosen, const std::vector<int>&
     return chosen;
 }
 
+bool isTableFile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare("csv", Qt::CaseInsensitive) == 0 ||
+           suffix.compare("xlsx", Qt::CaseInsensitive) == 0;
+}
+
+// Appends samples to a file the operator chooses (or, where `offerTables`, writes them as a
+// CSV file or a workbook); says so when the file cannot be written, and that nothing was
+// written when the operator gave up on the way. The file written, if any.
 std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const QString& title,
-                                          bool offerCsv = false) {
+                                          bool offerTables = false) {
     const QString nothingWritten = title + "已取消，未写入任何文件";
     // The file dialog's own "replace?" would be answered yes and then appended to: the command
     // asks its own question, which says what happens. It starts beside the open project.
     runtime::FileRequest request{projectFolder().absolutePath(), "*.col", "保存数据文件",
                                  runtime::VAL_SAVE_BUTTON};
     request.confirmOverwrite = false;
-    if (offerCsv) request.filters = {"工程文件 (*.col)", "CSV 表格 (*.csv)"};
+    if (offerTables) request.filters = {"工程文件 (*.col)", kCsvFilter, kWorkbookFilter};
     const auto chosen = runtime::dialogService().selectFile(request);
     if (!chosen) {
         runtime::ShowStatusMessage(ui::panelHandle, nothingWritten);
@@ -127,8 +156,7 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
     }
     const std::string path = text::toPath(*chosen);
     if (!mayWriteTo(path, title)) return std::nullopt;
-    if (offerCsv && QFileInfo(*chosen).suffix().compare("csv", Qt::CaseInsensitive) == 0)
-        return writeCsvTo(*chosen, samples, title);
+    if (offerTables && isTableFile(*chosen)) return writeTableTo(*chosen, samples, title);
     const QFileInfo existing(*chosen);
     if (existing.isFile() && existing.size() > 0 &&
         runtime::ChoicePopup(
@@ -265,15 +293,30 @@ void SaveAs(int, int, void*, int) {
 }
 
 void Export(int, int, void*, int) {
-    if (views::checkedItemCount() < 1) {
-        runtime::MessagePopup("数据导出", "请选择数据");
-        return;
+    if (!mayExport()) return;
+    appendToChosenFile(views::checkedSamples(), "数据导出", /*offerTables=*/true);
+}
+
+int ExportTable(int, int, int event, void*, int, int) {
+    if (event != runtime::EVENT_COMMIT || !mayExport()) return 0;
+    // The table as shown, named after the project, beside it; a workbook unless CSV is chosen.
+    const QString name = QFileInfo(text::fromPath(store::FileName)).completeBaseName();
+    runtime::FileRequest request{projectFolder().filePath(name + ".xlsx"), "*.xlsx", "导出表格",
+                                 runtime::VAL_SAVE_BUTTON};
+    request.confirmOverwrite = false;
+    request.filters = {kWorkbookFilter, kCsvFilter};
+    const auto chosen = runtime::dialogService().selectFile(request);
+    if (!chosen) {
+        runtime::ShowStatusMessage(ui::panelHandle, "导出表格已取消，未写入任何文件");
+        return 0;
     }
-    if (!store::Lsample) {
-        runtime::MessagePopup("数据导出", "请打开文件，并选择要导出的数据");
-        return;
+    if (!isTableFile(*chosen)) {
+        runtime::MessagePopup("导出表格", "表格导出为 .xlsx 或 .csv 文件：\n" + *chosen);
+        return 0;
     }
-    appendToChosenFile(views::checkedSamples(), "数据导出", /*offerCsv=*/true);
+    if (!mayWriteTo(text::toPath(*chosen), "导出表格")) return 0;
+    writeTableTo(*chosen, views::checkedSamples(), "导出表格");
+    return 0;
 }
 
 }  // namespace commands

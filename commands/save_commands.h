@@ -12,6 +12,10 @@ namespace commands {
 void Save(int menuBar, int menuItem, void* callbackData, int panel);
 void SaveAs(int menuBar, int menuItem, void* callbackData, int panel);
 void Export(int menuBar, int menuItem, void* callbackData, int panel);
+// The table view's 导出表格: the checked samples as the table shows them, to an Excel workbook
+// or a CSV file.
+int ExportTable(int panel, int control, int event, void* callbackData, int eventData1,
+                int eventData2);
 
 // The folder files written for the open project are offered in (another project, a reading, a
 // printed report): the project's own, the working folder without one.

@@ -56,6 +56,7 @@ void showView(View view) {
     // statistics over all the samples are not computed again.
     if (view == View::Table && !tableIsCurrent()) MapTableLAB();
     runtime::SetCtrlAttribute(panel, PANEL_TABLE, Attribute::Visible, view == View::Table);
+    runtime::SetCtrlAttribute(panel, PANEL_EXPORT_TABLE, Attribute::Visible, view == View::Table);
     if (view == View::Table) ViewTable();
     if (view == View::Graph) runtime::DisplayPanel(ui::panel2Handle);
 }

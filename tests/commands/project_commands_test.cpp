@@ -244,7 +244,7 @@ TEST_F(ProjectCommandsTest, ExportWritesACsvTableAsTheCommandLineDoes) {
     menu(MAINBAR_MENU1_EXPROT);
     ASSERT_FALSE(dialogs.fileRequests.empty());
     EXPECT_EQ(dialogs.fileRequests.back().filters,
-              QStringList({"工程文件 (*.col)", "CSV 表格 (*.csv)"}));
+              QStringList({"工程文件 (*.col)", "CSV 表格 (*.csv)", "Excel 工作簿 (*.xlsx)"}));
     const std::string written = testsupport::readBytes(csv);
     ASSERT_FALSE(written.empty());
     QProcess cli;
