@@ -3,15 +3,13 @@
 // median of several runs each, the history off.
 //   build/.../bench/average_bench [runs]
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
 
+#include "bench/cli_timing.h"
 #include "color/standard.h"
 #include "store/sample_table.h"
 
@@ -42,25 +40,6 @@ bool writeProject(const std::string& path) {
     return store::SaveCacheToFile(table, path) == 0;
 }
 
-double milliseconds(const QStringList& arguments, const QString& folder) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("VEXA_HISTORY", "off");
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(VEXA_CLI, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) return -1;
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,15 +54,15 @@ int main(int argc, char** argv) {
     std::vector<double> average, stats;
     for (int run = 0; run < runs; ++run) {
         average.push_back(
-            milliseconds({"average", project, "--by-name", "-o", "averages.col"}, folder.path()));
-        stats.push_back(milliseconds({"stats", project}, folder.path()));
+            bench::cliMilliseconds({"average", project, "--by-name", "-o", "averages.col"}, folder.path()));
+        stats.push_back(bench::cliMilliseconds({"stats", project}, folder.path()));
     }
     if (*std::min_element(average.begin(), average.end()) < 0 ||
         *std::min_element(stats.begin(), stats.end()) < 0) {
         std::printf("a run failed\n");
         return 1;
     }
-    const double ours = median(average), peer = median(stats);
+    const double ours = bench::median(average), peer = bench::median(stats);
     std::printf(
         "average --by-name of %d readings in sets of %d (median of %d)   %7.1f ms   "
         "stats %7.1f ms   %.2fx\n",

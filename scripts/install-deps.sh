@@ -22,7 +22,7 @@ run_packages=(
     # the change digest of a saved project (xxHash, its header alone); the events' SHA-256
     libxxhash-dev libssl-dev
     # the exchange formats: Excel workbooks, and the CxF3 schema check of a file read
-    libxlsxwriter-dev libxml2-dev
+    libxlsxwriter-dev libminizip-dev zlib1g-dev libxml2-dev
 )
 test_packages=(
     # tests and benchmarks
@@ -40,7 +40,7 @@ test_packages=(
     postgresql openssl sqlite3
     # checking the exchange files written: xmllint against the CxF3 schema, the Excel workbook
     # read back with openpyxl
-    libxml2-utils python3-openpyxl
+    libxml2-utils python3-openpyxl unzip
     # the Debian package and its checks
     dpkg-dev file lintian desktop-file-utils appstream
 )

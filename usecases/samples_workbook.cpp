@@ -46,6 +46,7 @@ void toWorkbook(const SampleCell& from, WorkbookCell& to) {
             } else {
                 to.kind = WorkbookCell::Kind::Number;
                 to.number = value;
+                to.text = from.text;
                 to.decimals = from.decimals;
             }
             break;
@@ -146,7 +147,7 @@ bool writeSamplesWorkbook(const std::string& path, const SamplesCsv& r, std::str
         return false;
     }
     const auto book = exchange::XlsxWorkbook::begin(path, problem);
-    if (!book || !book->addSheet("样品", 1)) {
+    if (!book || !book->addSheet("样品", 1, /*streamRows=*/true)) {
         if (problem.empty()) problem = "the workbook cannot be begun";
         return false;
     }
