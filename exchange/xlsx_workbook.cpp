@@ -117,6 +117,14 @@ void XlsxWorkbook::setColumnWidth(int first, int last, double width) {
                              width, nullptr);
 }
 
+void XlsxWorkbook::printAcross() {
+    if (!sheet_) return;
+    worksheet_set_landscape(sheet_);
+    worksheet_set_paper(sheet_, 9);  // A4
+    worksheet_fit_to_pages(sheet_, 1, 0);
+    worksheet_repeat_rows(sheet_, 0, 0);
+}
+
 XlsxWorkbook::StyleKey XlsxWorkbook::keyOf(const WorkbookCell& cell) {
     const int decimals = cell.kind == WorkbookCell::Kind::Number ? cell.decimals : 0;
     return {static_cast<int>(cell.kind), decimals, cell.fontRgb, cell.bold};

@@ -42,6 +42,9 @@ public:
     // first sheet only may stream its rows after the first (the header).
     bool addSheet(const std::string& name, int frozenRows = 0, bool streamRows = false);
     void setColumnWidth(int first, int last, double width);
+    // The sheet printed across: landscape, its columns fitted to the page's width, its first
+    // row repeated on every page.
+    void printAcross();
     // The next row of the sheet.
     void writeRow(const std::vector<WorkbookCell>& cells);
     // Writes the file and puts it in place; false, with `problem`, when it cannot.

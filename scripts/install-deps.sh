@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages the project needs. Safe to run again.
 #   install-deps.sh run    what building and running the program needs (scripts/run.sh)
 #   install-deps.sh        that and what the tests, benchmarks and the package need (test.sh)
+#   install-deps.sh docs   that and LibreOffice, which the README's picture of an exported
+#                          workbook is made with (scripts/workbook-picture.sh)
 set -euo pipefail
 what="${1:-test}"
 
@@ -76,8 +78,9 @@ case "$what" in
         fi
         install "${run_packages[@]}" "${test_packages[@]}"
         ;;
+    docs) install "${run_packages[@]}" libreoffice-calc-nogui poppler-utils fonts-wqy-zenhei ;;
     *)
-        echo "install-deps: run or test, not $what" >&2
+        echo "install-deps: run, test or docs, not $what" >&2
         exit 2
         ;;
 esac

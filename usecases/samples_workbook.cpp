@@ -158,6 +158,7 @@ bool writeSamplesWorkbook(const std::string& path, const SamplesCsv& r, std::str
     book->writeRow(row);
     book->setColumnWidth(1, 1, 16);
     book->setColumnWidth(2, 2, 11);
+    book->printAcross();
     const SampleRowMaker maker(r);
     std::vector<SampleCell> cells;
     for (const int k : r.samples) {
