@@ -1,5 +1,7 @@
 #include "runtime/ui_definition.h"
 
+#include "runtime/definition_translation.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,6 +157,8 @@ std::optional<UiDefinition> loadUiDefinition(const QString& path, QString* error
     for (const QJsonValue bar : root["menuBars"].toArray()) {
         definition.menuBars.push_back(readMenuBar(bar.toObject()));
     }
+    // Its texts in the language in force (as they stand in Chinese).
+    translateDefinition(definition);
     return definition;
 }
 

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +31,8 @@
 #include "runtime/panel_window.h"
 #include "runtime/ui_state.h"
 #include "text/cjk_font.h"
+#include "text/language.h"
+#include "text/language.h"
 
 namespace runtime {
 namespace {
@@ -153,10 +156,9 @@ int InitUserInterface(int& argc, char** argv) {
     text::installCjkFont();
     static const bool ringsNamed = (QAccessible::installFactory(accessibleRingFactory), true);
     (void)ringsNamed;
-    static QTranslator translator;
-    if (translator.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&translator);
-    }
+    // The operator's language (vexa-cm.ini in the working folder, else the locale), with Qt's
+    // own dialog texts in it too.
+    text::useLanguage(text::chosenLanguage(QDir::currentPath()));
     return 0;
 }
 

@@ -12,6 +12,8 @@ run_packages=(
     g++ cmake ninja-build pkg-config
     # Qt 6 for the desktop program: widgets, serial line, printing, Chinese dialog texts
     qt6-base-dev qt6-serialport-dev qt6-translations-l10n libxkbcommon-dev
+    # the English translation compiled at build time (lrelease; lupdate finds what is new)
+    qt6-l10n-tools
     # the beta distribution's quantile of process control (Boost.Math, headers only)
     libboost-dev
     # the CJK font the program draws its texts with

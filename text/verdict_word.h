@@ -1,5 +1,6 @@
-// A verdict's word as text a person reads: the colour library's UTF-8 word as a QString, the
-// same on screen, on paper and in the history.
+// A verdict's word as text a person reads: the colour library's UTF-8 word in the language in
+// force (the history keeps the library's word; it is shown in the reader's), the same on screen,
+// on paper and to a screen reader.
 #pragma once
 
 #include <QString>

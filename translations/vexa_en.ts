@@ -1,0 +1,887 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>VEXA-cm.uir</name>
+    <message>
+        <source>VEXA-60系列色彩管理-L*a*b*</source>
+        <comment>PANEL</comment>
+        <translation>VEXA-60 Series Colour Management - L*a*b*</translation>
+    </message>
+    <message>
+        <source>色品坐标</source>
+        <comment>PANEL.PANEL_CHECKBOX_3</comment>
+        <translation>Chromaticity</translation>
+    </message>
+    <message>
+        <source>样品列表</source>
+        <comment>PANEL.PANEL_TREE#name</comment>
+        <translation>Sample list</translation>
+    </message>
+    <message>
+        <source>CIE1976(国际米制)</source>
+        <comment>PANEL.PANEL_CHECKBOX</comment>
+        <translation>CIE 1976</translation>
+    </message>
+    <message>
+        <source>亨特空间</source>
+        <comment>PANEL.PANEL_CHECKBOX_2</comment>
+        <translation>Hunter Lab</translation>
+    </message>
+    <message>
+        <source>白度</source>
+        <comment>PANEL.PANEL_CHECKBOX_5</comment>
+        <translation>Whiteness</translation>
+    </message>
+    <message>
+        <source>偏色 dE*</source>
+        <comment>PANEL.PANEL_NUMERIC_24#name</comment>
+        <translation>Cast dE*</translation>
+    </message>
+    <message>
+        <source>偏色 db*</source>
+        <comment>PANEL.PANEL_NUMERIC_21#name</comment>
+        <translation>Cast db*</translation>
+    </message>
+    <message>
+        <source>偏色 da*</source>
+        <comment>PANEL.PANEL_NUMERIC_22#name</comment>
+        <translation>Cast da*</translation>
+    </message>
+    <message>
+        <source>合格 dE*</source>
+        <comment>PANEL.PANEL_NUMERIC_25#name</comment>
+        <translation>Pass dE*</translation>
+    </message>
+    <message>
+        <source>偏色 dL*</source>
+        <comment>PANEL.PANEL_NUMERIC_23#name</comment>
+        <translation>Cast dL*</translation>
+    </message>
+    <message>
+        <source>合格 db*</source>
+        <comment>PANEL.PANEL_NUMERIC_10#name</comment>
+        <translation>Pass db*</translation>
+    </message>
+    <message>
+        <source>合格 da*</source>
+        <comment>PANEL.PANEL_NUMERIC_11#name</comment>
+        <translation>Pass da*</translation>
+    </message>
+    <message>
+        <source>合格 dL*</source>
+        <comment>PANEL.PANEL_NUMERIC_12#name</comment>
+        <translation>Pass dL*</translation>
+    </message>
+    <message>
+        <source>标准 b*</source>
+        <comment>PANEL.PANEL_NUMERIC_9#name</comment>
+        <translation>Standard b*</translation>
+    </message>
+    <message>
+        <source>标准 a*</source>
+        <comment>PANEL.PANEL_NUMERIC_8#name</comment>
+        <translation>Standard a*</translation>
+    </message>
+    <message>
+        <source>标准 L*</source>
+        <comment>PANEL.PANEL_NUMERIC_7#name</comment>
+        <translation>Standard L*</translation>
+    </message>
+    <message>
+        <source>样品 b*</source>
+        <comment>PANEL.PANEL_NUMERIC_18#name</comment>
+        <translation>Sample b*</translation>
+    </message>
+    <message>
+        <source>样品 L*</source>
+        <comment>PANEL.PANEL_NUMERIC_19#name</comment>
+        <translation>Sample L*</translation>
+    </message>
+    <message>
+        <source>样品 a*</source>
+        <comment>PANEL.PANEL_NUMERIC_20#name</comment>
+        <translation>Sample a*</translation>
+    </message>
+    <message>
+        <source>样品 dE*</source>
+        <comment>PANEL.PANEL_NUMERIC_13#name</comment>
+        <translation>Sample dE*</translation>
+    </message>
+    <message>
+        <source>样品 db*</source>
+        <comment>PANEL.PANEL_NUMERIC_14#name</comment>
+        <translation>Sample db*</translation>
+    </message>
+    <message>
+        <source>样品 dL*</source>
+        <comment>PANEL.PANEL_NUMERIC_15#name</comment>
+        <translation>Sample dL*</translation>
+    </message>
+    <message>
+        <source>样品 da*</source>
+        <comment>PANEL.PANEL_NUMERIC_16#name</comment>
+        <translation>Sample da*</translation>
+    </message>
+    <message>
+        <source>标准样品数据</source>
+        <comment>PANEL.PANEL_TEXTMSG</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>色差超差判定基准</source>
+        <comment>PANEL.PANEL_TEXTMSG_2</comment>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>色度空间选择</source>
+        <comment>PANEL.PANEL_TEXTMSG_3</comment>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <comment>PANEL.PANEL_TEXTBOX</comment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>偏暗</source>
+        <comment>PANEL.PANEL_TEXTMSG_6</comment>
+        <translation>Darker</translation>
+    </message>
+    <message>
+        <source>dL* 判定</source>
+        <comment>PANEL.PANEL_TEXTMSG_6#name</comment>
+        <translation>dL* verdict</translation>
+    </message>
+    <message>
+        <source>偏暗</source>
+        <comment>PANEL.PANEL_TEXTMSG_6#text</comment>
+        <translation>Darker</translation>
+    </message>
+    <message>
+        <source>色度图</source>
+        <comment>PANEL.PANEL_GRAPH#name</comment>
+        <translation>Chromaticity diagram</translation>
+    </message>
+    <message>
+        <source>偏黄</source>
+        <comment>PANEL.PANEL_TEXTMSG_7</comment>
+        <translation>Yellower</translation>
+    </message>
+    <message>
+        <source>db* 判定</source>
+        <comment>PANEL.PANEL_TEXTMSG_7#name</comment>
+        <translation>db* verdict</translation>
+    </message>
+    <message>
+        <source>偏黄</source>
+        <comment>PANEL.PANEL_TEXTMSG_7#text</comment>
+        <translation>Yellower</translation>
+    </message>
+    <message>
+        <source>偏红</source>
+        <comment>PANEL.PANEL_TEXTMSG_8</comment>
+        <translation>Redder</translation>
+    </message>
+    <message>
+        <source>da* 判定</source>
+        <comment>PANEL.PANEL_TEXTMSG_8#name</comment>
+        <translation>da* verdict</translation>
+    </message>
+    <message>
+        <source>偏红</source>
+        <comment>PANEL.PANEL_TEXTMSG_8#text</comment>
+        <translation>Redder</translation>
+    </message>
+    <message>
+        <source>样品名称:</source>
+        <comment>PANEL.PANEL_TEXTMSG_4</comment>
+        <translation>Sample:</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <comment>PANEL.PANEL_TEXTMSG_5</comment>
+        <translation>None selected</translation>
+    </message>
+    <message>
+        <source>样品名称</source>
+        <comment>PANEL.PANEL_TEXTMSG_5#name</comment>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <comment>PANEL.PANEL_TEXTMSG_5#text</comment>
+        <translation>None selected</translation>
+    </message>
+    <message>
+        <source>统计曲线</source>
+        <comment>PANEL.PANEL_CHECKBOX_6</comment>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>数据分析</source>
+        <comment>PANEL.PANEL_CHECKBOX_7</comment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>统计表格</source>
+        <comment>PANEL.PANEL_CHECKBOX_4</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>统计表格</source>
+        <comment>PANEL.PANEL_TABLE#name</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>样品采集时间</source>
+        <comment>PANEL.PANEL_TEXTMSG_10#name</comment>
+        <translation>Measured on</translation>
+    </message>
+    <message>
+        <source>样品采集时间:</source>
+        <comment>PANEL.PANEL_TEXTMSG_9</comment>
+        <translation>Measured on:</translation>
+    </message>
+    <message>
+        <source>重新计算</source>
+        <comment>PANEL.PANEL_COMMANDBUTTON</comment>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>统计曲线</source>
+        <comment>PANEL.PANEL_GRAPH_2#name</comment>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <comment>PANEL.PANEL_TEXTMSG_11</comment>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>色差判定</source>
+        <comment>PANEL.PANEL_TEXTMSG_11#name</comment>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <comment>PANEL.PANEL_TEXTMSG_11#text</comment>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <comment>PANEL.PANEL_TEXTMSG_12</comment>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>打印曲线</source>
+        <comment>PANEL.PANEL_COMMANDBUTTON_2</comment>
+        <translation>Print graph</translation>
+    </message>
+    <message>
+        <source>偏色</source>
+        <comment>PANEL.PANEL_TEXTMSG_13</comment>
+        <translation>Cast</translation>
+    </message>
+    <message>
+        <source>色差容差图</source>
+        <comment>PANEL.PANEL_TOLERANCE_PLOT#name</comment>
+        <translation>Tolerance plot</translation>
+    </message>
+    <message>
+        <source>容差图 (da*, db*)</source>
+        <comment>PANEL.PANEL_TOLERANCE_CAPTION</comment>
+        <translation>Tolerance plot (da*, db*)</translation>
+    </message>
+    <message>
+        <source>判定公式</source>
+        <comment>PANEL.PANEL_FORMULA</comment>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>ΔE00 (CIEDE2000)</source>
+        <comment>PANEL.PANEL_FORMULA#1</comment>
+        <translation>ΔE00 (CIEDE2000)</translation>
+    </message>
+    <message>
+        <source>ΔE94 (图文)</source>
+        <comment>PANEL.PANEL_FORMULA#4</comment>
+        <translation>ΔE94 (graphic arts)</translation>
+    </message>
+    <message>
+        <source>ΔE94 (纺织)</source>
+        <comment>PANEL.PANEL_FORMULA#5</comment>
+        <translation>ΔE94 (textiles)</translation>
+    </message>
+    <message>
+        <source>各公式色差</source>
+        <comment>PANEL.PANEL_DIFFERENCES#name</comment>
+        <translation>Differences by formula</translation>
+    </message>
+    <message>
+        <source>判定所用标准</source>
+        <comment>PANEL.PANEL_JUDGED_STANDARD#name</comment>
+        <translation>Standard judged against</translation>
+    </message>
+    <message>
+        <source>样品</source>
+        <comment>PANEL.PANEL_SAMPLE_SWATCH</comment>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>样品色样</source>
+        <comment>PANEL.PANEL_SAMPLE_SWATCH#name</comment>
+        <translation>Sample swatch</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <comment>PANEL.PANEL_STANDARD_SWATCH</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>标准色样</source>
+        <comment>PANEL.PANEL_STANDARD_SWATCH#name</comment>
+        <translation>Standard swatch</translation>
+    </message>
+    <message>
+        <source>色度空间其他数值</source>
+        <comment>PANEL.PANEL_SPACE_LINE#name</comment>
+        <translation>Further values of the colour space</translation>
+    </message>
+    <message>
+        <source>白度数值</source>
+        <comment>PANEL.PANEL_SPACE_TABLE#name</comment>
+        <translation>Whiteness values</translation>
+    </message>
+    <message>
+        <source>标准库</source>
+        <comment>PANEL.PANEL_STANDARD_CHOICE</comment>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>标准库</source>
+        <comment>PANEL.PANEL_STANDARD_CHOICE#name</comment>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <comment>PANEL.PANEL_STANDARD_CHOICE#0</comment>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <comment>PANEL.PANEL_SAMPLE_LOG</comment>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>当前样品的历史记录</source>
+        <comment>PANEL.PANEL_SAMPLE_LOG#name</comment>
+        <translation>History of this sample</translation>
+    </message>
+    <message>
+        <source>导出表格</source>
+        <comment>PANEL.PANEL_EXPORT_TABLE</comment>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>统计曲线选择</source>
+        <comment>PANEL_2</comment>
+        <translation>Statistics graph</translation>
+    </message>
+    <message>
+        <source>所选数据</source>
+        <comment>PANEL_2.PANEL_2_RADIOBUTTON</comment>
+        <translation>Checked samples</translation>
+    </message>
+    <message>
+        <source>全部数据</source>
+        <comment>PANEL_2.PANEL_2_RADIOBUTTON_2</comment>
+        <translation>All samples</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <comment>PANEL_2.PANEL_2_COMMANDBUTTON</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>读取进度</source>
+        <comment>PANEL_3</comment>
+        <translation>Reading the meter</translation>
+    </message>
+    <message>
+        <source>串口选择</source>
+        <comment>PANEL_3.PANEL_3_COMPORT</comment>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <comment>PANEL_3.PANEL_3_COMPORT#name</comment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>取消读数</source>
+        <comment>PANEL_3.PANEL_3_COMMANDBUTTON_2</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>读仪器内数据</source>
+        <comment>PANEL_3.PANEL_3_COMMANDBUTTON</comment>
+        <translation>Read the meter</translation>
+    </message>
+    <message>
+        <source>读取进度</source>
+        <comment>PANEL_3.PANEL_3_NUMERICSLIDE#name</comment>
+        <translation>Reading the meter</translation>
+    </message>
+    <message>
+        <source>读取状态</source>
+        <comment>PANEL_3.PANEL_3_TEXTMSG#name</comment>
+        <translation>Reading status</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <comment>PANEL_4</comment>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>样品名称</source>
+        <comment>PANEL_4.PANEL_4_NAME</comment>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>样品名称</source>
+        <comment>PANEL_4.PANEL_4_NAME#name</comment>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>从</source>
+        <comment>PANEL_4.PANEL_4_FROM</comment>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>开始日期</source>
+        <comment>PANEL_4.PANEL_4_FROM#name</comment>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <comment>PANEL_4.PANEL_4_TO</comment>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>结束日期</source>
+        <comment>PANEL_4.PANEL_4_TO#name</comment>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <comment>PANEL_4.PANEL_4_VERDICT</comment>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <comment>PANEL_4.PANEL_4_VERDICT#0</comment>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <comment>PANEL_4.PANEL_4_VERDICT#1</comment>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>偏色</source>
+        <comment>PANEL_4.PANEL_4_VERDICT#2</comment>
+        <translation>Cast</translation>
+    </message>
+    <message>
+        <source>超差</source>
+        <comment>PANEL_4.PANEL_4_VERDICT#3</comment>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <comment>PANEL_4.PANEL_4_SEARCH</comment>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>查询结果</source>
+        <comment>PANEL_4.PANEL_4_SUMMARY#name</comment>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>历史记录表</source>
+        <comment>PANEL_4.PANEL_4_TABLE#name</comment>
+        <translation>History table</translation>
+    </message>
+    <message>
+        <source>色差趋势</source>
+        <comment>PANEL_4.PANEL_4_TREND#name</comment>
+        <translation>Colour difference trend</translation>
+    </message>
+    <message>
+        <source>操作员</source>
+        <comment>PANEL_4.PANEL_4_OPERATOR</comment>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>操作员</source>
+        <comment>PANEL_4.PANEL_4_OPERATOR#name</comment>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <comment>PANEL_4.PANEL_4_STANDARD</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <comment>PANEL_4.PANEL_4_STANDARD#name</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>事件记录</source>
+        <comment>PANEL_4.PANEL_4_LOG</comment>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>所选测量的事件记录</source>
+        <comment>PANEL_4.PANEL_4_LOG#name</comment>
+        <translation>Events of the selected measurement</translation>
+    </message>
+    <message>
+        <source>过程控制</source>
+        <comment>PANEL_5</comment>
+        <translation>Process Control</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <comment>PANEL_5.PANEL_5_SOURCE</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>数据来源</source>
+        <comment>PANEL_5.PANEL_5_SOURCE#name</comment>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>本工程</source>
+        <comment>PANEL_5.PANEL_5_SOURCE#0</comment>
+        <translation>This project</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <comment>PANEL_5.PANEL_5_SOURCE#1</comment>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>校验砖</source>
+        <comment>PANEL_5.PANEL_5_SOURCE#2</comment>
+        <translation>Check tile</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <comment>PANEL_5.PANEL_5_STANDARD</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <comment>PANEL_5.PANEL_5_STANDARD#name</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>从</source>
+        <comment>PANEL_5.PANEL_5_FROM</comment>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>开始日期</source>
+        <comment>PANEL_5.PANEL_5_FROM#name</comment>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <comment>PANEL_5.PANEL_5_TO</comment>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>结束日期</source>
+        <comment>PANEL_5.PANEL_5_TO#name</comment>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <comment>PANEL_5.PANEL_5_QUANTITY</comment>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>控制图的量</source>
+        <comment>PANEL_5.PANEL_5_QUANTITY#name</comment>
+        <translation>Quantity charted</translation>
+    </message>
+    <message>
+        <source>判定色差</source>
+        <comment>PANEL_5.PANEL_5_QUANTITY#3</comment>
+        <translation>Judged difference</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <comment>PANEL_5.PANEL_5_SHOW</comment>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <comment>PANEL_5.PANEL_5_PRINT</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>过程控制的数据</source>
+        <comment>PANEL_5.PANEL_5_SUMMARY#name</comment>
+        <translation>Process control data</translation>
+    </message>
+    <message>
+        <source>控制图</source>
+        <comment>PANEL_5.PANEL_5_CHART#name</comment>
+        <translation>Control chart</translation>
+    </message>
+    <message>
+        <source>控制限与过程能力</source>
+        <comment>PANEL_5.PANEL_5_FIGURES#name</comment>
+        <translation>Control limits and capability</translation>
+    </message>
+    <message>
+        <source>违反判异规则的点</source>
+        <comment>PANEL_5.PANEL_5_VIOLATIONS#name</comment>
+        <translation>Points breaking a rule</translation>
+    </message>
+    <message>
+        <source>事件记录</source>
+        <comment>PANEL_6</comment>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>记录的测量</source>
+        <comment>PANEL_6.PANEL_6_WHAT#name</comment>
+        <translation>Recorded measurements</translation>
+    </message>
+    <message>
+        <source>记录的校验</source>
+        <comment>PANEL_6.PANEL_6_CHAIN#name</comment>
+        <translation>Recorded checks</translation>
+    </message>
+    <message>
+        <source>事件记录表</source>
+        <comment>PANEL_6.PANEL_6_TABLE#name</comment>
+        <translation>Event table</translation>
+    </message>
+    <message>
+        <source>工程</source>
+        <comment>MAINBAR.MENU1</comment>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <comment>MAINBAR.MENU1.MENU2</comment>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <comment>MAINBAR.MENU1.SAVE</comment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <comment>MAINBAR.MENU1.SAVEAS</comment>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <comment>MAINBAR.MENU1.EXPROT</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <comment>MAINBAR.MENU1.ITEM1</comment>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <comment>MAINBAR.MENU1.IMPORTEXCHANGE</comment>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <comment>MAINBAR.MEDIT</comment>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>设为标准</source>
+        <comment>MAINBAR.MEDIT.SeTStd</comment>
+        <translation>Set as standard</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <comment>MAINBAR.MEDIT.SEACH</comment>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <comment>MAINBAR.MEDIT.DELETE</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <comment>MAINBAR.MEDIT.RENAME</comment>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>合并平均…</source>
+        <comment>MAINBAR.MEDIT.AVERAGE</comment>
+        <translation>Average readings…</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <comment>MAINBAR.MEDIT.SELECTALL</comment>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <comment>MAINBAR.MEDIT.SELECTNONE</comment>
+        <translation>Check none</translation>
+    </message>
+    <message>
+        <source>反选</source>
+        <comment>MAINBAR.MEDIT.INVERT</comment>
+        <translation>Invert checks</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <comment>MAINBAR.MEDIT.FINDNEXT</comment>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>白度容差…</source>
+        <comment>MAINBAR.MEDIT.WHITENESSTOL</comment>
+        <translation>Whiteness tolerance…</translation>
+    </message>
+    <message>
+        <source>存入标准库…</source>
+        <comment>MAINBAR.MEDIT.SAVESTANDARD</comment>
+        <translation>Save to library…</translation>
+    </message>
+    <message>
+        <source>停用标准…</source>
+        <comment>MAINBAR.MEDIT.RETIRESTANDARD</comment>
+        <translation>Retire standard…</translation>
+    </message>
+    <message>
+        <source>分档块大小…</source>
+        <comment>MAINBAR.MEDIT.SHADEBLOCK</comment>
+        <translation>Shade block size…</translation>
+    </message>
+    <message>
+        <source>报表</source>
+        <comment>MAINBAR.REPORT</comment>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <comment>MAINBAR.REPORT.VIEW</comment>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <comment>MAINBAR.REPORT.PRINT</comment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>批量报告</source>
+        <comment>MAINBAR.REPORT.BATCH</comment>
+        <translation>Batch report</translation>
+    </message>
+    <message>
+        <source>批量预览</source>
+        <comment>MAINBAR.REPORT.BATCHVIEW</comment>
+        <translation>Batch preview</translation>
+    </message>
+    <message>
+        <source>签名…</source>
+        <comment>MAINBAR.REPORT.SIGN</comment>
+        <translation>Sign…</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <comment>MAINBAR.REPORT.HISTORY</comment>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>过程控制</source>
+        <comment>MAINBAR.REPORT.SPC</comment>
+        <translation>Process Control</translation>
+    </message>
+    <message>
+        <source>仪器一致性…</source>
+        <comment>MAINBAR.REPORT.AGREEMENT</comment>
+        <translation>Meter agreement…</translation>
+    </message>
+    <message>
+        <source>接口</source>
+        <comment>MAINBAR.CONECT</comment>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>读数</source>
+        <comment>MAINBAR.CONECT.RS232C</comment>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>导入采集文件</source>
+        <comment>MAINBAR.CONECT.IMPORT</comment>
+        <translation>Import capture file</translation>
+    </message>
+    <message>
+        <source>仪器校验…</source>
+        <comment>MAINBAR.CONECT.CHECKMETER</comment>
+        <translation>Check meter…</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <comment>MAINBAR.HELP</comment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <comment>MAINBAR.HELP.ABOUT</comment>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <comment>TREEPOP.DELETE.EXPORT</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <comment>TREEPOP.DELETE.DELETE</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>输出报告</source>
+        <comment>TREEPOP.DELETE.REPORT</comment>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <comment>TREEPOP.DELETE.SAMPLEADD</comment>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <comment>TREEPOP.DELETE.RENAME</comment>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>设为标准</source>
+        <comment>TREEPOP.DELETE.SetSTD</comment>
+        <translation>Set as standard</translation>
+    </message>
+</context>
+</TS>
