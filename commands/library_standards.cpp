@@ -1,5 +1,7 @@
 #include "commands/library_standards.h"
 
+#include <QCoreApplication>
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
@@ -31,7 +33,10 @@ namespace commands {
 namespace {
 
 constexpr const char* kTitle = "标准库";
-constexpr const char* kNone = "（无）";
+// The choice's first item: no library standard (in the reader's language).
+QString noneItem() {
+    return QCoreApplication::translate("library", "（无）");
+}
 constexpr const char* kModified = "（已修改）";
 bool modifiedShown = false;  // the choice says "（已修改）"
 
@@ -103,7 +108,7 @@ void fillChoice(bool sync) {
     if (!box) return;
     const auto standards = history::libraryStandards(here(), sync);
     box->clear();
-    box->addItem(kNone);
+    box->addItem(noneItem());
     for (const color::NamedStandard& s : standards.value_or(std::vector<color::NamedStandard>{}))
         box->addItem(QString::fromStdString(s.name));
     // Typing finds a standard by any part of its name.
@@ -227,7 +232,7 @@ int chooseLibraryStandard(int, int, int event, void*, int, int) {
     QComboBox* box = choice();
     if (!box) return 0;
     const QString name = box->currentText();
-    if (name == kNone || name.isEmpty()) return 0;
+    if (name == noneItem() || name.isEmpty()) return 0;
     const auto standard = history::findStandard(here(), name, 0);
     if (!standard) {
         runtime::MessagePopup(kTitle, "标准库中没有“" + name + "”");

@@ -884,4 +884,428 @@
         <translation>Set as standard</translation>
     </message>
 </context>
+<context>
+    <name>core</name>
+    <message>
+        <source>合格</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>偏色</source>
+        <translation>Cast</translation>
+    </message>
+    <message>
+        <source>超差</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>偏暗</source>
+        <translation>Darker</translation>
+    </message>
+    <message>
+        <source>偏亮</source>
+        <translation>Lighter</translation>
+    </message>
+    <message>
+        <source>偏绿</source>
+        <translation>Greener</translation>
+    </message>
+    <message>
+        <source>偏红</source>
+        <translation>Redder</translation>
+    </message>
+    <message>
+        <source>偏蓝</source>
+        <translation>Bluer</translation>
+    </message>
+    <message>
+        <source>偏黄</source>
+        <translation>Yellower</translation>
+    </message>
+    <message>
+        <source>白度低</source>
+        <translation>Low whiteness</translation>
+    </message>
+    <message>
+        <source>偏暗 超差</source>
+        <translation>Darker, fail</translation>
+    </message>
+    <message>
+        <source>偏亮 超差</source>
+        <translation>Lighter, fail</translation>
+    </message>
+    <message>
+        <source>偏绿 超差</source>
+        <translation>Greener, fail</translation>
+    </message>
+    <message>
+        <source>偏红 超差</source>
+        <translation>Redder, fail</translation>
+    </message>
+    <message>
+        <source>偏蓝 超差</source>
+        <translation>Bluer, fail</translation>
+    </message>
+    <message>
+        <source>偏黄 超差</source>
+        <translation>Yellower, fail</translation>
+    </message>
+    <message>
+        <source>白度低 超差</source>
+        <translation>Low whiteness, fail</translation>
+    </message>
+    <message>
+        <source>合格率</source>
+        <translation>Pass rate</translation>
+    </message>
+    <message>
+        <source>超出适用范围</source>
+        <translation>out of range</translation>
+    </message>
+    <message>
+        <source>适用</source>
+        <translation>in range</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>标准差</source>
+        <translation>Std dev</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>极差</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>样品数</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>CIE1976(国际米制)</source>
+        <translation>CIE 1976</translation>
+    </message>
+    <message>
+        <source>亨特空间</source>
+        <translation>Hunter Lab</translation>
+    </message>
+    <message>
+        <source>色品坐标</source>
+        <translation>Chromaticity</translation>
+    </message>
+    <message>
+        <source>白度</source>
+        <translation>Whiteness</translation>
+    </message>
+    <message>
+        <source>明度</source>
+        <translation>lightness</translation>
+    </message>
+    <message>
+        <source>红绿</source>
+        <translation>red-green</translation>
+    </message>
+    <message>
+        <source>黄蓝</source>
+        <translation>yellow-blue</translation>
+    </message>
+    <message>
+        <source>彩度</source>
+        <translation>chroma</translation>
+    </message>
+    <message>
+        <source>色相角</source>
+        <translation>hue angle</translation>
+    </message>
+    <message>
+        <source>总色差（仪器）</source>
+        <translation>total difference (meter)</translation>
+    </message>
+    <message>
+        <source>沾色色差</source>
+        <translation>staining difference</translation>
+    </message>
+    <message>
+        <source>沾色等级</source>
+        <translation>Staining grade</translation>
+    </message>
+    <message>
+        <source>沾色灰卡级数</source>
+        <translation>grey scale for staining</translation>
+    </message>
+    <message>
+        <source>亨特明度</source>
+        <translation>Hunter lightness</translation>
+    </message>
+    <message>
+        <source>亨特红绿</source>
+        <translation>Hunter red-green</translation>
+    </message>
+    <message>
+        <source>亨特黄蓝</source>
+        <translation>Hunter yellow-blue</translation>
+    </message>
+    <message>
+        <source>亨特总色差</source>
+        <translation>Hunter total difference</translation>
+    </message>
+    <message>
+        <source>亮度因数</source>
+        <translation>luminance factor</translation>
+    </message>
+    <message>
+        <source>色品坐标 x</source>
+        <translation>chromaticity x</translation>
+    </message>
+    <message>
+        <source>色品坐标 y</source>
+        <translation>chromaticity y</translation>
+    </message>
+    <message>
+        <source>CIE白度</source>
+        <translation>CIE whiteness</translation>
+    </message>
+    <message>
+        <source>CIE淡色调</source>
+        <translation>CIE tint</translation>
+    </message>
+    <message>
+        <source>黄度指数(E313)</source>
+        <translation>yellowness index (E313)</translation>
+    </message>
+    <message>
+        <source>R457蓝光白度</source>
+        <translation>R457 brightness</translation>
+    </message>
+    <message>
+        <source>亨特白度</source>
+        <translation>Hunter whiteness</translation>
+    </message>
+    <message>
+        <source>白度指数 GW</source>
+        <translation>whiteness index GW</translation>
+    </message>
+    <message>
+        <source>白度指数 WS</source>
+        <translation>whiteness index WS</translation>
+    </message>
+    <message>
+        <source>偏蓝白度指数</source>
+        <translation>bluish whiteness index</translation>
+    </message>
+    <message>
+        <source>偏黄白度指数</source>
+        <translation>yellowish whiteness index</translation>
+    </message>
+    <message>
+        <source>CIE白度适用范围</source>
+        <translation>CIE whiteness range</translation>
+    </message>
+    <message>
+        <source>标准 </source>
+        <translation>Standard </translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>(纺织)</source>
+        <translation>(textiles)</translation>
+    </message>
+    <message>
+        <source>CIE94 纺织</source>
+        <translation>CIE94 textiles</translation>
+    </message>
+    <message>
+        <source>CIE94 图文</source>
+        <translation>CIE94 graphic arts</translation>
+    </message>
+    <message>
+        <source>W10 低于标准 &gt; </source>
+        <translation>W10 below the standard &gt; </translation>
+    </message>
+    <message>
+        <source>，&gt; </source>
+        <translation>, &gt; </translation>
+    </message>
+    <message>
+        <source>（超出色域）</source>
+        <translation> (outside sRGB)</translation>
+    </message>
+    <message>
+        <source>555分档</source>
+        <translation>555 shade</translation>
+    </message>
+    <message>
+        <source> 块 </source>
+        <translation> block </translation>
+    </message>
+    <message>
+        <source>1 点超出 3σ̂</source>
+        <translation>1 point beyond 3σ̂</translation>
+    </message>
+    <message>
+        <source>连续 3 点中 2 点超出同侧 2σ̂</source>
+        <translation>2 of 3 in a row beyond 2σ̂ on one side</translation>
+    </message>
+    <message>
+        <source>连续 5 点中 4 点超出同侧 1σ̂</source>
+        <translation>4 of 5 in a row beyond 1σ̂ on one side</translation>
+    </message>
+    <message>
+        <source>连续 8 点在中心线同侧</source>
+        <translation>8 in a row on one side of the centre line</translation>
+    </message>
+    <message>
+        <source>移动极差超出其上限</source>
+        <translation>moving range above its upper limit</translation>
+    </message>
+    <message>
+        <source>T² 超出其上限</source>
+        <translation>T² above its upper limit</translation>
+    </message>
+    <message>
+        <source>MR平均</source>
+        <translation>MR mean</translation>
+    </message>
+    <message>
+        <source>少于 </source>
+        <translation>fewer than </translation>
+    </message>
+    <message>
+        <source> 个数值，能力指数仅供参考</source>
+        <translation> values: the capability indices are indicative only</translation>
+    </message>
+    <message>
+        <source>样品</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>detail</name>
+    <message>
+        <source>样品</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>超出色域</source>
+        <translation>outside sRGB</translation>
+    </message>
+    <message>
+        <source>判定所用标准</source>
+        <translation>Judged against</translation>
+    </message>
+    <message>
+        <source>（与当前标准不同）</source>
+        <translation> (not the standard in the box)</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>未选择</source>
+        <translation>None selected</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>差值</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>table</name>
+    <message>
+        <source>样品名称</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+</context>
+<context>
+    <name>verdict</name>
+    <message>
+        <source>合格</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>偏色</source>
+        <translation>Cast</translation>
+    </message>
+    <message>
+        <source>超差</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>偏暗</source>
+        <translation>Darker</translation>
+    </message>
+    <message>
+        <source>偏亮</source>
+        <translation>Lighter</translation>
+    </message>
+    <message>
+        <source>偏绿</source>
+        <translation>Greener</translation>
+    </message>
+    <message>
+        <source>偏红</source>
+        <translation>Redder</translation>
+    </message>
+    <message>
+        <source>偏蓝</source>
+        <translation>Bluer</translation>
+    </message>
+    <message>
+        <source>偏黄</source>
+        <translation>Yellower</translation>
+    </message>
+    <message>
+        <source>白度低</source>
+        <translation>Low whiteness</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "views/detail_view.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,7 @@
 #include "runtime/graph_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_date.h"
+#include "text/core_words.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
 #include "ui/handles.h"
@@ -33,7 +36,7 @@ void showVerdict(int control, color::Verdict verdict) {
 // is by that difference.
 void showTotalRow(const QString& formula, double value) {
     runtime::SetCtrlLabel(ui::panelHandle, PANEL_NUMERIC_13, formula);
-    runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_13, "样品 " + formula);
+    runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_13, QCoreApplication::translate("detail", "样品") + " " + formula);
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_13, value);
 }
 
@@ -51,7 +54,10 @@ void showSwatch(int control, const QString& what, const color::Lab& lab) {
     // The words name the colour too, for the operator and for a screen reader alike.
     const QString hex = QString::fromStdString(
         color::displayColourText({colour.red, colour.green, colour.blue, false}));
-    const QString text = what + " " + hex + (colour.clipped ? "\n超出色域" : "");
+    // What the swatch is and its colour's name: on one line in Chinese, two in English.
+    const QString text = QCoreApplication::translate("detail", "%1 %2").arg(what, hex) +
+                         (colour.clipped ? "\n" + QCoreApplication::translate("detail", "超出色域")
+                                         : QString());
     runtime::SetCtrlVal(ui::panelHandle, control, text);
     runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::BackgroundColor,
                               colour.rgb());
@@ -208,17 +214,20 @@ int MapLAB(int index) {
     const color::SampleDifferences d = color::sampleDifferences(s, color::formulaChoice(ctrl));
     SetCtrlVal(
         panel, PANEL_DIFFERENCES,
-        QString::fromStdString(color::differencesRow(d, " ", color::formulaChoice(ctrl).formula)));
+        text::coreText(color::differencesRow(d, " ", color::formulaChoice(ctrl).formula)));
     // The standard this sample's differences and verdicts are by, which need not be the box's.
     const color::Lab judgedBy = color::standardLab(s);
-    QString standard = "判定所用标准 " + QString::fromStdString(color::standardText(judgedBy));
+    QString standard = QCoreApplication::translate("detail", "判定所用标准") + " " +
+                       QString::fromStdString(color::standardText(judgedBy));
     // The library standard it is, where the sample was judged against the project's.
     if (const std::string name = color::standardNameFor(s, projectStandard()); !name.empty())
         standard += "  " + QString::fromStdString(name);
-    if (!color::sameStandard(judgedBy, boxStandard())) standard += "（与当前标准不同）";
+    if (!color::sameStandard(judgedBy, boxStandard()))
+        standard += QCoreApplication::translate("detail", "（与当前标准不同）");
     SetCtrlVal(panel, PANEL_JUDGED_STANDARD, standard);
-    showSwatch(PANEL_SAMPLE_SWATCH, "样品", color::sampleLab(s));
-    showSwatch(PANEL_STANDARD_SWATCH, "标准", judgedBy);
+    showSwatch(PANEL_SAMPLE_SWATCH, QCoreApplication::translate("detail", "样品"),
+               color::sampleLab(s));
+    showSwatch(PANEL_STANDARD_SWATCH, QCoreApplication::translate("detail", "标准"), judgedBy);
     zoomChromaticityPicture();
     runtime::SetGraphCursor(panel, PANEL_GRAPH, 1, s.astar, s.bstar);
     drawTolerancePlot(index);
@@ -228,14 +237,14 @@ int MapLAB(int index) {
 void clearDetailView() {
     using runtime::SetCtrlVal;
     const int panel = ui::panelHandle;
-    SetCtrlVal(panel, PANEL_TEXTMSG_5, QString("未选择"));
+    SetCtrlVal(panel, PANEL_TEXTMSG_5, QCoreApplication::translate("detail", "未选择"));
     SetCtrlVal(panel, PANEL_TEXTMSG_10, QString(" "));
     SetCtrlVal(panel, PANEL_DIFFERENCES, QString(" "));
     SetCtrlVal(panel, PANEL_JUDGED_STANDARD, QString(" "));
     clearSpaceFields(shownSpace());
     showTotalRow(formulaShown(), 0.0);
-    clearSwatch(PANEL_SAMPLE_SWATCH, "样品");
-    clearSwatch(PANEL_STANDARD_SWATCH, "标准");
+    clearSwatch(PANEL_SAMPLE_SWATCH, QCoreApplication::translate("detail", "样品"));
+    clearSwatch(PANEL_STANDARD_SWATCH, QCoreApplication::translate("detail", "标准"));
     zoomChromaticityPicture();
     // Words before any sample would read as a result.
     SetCtrlVal(panel, PANEL_TEXTMSG_11, QString());

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <algorithm>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "color/settings_file.h"
 #include "color/settings_record.h"
 #include "store/sample_date.h"
+#include "text/core_words.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
 #include "views/detail_view.h"
@@ -109,7 +111,7 @@ QVariant SampleTableModel::sampleData(int row, int column, int role) const {
     // CIE whiteness and tint of a sample they are not meant for are marked, not plain numbers.
     if (color::columnOutOfRange(s, space_, shown, document().settings()))
         text += std::string(" ") + color::kOutOfRangeMark;
-    return QString::fromStdString(text);
+    return text::coreText(text);
 }
 
 QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
@@ -121,7 +123,7 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
     if (role == Qt::BackgroundRole) return QBrush(QColor(0xEE, 0xF2, 0xF6));
     if (role != Qt::DisplayRole && role != Qt::UserRole) return {};
     const color::StatisticRow& statistic = color::kStatisticRows[static_cast<std::size_t>(row)];
-    if (column == NameColumn) return QString(statistic.title);
+    if (column == NameColumn) return text::coreWord(statistic.title);
     if (column == verdictColumn()) {  // the verdicts counted
         const color::VerdictCounts& counts = batch_.verdicts;
         if (row < 3) {
@@ -129,7 +131,7 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
             return QString("%1 %2").arg(text::verdictWord(verdict)).arg(counts.of(verdict));
         }
         if (row == 3)
-            return QString("%1 %2").arg(color::kPassRateTitle,
+            return QString("%1 %2").arg(text::coreWord(color::kPassRateTitle),
                                         QString::fromStdString(color::passRateText(counts)));
         return {};
     }
@@ -148,13 +150,13 @@ QVariant SampleTableModel::statisticsData(int row, int column, int role) const {
 QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal) {
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-            if (section == NameColumn) return QString("样品名称");
-            if (section == DateColumn) return QString("采集时间");
-            if (section == verdictColumn()) return QString("判定");
-            if (section == shadeColumn()) return QString(color::kShadeTitle);
+            if (section == NameColumn) return QCoreApplication::translate("table", "样品名称");
+            if (section == DateColumn) return QCoreApplication::translate("table", "采集时间");
+            if (section == verdictColumn()) return QCoreApplication::translate("table", "判定");
+            if (section == shadeColumn()) return text::coreWord(color::kShadeTitle);
             // The quantities' names as every view and report gives them ("dE*").
             return section >= FirstValueColumn && section < verdictColumn()
-                       ? QString::fromStdString(
+                       ? text::coreText(
                              batch_.columns[static_cast<std::size_t>(section - FirstValueColumn)]
                                  .name)
                        : QString();

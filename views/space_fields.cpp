@@ -1,5 +1,7 @@
 #include "views/space_fields.h"
 
+#include <QCoreApplication>
+
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
@@ -11,6 +13,7 @@
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
 #include "text/verdict_word.h"
+#include "text/core_words.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/detail_view.h"
@@ -35,13 +38,14 @@ constexpr int kFieldControls[] = {PANEL_NUMERIC_19,  PANEL_NUMERIC_20, PANEL_NUM
 // Where the total row stands: beside the third row's fields, or under the whiteness table.
 constexpr int kTotalTop = 420, kTotalTopUnderTable = 476;
 
+// A text the colour library composed, in the reader's language.
 QString qs(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+    return text::coreText(utf8);
 }
 
 void nameField(int control, const std::string& name) {
     runtime::SetCtrlLabel(ui::panelHandle, control, qs(name));
-    runtime::SetCtrlAccessibleName(ui::panelHandle, control, "样品 " + qs(name));
+    runtime::SetCtrlAccessibleName(ui::panelHandle, control, QCoreApplication::translate("detail", "样品") + " " + qs(name));
 }
 
 void showWord(int control, const color::SpaceQuantity* quantity) {
@@ -77,7 +81,11 @@ QTableView* whitenessTable() {
 // index of the other hue (WB or WY) is left out.
 void fillTable(const std::vector<color::SpaceQuantity>& quantities) {
     auto* model = new QStandardItemModel(0, 5);
-    model->setHorizontalHeaderLabels({"项目", "样品", "标准", "差值", "说明"});
+    model->setHorizontalHeaderLabels({QCoreApplication::translate("detail", "项目"),
+                                      QCoreApplication::translate("detail", "样品"),
+                                      QCoreApplication::translate("detail", "标准"),
+                                      QCoreApplication::translate("detail", "差值"),
+                                      QCoreApplication::translate("detail", "说明")});
     for (const color::SpaceQuantity& q : quantities) {
         if (std::isnan(q.sample)) continue;
         QList<QStandardItem*> row;

@@ -9,7 +9,9 @@
 #include "runtime/dialogs.h"
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
+#include "text/core_words.h"
 #include "text/text.h"
+#include "text/core_words.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/document.h"
@@ -28,7 +30,7 @@ constexpr int kNameWidth = 88, kDateWidth = 84, kValueWidth = 52;
 int verdictWidth() {
     const QWidget* table = runtime::controlWidget(ui::panelHandle, PANEL_TABLE);
     if (!table) return 90;
-    const QString widest = QString("%1 100.0%").arg(color::kPassRateTitle);
+    const QString widest = QString("%1 100.0%").arg(text::coreWord(color::kPassRateTitle));
     return std::max(56, table->fontMetrics().horizontalAdvance(widest) + 14);
 }
 
@@ -36,7 +38,7 @@ int verdictWidth() {
 int shadeWidth() {
     const QWidget* table = runtime::controlWidget(ui::panelHandle, PANEL_TABLE);
     if (!table) return kValueWidth;
-    return table->fontMetrics().horizontalAdvance(color::kShadeTitle) + 16;
+    return table->fontMetrics().horizontalAdvance(text::coreWord(color::kShadeTitle)) + 16;
 }
 
 // A value column as wide as its title, and a column that can carry the out-of-range mark as
@@ -47,7 +49,8 @@ int valueWidth(const QString& title, bool marked) {
     const QFontMetrics metrics = table->fontMetrics();
     const int titleWidth = metrics.horizontalAdvance(title) + 16;
     const int markWidth =
-        marked ? metrics.horizontalAdvance(QString("-100.00 ") + color::kOutOfRangeMark) + 12 : 0;
+        marked ? metrics.horizontalAdvance("-100.00 " + text::coreWord(color::kOutOfRangeMark)) + 12
+               : 0;
     return std::max({kValueWidth, titleWidth, markWidth});
 }
 
@@ -68,7 +71,7 @@ void showRecords(std::vector<int> records) {
                 model->batch()
                     .columns[static_cast<std::size_t>(column - SampleTableModel::FirstValueColumn)];
             // W10 and T10 carry the mark where the CIE formula is not meant for a sample.
-            width = valueWidth(QString::fromStdString(shown.name),
+            width = valueWidth(text::coreText(shown.name),
                                whiteness && !shown.difference && shown.quantity <= 1);
         }
         runtime::SetTableColumnWidth(ui::panelHandle, PANEL_TABLE, column + 1, width);
