@@ -4,12 +4,13 @@
 #include "commands/agreement_command.h"
 #include "commands/average_command.h"
 #include "commands/history_view.h"
+#include "commands/import_command.h"
+#include "commands/language_command.h"
 #include "commands/library_standards.h"
 #include "commands/meter_check.h"
 #include "commands/notes_box.h"
 #include "commands/process_control.h"
 #include "commands/project_commands.h"
-#include "commands/import_command.h"
 #include "commands/reading_commands.h"
 #include "commands/record_log.h"
 #include "commands/report_commands.h"
@@ -80,6 +81,7 @@ void registerCallbacks() {
     registry.add("BatchReport", MenuCallback(commands::BatchReport));
     registry.add("ShowHistory", MenuCallback(commands::ShowHistory));
     registry.add("About", MenuCallback(commands::About));
+    registry.add("ChooseLanguage", MenuCallback(commands::ChooseLanguage));
     registry.add("historySearch", ControlCallback(commands::historySearch));
     registry.add("historyTable", ControlCallback(commands::historyTable));
     registry.add("historyPanel", PanelCallback(commands::historyPanel));

@@ -18,6 +18,7 @@
 #include "runtime/errors.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/language.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/resources.h"
@@ -47,6 +48,9 @@ void updateTitle(const QString& programTitle) {
 
 int startUp(const QString& definitionFile) {
     using ui::panelHandle;
+    // The operator's language (vexa-cm.ini in the working folder, else the locale), before any
+    // text is read from the definition.
+    text::useLanguage(text::chosenLanguage(QDir::currentPath()));
     registerCallbacks();
     // The views show the program's open project and judge it by the settings in force.
     views::attachDocument(

@@ -1,5 +1,7 @@
 #include "runtime/panel_window.h"
 
+#include <QCoreApplication>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -66,7 +68,7 @@ void PanelWindow::showStatus(const QString& text, int milliseconds) {
         status_ = new QLabel(this);
         status_->setObjectName("status");
         // Announced with the text it shows (Qt follows the text when no name is set).
-        status_->setAccessibleDescription("状态");
+        status_->setAccessibleDescription(QCoreApplication::translate("runtime", "状态"));
         status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         status_->setFixedHeight(status_->fontMetrics().height() + 8);
         status_->setContentsMargins(8, 2, 8, 2);

@@ -10,7 +10,6 @@
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,7 +30,6 @@
 #include "runtime/panel_window.h"
 #include "runtime/ui_state.h"
 #include "text/cjk_font.h"
-#include "text/language.h"
 #include "text/language.h"
 
 namespace runtime {
@@ -136,7 +134,10 @@ void fireControlEvent(int panel, int control, int event, int data1, int data2) {
 
 const UiDefinition* definitionFile(const QString& file) {
     auto& definitions = uiState().definitions;
-    auto it = definitions.find(file);
+    // The definition is read in the language in force: a change of language reads it again.
+    const QString key =
+        file + "|" + QString::fromUtf8(text::languageWord(text::currentLanguage()).data());
+    auto it = definitions.find(key);
     if (it == definitions.end()) {
         QString why;
         auto loaded = loadUiDefinition(file, &why);
@@ -144,7 +145,7 @@ const UiDefinition* definitionFile(const QString& file) {
             setLastLoadProblem(why);
             return nullptr;
         }
-        it = definitions.emplace(file, std::move(*loaded)).first;
+        it = definitions.emplace(key, std::move(*loaded)).first;
     }
     return &it->second;
 }
@@ -156,9 +157,8 @@ int InitUserInterface(int& argc, char** argv) {
     text::installCjkFont();
     static const bool ringsNamed = (QAccessible::installFactory(accessibleRingFactory), true);
     (void)ringsNamed;
-    // The operator's language (vexa-cm.ini in the working folder, else the locale), with Qt's
-    // own dialog texts in it too.
-    text::useLanguage(text::chosenLanguage(QDir::currentPath()));
+    // Chinese, with Qt's own dialog texts in it too, until the program chooses its language.
+    text::useLanguage(text::Language::Chinese);
     return 0;
 }
 

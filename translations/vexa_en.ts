@@ -883,6 +883,30 @@
         <comment>TREEPOP.DELETE.SetSTD</comment>
         <translation>Set as standard</translation>
     </message>
+    <message>
+        <source>语言 / Language</source>
+        <comment>MAINBAR.HELP.LANGUAGE</comment>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>关于 VEXA-cm</source>
+        <translation>About VEXA-cm</translation>
+    </message>
+    <message>
+        <source>VEXA-60 系列色彩管理 VEXA-cm %1
+色差与白度仪的数据管理程序
+
+许可：专有软件，版权所有 © 2026 VEXA-cm 开发组
+工作文件夹：%2</source>
+        <translation>VEXA-60 Series Colour Management VEXA-cm %1
+The data manager of the colour-difference and whiteness meter
+
+Licence: proprietary software, copyright © 2026 the VEXA-cm developers
+Working folder: %2</translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -1248,6 +1272,13 @@
     <message>
         <source>（无）</source>
         <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>runtime</name>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/detail_view_fields.h"
 #include "tests/support/stored_project.h"
+#include "text/language.h"
 #include "views/view_area.h"
 
 namespace {
@@ -310,6 +311,53 @@ TEST_F(ScreenReaderTest, ProcessControlIsHeardAsShown) {
     const QAbstractItemModel* model = runtime::tableModel(ui::panel5Handle, PANEL_5_VIOLATIONS);
     ASSERT_TRUE(model);
     expectHeardAsTable(heard, "违反判异规则的点", *model);
+}
+
+}  // namespace
+
+namespace {
+
+// The program as an operator who chose English starts it (language=en in vexa-cm.ini): its
+// window read over the bus.
+class EnglishScreenReaderTest : public testsupport::AppTest {
+  protected:
+    void SetUp() override {
+        testsupport::writeBytes(dir.file("vexa-cm.ini"), "language=en\n");
+        testsupport::AppTest::SetUp();
+        ASSERT_EQ(text::currentLanguage(), text::Language::English);
+    }
+    void TearDown() override {
+        testsupport::AppTest::TearDown();
+        text::useLanguage(text::Language::Chinese);
+    }
+};
+
+bool holdsChinese(const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) ||
+               (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+    });
+}
+
+TEST_F(EnglishScreenReaderTest, TheWindowItsMenusButtonsAndCaptionsAreHeardInEnglish) {
+    openCopy("ten_samples.col");
+    showSample(3);
+    const auto heard = hear();
+    ASSERT_FALSE(heard.empty()) << "the program is on the accessibility bus";
+    int chinese = 0;
+    for (const auto& [key, h] : heard) {
+        if (holdsChinese(h.name) || holdsChinese(h.description)) {
+            ADD_FAILURE() << h.role << " \"" << h.name << "\" (" << h.description << ")";
+            ++chinese;
+        }
+    }
+    EXPECT_EQ(chinese, 0);
+    // What is heard is the English of the definition and of the verdicts.
+    EXPECT_EQ(heardName(heard, "Project"), "Project");
+    EXPECT_NE(heard.find("Sample dL*"), heard.end());
+    EXPECT_NE(heard.find("Recalculate"), heard.end());
+    EXPECT_EQ(heardName(heard, "Verdict"), "Cast");  // A003's, in the colourist's word
 }
 
 }  // namespace
