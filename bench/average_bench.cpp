@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     }
     std::vector<double> average, stats;
     for (int run = 0; run < runs; ++run) {
-        average.push_back(
-            bench::cliMilliseconds({"average", project, "--by-name", "-o", "averages.col"}, folder.path()));
+        average.push_back(bench::cliMilliseconds(
+            {"average", project, "--by-name", "-o", "averages.col"}, folder.path()));
         stats.push_back(bench::cliMilliseconds({"stats", project}, folder.path()));
     }
     if (*std::min_element(average.begin(), average.end()) < 0 ||

@@ -17,11 +17,10 @@ namespace cli {
 
 int exportExchange(const Work& work, const std::vector<int>& samples, const std::string& project,
                    const std::string& out, usecases::ExchangeFormat format) {
-    const std::string description =
-        QFileInfo(text::fromPath(project)).fileName().toStdString();
-    const std::string bytes = usecases::exchangeText(
-        format, usecases::exchangeHeader(ui::kVersion, description),
-        usecases::exchangedSamples(work.samples(), samples));
+    const std::string description = QFileInfo(text::fromPath(project)).fileName().toStdString();
+    const std::string bytes =
+        usecases::exchangeText(format, usecases::exchangeHeader(ui::kVersion, description),
+                               usecases::exchangedSamples(work.samples(), samples));
     if (!store::replaceFile(out, bytes)) return fail("cannot write " + out);
     return 0;
 }
@@ -31,8 +30,9 @@ int importCommand(const Arguments& args) {
     const std::string out = *args.value("-o");
     const auto format = usecases::exchangeFormatOf(path);
     if (!format)
-        return fail(path + ": import reads CGATS (.txt, .cgats, .cgt, .it8, .ti3) and CxF3 (.cxf) "
-                           "files",
+        return fail(path +
+                        ": import reads CGATS (.txt, .cgats, .cgt, .it8, .ti3) and CxF3 (.cxf) "
+                        "files",
                     2);
     // A new project only: one that is there keeps its samples.
     if (QFileInfo::exists(text::fromPath(out)))
@@ -52,14 +52,14 @@ int importCommand(const Arguments& args) {
     if (!imported) return fail(path + ": " + problem, 2);
     if (named && !text::saveProjectStandard(out, color::sideFileRecordOf(*named)))
         return fail("cannot write " + store::projectStandardPath(out));
-    const int status = savedStatus(
-        saveTable(out, imported->table, named ? &work.ctrl : nullptr), out);
+    const int status =
+        savedStatus(saveTable(out, imported->table, named ? &work.ctrl : nullptr), out);
     if (status != 0) {
         if (named) text::saveProjectStandard(out, std::nullopt);
         return status;
     }
-    std::fprintf(stderr, "%d samples from %s (%s) saved in %s", imported->table.count,
-                 path.c_str(), usecases::exchangeFormatName(*format), out.c_str());
+    std::fprintf(stderr, "%d samples from %s (%s) saved in %s", imported->table.count, path.c_str(),
+                 usecases::exchangeFormatName(*format), out.c_str());
     if (imported->fromSpectra > 0)
         std::fprintf(stderr, "; %d computed from their spectra (D65, 10°)", imported->fromSpectra);
     if (imported->blanksReplaced > 0)

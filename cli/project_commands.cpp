@@ -28,11 +28,11 @@
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
-#include "usecases/exchange_files.h"
-#include "usecases/samples_workbook.h"
 #include "text/project_standard_file.h"
 #include "text/text.h"
+#include "usecases/exchange_files.h"
 #include "usecases/samples_csv.h"
+#include "usecases/samples_workbook.h"
 
 namespace cli {
 namespace {
@@ -209,9 +209,9 @@ int exportCommand(const Arguments& args) {
     const std::optional<std::vector<int>> samples = chosenSamples(args, work.count());
     if (!samples) return 2;
     if (kind == "--cgats" || kind == "--cxf")
-        return exportExchange(work, *samples, args.positional()[0], out,
-                              kind == "--cxf" ? usecases::ExchangeFormat::Cxf
-                                              : usecases::ExchangeFormat::Cgats);
+        return exportExchange(
+            work, *samples, args.positional()[0], out,
+            kind == "--cxf" ? usecases::ExchangeFormat::Cxf : usecases::ExchangeFormat::Cgats);
     usecases::SamplesCsv request;
     request.table = work.samples();
     request.samples = *samples;

@@ -49,13 +49,14 @@ std::optional<Xyz> xyzOfReflectance(const Spectrum& s, std::string& problem) {
         return std::nullopt;
     }
     if (s.reflectance.size() != s.wavelengths.size()) {
-        problem = "the spectrum has " + std::to_string(s.reflectance.size()) +
-                  " values for " + std::to_string(s.wavelengths.size()) + " wavelengths";
+        problem = "the spectrum has " + std::to_string(s.reflectance.size()) + " values for " +
+                  std::to_string(s.wavelengths.size()) + " wavelengths";
         return std::nullopt;
     }
     for (std::size_t i = 0; i < s.reflectance.size(); ++i) {
         const double r = s.reflectance[i];
-        if (!std::isfinite(s.wavelengths[i]) || (i > 0 && !(s.wavelengths[i] > s.wavelengths[i - 1]))) {
+        if (!std::isfinite(s.wavelengths[i]) ||
+            (i > 0 && !(s.wavelengths[i] > s.wavelengths[i - 1]))) {
             problem = "the wavelengths do not rise at " + number(s.wavelengths[i]) + " nm";
             return std::nullopt;
         }

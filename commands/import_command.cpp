@@ -36,8 +36,9 @@ std::optional<std::string> newProjectPath(const QString& readPath) {
         return std::nullopt;
     }
     if (QFileInfo::exists(*chosen)) {
-        runtime::MessagePopup(kTitle, "已有这个文件：" + *chosen +
-                                          "\n导入只生成新工程，不会覆盖已有的文件。请换一个文件名。");
+        runtime::MessagePopup(kTitle,
+                              "已有这个文件：" + *chosen +
+                                  "\n导入只生成新工程，不会覆盖已有的文件。请换一个文件名。");
         return std::nullopt;
     }
     const std::string path = text::toPath(*chosen);
@@ -57,8 +58,10 @@ void ImportExchange(int, int, void*, int) {
     const std::string path = text::toPath(*chosen);
     const auto format = usecases::exchangeFormatOf(path);
     if (!format) {
-        runtime::MessagePopup(kTitle, "只能导入 CGATS 文件（.txt、.cgats、.it8、.ti3）或 CxF3 "
-                                      "文件（.cxf）：\n" + *chosen);
+        runtime::MessagePopup(kTitle,
+                              "只能导入 CGATS 文件（.txt、.cgats、.it8、.ti3）或 CxF3 "
+                              "文件（.cxf）：\n" +
+                                  *chosen);
         return;
     }
     std::string problem;

@@ -11,9 +11,8 @@
 namespace exchange {
 namespace {
 
-constexpr std::string_view kFields[] = {"SAMPLE_ID", "SAMPLE_NAME", "SAMPLE_DATE",
-                                        "XYZ_X",     "XYZ_Y",       "XYZ_Z",
-                                        "LAB_L",     "LAB_A",       "LAB_B"};
+constexpr std::string_view kFields[] = {"SAMPLE_ID", "SAMPLE_NAME", "SAMPLE_DATE", "XYZ_X", "XYZ_Y",
+                                        "XYZ_Z",     "LAB_L",       "LAB_A",       "LAB_B"};
 
 // A value as a CGATS token: quoted when it holds a blank, a quote or a comment sign, or is
 // empty; a quote inside doubled.
@@ -163,8 +162,7 @@ std::string cgatsText(const ExchangeHeader& header, std::span<const ExchangedCol
     return out;
 }
 
-std::optional<std::vector<ExchangedColour>> readCgats(std::string_view text,
-                                                      ReadProblem& problem) {
+std::optional<std::vector<ExchangedColour>> readCgats(std::string_view text, ReadProblem& problem) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const auto refuse = [&problem](int line, std::string why) {
         problem = {line > 0 ? "line " + std::to_string(line) : std::string(), std::move(why)};
@@ -191,8 +189,9 @@ std::optional<std::vector<ExchangedColour>> readCgats(std::string_view text,
                 // The file's identifier stands alone on its first line (CGATS.17, or another
                 // program's own, such as CTI3).
                 if (tokens.size() != 1 || tokens.front().size() > 32)
-                    return refuse(lineNumber, "no CGATS file: its first line is no identifier "
-                                              "such as CGATS.17");
+                    return refuse(lineNumber,
+                                  "no CGATS file: its first line is no identifier "
+                                  "such as CGATS.17");
                 part = Part::Header;
                 break;
             case Part::Header:
@@ -200,8 +199,9 @@ std::optional<std::vector<ExchangedColour>> readCgats(std::string_view text,
                     part = Part::Format;
                 } else if (key == "BEGIN_DATA") {
                     if (fields.empty())
-                        return refuse(lineNumber, "BEGIN_DATA before the fields are named "
-                                                  "(BEGIN_DATA_FORMAT … END_DATA_FORMAT)");
+                        return refuse(lineNumber,
+                                      "BEGIN_DATA before the fields are named "
+                                      "(BEGIN_DATA_FORMAT … END_DATA_FORMAT)");
                     part = Part::Data;
                 } else if (key == "NUMBER_OF_FIELDS" || key == "NUMBER_OF_SETS") {
                     const auto n = tokens.size() == 2 ? numberOf(tokens[1]) : std::nullopt;
@@ -234,8 +234,9 @@ std::optional<std::vector<ExchangedColour>> readCgats(std::string_view text,
     }
     if (part == Part::Identifier) return refuse(0, "the file is empty");
     if (fields.empty())
-        return refuse(0, "no CGATS file: no fields are named (BEGIN_DATA_FORMAT … "
-                         "END_DATA_FORMAT)");
+        return refuse(0,
+                      "no CGATS file: no fields are named (BEGIN_DATA_FORMAT … "
+                      "END_DATA_FORMAT)");
     if (part == Part::Format) return refuse(lineNumber, "END_DATA_FORMAT is missing");
     if (part != Part::Done)
         return refuse(lineNumber, part == Part::Data ? "END_DATA is missing"
@@ -244,8 +245,8 @@ std::optional<std::vector<ExchangedColour>> readCgats(std::string_view text,
         return refuse(0, "NUMBER_OF_FIELDS says " + std::to_string(*declaredFields) + ", " +
                              std::to_string(fields.size()) + " fields are named");
     if (declaredSets && static_cast<std::size_t>(*declaredSets) != sets.size())
-        return refuse(0, "NUMBER_OF_SETS says " + std::to_string(*declaredSets) + ", the data has " +
-                             std::to_string(sets.size()) + " sets");
+        return refuse(0, "NUMBER_OF_SETS says " + std::to_string(*declaredSets) +
+                             ", the data has " + std::to_string(sets.size()) + " sets");
 
     std::map<std::string, std::size_t> column;
     color::Spectrum grid;
@@ -270,8 +271,9 @@ std::optional<std::vector<ExchangedColour>> readCgats(std::string_view text,
     } else if (has({"LAB_L", "LAB_A", "LAB_B"})) {
         source = Source::Lab;
     } else {
-        return refuse(0, "no colour: the fields hold no XYZ_X XYZ_Y XYZ_Z, no LAB_L LAB_A LAB_B "
-                         "and no SPECTRAL_ values");
+        return refuse(0,
+                      "no colour: the fields hold no XYZ_X XYZ_Y XYZ_Z, no LAB_L LAB_A LAB_B "
+                      "and no SPECTRAL_ values");
     }
     if (source != Source::Spectrum && !conditions.d65TenDegree()) {
         return refuse(conditions.line,

@@ -23,11 +23,11 @@ std::string cgatsText(const ExchangeHeader& header, std::span<const ExchangedCol
                       int xyzDecimals = 2);
 
 // The colours of a CGATS file's text: each set's name (SAMPLE_NAME, else SAMPLE_ID), its date
-// (SAMPLE_DATE where given, else the file's CREATED) and its X, Y, Z, from SPECTRAL_ fields where there are any (values
-// up to 3 as fractions, larger as per cent), else XYZ_ fields, else LAB_ fields, the last two
-// only for D65 and 10°. Nothing, with `problem` naming the line, for a text that is not CGATS,
-// sets of the wrong length or count, values that are no numbers or no colour, or conditions
-// other than D65 and 10°.
+// (SAMPLE_DATE where given, else the file's CREATED) and its X, Y, Z, from SPECTRAL_ fields where
+// there are any (values up to 3 as fractions, larger as per cent), else XYZ_ fields, else LAB_
+// fields, the last two only for D65 and 10°. Nothing, with `problem` naming the line, for a text
+// that is not CGATS, sets of the wrong length or count, values that are no numbers or no colour, or
+// conditions other than D65 and 10°.
 std::optional<std::vector<ExchangedColour>> readCgats(std::string_view text, ReadProblem& problem);
 
 }  // namespace exchange

@@ -72,7 +72,8 @@ void readElements(QXmlStreamReader& xml, std::vector<RawObject>& objects,
             if (name == u"TagCollection") ownTags = false;
             continue;
         }
-        if (token != QXmlStreamReader::StartElement || xml.namespaceUri() != QLatin1String(kCxfNamespace))
+        if (token != QXmlStreamReader::StartElement ||
+            xml.namespaceUri() != QLatin1String(kCxfNamespace))
             continue;
         const QStringView name = xml.name();
         const QXmlStreamAttributes attributes = xml.attributes();
@@ -121,8 +122,8 @@ void readElements(QXmlStreamReader& xml, std::vector<RawObject>& objects,
                 tristimulus->problem = s(name) + " " + problem;
             tristimulus->numbers.push_back(v.empty() ? 0 : v.front());
         } else if (name == u"TagCollection") {
-            ownTags = attributes.value("Name") == QString::fromUtf8(kStandardTags.data(),
-                                                                    kStandardTags.size());
+            ownTags = attributes.value("Name") ==
+                      QString::fromUtf8(kStandardTags.data(), kStandardTags.size());
             object->hasTags = object->hasTags || ownTags;
         } else if (ownTags && name == u"Tag") {
             object->tags[s(attributes.value("Name"))] = s(attributes.value("Value"));
@@ -223,8 +224,8 @@ bool standardOf(const RawObject& o, ExchangedColour& c, ReadProblem& problem) {
         if (!number(limit.name, st.*limit.field)) return false;
     }
     const auto formula = o.tags.find(kTagFormula);
-    const auto choice = formula == o.tags.end() ? std::nullopt
-                                                : color::formulaFromKey(formula->second);
+    const auto choice =
+        formula == o.tags.end() ? std::nullopt : color::formulaFromKey(formula->second);
     if (!choice) {
         problem = {whereOf(o), "its tag Formula names no formula"};
         return false;

@@ -55,9 +55,9 @@ std::string cxfSchemaProblem(std::string_view text) {
     xmlParserCtxtPtr parser = xmlNewParserCtxt();
     if (!parser) return "not enough memory";
     xmlSetStructuredErrorFunc(&first, keepFirst);
-    xmlDocPtr doc = xmlCtxtReadMemory(parser, text.data(), static_cast<int>(text.size()), nullptr,
-                                      nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
-                                                   XML_PARSE_NOWARNING);
+    xmlDocPtr doc =
+        xmlCtxtReadMemory(parser, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (!doc && first.text.empty()) {
         const xmlError* error = xmlCtxtGetLastError(parser);
         keepFirst(&first, const_cast<xmlErrorPtr>(error));

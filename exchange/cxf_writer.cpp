@@ -51,8 +51,8 @@ void object(QXmlStreamWriter& xml, const ExchangedColour& c, std::string_view ty
     // An Id is an XML name: the file's own number of the object.
     xml.writeAttribute("Id", "o" + QString::number(n));
     std::string created = c.standard && !c.standard->createdAt.empty() ? c.standard->createdAt
-                          : c.date.empty() ? std::string("1970-01-01")
-                                           : c.date;
+                          : c.date.empty()                             ? std::string("1970-01-01")
+                                                                       : c.date;
     if (created.size() == 10) created += "T00:00:00";
     element(xml, "CreationDate", created);
     if (c.standard && !c.standard->note.empty()) element(xml, "Comment", c.standard->note);
@@ -67,9 +67,7 @@ void object(QXmlStreamWriter& xml, const ExchangedColour& c, std::string_view ty
     xml.writeStartElement(kCxfNamespace, "ColorCIEXYZ");
     xml.writeAttribute("ColorSpecification", kSpecificationId);
     // A standard's X, Y, Z exactly (they are computed); a sample's as its project keeps them.
-    const auto value = [&c](double v) {
-        return c.standard ? exactNumber(v) : fixedNumber(v, 2);
-    };
+    const auto value = [&c](double v) { return c.standard ? exactNumber(v) : fixedNumber(v, 2); };
     element(xml, "X", value(c.xyz.X));
     element(xml, "Y", value(c.xyz.Y));
     element(xml, "Z", value(c.xyz.Z));

@@ -107,8 +107,9 @@ void DeflatedStream::run() {
         if (ok) {
             out.clear();
             if (!last) {
-                crc_ = static_cast<std::uint32_t>(crc32(
-                    crc_, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size())));
+                crc_ = static_cast<std::uint32_t>(
+                    crc32(crc_, reinterpret_cast<const Bytef*>(piece.data()),
+                          static_cast<uInt>(piece.size())));
                 size_ += piece.size();
             }
             ok = compress(z, piece, last ? Z_SYNC_FLUSH : Z_NO_FLUSH, out) &&

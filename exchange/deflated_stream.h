@@ -15,9 +15,9 @@
 namespace exchange {
 
 struct DeflatedPart {
-    std::string bytes;        // compressed
-    std::uint32_t crc = 0;    // CRC-32 of the text
-    std::uint64_t size = 0;   // the text's length
+    std::string bytes;       // compressed
+    std::uint32_t crc = 0;   // CRC-32 of the text
+    std::uint64_t size = 0;  // the text's length
 };
 
 // `text` compressed as a part of its own: ending in a sync flush, or the final block.
@@ -27,7 +27,7 @@ DeflatedPart deflatePart(std::string_view text, bool final);
 std::uint32_t joinedCrc(std::uint32_t first, std::uint32_t second, std::uint64_t secondSize);
 
 class DeflatedStream {
-public:
+  public:
     DeflatedStream() = default;
     ~DeflatedStream();
     DeflatedStream(const DeflatedStream&) = delete;
@@ -45,7 +45,7 @@ public:
     std::uint64_t size() const { return size_; }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     void run();
 
     std::string path_;

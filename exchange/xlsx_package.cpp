@@ -33,9 +33,10 @@ bool copyRaw(unzFile in, zipFile out, const std::string& name, const unz_file_in
     bool ok = zipOpenNewFileInZip2_64(out, name.c_str(), &z, nullptr, 0, nullptr, 0, nullptr,
                                       method, level, 1, 1) == ZIP_OK;
     std::vector<char> buffer(1 << 16);
-    for (int got = 0; ok && (got = unzReadCurrentFile(in, buffer.data(),
-                                                      static_cast<unsigned>(buffer.size()))) != 0;) {
-        ok = got > 0 && zipWriteInFileInZip(out, buffer.data(), static_cast<unsigned>(got)) == ZIP_OK;
+    for (int got = 0; ok && (got = unzReadCurrentFile(
+                                 in, buffer.data(), static_cast<unsigned>(buffer.size()))) != 0;) {
+        ok = got > 0 &&
+             zipWriteInFileInZip(out, buffer.data(), static_cast<unsigned>(got)) == ZIP_OK;
     }
     unzCloseCurrentFile(in);
     return zipCloseFileInZipRaw64(out, info.uncompressed_size, info.crc) == ZIP_OK && ok;
@@ -57,8 +58,8 @@ bool writeBytes(zipFile out, const std::string& bytes) {
 
 // The sheet's part: its XML before the end of its rows, the rows, the rest; one deflate stream
 // made of three.
-bool writeSheet(zipFile out, const std::string& name, const unz_file_info64& info,
-                std::string xml, const StreamedRows& rows) {
+bool writeSheet(zipFile out, const std::string& name, const unz_file_info64& info, std::string xml,
+                const StreamedRows& rows) {
     const std::size_t end = xml.find("</sheetData>");
     if (end == std::string::npos) return false;
     // The dimension libxlsxwriter wrote covers its own rows: it now reaches the last cell.
@@ -74,8 +75,8 @@ bool writeSheet(zipFile out, const std::string& name, const unz_file_info64& inf
     const DeflatedPart before = deflatePart(std::string_view(xml).substr(0, rowsAt), false);
     const DeflatedPart after = deflatePart(std::string_view(xml).substr(rowsAt), true);
     const DeflatedStream& made = *rows.rows;
-    const std::uint32_t crc = joinedCrc(joinedCrc(before.crc, made.crc(), made.size()), after.crc,
-                                        after.size);
+    const std::uint32_t crc =
+        joinedCrc(joinedCrc(before.crc, made.crc(), made.size()), after.crc, after.size);
     const std::uint64_t size = before.size + made.size() + after.size;
     const zip_fileinfo z = zipInfoOf(info);
     if (zipOpenNewFileInZip2_64(out, name.c_str(), &z, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
@@ -83,7 +84,7 @@ bool writeSheet(zipFile out, const std::string& name, const unz_file_info64& inf
         return false;
     bool ok = writeBytes(out, before.bytes);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(made.path().c_str(), "rb"),
-                                                          std::fclose);
+                                                         std::fclose);
     ok = ok && file;
     std::vector<char> buffer(1 << 20);
     while (ok) {
@@ -120,7 +121,8 @@ bool packageWithRows(const std::string& from, const std::string& sheet, const St
         bool ok = false;
         if (sheet == name) {
             std::string xml;
-            ok = readWhole(in.get(), xml) && writeSheet(out.get(), name, info, std::move(xml), rows);
+            ok =
+                readWhole(in.get(), xml) && writeSheet(out.get(), name, info, std::move(xml), rows);
             foundSheet = true;
         } else {
             ok = copyRaw(in.get(), out.get(), name, info);

@@ -53,7 +53,8 @@ void appendEscaped(std::string& xml, const std::string& text) {
             default:
                 if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
                     char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "_x%04X_", static_cast<unsigned char>(c));
+                    std::snprintf(escaped, sizeof escaped, "_x%04X_",
+                                  static_cast<unsigned char>(c));
                     xml += escaped;
                 } else {
                     xml += c;
@@ -107,7 +108,8 @@ bool XlsxWorkbook::addSheet(const std::string& name, int frozenRows, bool stream
         stream_->begin(workFolder_ + "/rows.deflate");
         streamSheet_ = sheet_;
     }
-    if (sheet_ && frozenRows > 0) worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(frozenRows), 0);
+    if (sheet_ && frozenRows > 0)
+        worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(frozenRows), 0);
     return sheet_ != nullptr;
 }
 
@@ -140,11 +142,13 @@ const XlsxWorkbook::Style& XlsxWorkbook::styleOf(const WorkbookCell& cell) {
         format = workbook_add_format(book_);
         if (cell.kind == WorkbookCell::Kind::Number) {
             const std::string pattern =
-                cell.decimals > 0 ? "0." + std::string(static_cast<std::size_t>(cell.decimals), '0') : "0";
+                cell.decimals > 0 ? "0." + std::string(static_cast<std::size_t>(cell.decimals), '0')
+                                  : "0";
             format_set_num_format(format, pattern.c_str());
         }
         if (cell.kind == WorkbookCell::Kind::Date) format_set_num_format(format, "yyyy-mm-dd");
-        if (cell.fontRgb >= 0) format_set_font_color(format, static_cast<lxw_color_t>(cell.fontRgb));
+        if (cell.fontRgb >= 0)
+            format_set_font_color(format, static_cast<lxw_color_t>(cell.fontRgb));
         if (cell.bold) format_set_bold(format);
     }
     // The index the package's styles give the format; taking it puts the format among them.
@@ -209,7 +213,8 @@ void XlsxWorkbook::streamRow(const std::vector<WorkbookCell>& cells) {
             xml_ += " r=\"" + columnName(column) + row + "\"";
             gap = false;
         }
-        if (columnStyles_.size() < column) columnStyles_.resize(column, {StyleKey{-1, 0, 0, false}, nullptr});
+        if (columnStyles_.size() < column)
+            columnStyles_.resize(column, {StyleKey{-1, 0, 0, false}, nullptr});
         auto& [key, style] = columnStyles_[column - 1];
         if (const StyleKey now = keyOf(cell); !style || now != key) {
             key = now;
@@ -267,8 +272,8 @@ bool XlsxWorkbook::finish(std::string& problem) {
     if (stream_) {
         // libxlsxwriter's package with the streamed rows in its first sheet.
         whole = workFolder_ + "/whole.xlsx";
-        const StreamedRows rows{stream_.get(), columnName(std::max(widest_, 1u)) +
-                                                   std::to_string(row_)};
+        const StreamedRows rows{stream_.get(),
+                                columnName(std::max(widest_, 1u)) + std::to_string(row_)};
         if (!packageWithRows(workPath_, "xl/worksheets/sheet1.xml", rows, whole, problem))
             return false;
     }

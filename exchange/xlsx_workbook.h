@@ -8,10 +8,10 @@
 #pragma once
 
 #include <map>
-#include <tuple>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,15 +23,15 @@ namespace exchange {
 
 struct WorkbookCell {
     enum class Kind { Empty, Text, Number, Date } kind = Kind::Empty;
-    std::string text;     // Text; a Date's "YYYY-MM-DD"; a Number's value as shown, if given
-    double number = 0;    // Number (where no text is given)
-    int decimals = 2;     // Number: shown with these decimals
-    int fontRgb = -1;     // 0xRRGGBB, or -1 for the sheet's own
+    std::string text;   // Text; a Date's "YYYY-MM-DD"; a Number's value as shown, if given
+    double number = 0;  // Number (where no text is given)
+    int decimals = 2;   // Number: shown with these decimals
+    int fontRgb = -1;   // 0xRRGGBB, or -1 for the sheet's own
     bool bold = false;
 };
 
 class XlsxWorkbook {
-public:
+  public:
     // A workbook to be written to `path`; nothing, with `problem`, when it cannot be begun.
     static std::unique_ptr<XlsxWorkbook> begin(const std::string& path, std::string& problem);
     ~XlsxWorkbook();
@@ -50,10 +50,10 @@ public:
     // Writes the file and puts it in place; false, with `problem`, when it cannot.
     bool finish(std::string& problem);
 
-private:
+  private:
     struct Style {
         lxw_format* format = nullptr;
-        int xf = 0;  // its index among the package's cell formats
+        int xf = 0;             // its index among the package's cell formats
         std::string attribute;  // ` s="7"`, or empty for the default
     };
     using StyleKey = std::tuple<int, int, int, bool>;

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const exchange::ExchangedColour& c : *colours) {
-        if (c.name.empty() || !std::isfinite(c.xyz.X) || c.xyz.X < 0 || c.xyz.Y < 0 ||
-            c.xyz.Z < 0)
+        if (c.name.empty() || !std::isfinite(c.xyz.X) || c.xyz.X < 0 || c.xyz.Y < 0 || c.xyz.Z < 0)
             std::abort();
     }
     return 0;

@@ -53,7 +53,7 @@ exchange::ExchangeHeader exchangeHeader(const std::string& version,
 }
 
 std::vector<exchange::ExchangedColour> exchangedSamples(std::span<const store::Sample> table,
-                                                       std::span<const int> samples) {
+                                                        std::span<const int> samples) {
     std::vector<exchange::ExchangedColour> colours;
     colours.reserve(samples.size());
     for (const int k : samples) {
@@ -74,14 +74,13 @@ std::string exchangeText(ExchangeFormat format, const exchange::ExchangeHeader& 
                          std::span<const exchange::ExchangedColour> colours) {
     if (format == ExchangeFormat::Cgats) return exchange::cgatsText(header, colours);
     const bool standards = !colours.empty() && colours.front().standard.has_value();
-    return exchange::cxfText(header, colours,
-                             standards ? exchange::kStandardObjectType
-                                       : exchange::kSampleObjectType);
+    return exchange::cxfText(
+        header, colours, standards ? exchange::kStandardObjectType : exchange::kSampleObjectType);
 }
 
 std::optional<std::vector<exchange::ExchangedColour>> readExchangeFile(const std::string& path,
-                                                                      ExchangeFormat format,
-                                                                      std::string& problem) {
+                                                                       ExchangeFormat format,
+                                                                       std::string& problem) {
     std::string bytes;
     if (!store::readWholeFile(path, bytes)) {
         problem = "cannot read " + path;
@@ -89,8 +88,9 @@ std::optional<std::vector<exchange::ExchangedColour>> readExchangeFile(const std
     }
     // A CGATS file is UTF-8, or GBK as a Chinese Windows program may write it.
     exchange::ReadProblem why;
-    auto colours = format == ExchangeFormat::Cgats ? exchange::readCgats(text::fromUtf8OrGbk(bytes).toStdString(), why)
-                                                   : exchange::readCxf(bytes, why);
+    auto colours = format == ExchangeFormat::Cgats
+                       ? exchange::readCgats(text::fromUtf8OrGbk(bytes).toStdString(), why)
+                       : exchange::readCxf(bytes, why);
     if (!colours) {
         problem = path + ": " + why.text();
         return std::nullopt;

@@ -32,7 +32,7 @@ exchange::ExchangeHeader exchangeHeader(const std::string& version, const std::s
 // The samples table[k - 1] for k in `samples` as the files carry them: name (UTF-8), date, X,
 // Y, Z.
 std::vector<exchange::ExchangedColour> exchangedSamples(std::span<const store::Sample> table,
-                                                       std::span<const int> samples);
+                                                        std::span<const int> samples);
 // The file's text of those colours: CGATS, or CxF3 Objects of type Sample (of type Standard
 // when each colour carries its standard).
 std::string exchangeText(ExchangeFormat format, const exchange::ExchangeHeader& header,
@@ -42,8 +42,8 @@ std::string exchangeText(ExchangeFormat format, const exchange::ExchangeHeader& 
 // and the line or element, when it cannot be read, is not what its name says, or holds values
 // that are no colour.
 std::optional<std::vector<exchange::ExchangedColour>> readExchangeFile(const std::string& path,
-                                                                      ExchangeFormat format,
-                                                                      std::string& problem);
+                                                                       ExchangeFormat format,
+                                                                       std::string& problem);
 
 // Colours made samples of a new project, judged against the standard of `ctrl`: each name as
 // GBK (blanks, which a project's names cannot hold, become "_"), the date the file gives (else

@@ -57,7 +57,8 @@ std::vector<std::string> sampleColumnTitles(const SamplesCsv& r) {
         // Every quantity with its standard's value and the difference, the words that judge,
         // the difference the verdict is by and the verdict; for whiteness whether the CIE
         // formula applies.
-        for (const color::SpaceQuantity& q : color::spaceQuantities(store::Sample{}, *r.space, *r.ctrl)) {
+        for (const color::SpaceQuantity& q :
+             color::spaceQuantities(store::Sample{}, *r.space, *r.ctrl)) {
             titles.push_back(q.name);
             if (q.hasStandard) {
                 titles.push_back("标准" + q.name);
@@ -104,7 +105,9 @@ void SampleRowMaker::cells(const store::Sample& s, int k, std::vector<SampleCell
                 number(cells, at, q.standard, q.decimals, true);
                 number(cells, at, q.difference, q.decimals, true);
             }
-            if (q.word) word(cells, at, color::quantityWord(q), q.beyondCast ? color::Verdict::OutOfTolerance : *q.word);
+            if (q.word)
+                word(cells, at, color::quantityWord(q),
+                     q.beyondCast ? color::Verdict::OutOfTolerance : *q.word);
             outside = outside || q.outOfRange;
         }
         if (*r_.space == color::ColourSpace::Whiteness)
@@ -122,7 +125,8 @@ void SampleRowMaker::cells(const store::Sample& s, int k, std::vector<SampleCell
         }
     }
     // The last columns: the library standard's name where there is one, the shade code.
-    if (r_.named) next(cells, at, SampleCell::Kind::Name).text = color::standardNameFor(s, &*r_.named);
+    if (r_.named)
+        next(cells, at, SampleCell::Kind::Name).text = color::standardNameFor(s, &*r_.named);
     word(cells, at, color::shadeCodeOf(s, shadeSorting_));
     cells.resize(at);
 }

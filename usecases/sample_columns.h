@@ -21,7 +21,7 @@ struct SampleCell {
         Date,    // YYYY-MM-DD
     } kind = Kind::Word;
     std::string text;
-    int decimals = 0;                      // Number
+    int decimals = 0;                       // Number
     std::optional<color::Verdict> verdict;  // a word that judges: shown in its colour
 };
 
@@ -30,12 +30,12 @@ std::vector<std::string> sampleColumnTitles(const SamplesCsv& request);
 
 // Makes the cells of each sample of one request.
 class SampleRowMaker {
-public:
+  public:
     explicit SampleRowMaker(const SamplesCsv& request);
     // The cells of sample `k` (from 1) into `cells` (cleared first; its strings are reused).
     void cells(const store::Sample& sample, int k, std::vector<SampleCell>& cells) const;
 
-private:
+  private:
     const SamplesCsv& r_;
     color::ShadeSorting shadeSorting_;
     color::FormulaChoice formula_;

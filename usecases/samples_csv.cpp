@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "store/csv_field.h"
-#include "store/project_file.h"
 #include "store/file_write.h"
+#include "store/project_file.h"
 
 namespace usecases {
 

@@ -40,7 +40,8 @@ void toWorkbook(const SampleCell& from, WorkbookCell& to) {
             double value = 0;
             const auto [end, ec] =
                 std::from_chars(from.text.data(), from.text.data() + from.text.size(), value);
-            if (from.text.empty() || ec != std::errc() || end != from.text.data() + from.text.size()) {
+            if (from.text.empty() || ec != std::errc() ||
+                end != from.text.data() + from.text.size()) {
                 to.kind = from.text.empty() ? WorkbookCell::Kind::Empty : WorkbookCell::Kind::Text;
                 to.text = from.text;
             } else {
@@ -84,10 +85,10 @@ void statisticsSheet(exchange::XlsxWorkbook& book, const SamplesCsv& r) {
     for (const color::StatisticRow& statistic : color::kStatisticRows) {
         row = {textCell(statistic.title)};
         for (const color::Statistics& s : batch.quantities) {
-            row.push_back(statistic.definedFor(s)
-                              ? numberCell(shown(statistic.of(s), statistic.decimals),
-                                           statistic.decimals)
-                              : textCell("-"));
+            row.push_back(
+                statistic.definedFor(s)
+                    ? numberCell(shown(statistic.of(s), statistic.decimals), statistic.decimals)
+                    : textCell("-"));
         }
         book.writeRow(row);
     }
@@ -123,8 +124,10 @@ void statisticsSheet(exchange::XlsxWorkbook& book, const SamplesCsv& r) {
     }
     book.writeRow({textCell("判定公式"), textCell(formula)});
     const std::pair<const char*, std::pair<double, double>> limits[] = {
-        {"dE", {c.dEPass, c.dECast}}, {"dL*", {c.dLTol, c.dLCast}},
-        {"da*", {c.daTol, c.daCast}}, {"db*", {c.dbTol, c.dbCast}}};
+        {"dE", {c.dEPass, c.dECast}},
+        {"dL*", {c.dLTol, c.dLCast}},
+        {"da*", {c.daTol, c.daCast}},
+        {"db*", {c.dbTol, c.dbCast}}};
     book.writeRow({textCell("容差"), textCell("合格"), textCell("偏色")});
     for (const auto& [name, pair] : limits) {
         book.writeRow({textCell(name == std::string("dE") ? formula : name),

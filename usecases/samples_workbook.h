@@ -12,7 +12,6 @@ namespace usecases {
 
 // Written to `path`, replacing what was there only once the workbook is whole; false, with
 // `problem`, when it cannot be.
-bool writeSamplesWorkbook(const std::string& path, const SamplesCsv& request,
-                          std::string& problem);
+bool writeSamplesWorkbook(const std::string& path, const SamplesCsv& request, std::string& problem);
 
 }  // namespace usecases

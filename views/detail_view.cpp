@@ -36,7 +36,8 @@ void showVerdict(int control, color::Verdict verdict) {
 // is by that difference.
 void showTotalRow(const QString& formula, double value) {
     runtime::SetCtrlLabel(ui::panelHandle, PANEL_NUMERIC_13, formula);
-    runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_13, QCoreApplication::translate("detail", "样品") + " " + formula);
+    runtime::SetCtrlAccessibleName(ui::panelHandle, PANEL_NUMERIC_13,
+                                   QCoreApplication::translate("detail", "样品") + " " + formula);
     runtime::SetCtrlVal(ui::panelHandle, PANEL_NUMERIC_13, value);
 }
 
@@ -55,9 +56,9 @@ void showSwatch(int control, const QString& what, const color::Lab& lab) {
     const QString hex = QString::fromStdString(
         color::displayColourText({colour.red, colour.green, colour.blue, false}));
     // What the swatch is and its colour's name: on one line in Chinese, two in English.
-    const QString text = QCoreApplication::translate("detail", "%1 %2").arg(what, hex) +
-                         (colour.clipped ? "\n" + QCoreApplication::translate("detail", "超出色域")
-                                         : QString());
+    const QString text =
+        QCoreApplication::translate("detail", "%1 %2").arg(what, hex) +
+        (colour.clipped ? "\n" + QCoreApplication::translate("detail", "超出色域") : QString());
     runtime::SetCtrlVal(ui::panelHandle, control, text);
     runtime::SetCtrlAttribute(ui::panelHandle, control, runtime::Attribute::BackgroundColor,
                               colour.rgb());
@@ -212,9 +213,8 @@ int MapLAB(int index) {
     // The picture drawn at start-up stays in place; only the cursor moves.
     // Every formula's difference in one row, with the factors of the one chosen.
     const color::SampleDifferences d = color::sampleDifferences(s, color::formulaChoice(ctrl));
-    SetCtrlVal(
-        panel, PANEL_DIFFERENCES,
-        text::coreText(color::differencesRow(d, " ", color::formulaChoice(ctrl).formula)));
+    SetCtrlVal(panel, PANEL_DIFFERENCES,
+               text::coreText(color::differencesRow(d, " ", color::formulaChoice(ctrl).formula)));
     // The standard this sample's differences and verdicts are by, which need not be the box's.
     const color::Lab judgedBy = color::standardLab(s);
     QString standard = QCoreApplication::translate("detail", "判定所用标准") + " " +

@@ -12,8 +12,8 @@
 
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
-#include "text/verdict_word.h"
 #include "text/core_words.h"
+#include "text/verdict_word.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/detail_view.h"
@@ -45,7 +45,8 @@ QString qs(const std::string& utf8) {
 
 void nameField(int control, const std::string& name) {
     runtime::SetCtrlLabel(ui::panelHandle, control, qs(name));
-    runtime::SetCtrlAccessibleName(ui::panelHandle, control, QCoreApplication::translate("detail", "样品") + " " + qs(name));
+    runtime::SetCtrlAccessibleName(ui::panelHandle, control,
+                                   QCoreApplication::translate("detail", "样品") + " " + qs(name));
 }
 
 void showWord(int control, const color::SpaceQuantity* quantity) {

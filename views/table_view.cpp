@@ -11,7 +11,6 @@
 #include "runtime/user_interface.h"
 #include "text/core_words.h"
 #include "text/text.h"
-#include "text/core_words.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
 #include "views/document.h"
@@ -143,8 +142,7 @@ bool findInTable(const QString& text) {
         const int row = ((from < 0 ? -1 : from) + step) % rows;
         const int record = model->recordAt(row);
         const store::Sample* sample = document().sample(record + 1);
-        if (!sample || !text::fromGbk(sample->name).contains(text, Qt::CaseInsensitive))
-            continue;
+        if (!sample || !text::fromGbk(sample->name).contains(text, Qt::CaseInsensitive)) continue;
         runtime::SelectTableRow(ui::panelHandle, PANEL_TABLE, row);
         chooseSample(record + 1);
         return true;

@@ -58,8 +58,7 @@ class CliExchange : public testing::Test {
   protected:
     void SetUp() override {
         testsupport::writeBytes(dir.file("vexa-cm.ini"), "history=off\n");
-        std::filesystem::copy_file(testsupport::dataFile("ten_samples.col"),
-                                   dir.file("ten.col"));
+        std::filesystem::copy_file(testsupport::dataFile("ten_samples.col"), dir.file("ten.col"));
     }
     CliRun run(const QStringList& arguments) { return cli(arguments, dir.path().string()); }
     // `show`'s columns of name, date and X, Y, Z of every sample of a project.
@@ -93,8 +92,8 @@ TEST_F(CliExchange, AProjectThroughCgatsAndCxfComesBackAsItWas) {
     }
     // The CxF file follows the core schema.
     QProcess lint;
-    lint.start("xmllint", {"--noout", "--schema", VEXA_CXF_SCHEMA,
-                           QString::fromStdString(dir.file("t.cxf"))});
+    lint.start("xmllint",
+               {"--noout", "--schema", VEXA_CXF_SCHEMA, QString::fromStdString(dir.file("t.cxf"))});
     ASSERT_TRUE(lint.waitForFinished(30000));
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
 }
@@ -113,8 +112,7 @@ TEST_F(CliExchange, TheWorkbookHoldsTheCsvsValuesAsNumbers) {
         const std::string read = reader.readAllStandardOutput().toStdString();
         std::string csv = testsupport::readBytes(dir.file("t.csv")).substr(3);  // its BOM
         csv.erase(std::remove(csv.begin(), csv.end(), '\r'), csv.end());
-        expectSameTable(read.substr(0, read.find("#sheets")), csv,
-                        columns.join(" ").toStdString());
+        expectSameTable(read.substr(0, read.find("#sheets")), csv, columns.join(" ").toStdString());
         EXPECT_NE(read.find("#sheets 样品,统计\n"), std::string::npos);
         EXPECT_NE(read.find("#freeze A2\n"), std::string::npos);
         // 序号 a number, the name a text, the date a date, the values numbers.
@@ -129,8 +127,10 @@ TEST_F(CliExchange, TheWorkbookHoldsTheCsvsValuesAsNumbers) {
                                       QString::fromStdString(dir.file("t.xlsx"))});
     ASSERT_TRUE(reader.waitForFinished(60000));
     const std::string read = reader.readAllStandardOutput().toStdString();
-    const std::string firstRow = read.substr(read.find('\n') + 1, read.find('\n', read.find('\n') + 1) - read.find('\n') - 1);
-    const int verdictColumn = static_cast<int>(std::count(firstRow.begin(), firstRow.end(), ',')) - 1;
+    const std::string firstRow = read.substr(
+        read.find('\n') + 1, read.find('\n', read.find('\n') + 1) - read.find('\n') - 1);
+    const int verdictColumn =
+        static_cast<int>(std::count(firstRow.begin(), firstRow.end(), ',')) - 1;
     EXPECT_NE(read.find("#font " + std::to_string(verdictColumn) + " "), std::string::npos) << read;
 }
 
@@ -139,7 +139,8 @@ TEST_F(CliExchange, TheLibraryThroughCxfComesBackWithItsLimits) {
                    "de:0.5:1,dl:0.2:0.4,white:1.5:3", "--formula", "cmc:2:1", "--note", "客户 甲"})
                   .status,
               0);
-    ASSERT_EQ(run({"standards", "change", "漂白棉 A-12", "--lab", "93.2", "-0.7", "0.3"}).status, 0);
+    ASSERT_EQ(run({"standards", "change", "漂白棉 A-12", "--lab", "93.2", "-0.7", "0.3"}).status,
+              0);
     ASSERT_EQ(run({"standards", "add", "Red 1", "--xyz", "30.12", "20.5", "10.3"}).status, 0);
     ASSERT_EQ(run({"standards", "export", "lib.cxf"}).status, 0);
     ASSERT_EQ(run({"standards", "export", "lib.csv"}).status, 0);
@@ -220,8 +221,9 @@ TEST_F(CliExchange, ImportedSamplesAreJudgedAgainstTheStandardInForce) {
     const CliRun shown = run({"show", "judged.col"});
     ASSERT_EQ(shown.status, 0) << shown.err;
     // Sample 1 is the standard's colour: no difference.
-    EXPECT_EQ(shown.out.substr(0, shown.out.find('\n')),
-              "1\tA001\t2006-08-07\t93.10\t-0.79\t0.31\t0.00\t0.00\t0.00\t0.00\t合格\t合格\t合格\t合格");
+    EXPECT_EQ(
+        shown.out.substr(0, shown.out.find('\n')),
+        "1\tA001\t2006-08-07\t93.10\t-0.79\t0.31\t0.00\t0.00\t0.00\t0.00\t合格\t合格\t合格\t合格");
     // The project names the standard it was judged against, as recalc's do.
     EXPECT_TRUE(std::filesystem::exists(dir.file("judged.标准.txt")));
 }

@@ -91,8 +91,11 @@ TEST(ExchangeLab, TheCieFormulaWithTheCieWhite) {
 }
 
 TEST(ExchangeLab, XyzOfItsLabIsItself) {
-    const color::Xyz cases[] = {{78.50, 83.20, 88.90}, {30.12, 20.50, 10.30}, {0.40, 0.35, 0.60},
-                                {94.811, 100, 107.304}, {5.0, 0.8, 2.0}};
+    const color::Xyz cases[] = {{78.50, 83.20, 88.90},
+                                {30.12, 20.50, 10.30},
+                                {0.40, 0.35, 0.60},
+                                {94.811, 100, 107.304},
+                                {5.0, 0.8, 2.0}};
     for (const color::Xyz& xyz : cases) {
         const color::Xyz back = color::xyzOfExchangeLab(color::exchangeLabOfXyz(xyz));
         EXPECT_NEAR(back.X, xyz.X, 1e-9);

@@ -40,11 +40,12 @@ TEST(Cgats, WhatIsWrittenReadsBackAsTheSameColours) {
     const std::string text =
         exchange::cgatsText({"VEXA-cm 1.0", "a.col", "2026-01-07T08:00:00Z"}, colours);
     EXPECT_EQ(text.substr(0, 10), "CGATS.17\r\n");
-    for (const char* line : {"NUMBER_OF_FIELDS 9\r\n", "NUMBER_OF_SETS 3\r\n",
-                             "WEIGHTING_FUNCTION \"ILLUMINANT, D65\"\r\n",
-                             "SAMPLE_ID SAMPLE_NAME SAMPLE_DATE XYZ_X XYZ_Y XYZ_Z LAB_L LAB_A LAB_B",
-                             // A name with a blank is quoted; the CIE's L*a*b* beside X, Y, Z.
-                             "2 \"漂白棉 A-12\" 2026-01-06 30.12 20.50 10.30 "})
+    for (const char* line :
+         {"NUMBER_OF_FIELDS 9\r\n", "NUMBER_OF_SETS 3\r\n",
+          "WEIGHTING_FUNCTION \"ILLUMINANT, D65\"\r\n",
+          "SAMPLE_ID SAMPLE_NAME SAMPLE_DATE XYZ_X XYZ_Y XYZ_Z LAB_L LAB_A LAB_B",
+          // A name with a blank is quoted; the CIE's L*a*b* beside X, Y, Z.
+          "2 \"漂白棉 A-12\" 2026-01-06 30.12 20.50 10.30 "})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     ReadProblem problem;
     const auto back = readCgats(text, problem);
@@ -66,11 +67,10 @@ TEST(Cgats, ColoursAreTakenFromLabOrSpectraWhereThereIsNoXyz) {
     ReadProblem problem;
     // L*a*b* of the CIE's white for D65 and 10°.
     const color::Lab lab = color::exchangeLabOfXyz({30.12, 20.50, 10.30});
-    const auto fromLab = readCgats(
-        cgatsFile(kD65TenDegree, "SAMPLE_ID LAB_L LAB_A LAB_B",
-                  {"R1 " + std::to_string(lab.L) + " " + std::to_string(lab.a) + " " +
-                   std::to_string(lab.b)}),
-        problem);
+    const auto fromLab = readCgats(cgatsFile(kD65TenDegree, "SAMPLE_ID LAB_L LAB_A LAB_B",
+                                             {"R1 " + std::to_string(lab.L) + " " +
+                                              std::to_string(lab.a) + " " + std::to_string(lab.b)}),
+                                   problem);
     ASSERT_TRUE(fromLab) << problem.text();
     EXPECT_NEAR((*fromLab)[0].xyz.X, 30.12, 1e-4);
     EXPECT_NEAR((*fromLab)[0].xyz.Z, 10.30, 1e-4);
@@ -122,8 +122,7 @@ TEST(Cgats, WhatIsNotAColourForD65AndTenDegreesIsRefusedNamingTheLine) {
              return whole.substr(0, whole.size() - std::string("END_DATA\n").size());
          }(),
          "line 11", "END_DATA is missing"},
-        {"an open quote", cgatsFile(kD65TenDegree, xyzFields, {"1 \"A 1 2 3"}), "line 11",
-         "quote"},
+        {"an open quote", cgatsFile(kD65TenDegree, xyzFields, {"1 \"A 1 2 3"}), "line 11", "quote"},
         {"no number", cgatsFile(kD65TenDegree, xyzFields, {"1 A 1 2,5 3"}), "line 11",
          "XYZ_Y \"2,5\" is no number"},
         {"no colour's values", cgatsFile(kD65TenDegree, xyzFields, {"1 A 1 -2 3"}), "line 11",
@@ -135,12 +134,12 @@ TEST(Cgats, WhatIsNotAColourForD65AndTenDegreesIsRefusedNamingTheLine) {
                    "degree\"\n",
                    "SAMPLE_ID LAB_L LAB_A LAB_B", {"1 50 10 10"}),
          "line 4", "illuminant D50 and the 2° observer"},
-        {"no conditions", cgatsFile("", xyzFields, {"1 A 1 2 3"}), "",
-         "illuminant (not named)"},
+        {"no conditions", cgatsFile("", xyzFields, {"1 A 1 2 3"}), "", "illuminant (not named)"},
         {"no colour fields", cgatsFile(kD65TenDegree, "SAMPLE_ID RGB_R RGB_G RGB_B", {"1 1 2 3"}),
          "", "no colour"},
-        {"a bad date", cgatsFile(kD65TenDegree, "SAMPLE_ID SAMPLE_DATE XYZ_X XYZ_Y XYZ_Z",
-                                 {"1 2026-02-30 1 2 3"}),
+        {"a bad date",
+         cgatsFile(kD65TenDegree, "SAMPLE_ID SAMPLE_DATE XYZ_X XYZ_Y XYZ_Z",
+                   {"1 2026-02-30 1 2 3"}),
          "line 11", "no date"},
     };
     for (const auto& c : cases) {

@@ -29,7 +29,7 @@ std::pair<int, std::string> xmllint(const std::string& text) {
     QProcess lint;
     lint.setProcessChannelMode(QProcess::MergedChannels);
     lint.start(VEXA_XMLLINT, QStringList{"--noout", "--schema", VEXA_CXF_SCHEMA,
-                              QString::fromStdString(dir.file("f.cxf"))});
+                                         QString::fromStdString(dir.file("f.cxf"))});
     lint.waitForFinished(30000);
     return {lint.exitCode(), lint.readAll().toStdString()};
 }
@@ -52,7 +52,8 @@ std::string foreignFile(const std::string& values, const std::string& illuminant
 <cc:Object ObjectType="Target" Name="Brand red" Id="r1">
 <cc:CreationDate>2025-11-02T10:00:00Z</cc:CreationDate>
 <cc:ColorValues>
-)" + values + R"(
+)" + values +
+           R"(
 </cc:ColorValues>
 </cc:Object>
 </cc:ObjectCollection>
@@ -79,10 +80,10 @@ TEST(Cxf, SamplesAreWrittenValidAndReadBackAsWritten) {
     const auto [status, said] = xmllint(text);
     EXPECT_EQ(status, 0) << said;
     EXPECT_EQ(exchange::cxfSchemaProblem(text), "");
-    for (const char* part : {"<cc:Illuminant>D65</cc:Illuminant>",
-                             "<cc:Observer>10_Degree</cc:Observer>",
-                             "<cc:SphereGeometry>Specular_Excluded</cc:SphereGeometry>",
-                             "ObjectType=\"Sample\"", "<cc:X>30.12</cc:X>"})
+    for (const char* part :
+         {"<cc:Illuminant>D65</cc:Illuminant>", "<cc:Observer>10_Degree</cc:Observer>",
+          "<cc:SphereGeometry>Specular_Excluded</cc:SphereGeometry>", "ObjectType=\"Sample\"",
+          "<cc:X>30.12</cc:X>"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     ReadProblem problem;
     const auto back = readCxf(text, problem);
@@ -164,8 +165,9 @@ TEST(Cxf, WhatCannotBeReadIsRefusedNamingTheElementOrLine) {
     } cases[] = {
         {"L*a*b* for D50 and 2° only", foreignFile(lab, "D50", "2_Degree"),
          "Object \"Brand red\" (line 5): holds ColorCIELab for D50 and 2_Degree only"},
-        {"no colour", foreignFile("<cc:ColorSRGB ColorSpecification=\"S1\"><cc:R>1</cc:R><cc:G>2"
-                                  "</cc:G><cc:B>3</cc:B></cc:ColorSRGB>"),
+        {"no colour",
+         foreignFile("<cc:ColorSRGB ColorSpecification=\"S1\"><cc:R>1</cc:R><cc:G>2"
+                     "</cc:G><cc:B>3</cc:B></cc:ColorSRGB>"),
          "holds no colour"},
         {"a reflectance the schema allows but no spectrum reads",
          foreignFile("<cc:ReflectanceSpectrum ColorSpecification=\"S1\"></cc:ReflectanceSpectrum>"),
@@ -173,8 +175,8 @@ TEST(Cxf, WhatCannotBeReadIsRefusedNamingTheElementOrLine) {
         {"a required attribute missing",
          foreignFile(lab).replace(foreignFile(lab).find(" Id=\"r1\""), 8, ""),
          "no valid CxF3 file: line 5"},
-        {"a value the schema forbids", foreignFile(lab).replace(foreignFile(lab).find("<cc:L>60"), 8,
-                                                                 "<cc:L>-5"),
+        {"a value the schema forbids",
+         foreignFile(lab).replace(foreignFile(lab).find("<cc:L>60"), 8, "<cc:L>-5"),
          "no valid CxF3 file: line 8"},
         {"not XML", "样品 时间 X Y Z\r\n", "no valid CxF3 file: line 1"},
         {"another XML", "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"/>",
@@ -193,11 +195,12 @@ TEST(Cxf, AnOutsideEntityIsNeverRead) {
     // so no byte of it can reach a sample's name.
     testsupport::TempDir dir;
     testsupport::writeBytes(dir.file("secret.txt"), "TOPSECRET");
-    std::string text = foreignFile("<cc:ColorCIEXYZ ColorSpecification=\"S1\"><cc:X>1</cc:X>"
-                                   "<cc:Y>2</cc:Y><cc:Z>3</cc:Z></cc:ColorCIEXYZ>");
-    text.replace(text.find("<cc:CxF"), 0,
-                 "<!DOCTYPE cc:CxF [<!ENTITY s SYSTEM \"file://" + dir.file("secret.txt") +
-                     "\">]>\n");
+    std::string text = foreignFile(
+        "<cc:ColorCIEXYZ ColorSpecification=\"S1\"><cc:X>1</cc:X>"
+        "<cc:Y>2</cc:Y><cc:Z>3</cc:Z></cc:ColorCIEXYZ>");
+    text.replace(
+        text.find("<cc:CxF"), 0,
+        "<!DOCTYPE cc:CxF [<!ENTITY s SYSTEM \"file://" + dir.file("secret.txt") + "\">]>\n");
     text.replace(text.find("Brand red"), 9, "&s;");
     ReadProblem problem;
     const auto read = readCxf(text, problem);

@@ -45,7 +45,9 @@ TEST(XlsxWorkbook, StreamedRowsReadBackAsGiven) {
     const int rows = 30000;  // more than one piece of the stream
     for (int i = 1; i <= rows; ++i) {
         book->writeRow({cell(K::Number, std::to_string(i), 0), cell(K::Empty, ""),
-                        cell(K::Text, i == 1 ? "<A&B> \"x\"" : i == 2 ? "y\x01z" : "漂白棉"),
+                        cell(K::Text, i == 1   ? "<A&B> \"x\""
+                                      : i == 2 ? "y\x01z"
+                                               : "漂白棉"),
                         cell(K::Date, "2026-02-28"), cell(K::Number, "-0.79", 2, 0x00B050)});
     }
     ASSERT_TRUE(book->addSheet("统计"));
@@ -54,14 +56,17 @@ TEST(XlsxWorkbook, StreamedRowsReadBackAsGiven) {
     book.reset();
 
     const std::string read = readBack(path);
-    EXPECT_EQ(read.substr(0, read.find('\n', read.find('\n', read.find('\n') + 1) + 1) + 1),
-              // A control character is kept as the spreadsheet's escape (Excel shows it as the
-              // character; openpyxl gives the escape as it stands).
-              "n,gap,name,date,value\n1,,<A&B> \"x\",2026-02-28,-0.79\n2,,y_x0001_z,2026-02-28,-0.79\n")
+    EXPECT_EQ(
+        read.substr(0, read.find('\n', read.find('\n', read.find('\n') + 1) + 1) + 1),
+        // A control character is kept as the spreadsheet's escape (Excel shows it as the
+        // character; openpyxl gives the escape as it stands).
+        "n,gap,name,date,value\n1,,<A&B> \"x\",2026-02-28,-0.79\n2,,y_x0001_z,2026-02-28,-0.79\n")
         << read.substr(0, 300);
-    EXPECT_NE(read.find("\n30000,,漂白棉,2026-02-28,-0.79\n#sheets 样品,统计\n"), std::string::npos);
+    EXPECT_NE(read.find("\n30000,,漂白棉,2026-02-28,-0.79\n#sheets 样品,统计\n"),
+              std::string::npos);
     EXPECT_NE(read.find("#freeze A2\n"), std::string::npos);
-    EXPECT_NE(read.find("#types n,n,s,d,n"), std::string::npos) << read.substr(read.find("#sheets"));
+    EXPECT_NE(read.find("#types n,n,s,d,n"), std::string::npos)
+        << read.substr(read.find("#sheets"));
     EXPECT_NE(read.find("#font 4 FF00B050"), std::string::npos);
     EXPECT_NE(read.find("#stat 平均\t93.05"), std::string::npos);
 
