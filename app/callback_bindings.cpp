@@ -82,6 +82,7 @@ void registerCallbacks() {
     registry.add("ShowHistory", MenuCallback(commands::ShowHistory));
     registry.add("About", MenuCallback(commands::About));
     registry.add("ChooseLanguage", MenuCallback(commands::ChooseLanguage));
+    registry.add("ChooseReportLanguage", MenuCallback(commands::ChooseReportLanguage));
     registry.add("historySearch", ControlCallback(commands::historySearch));
     registry.add("historyTable", ControlCallback(commands::historyTable));
     registry.add("historyPanel", PanelCallback(commands::historyPanel));

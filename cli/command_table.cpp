@@ -228,15 +228,19 @@ std::vector<CommandSpec> makeTable() {
          false,
          importCommand},
         {"report",
-         {"report PROJECT.col --sample K --pdf OUT.pdf [--settings FILE] [--space S]",
+         {"report PROJECT.col --sample K --pdf OUT.pdf [--settings FILE] [--space S] [--lang L]",
           "report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf [--settings FILE] "
           "[--space S]"},
-         {"--sample", "--pdf", "--settings", "--batch", "--samples", "--space", "--standard"},
+         {"--sample", "--pdf", "--settings", "--batch", "--samples", "--space", "--standard",
+          "--lang"},
          "  --sample K          the test report of sample K\n"
          "  --batch             the batch report (with --samples LIST, of those only)\n"
          "  --pdf OUT.pdf       the PDF file to write\n"
          "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
-         "  --space S           the colour space shown: cie (default), hunter, xy or white\n",
+         "  --space S           the colour space shown: cie (default), hunter, xy or white\n"
+         "  --lang L            the test report in zh, en or zh+en (each caption in both,\n"
+         "                      Chinese first); default: the language of vexa-cm.ini or the\n"
+         "                      locale\n",
          1,
          1,
          {"--pdf"},

@@ -15,6 +15,7 @@
 #include "store/file_write.h"
 #include "store/project_notes.h"
 #include "store/sample_table.h"
+#include "text/language.h"
 #include "text/text.h"
 #include "usecases/report_attestation.h"
 
@@ -62,10 +63,24 @@ int batchReport(const Arguments& args) {
     return savePdf(document.pdf(), target);
 }
 
+// --lang zh|en|zh+en: the report's language; else the language the tool speaks (vexa-cm.ini's
+// language=, else the locale). Nothing (said) for another word.
+std::optional<text::Wording> reportWording(const Arguments& args) {
+    if (const auto given = args.value("--lang")) {
+        const auto wording = text::wordingOfWord(*given);
+        if (!wording) fail("--lang takes zh, en or zh+en, not \"" + *given + "\"", 2);
+        return wording;
+    }
+    return text::chosenLanguage(here()) == text::Language::English ? text::Wording::English
+                                                                   : text::Wording::Chinese;
+}
+
 }  // namespace
 
 int reportCommand(const Arguments& args) {
     if (args.has("--batch") && !args.value("--sample")) return batchReport(args);
+    const std::optional<text::Wording> wording = reportWording(args);
+    if (!wording) return 2;
     if (!args.value("--sample") || args.has("--batch") || args.value("--samples"))
         return usageFailure("report");
     const auto k = positiveInteger(*args.value("--sample"));
@@ -89,10 +104,11 @@ int reportCommand(const Arguments& args) {
     const auto document = report::buildReport(
         work.sample(*k), work.ctrl, report::makerWebAddress(),
         QString::fromStdString(store::loadNotes(args.positional()[0])), *space,
-        named ? &*named : nullptr, attestationOf(project, work, {*k - 1}, named));
+        named ? &*named : nullptr, attestationOf(project, work, {*k - 1}, named), *wording);
     if (!document) return fail("cannot make the report");
 
-    return savePdf(document->pdf(QString("测试报告 ") + text::fromGbk(work.sample(*k).name)),
+    return savePdf(document->pdf(text::worded(*wording, "report", "测试报告") + " " +
+                                 text::fromGbk(work.sample(*k).name)),
                    *args.value("--pdf"));
 }
 

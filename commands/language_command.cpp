@@ -1,5 +1,6 @@
 #include "commands/language_command.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "runtime/dialogs.h"
@@ -31,6 +32,27 @@ void ChooseLanguage(int, int, void*, int) {
     runtime::MessagePopup("语言 / Language",
                           "下次启动程序时使用所选的语言。\n"
                           "The program speaks the language chosen when it starts again.");
+}
+
+void ChooseReportLanguage(int, int, void*, int) {
+    const QString title = QCoreApplication::translate("language", "报告语言");
+    enum { kChinese, kEnglish, kBoth, kCancel };
+    const text::Wording now = text::reportWording(QDir::currentPath());
+    const QString shown = now == text::Wording::English ? "English"
+                          : now == text::Wording::Both  ? "中文 + English"
+                                                        : "中文";
+    const int choice = runtime::ChoicePopup(
+        title, QCoreApplication::translate("language", "测试报告的语言（现在：%1）").arg(shown),
+        {"中文", "English", "中文 + English", QCoreApplication::translate("language", "取消")},
+        kCancel);
+    if (choice < kChinese || choice > kBoth) return;
+    const text::Wording chosen = choice == kEnglish ? text::Wording::English
+                                 : choice == kBoth  ? text::Wording::Both
+                                                    : text::Wording::Chinese;
+    const std::string ini = QDir::current().filePath(store::kProgramSettingsFileName).toStdString();
+    if (!store::writeSetting(ini, text::kReportLanguageKey, text::wordingWord(chosen)))
+        runtime::MessagePopup(title,
+                              QCoreApplication::translate("language", "无法写入 vexa-cm.ini"));
 }
 
 }  // namespace commands

@@ -5,5 +5,7 @@
 namespace commands {
 
 void ChooseLanguage(int menuBar, int menuItem, void* callbackData, int panel);
+// 报表 > 报告语言…: the test report's language, Chinese, English or both (report_language=).
+void ChooseReportLanguage(int menuBar, int menuItem, void* callbackData, int panel);
 
 }  // namespace commands

@@ -118,7 +118,8 @@ void BatchPreview(int, int, void*, int) {
 int ReportSample(const store::Sample& sample) {
     const auto document = report::buildReport(
         sample, color::Ctrl, report::makerWebAddress(), shownNotes(), views::shownSpace(),
-        views::projectStandard(), attestationOf(recordOf(sample)));
+        views::projectStandard(), attestationOf(recordOf(sample)),
+        text::reportWording(QDir::currentPath()));
     if (!document) {
         runtime::MessagePopup("测试报告", "无法生成报告：内存不足");
         return -1;
@@ -142,9 +143,10 @@ void Report(int, int, void*, int) {
 void View(int, int, void*, int) {
     if (!anySampleChosen()) return;
     const int current = views::currentSample() - 1;
-    const auto document = report::buildReport(
-        store::Lsample[current], color::Ctrl, report::makerWebAddress(), shownNotes(),
-        views::shownSpace(), views::projectStandard(), attestationOf({current}));
+    const auto document =
+        report::buildReport(store::Lsample[current], color::Ctrl, report::makerWebAddress(),
+                            shownNotes(), views::shownSpace(), views::projectStandard(),
+                            attestationOf({current}), text::reportWording(QDir::currentPath()));
     if (!document) return;
     runtime::dialogService().printPreview(
         [&document](QPrinter& printer) { document->print(printer); });

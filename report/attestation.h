@@ -2,6 +2,8 @@
 // of the samples reported in the words the lab's record gives it.
 #pragma once
 
+#include "text/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +18,9 @@ struct Attestation {
 };
 
 // "测试人: NAME" (the name left blank for the pen where none is known).
-QString testerLine(const Attestation& attestation);
+QString testerLine(const Attestation& attestation, text::Wording wording = text::Wording::Chinese);
 // The signatures' lines under "签名:", or none where nothing was signed.
-QStringList signatureLines(const Attestation& attestation);
+QStringList signatureLines(const Attestation& attestation,
+                           text::Wording wording = text::Wording::Chinese);
 
 }  // namespace report

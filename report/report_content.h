@@ -11,6 +11,7 @@
 #include "report/attestation.h"
 #include "report/report_document.h"
 #include "store/sample.h"
+#include "text/language.h"
 
 namespace report {
 
@@ -25,9 +26,11 @@ QString webAddressFromText(std::string_view text);
 // the standard's); null when no document can be made.
 // `named`: the library standard the project was judged against, named where the sample was.
 // `attestation`: who tested (after 测试人) and the signatures of the sample, under it.
+// `wording`: the report's language, Chinese, English or both (each caption Chinese first).
 std::unique_ptr<report::ReportDocument> buildReport(
     const store::Sample& sample, const color::CtrlRecord& ctrl, const QString& webAddress,
     const QString& notes = {}, color::ColourSpace space = color::ColourSpace::Cie1976,
-    const color::NamedStandard* named = nullptr, const Attestation& attestation = {});
+    const color::NamedStandard* named = nullptr, const Attestation& attestation = {},
+    text::Wording wording = text::Wording::Chinese);
 
 }  // namespace report

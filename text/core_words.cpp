@@ -141,4 +141,31 @@ QString coreText(std::string_view utf8) {
     return coreText(fromUtf8(utf8));
 }
 
+QString coreWordIn(Wording wording, std::string_view utf8) {
+    const std::string word(utf8);
+    return worded(wording, "core", word.c_str());
+}
+
+QString coreTextIn(Wording wording, std::string_view utf8) {
+    QString shown = fromUtf8(utf8);
+    if (wording == Wording::Chinese) return shown;
+    // The words the longest first, each replaced once, by a mark, so an English word is never
+    // looked at again.
+    std::vector<std::pair<QString, QString>> words;
+    for (const char* w : kCoreWords)
+        words.emplace_back(QString::fromUtf8(w), worded(wording, "core", w));
+    std::stable_sort(words.begin(), words.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::vector<QString> marks;
+    for (const auto& [source, shownWord] : words) {
+        if (!shown.contains(source)) continue;
+        const QString mark = QString(QChar(0xE000 + static_cast<int>(marks.size())));
+        shown.replace(source, mark);
+        marks.push_back(shownWord);
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        shown.replace(QChar(0xE000 + static_cast<int>(i)), marks[i]);
+    return shown;
+}
+
 }  // namespace text

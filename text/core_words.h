@@ -8,6 +8,8 @@
 #include <QString>
 #include <string_view>
 
+#include "text/language.h"
+
 namespace text {
 
 // A whole word or title of the core (UTF-8), in the language in force.
@@ -16,5 +18,8 @@ QString coreWord(std::string_view utf8);
 // words first, so "偏亮 超差" is one phrase). Sample and standard names are never passed here.
 QString coreText(std::string_view utf8);
 QString coreText(const QString& composed);
+// The same words as `wording` words them (both: each Chinese word followed by its English).
+QString coreTextIn(Wording wording, std::string_view utf8);
+QString coreWordIn(Wording wording, std::string_view utf8);
 
 }  // namespace text

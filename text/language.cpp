@@ -81,6 +81,56 @@ Language currentLanguage() {
     return inForce;
 }
 
+std::optional<Wording> wordingOfWord(std::string_view word) {
+    if (word == "zh") return Wording::Chinese;
+    if (word == "en") return Wording::English;
+    if (word == "zh+en") return Wording::Both;
+    return std::nullopt;
+}
+
+Wording wordingInForce() {
+    return inForce == Language::English ? Wording::English : Wording::Chinese;
+}
+
+std::string_view wordingWord(Wording wording) {
+    switch (wording) {
+        case Wording::Chinese: return "zh";
+        case Wording::English: return "en";
+        case Wording::Both: return "zh+en";
+    }
+    return "zh";
+}
+
+Wording reportWording(const QString& folder) {
+    const auto chosen = store::readSetting(
+        QDir(folder).filePath(store::kProgramSettingsFileName).toStdString(), kReportLanguageKey);
+    if (chosen) {
+        if (const auto wording = wordingOfWord(*chosen)) return *wording;
+    }
+    return wordingInForce();
+}
+
+QString englishOf(const char* context, const char* source) {
+    // A translator of its own, never installed: a Chinese program still prints English reports.
+    static QTranslator english;
+    static const bool loaded = english.load(":/i18n/vexa_en.qm");
+    const QString found = loaded ? english.translate(context, source) : QString();
+    return found.isEmpty() ? QString::fromUtf8(source) : found;
+}
+
+QString worded(Wording wording, const char* context, const char* source) {
+    switch (wording) {
+        case Wording::Chinese: return QString::fromUtf8(source);
+        case Wording::English: return englishOf(context, source);
+        case Wording::Both: {
+            const QString english = englishOf(context, source);
+            const QString chinese = QString::fromUtf8(source);
+            return english == chinese ? chinese : chinese + " " + english;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
 QString translated(const char* context, const char* source, const char* disambiguation) {
     return QCoreApplication::translate(context, source, disambiguation);
 }

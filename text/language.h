@@ -33,6 +33,25 @@ bool useLanguage(Language language);
 // The language the texts are read in now.
 Language currentLanguage();
 
+// The language of a report: Chinese, English, or both (each caption Chinese first, "测试报告
+// Test Report", for buyers and auditors who read one of the two). Words: "zh", "en", "zh+en".
+enum class Wording { Chinese, English, Both };
+std::optional<Wording> wordingOfWord(std::string_view word);
+// The wording of the language in force.
+Wording wordingInForce();
+
+// The reports' language the operator chose (report_language=zh|en|zh+en in vexa-cm.ini in
+// `folder`), else the language in force.
+inline constexpr const char* kReportLanguageKey = "report_language";
+Wording reportWording(const QString& folder);
+std::string_view wordingWord(Wording wording);
+
+// The English of a text of the program's (UTF-8 Chinese, in `context`), whatever language is in
+// force: from the compiled-in translation.
+QString englishOf(const char* context, const char* source);
+// `source` as `wording` words it: itself, its English, or both ("测试报告 Test Report").
+QString worded(Wording wording, const char* context, const char* source);
+
 // A text of the program's in the language in force: `source` (UTF-8 Chinese) looked up in
 // `context`. Marked for lupdate where it is written with QT_TRANSLATE_NOOP.
 QString translated(const char* context, const char* source, const char* disambiguation = nullptr);

@@ -24,4 +24,9 @@ QString verdictWord(color::Verdict verdict) {
     return QCoreApplication::translate("verdict", word.c_str());
 }
 
+QString verdictWordIn(Wording wording, color::Verdict verdict) {
+    const std::string word(color::verdictUtf8(verdict));
+    return worded(wording, "verdict", word.c_str());
+}
+
 }  // namespace text

@@ -6,9 +6,12 @@
 #include <QString>
 
 #include "color/verdicts.h"
+#include "text/language.h"
 
 namespace text {
 
 QString verdictWord(color::Verdict verdict);
+// The word as a report's wording gives it ("合格", "Pass", "合格 Pass").
+QString verdictWordIn(text::Wording wording, color::Verdict verdict);
 
 }  // namespace text

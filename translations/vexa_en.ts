@@ -888,6 +888,11 @@
         <comment>MAINBAR.HELP.LANGUAGE</comment>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>报告语言…</source>
+        <comment>MAINBAR.REPORT.REPORTLANGUAGE</comment>
+        <translation>Report language…</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -1268,10 +1273,112 @@ Working folder: %2</translation>
     </message>
 </context>
 <context>
+    <name>language</name>
+    <message>
+        <source>报告语言</source>
+        <translation>Report language</translation>
+    </message>
+    <message>
+        <source>测试报告的语言（现在：%1）</source>
+        <translation>The test report's language (now: %1)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无法写入 vexa-cm.ini</source>
+        <translation>vexa-cm.ini cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>library</name>
     <message>
         <source>（无）</source>
         <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>测试人:</source>
+        <translation>Tested by:</translation>
+    </message>
+    <message>
+        <source>签名:</source>
+        <translation>Signatures:</translation>
+    </message>
+    <message>
+        <source>（各分量均在容差内，此为最大分量）</source>
+        <translation> (every component within its tolerance: the largest shown)</translation>
+    </message>
+    <message>
+        <source>测试报告</source>
+        <translation>Test Report</translation>
+    </message>
+    <message>
+        <source>样品名称:</source>
+        <translation>Sample: </translation>
+    </message>
+    <message>
+        <source>采样时间: </source>
+        <translation>Measured on: </translation>
+    </message>
+    <message>
+        <source>测试数据:</source>
+        <translation>Test data:</translation>
+    </message>
+    <message>
+        <source>分析结果:</source>
+        <translation>Analysis:</translation>
+    </message>
+    <message>
+        <source>色样:</source>
+        <translation>Swatches:</translation>
+    </message>
+    <message>
+        <source>样品</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>标准对比数据:</source>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>判断条件:</source>
+        <translation>Criteria:</translation>
+    </message>
+    <message>
+        <source>白度:</source>
+        <translation>Whiteness:</translation>
+    </message>
+    <message>
+        <source>测试条件:</source>
+        <translation>Test conditions:</translation>
+    </message>
+    <message>
+        <source>     0/d 照明条件  D65光源  10°视场  符合CIE1976 </source>
+        <translation>     0/d geometry  D65 illuminant  10° observer  CIE 1976 </translation>
+    </message>
+    <message>
+        <source>               测试仪器(VEXA-60系列) </source>
+        <translation>               Instrument: VEXA-60 series </translation>
+    </message>
+    <message>
+        <source>备注:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>测试环境:           温度:        湿度:</source>
+        <translation>Environment:        Temperature:        Humidity:</translation>
+    </message>
+    <message>
+        <source>报告生成时间:</source>
+        <translation>Report generated:</translation>
     </message>
 </context>
 <context>

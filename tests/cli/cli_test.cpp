@@ -3,8 +3,10 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -188,6 +190,58 @@ TEST(Cli, ReportWritesThePdfOfOneSample) {
     EXPECT_TRUE(content.contains("2006-08-09"));
     EXPECT_TRUE(content.contains("合格(dE*<0.15)"));
     EXPECT_FALSE(std::filesystem::exists(pdf.toStdString() + ".partial"));
+}
+
+// report --lang: the test report in English has no Chinese but the sample's name; in both
+// languages each caption is Chinese first; the numbers read the same in every language; the
+// language of the locale when none is given; another word is refused.
+TEST(Cli, ReportInEnglishAndInBothLanguages) {
+    testsupport::TempDir dir;
+    const auto reportText = [&](const QStringList& extra, const QString& locale = "C") {
+        const QString pdf = QString::fromStdString(dir.file("r.pdf"));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VEXA_HISTORY", "off");
+        environment.insert("LANG", locale);
+        environment.remove("LC_ALL");
+        environment.remove("LC_MESSAGES");
+        process.setProcessEnvironment(environment);
+        process.start(
+            VEXA_CLI,
+            QStringList{"report", data("ten_samples.col"), "--sample", "3", "--pdf", pdf} + extra);
+        process.waitForFinished(30000);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        text.waitForFinished(20000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const auto chinese = [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) {
+            return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) ||
+                   (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+        });
+    };
+    const QString english = reportText({"--lang", "en"});
+    EXPECT_TRUE(english.contains("Test Report")) << english.toStdString();
+    EXPECT_TRUE(english.contains("A003"));
+    EXPECT_TRUE(english.contains("Pass(dE*<0.15)")) << english.toStdString();
+    EXPECT_FALSE(chinese(english)) << english.toStdString();
+    const QString both = reportText({"--lang", "zh+en"});
+    EXPECT_TRUE(both.contains("测试报告 Test Report")) << both.toStdString();
+    EXPECT_TRUE(both.contains("合格 Pass(dE*<0.15)"));
+    // The numbers are the same numbers.
+    for (const char* value : {"X=78.95", "dL*=0.22", "L*=93.10"}) {
+        EXPECT_TRUE(english.contains(value)) << value;
+        EXPECT_TRUE(both.contains(value)) << value;
+    }
+    // No --lang: the locale's language, Chinese where it says nothing.
+    EXPECT_TRUE(reportText({}, "en_US.UTF-8").contains("Test Report"));
+    EXPECT_TRUE(reportText({}).contains("测试报告"));
+    const CliRun refused = cli({"report", data("ten_samples.col"), "--sample", "3", "--pdf",
+                                QString::fromStdString(dir.file("x.pdf")), "--lang", "fr"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("zh, en or zh+en"), std::string::npos) << refused.err;
 }
 
 // stats, and show/export by a formula: the statistics of point and column, verdicts by the

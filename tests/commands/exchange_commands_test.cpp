@@ -9,6 +9,7 @@
 #include "color/settings_record.h"
 #include "store/sample_table.h"
 #include "tests/support/app_fixture.h"
+#include "text/language.h"
 
 namespace {
 
@@ -107,6 +108,33 @@ TEST_F(ExchangeCommandsTest, ImportRefusesWhatItCannotReadAndReplacesNoProject) 
     menu(MAINBAR_MENU1_IMPORTEXCHANGE);
     EXPECT_NE(dialogs.shown.back().text.indexOf("不会覆盖"), -1);
     EXPECT_EQ(readBytes(dir.file("ten.col")), before);
+}
+
+}  // namespace
+
+namespace {
+
+using LanguageCommandsTest = testsupport::AppTest;
+
+// 帮助 > 语言 / Language and 报表 > 报告语言… keep the operator's choices in vexa-cm.ini, beside
+// what the file held; the report's language is the program's until one is chosen.
+TEST_F(LanguageCommandsTest, TheChoicesAreKeptInTheProgramsSettings) {
+    testsupport::writeBytes(dir.file("vexa-cm.ini"), "operator=王\n");
+    EXPECT_EQ(text::reportWording(QDir::currentPath()), text::Wording::Chinese);
+    dialogs.choiceAnswers = {"中文 + English"};
+    menu(MAINBAR_REPORT_REPORTLANGUAGE);
+    EXPECT_EQ(text::reportWording(QDir::currentPath()), text::Wording::Both);
+    dialogs.choiceAnswers = {"English"};
+    menu(MAINBAR_HELP_LANGUAGE);
+    EXPECT_EQ(testsupport::readBytes(dir.file("vexa-cm.ini")),
+              "operator=王\nreport_language=zh+en\nlanguage=en\n");
+    EXPECT_EQ(text::chosenLanguage(QDir::currentPath()), text::Language::English);
+    // Said in both languages: it takes effect when the program starts again.
+    EXPECT_NE(dialogs.shown.back().text.indexOf("when it starts again"), -1);
+    // Cancelled, nothing changes.
+    dialogs.choiceAnswers = {"取消 / Cancel"};
+    menu(MAINBAR_HELP_LANGUAGE);
+    EXPECT_EQ(text::chosenLanguage(QDir::currentPath()), text::Language::English);
 }
 
 }  // namespace
