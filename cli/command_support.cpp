@@ -16,6 +16,7 @@
 #include "store/key_value_settings.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
+#include "text/core_words.h"
 
 namespace cli {
 
@@ -181,6 +182,24 @@ std::string verdictCountsListing(const color::VerdictCounts& counts) {
         out += "\t" + std::to_string(counts.of(v)) + "\n";
     }
     return out + color::kPassRateTitle + "\t" + color::passRateText(counts) + "\n";
+}
+
+std::optional<text::Wording> chosenWording(const Arguments& args) {
+    if (const auto given = args.value("--lang")) {
+        const auto wording = text::wordingOfWord(*given);
+        if (!wording) fail("--lang takes zh, en or zh+en, not \"" + *given + "\"", 2);
+        return wording;
+    }
+    return text::chosenLanguage(here()) == text::Language::English ? text::Wording::English
+                                                                   : text::Wording::Chinese;
+}
+
+const std::string& CoreWords::operator()(const std::string& word) {
+    if (wording_ == text::Wording::Chinese) return word;
+    auto found = shown_.find(word);
+    if (found == shown_.end())
+        found = shown_.emplace(word, text::coreTextIn(wording_, word).toStdString()).first;
+    return found->second;
 }
 
 int writeListing(const std::string& out) {

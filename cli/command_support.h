@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QString>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@
 #include "history/kept_files.h"
 #include "store/project_survey.h"
 #include "store/sample_table.h"
+#include "text/language.h"
 
 namespace cli {
 
@@ -118,6 +120,24 @@ std::string statisticRowsListing(std::span<const color::Statistics> quantities);
 // The verdict counts as the listings give them: 样品数, each total verdict and the pass rate, one
 // per line, tab-separated.
 std::string verdictCountsListing(const color::VerdictCounts& counts);
+
+// --lang zh|en|zh+en: the language of a command's own words (its titles, the verdict and direction
+// words; never a sample's name, never a --json key); else the tool's language (vexa-cm.ini's
+// language=, else the locale). Nothing (said, status 2) for another word.
+std::optional<text::Wording> chosenWording(const Arguments& args);
+
+// The core's words as a wording gives them, each put into it once (a listing of a million
+// samples asks for the same few words a million times). Chinese: the words as they are.
+class CoreWords {
+  public:
+    explicit CoreWords(text::Wording wording) : wording_(wording) {}
+    const std::string& operator()(const std::string& word);
+    text::Wording wording() const { return wording_; }
+
+  private:
+    text::Wording wording_;
+    std::map<std::string, std::string> shown_;
+};
 
 // Writes a command's listing to standard output; its exit status.
 int writeListing(const std::string& out);

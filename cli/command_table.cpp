@@ -36,13 +36,14 @@ std::vector<CommandSpec> makeTable() {
          readCommand},
         {"show",
          {"show PROJECT.col [--settings FILE] [--standard NAME] [--formula F] [--space S] "
-          "[--header]"},
-         {"--settings", "--standard", "--formula", "--space", "--header"},
+          "[--header] [--lang L]"},
+         {"--settings", "--standard", "--formula", "--space", "--header", "--lang"},
          "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
          "  --formula F         judge by de76, de00, cmc or de94 and add its column\n"
          "  --standard NAME     the limits and formula of that library standard\n"
          "  --space S           the colour space shown: cie (default), hunter, xy or white\n"
-         "  --header            print a title line naming each column\n",
+         "  --header            print a title line naming each column\n"
+         "  --lang L            titles and verdict words in zh, en or zh+en (names as they are)\n",
          1,
          1,
          {},
@@ -50,13 +51,14 @@ std::vector<CommandSpec> makeTable() {
          showCommand},
         {"stats",
          {"stats PROJECT.col [--samples LIST] [--settings FILE] [--standard NAME] [--formula F] "
-          "[--space S]"},
-         {"--samples", "--settings", "--standard", "--formula", "--space"},
+          "[--space S] [--lang L]"},
+         {"--samples", "--settings", "--standard", "--formula", "--space", "--lang"},
          "  --samples LIST      sample positions, such as 1,3-5 (default: all)\n"
          "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
          "  --formula F         de76, de00, cmc or de94 for the verdicts and the last column\n"
          "  --standard NAME     the limits and formula of that library standard\n"
-         "  --space S           the colour space shown: cie (default), hunter, xy or white\n",
+         "  --space S           the colour space shown: cie (default), hunter, xy or white\n"
+         "  --lang L            titles and verdict words in zh, en or zh+en\n",
          1,
          1,
          {},

@@ -1,4 +1,5 @@
 // convert, show, recalc, export: the commands on project files.
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
+#include "text/core_words.h"
 #include "text/project_standard_file.h"
 #include "text/text.h"
 #include "usecases/exchange_files.h"
@@ -81,8 +83,11 @@ int showCommand(const Arguments& args) {
     if (!applyFormula(args.value("--formula"), work.ctrl)) return 2;
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
+    const std::optional<text::Wording> wording = chosenWording(args);
+    if (!wording) return 2;
     if (!loadProject(args.positional()[0], work)) return 1;
     const color::CtrlRecord& ctrl = work.ctrl;
+    CoreWords words(*wording);
     // The space's columns, the difference the verdict is by last; then the words that judge
     // the components and the verdict.
     const std::vector<color::ListColumn> columns =
@@ -95,12 +100,19 @@ int showCommand(const Arguments& args) {
     }
     std::string out;
     if (args.has("--header")) {
-        out += "序号\t样品\t时间";
+        const auto title = [&](const char* zh) {
+            return text::worded(*wording, "cli", zh).toStdString();
+        };
+        out += title(QT_TRANSLATE_NOOP("cli", "序号")) + "\t" +
+               title(QT_TRANSLATE_NOOP("cli", "样品")) + "\t" +
+               title(QT_TRANSLATE_NOOP("cli", "时间"));
         for (const color::ListColumn& column : columns)
-            out += "\t" + column.name;
+            out += "\t" + words(column.name);
         for (const std::size_t i : judged)
-            out += "\t" + names[i].differenceName + "判定";
-        out += "\t判定\n";
+            out += "\t" + names[i].differenceName +
+                   (*wording == text::Wording::Chinese ? "" : " ") +
+                   title(QT_TRANSLATE_NOOP("cli", "判定"));
+        out += "\t" + title(QT_TRANSLATE_NOOP("cli", "判定")) + "\n";
     }
     for (int k = 1; k <= work.count(); ++k) {
         const store::Sample& s = work.sample(k);
@@ -120,14 +132,14 @@ int showCommand(const Arguments& args) {
             const color::SpaceQuantity& q = quantities[static_cast<std::size_t>(column.quantity)];
             // W10 and T10 of a sample the CIE formula is not meant for carry the mark.
             out += column.difference ? color::valueText(q.difference, q.decimals)
-                                     : color::markedValueText(q);
+                                     : words(color::markedValueText(q));
         }
         for (const std::size_t i : judged) {
             out += '\t';
-            out += color::quantityWord(quantities[i]);
+            out += words(color::quantityWord(quantities[i]));
         }
         out += '\t';
-        out += color::verdictUtf8(color::totalVerdict(s, ctrl));
+        out += words(std::string(color::verdictUtf8(color::totalVerdict(s, ctrl))));
         out += '\n';
         if (!writtenOnceLarge(out)) return fail("cannot write the output");
     }
@@ -240,14 +252,18 @@ int statsCommand(const Arguments& args) {
     if (!space) return 2;
     const std::optional<std::vector<int>> records = chosenRecords(args, work.count());
     if (!records) return 2;
+    const std::optional<text::Wording> wording = chosenWording(args);
+    if (!wording) return 2;
     const color::BatchStatistics batch =
         color::batchStatistics(work.samples(), *records, work.ctrl, *space);
-    std::string out = "统计";
+    CoreWords words(*wording);
+    std::string out = text::worded(*wording, "cli", QT_TRANSLATE_NOOP("cli", "统计")).toStdString();
     for (const color::ListColumn& column : batch.columns)
-        out += "\t" + column.name;
+        out += "\t" + words(column.name);
     out += '\n';
-    out += statisticRowsListing(batch.quantities);
-    out += verdictCountsListing(batch.verdicts);
+    // The titles and verdict words in the wording; the numbers as they are.
+    out += words(statisticRowsListing(batch.quantities));
+    out += words(verdictCountsListing(batch.verdicts));
     return writeListing(out);
 }
 

@@ -63,23 +63,11 @@ int batchReport(const Arguments& args) {
     return savePdf(document.pdf(), target);
 }
 
-// --lang zh|en|zh+en: the report's language; else the language the tool speaks (vexa-cm.ini's
-// language=, else the locale). Nothing (said) for another word.
-std::optional<text::Wording> reportWording(const Arguments& args) {
-    if (const auto given = args.value("--lang")) {
-        const auto wording = text::wordingOfWord(*given);
-        if (!wording) fail("--lang takes zh, en or zh+en, not \"" + *given + "\"", 2);
-        return wording;
-    }
-    return text::chosenLanguage(here()) == text::Language::English ? text::Wording::English
-                                                                   : text::Wording::Chinese;
-}
-
 }  // namespace
 
 int reportCommand(const Arguments& args) {
     if (args.has("--batch") && !args.value("--sample")) return batchReport(args);
-    const std::optional<text::Wording> wording = reportWording(args);
+    const std::optional<text::Wording> wording = chosenWording(args);
     if (!wording) return 2;
     if (!args.value("--sample") || args.has("--batch") || args.value("--samples"))
         return usageFailure("report");

@@ -914,6 +914,29 @@ Working folder: %2</translation>
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>样品</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
     <name>core</name>
     <message>
         <source>合格</source>
@@ -1280,7 +1303,7 @@ Working folder: %2</translation>
     </message>
     <message>
         <source>测试报告的语言（现在：%1）</source>
-        <translation>The test report's language (now: %1)</translation>
+        <translation>The test report&apos;s language (now: %1)</translation>
     </message>
     <message>
         <source>取消</source>

@@ -244,6 +244,36 @@ TEST(Cli, ReportInEnglishAndInBothLanguages) {
     EXPECT_NE(refused.err.find("zh, en or zh+en"), std::string::npos) << refused.err;
 }
 
+// show and stats --lang: the titles and words in English, the numbers and names as they are,
+// and as before without the option.
+TEST(Cli, ShowAndStatsInEnglish) {
+    const CliRun shown = cli({"show", data("ten_samples.col"), "--header", "--lang", "en"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out.substr(0, shown.out.find('\n')),
+              "No.\tSample\tDate\tL*\ta*\tb*\tdL*\tda*\tdb*\tdE*\tdL* Verdict\tda* Verdict\tdb* "
+              "Verdict\tVerdict");
+    const CliRun chinese = cli({"show", data("ten_samples.col")});
+    // Line 3 (A003): the same numbers, its words in English.
+    const auto line = [](const std::string& out, int n) {
+        std::size_t at = 0;
+        for (int i = 0; i < n; ++i)
+            at = out.find('\n', at) + 1;
+        return out.substr(at, out.find('\n', at) - at);
+    };
+    EXPECT_EQ(line(shown.out, 3),
+              "3\tA003\t2006-08-09\t93.32\t-0.84\t0.33\t0.22\t-0.05\t0.02\t0.20\t"
+              "Lighter, fail\tPass\tPass\tCast");
+    EXPECT_EQ(line(chinese.out, 2),
+              "3\tA003\t2006-08-09\t93.32\t-0.84\t0.33\t0.22\t-0.05\t0.02\t0.20\t"
+              "偏亮 超差\t合格\t合格\t偏色");
+    const CliRun stats = cli({"stats", data("ten_samples.col"), "--lang", "en"});
+    ASSERT_EQ(stats.status, 0) << stats.err;
+    EXPECT_EQ(stats.out.substr(0, stats.out.find('\t')), "Statistics");
+    EXPECT_NE(stats.out.find("\nMean\t93.0520"), std::string::npos) << stats.out;
+    EXPECT_NE(stats.out.find("\nPass rate\t"), std::string::npos);
+    EXPECT_EQ(cli({"stats", data("ten_samples.col"), "--lang", "de"}).status, 2);
+}
+
 // stats, and show/export by a formula: the statistics of point and column, verdicts by the
 // formula named, the old output untouched without it.
 TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
