@@ -1008,7 +1008,7 @@ Working folder: %2</translation>
     </message>
     <message>
         <source>合格率</source>
-        <translation>Pass rate</translation>
+        <translation>Passed</translation>
     </message>
     <message>
         <source>超出适用范围</source>
@@ -1200,7 +1200,7 @@ Working folder: %2</translation>
     </message>
     <message>
         <source>555分档</source>
-        <translation>555 shade</translation>
+        <translation>Shade</translation>
     </message>
     <message>
         <source> 块 </source>

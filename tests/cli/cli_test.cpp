@@ -270,7 +270,7 @@ TEST(Cli, ShowAndStatsInEnglish) {
     ASSERT_EQ(stats.status, 0) << stats.err;
     EXPECT_EQ(stats.out.substr(0, stats.out.find('\t')), "Statistics");
     EXPECT_NE(stats.out.find("\nMean\t93.0520"), std::string::npos) << stats.out;
-    EXPECT_NE(stats.out.find("\nPass rate\t"), std::string::npos);
+    EXPECT_NE(stats.out.find("\nPassed\t"), std::string::npos);
     EXPECT_EQ(cli({"stats", data("ten_samples.col"), "--lang", "de"}).status, 2);
 }
 

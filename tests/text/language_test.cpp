@@ -51,7 +51,7 @@ TEST(Language, WordsAreReadInTheLanguageInForce) {
     EXPECT_EQ(text::verdictWord(color::Verdict::Light), "Lighter");
     // The longer phrase first: "偏亮 超差" is one, not "偏亮" and "超差".
     EXPECT_EQ(text::coreText(std::string_view("偏亮 超差  合格率 90.0%  沾色等级 5.0")),
-              "Lighter, fail  Pass rate 90.0%  Staining grade 5.0");
+              "Lighter, fail  Passed 90.0%  Staining grade 5.0");
     EXPECT_EQ(text::coreWord("标准差"), "Std dev");
 
     ASSERT_TRUE(text::useLanguage(Language::Chinese));
