@@ -12,4 +12,4 @@ cmake -DDEFINITION=ui/VEXA-cm.uir -DOUTPUT="$work/definition_texts.h" \
     -P ui/generate_definition_texts.cmake
 "$lupdate" -silent -locations none -no-ui-lines -extensions cpp,h \
     app cli commands views report runtime usecases history text exchange "$work" \
-    -ts translations/vexa_en.ts
+    -no-obsolete -ts translations/vexa_en.ts

@@ -1426,47 +1426,4 @@ Working folder: %2</translation>
         <translation>Verdict</translation>
     </message>
 </context>
-<context>
-    <name>verdict</name>
-    <message>
-        <source>合格</source>
-        <translation>Pass</translation>
-    </message>
-    <message>
-        <source>偏色</source>
-        <translation>Cast</translation>
-    </message>
-    <message>
-        <source>超差</source>
-        <translation>Fail</translation>
-    </message>
-    <message>
-        <source>偏暗</source>
-        <translation>Darker</translation>
-    </message>
-    <message>
-        <source>偏亮</source>
-        <translation>Lighter</translation>
-    </message>
-    <message>
-        <source>偏绿</source>
-        <translation>Greener</translation>
-    </message>
-    <message>
-        <source>偏红</source>
-        <translation>Redder</translation>
-    </message>
-    <message>
-        <source>偏蓝</source>
-        <translation>Bluer</translation>
-    </message>
-    <message>
-        <source>偏黄</source>
-        <translation>Yellower</translation>
-    </message>
-    <message>
-        <source>白度低</source>
-        <translation>Low whiteness</translation>
-    </message>
-</context>
 </TS>
