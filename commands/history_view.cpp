@@ -1,5 +1,7 @@
 #include "commands/history_view.h"
 
+#include <QCoreApplication>
+
 #include <QDate>
 #include <QDir>
 #include <QThreadPool>
@@ -123,17 +125,23 @@ void showFound(Found& found, bool complete) {
     if (!found.rows) {
         runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel({}), false);
         drawTrend({});
-        runtime::SetCtrlVal(panel, PANEL_4_SUMMARY, "历史记录无法读取：" + found.problem);
+        runtime::SetCtrlVal(
+            panel, PANEL_4_SUMMARY,
+            QCoreApplication::translate("history", "历史记录无法读取：") + found.problem);
         return;
     }
     const int n = static_cast<int>(found.rows->size());
-    runtime::SetCtrlVal(panel, PANEL_4_SUMMARY,
-                        complete ? QString("共 %1 条%2   %3")
-                                       .arg(n)
-                                       .arg(n == kMostRows ? "（只列出前 100000 条）" : "")
-                                       .arg(text::fromUtf8(color::verdictCountsLine(
-                                           history::verdictCountsOf(*found.rows))))
-                                 : QString("已列出前 %1 条，正在读取其余的记录…").arg(n));
+    runtime::SetCtrlVal(
+        panel, PANEL_4_SUMMARY,
+        complete
+            ? QCoreApplication::translate("history", "共 %1 条%2   %3")
+                  .arg(n)
+                  .arg(n == kMostRows
+                           ? QCoreApplication::translate("history", "（只列出前 100000 条）")
+                           : "")
+                  .arg(text::fromUtf8(
+                      color::verdictCountsLine(history::verdictCountsOf(*found.rows))))
+            : QCoreApplication::translate("history", "已列出前 %1 条，正在读取其余的记录…").arg(n));
     drawTrend(*found.rows);
     runtime::SetTableModel(panel, PANEL_4_TABLE,
                            new views::HistoryTableModel(std::move(*found.rows)), false);
@@ -156,7 +164,9 @@ void search() {
     filter.to = text(PANEL_4_TO);
     for (const QString& date : {filter.from, filter.to}) {
         if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) {
-            runtime::MessagePopup("历史记录", "日期的写法是 2026-12-17");
+            runtime::MessagePopup(
+                QCoreApplication::translate("history", "历史记录"),
+                QCoreApplication::translate("history", "日期的写法是 2026-12-17"));
             return;
         }
     }
@@ -174,9 +184,11 @@ void search() {
     // up on it); the rest and the count follow from another thread.
     filter.limit = kFirstPage;
     const auto first = std::make_shared<Found>();
-    if (!runtime::runLongAction("历史记录", "正在查询历史记录…",
+    if (!runtime::runLongAction(QCoreApplication::translate("history", "历史记录"),
+                                QCoreApplication::translate("history", "正在查询历史记录…"),
                                 [first, filter, folder] { fetch(*first, filter, folder); })) {
-        runtime::SetCtrlVal(panel, PANEL_4_SUMMARY, QString("查询已取消"));
+        runtime::SetCtrlVal(panel, PANEL_4_SUMMARY,
+                            QCoreApplication::translate("history", "查询已取消"));
         return;
     }
     const bool complete = !first->rows || first->rows->size() < kFirstPage;

@@ -1,5 +1,7 @@
 #include "commands/process_control.h"
 
+#include <QCoreApplication>
+
 #include <QCompleter>
 #include <QDate>
 #include <QDir>
@@ -34,6 +36,7 @@
 #include "runtime/table_operations.h"
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
+#include "text/core_words.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
@@ -45,7 +48,10 @@
 namespace commands {
 namespace {
 
-constexpr const char* kTitle = "过程控制";
+// The window's and its messages' title, in the reader's language.
+QString processTitle() {
+    return QCoreApplication::translate("process", "过程控制");
+}
 
 // What is charted: the series, a name for each point, where each point came from, and the
 // tolerances it is judged by.
@@ -86,7 +92,8 @@ QString quantityName(const Charted& c) {
 // The open project's samples in their order; nothing (said) without one.
 std::unique_ptr<Charted> projectSeries() {
     if (!store::Lsample || store::AllSample < 1) {
-        runtime::MessagePopup(kTitle, "请打开文件，或选择历史记录");
+        runtime::MessagePopup(processTitle(),
+                              QCoreApplication::translate("process", "请打开文件，或选择历史记录"));
         return nullptr;
     }
     auto c = std::make_unique<Charted>();
@@ -97,7 +104,7 @@ std::unique_ptr<Charted> projectSeries() {
     for (int k = 1; k <= store::AllSample; ++k)
         c->samples.push_back(k);
     c->project = store::FileName;
-    c->description = QString("本工程 %1   %2 个样品")
+    c->description = QCoreApplication::translate("process", "本工程 %1   %2 个样品")
                          .arg(QDir::toNativeSeparators(text::fromPath(store::FileName)))
                          .arg(store::AllSample);
     return c;
@@ -108,26 +115,33 @@ std::unique_ptr<Charted> projectSeries() {
 QString emptyHistoryReason(const Charted& c, const QString& standard, const QString& from,
                            const QString& to) {
     if (c.rows.empty()) {
-        return standard.isEmpty() ? QString("历史记录中 %1 至 %2 没有记录").arg(from, to)
-                                  : QString("历史记录中 %1 至 %2 没有按标准“%3”判定的记录")
-                                        .arg(from, to, standard);
+        return standard.isEmpty()
+                   ? QCoreApplication::translate("process", "历史记录中 %1 至 %2 没有记录")
+                         .arg(from, to)
+                   : QCoreApplication::translate("process",
+                                                 "历史记录中 %1 至 %2 没有按标准“%3”判定的记录")
+                         .arg(from, to, standard);
     }
     if (standard.isEmpty()) {
         QStringList standards;
         for (const history::SeriesRow& row : c.rows) {
-            const QString name =
-                row.standard.isEmpty() ? QString("（无名称的标准）") : row.standard;
+            const QString name = row.standard.isEmpty()
+                                     ? QCoreApplication::translate("process", "（无名称的标准）")
+                                     : row.standard;
             if (!standards.contains(name)) standards << name;
             if (standards.size() > 3) break;
         }
         if (standards.size() > 1) {
-            return QString(
+            return QCoreApplication::translate(
+                       "process",
                        "这些记录按不同的标准判定（%1%"
                        "2）：一张控制图只画一个标准的样品，请在“标准”中选一个")
-                .arg(standards.mid(0, 3).join("、"), standards.size() > 3 ? "…" : "");
+                .arg(standards.mid(0, 3).join(QCoreApplication::translate("process", "、")),
+                     standards.size() > 3 ? "…" : "");
         }
     }
-    if (c.rows.size() < 2) return "只有 1 条记录：控制限至少要从 2 个点算出";
+    if (c.rows.size() < 2)
+        return QCoreApplication::translate("process", "只有 1 条记录：控制限至少要从 2 个点算出");
     return {};
 }
 
@@ -140,22 +154,26 @@ std::unique_ptr<Charted> historySeries() {
     filter.to = text(PANEL_5_TO);
     for (const QString& date : {filter.from, filter.to}) {
         if (!date.isEmpty() && !QDate::fromString(date, "yyyy-MM-dd").isValid()) {
-            runtime::MessagePopup(kTitle, "日期的写法是 2026-12-17");
+            runtime::MessagePopup(
+                processTitle(), QCoreApplication::translate("process", "日期的写法是 2026-12-17"));
             return nullptr;
         }
     }
     const QString folder = QDir::currentPath();
     auto found = std::make_shared<std::optional<std::vector<history::SeriesRow>>>();
     auto problem = std::make_shared<QString>();
-    if (!runtime::runLongAction(kTitle, "正在读取历史记录…", [=] {
-            usecases::HistoryFailure failure;
-            *found = usecases::findHistorySeries(folder, filter, failure);
-            *problem = historyProblemText(failure);
-        })) {
+    if (!runtime::runLongAction(processTitle(),
+                                QCoreApplication::translate("process", "正在读取历史记录…"), [=] {
+                                    usecases::HistoryFailure failure;
+                                    *found = usecases::findHistorySeries(folder, filter, failure);
+                                    *problem = historyProblemText(failure);
+                                })) {
         return nullptr;
     }
     if (!*found) {
-        runtime::MessagePopup(kTitle, "历史记录无法读取：" + *problem);
+        runtime::MessagePopup(
+            processTitle(),
+            QCoreApplication::translate("process", "历史记录无法读取：") + *problem);
         return nullptr;
     }
     auto c = std::make_unique<Charted>();
@@ -168,11 +186,15 @@ std::unique_ptr<Charted> historySeries() {
     usecases::NamedSeries named = usecases::seriesOfHistory(c->rows, c->ctrl);
     c->series = std::move(named.series);
     c->names = std::move(named.names);
-    const QString from = filter.from.isEmpty() ? QString("最早") : filter.from;
-    const QString to = filter.to.isEmpty() ? QString("最新") : filter.to;
+    const QString from =
+        filter.from.isEmpty() ? QCoreApplication::translate("process", "最早") : filter.from;
+    const QString to =
+        filter.to.isEmpty() ? QCoreApplication::translate("process", "最新") : filter.to;
     c->description =
-        QString("历史记录   标准 %1   %2 至 %3   %4 条")
-            .arg(filter.standard.isEmpty() ? QString("（未选）") : filter.standard, from, to)
+        QCoreApplication::translate("process", "历史记录   标准 %1   %2 至 %3   %4 条")
+            .arg(filter.standard.isEmpty() ? QCoreApplication::translate("process", "（未选）")
+                                           : filter.standard,
+                 from, to)
             .arg(c->rows.size());
     c->nothingCharted = emptyHistoryReason(*c, filter.standard, from, to);
     return c;
@@ -182,12 +204,11 @@ std::unique_ptr<Charted> historySeries() {
 QStringList figureLines(const process::Analysis& analysis) {
     QStringList lines;
     for (const process::Figure& figure : process::figuresOf(analysis)) {
-        lines << QString("%1  %2").arg(
-            QString::fromUtf8(figure.label.data(), static_cast<qsizetype>(figure.label.size())),
-            QString::fromStdString(process::figureText(figure)));
+        lines << QString("%1  %2").arg(text::coreText(figure.label),
+                                       QString::fromStdString(process::figureText(figure)));
     }
     if (const std::string caveat = process::capabilityCaveat(analysis); !caveat.empty())
-        lines << QString::fromStdString(caveat);
+        lines << text::coreText(caveat);
     return lines;
 }
 
@@ -195,8 +216,12 @@ QStringList figureLines(const process::Analysis& analysis) {
 QString quantityLine(const Charted& c) {
     const double tolerance = process::toleranceOf(c.analysis.quantity, c.ctrl);
     return c.analysis.quantity == process::Quantity::Judged
-               ? QString("量: %1   合格限 %2").arg(quantityName(c)).arg(tolerance, 0, 'f', 2)
-               : QString("量: %1   容差 ±%2").arg(quantityName(c)).arg(tolerance, 0, 'f', 2);
+               ? QCoreApplication::translate("process", "量: %1   合格限 %2")
+                     .arg(quantityName(c))
+                     .arg(tolerance, 0, 'f', 2)
+               : QCoreApplication::translate("process", "量: %1   容差 ±%2")
+                     .arg(quantityName(c))
+                     .arg(tolerance, 0, 'f', 2);
 }
 
 // The checks of a check tile (the one named in 标准, or the only one there is) between the
@@ -206,7 +231,9 @@ std::unique_ptr<Charted> tileSeries() {
     const QString folder = QDir::currentPath();
     const auto tiles = history::libraryTiles(folder);
     if (!tiles) {
-        runtime::MessagePopup(kTitle, "校验砖无法读取：" + tiles.message());
+        runtime::MessagePopup(
+            processTitle(),
+            QCoreApplication::translate("process", "校验砖无法读取：") + tiles.message());
         return nullptr;
     }
     QString name = text(PANEL_5_STANDARD);
@@ -214,15 +241,20 @@ std::unique_ptr<Charted> tileSeries() {
     const auto tile = std::find_if(tiles->begin(), tiles->end(),
                                    [&](const history::Tile& t) { return t.name == name; });
     auto c = std::make_unique<Charted>();
-    c->description = QString("校验砖 %1").arg(name.isEmpty() ? QString("（未选）") : name);
+    c->description =
+        QCoreApplication::translate("process", "校验砖 %1")
+            .arg(name.isEmpty() ? QCoreApplication::translate("process", "（未选）") : name);
     if (tile == tiles->end()) {
         c->nothingCharted =
-            tiles->empty() ? QString("库中没有校验砖") : QString("请在“标准”中写上校验砖的名称");
+            tiles->empty() ? QCoreApplication::translate("process", "库中没有校验砖")
+                           : QCoreApplication::translate("process", "请在“标准”中写上校验砖的名称");
         return c;
     }
     const auto checks = history::tileChecks(folder, name, text(PANEL_5_FROM), text(PANEL_5_TO));
     if (!checks) {
-        runtime::MessagePopup(kTitle, "校验记录无法读取：" + checks.message());
+        runtime::MessagePopup(
+            processTitle(),
+            QCoreApplication::translate("process", "校验记录无法读取：") + checks.message());
         return nullptr;
     }
     c->ctrl.dEPass = tile->tolerance;
@@ -235,8 +267,9 @@ std::unique_ptr<Charted> tileSeries() {
                                .toLocalTime()
                                .toString("MM-dd HH:mm"));
     }
-    c->description += QString("   %1 次校验").arg(checks->size());
-    if (checks->empty()) c->nothingCharted = "这块校验砖还没有校验记录";
+    c->description += QCoreApplication::translate("process", "   %1 次校验").arg(checks->size());
+    if (checks->empty())
+        c->nothingCharted = QCoreApplication::translate("process", "这块校验砖还没有校验记录");
     return c;
 }
 
@@ -244,7 +277,8 @@ void show(std::unique_ptr<Charted> c) {
     const int p = panel();
     if (!c) return;
     if (c->nothingCharted.isEmpty() && c->series.size() < 2)
-        c->nothingCharted = "只有 1 个样品：控制限至少要从 2 个点算出";
+        c->nothingCharted =
+            QCoreApplication::translate("process", "只有 1 个样品：控制限至少要从 2 个点算出");
     if (!c->nothingCharted.isEmpty()) {
         // Nothing drawn that would read as a result, and the reason where the figures stand.
         runtime::SetCtrlVal(p, PANEL_5_SUMMARY, c->description + "   " + c->nothingCharted);
@@ -259,7 +293,8 @@ void show(std::unique_ptr<Charted> c) {
         views::violationRows(c->analysis, c->names);
     runtime::SetCtrlVal(p, PANEL_5_SUMMARY,
                         c->description + "   " + quantityLine(*c) +
-                            QString("   违反判异规则的点 %1 个").arg(violations.size()));
+                            QCoreApplication::translate("process", "   违反判异规则的点 %1 个")
+                                .arg(violations.size()));
     views::drawControlChart(p, PANEL_5_CHART, c->analysis, quantityName(*c));
     runtime::SetCtrlVal(p, PANEL_5_FIGURES, figureLines(c->analysis).join('\n'));
     runtime::SetTableModel(p, PANEL_5_VIOLATIONS,
@@ -286,7 +321,7 @@ const views::ViolationTableModel* shownViolations() {
 QStringList violationLines(const Charted& c) {
     QStringList lines;
     for (const auto& row : views::violationRows(c.analysis, c.names)) {
-        lines << QString("%1   %2   规则 %3   %4")
+        lines << QCoreApplication::translate("process", "%1   %2   规则 %3   %4")
                      .arg(row.position)
                      .arg(row.name, views::ViolationTableModel::rulesText(row),
                           views::ViolationTableModel::meaningText(row));
@@ -348,7 +383,8 @@ int processControlViolations(int, int, int event, void*, int row, int) {
         runtime::HidePanel(panel());
         runtime::ShowStatusMessage(
             ui::panelHandle,
-            QString("过程控制第 %1 点：样品 %2（报表 > 过程控制 回到控制图）")
+            QCoreApplication::translate("process",
+                                        "过程控制第 %1 点：样品 %2（报表 > 过程控制 回到控制图）")
                 .arg(point + 1)
                 .arg(charted->names[point]),
             10000);
@@ -363,14 +399,14 @@ int processControlViolations(int, int, int event, void*, int row, int) {
 int processControlPrint(int, int, int event, void*, int, int) {
     if (event != runtime::EVENT_COMMIT) return 0;
     if (!charted) {
-        runtime::MessagePopup(kTitle, "请先计算");
+        runtime::MessagePopup(processTitle(), QCoreApplication::translate("process", "请先计算"));
         return 0;
     }
     auto* graph =
         qobject_cast<runtime::GraphWidget*>(runtime::controlWidget(panel(), PANEL_5_CHART));
     const report::ProcessControlReport document(
         {charted->description, quantityLine(*charted),
-         QString("判定公式: %1")
+         QCoreApplication::translate("process", "判定公式: %1")
              .arg(QString::fromStdString(
                  color::formulaFactors(color::formulaChoice(charted->ctrl))))},
         figureLines(charted->analysis), violationLines(*charted),
@@ -378,18 +414,20 @@ int processControlPrint(int, int, int event, void*, int, int) {
             if (graph) runtime::drawGraphOnPaper(*graph, painter, area, dpi);
         });
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("过程控制报告");
+    printer.setDocName(QCoreApplication::translate("process", "过程控制报告"));
     const QString stem = charted->rows.empty() && store::Lsample
                              ? QFileInfo(text::fromPath(store::FileName)).completeBaseName()
-                             : QString("历史记录");
-    printer.setOutputFileName(besideTheProject(stem + "-过程控制"));
-    if (!runtime::dialogService().printDialog(printer) || !mayPrintTo(printer, kTitle)) return 0;
+                             : QCoreApplication::translate("process", "历史记录");
+    printer.setOutputFileName(
+        besideTheProject(stem + QCoreApplication::translate("process", "-过程控制")));
+    if (!runtime::dialogService().printDialog(printer) || !mayPrintTo(printer, processTitle()))
+        return 0;
     bool printed = false;
     {
         runtime::BusyCursor busy;
         printed = document.print(printer);
     }
-    runtime::MessagePopup(kTitle, printedMessage(printer, printed));
+    runtime::MessagePopup(processTitle(), printedMessage(printer, printed));
     return 0;
 }
 

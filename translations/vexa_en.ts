@@ -566,7 +566,7 @@
     <message>
         <source>本工程</source>
         <comment>PANEL_5.PANEL_5_SOURCE#0</comment>
-        <translation>This project</translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>历史记录</source>
@@ -576,7 +576,7 @@
     <message>
         <source>校验砖</source>
         <comment>PANEL_5.PANEL_5_SOURCE#2</comment>
-        <translation>Check tile</translation>
+        <translation>Tile</translation>
     </message>
     <message>
         <source>标准</source>
@@ -611,7 +611,7 @@
     <message>
         <source>量</source>
         <comment>PANEL_5.PANEL_5_QUANTITY</comment>
-        <translation>Quantity</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>控制图的量</source>
@@ -621,7 +621,7 @@
     <message>
         <source>判定色差</source>
         <comment>PANEL_5.PANEL_5_QUANTITY#3</comment>
-        <translation>Judged difference</translation>
+        <translation>Judged dE</translation>
     </message>
     <message>
         <source>计算</source>
@@ -911,6 +911,29 @@ The data manager of the colour-difference and whiteness meter
 
 Licence: proprietary software, copyright © 2026 the VEXA-cm developers
 Working folder: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chart</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>样品名称</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1319,81 @@ Working folder: %2</translation>
     </message>
 </context>
 <context>
+    <name>history</name>
+    <message>
+        <source>历史记录无法读取：</source>
+        <translation>The history cannot be read: </translation>
+    </message>
+    <message>
+        <source>共 %1 条%2   %3</source>
+        <translation>%1 records%2   %3</translation>
+    </message>
+    <message>
+        <source>（只列出前 100000 条）</source>
+        <translation> (the first 100000 listed)</translation>
+    </message>
+    <message>
+        <source>已列出前 %1 条，正在读取其余的记录…</source>
+        <translation>The first %1 listed; reading the rest…</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>日期的写法是 2026-12-17</source>
+        <translation>A date is written 2026-12-17</translation>
+    </message>
+    <message>
+        <source>正在查询历史记录…</source>
+        <translation>Searching the history…</translation>
+    </message>
+    <message>
+        <source>查询已取消</source>
+        <translation>Search cancelled</translation>
+    </message>
+    <message>
+        <source>工程</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>样品</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>判定色差</source>
+        <translation>Judged difference</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>工作站</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <source>操作员</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>记录时间</source>
+        <translation>Recorded</translation>
+    </message>
+    <message>
+        <source>%1 (第 %2 版)</source>
+        <translation>%1 (version %2)</translation>
+    </message>
+</context>
+<context>
     <name>language</name>
     <message>
         <source>报告语言</source>
@@ -1319,6 +1417,145 @@ Working folder: %2</translation>
     <message>
         <source>（无）</source>
         <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>process</name>
+    <message>
+        <source>过程控制</source>
+        <translation>Process Control</translation>
+    </message>
+    <message>
+        <source>请打开文件，或选择历史记录</source>
+        <translation>Open a project, or choose the history</translation>
+    </message>
+    <message>
+        <source>本工程 %1   %2 个样品</source>
+        <translation>This project %1   %2 samples</translation>
+    </message>
+    <message>
+        <source>历史记录中 %1 至 %2 没有记录</source>
+        <translation>The history has no records from %1 to %2</translation>
+    </message>
+    <message>
+        <source>历史记录中 %1 至 %2 没有按标准“%3”判定的记录</source>
+        <translation>The history has no records from %1 to %2 judged against the standard “%3”</translation>
+    </message>
+    <message>
+        <source>（无名称的标准）</source>
+        <translation>(a standard without a name)</translation>
+    </message>
+    <message>
+        <source>这些记录按不同的标准判定（%1%2）：一张控制图只画一个标准的样品，请在“标准”中选一个</source>
+        <translation>These records were judged against different standards (%1%2): a control chart shows the samples of one standard; choose one under “Standard”</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>只有 1 条记录：控制限至少要从 2 个点算出</source>
+        <translation>Only 1 record: control limits need at least 2 points</translation>
+    </message>
+    <message>
+        <source>日期的写法是 2026-12-17</source>
+        <translation>A date is written 2026-12-17</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>Reading the history…</translation>
+    </message>
+    <message>
+        <source>历史记录无法读取：</source>
+        <translation>The history cannot be read: </translation>
+    </message>
+    <message>
+        <source>最早</source>
+        <translation>the first</translation>
+    </message>
+    <message>
+        <source>最新</source>
+        <translation>the last</translation>
+    </message>
+    <message>
+        <source>历史记录   标准 %1   %2 至 %3   %4 条</source>
+        <translation>History   standard %1   %2 to %3   %4 records</translation>
+    </message>
+    <message>
+        <source>（未选）</source>
+        <translation>(none chosen)</translation>
+    </message>
+    <message>
+        <source>量: %1   合格限 %2</source>
+        <translation>Quantity: %1   pass limit %2</translation>
+    </message>
+    <message>
+        <source>量: %1   容差 ±%2</source>
+        <translation>Quantity: %1   tolerance ±%2</translation>
+    </message>
+    <message>
+        <source>校验砖无法读取：</source>
+        <translation>The check tiles cannot be read: </translation>
+    </message>
+    <message>
+        <source>校验砖 %1</source>
+        <translation>Check tile %1</translation>
+    </message>
+    <message>
+        <source>库中没有校验砖</source>
+        <translation>The library has no check tiles</translation>
+    </message>
+    <message>
+        <source>请在“标准”中写上校验砖的名称</source>
+        <translation>Write the check tile's name under “Standard”</translation>
+    </message>
+    <message>
+        <source>校验记录无法读取：</source>
+        <translation>The checks cannot be read: </translation>
+    </message>
+    <message>
+        <source>   %1 次校验</source>
+        <translation>   %1 checks</translation>
+    </message>
+    <message>
+        <source>这块校验砖还没有校验记录</source>
+        <translation>This check tile has no checks yet</translation>
+    </message>
+    <message>
+        <source>只有 1 个样品：控制限至少要从 2 个点算出</source>
+        <translation>Only 1 sample: control limits need at least 2 points</translation>
+    </message>
+    <message>
+        <source>   违反判异规则的点 %1 个</source>
+        <translation>   %1 points breaking a rule</translation>
+    </message>
+    <message>
+        <source>%1   %2   规则 %3   %4</source>
+        <translation>%1   %2   rule %3   %4</translation>
+    </message>
+    <message>
+        <source>过程控制第 %1 点：样品 %2（报表 &gt; 过程控制 回到控制图）</source>
+        <translation>Process control point %1: sample %2 (Report &gt; Process Control returns to the chart)</translation>
+    </message>
+    <message>
+        <source>请先计算</source>
+        <translation>Calculate first</translation>
+    </message>
+    <message>
+        <source>判定公式: %1</source>
+        <translation>Formula: %1</translation>
+    </message>
+    <message>
+        <source>过程控制报告</source>
+        <translation>Process Control Report</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>-过程控制</source>
+        <translation>-process-control</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,9 @@
 #include "views/control_chart_view.h"
 
+#include <QCoreApplication>
+
+#include "text/core_words.h"
+
 #include <QPointF>
 #include <QStringList>
 
@@ -91,10 +95,10 @@ QVariant ViolationTableModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     switch (section) {
-        case PositionColumn: return QString("序号");
-        case NameColumn: return QString("样品名称");
-        case RuleColumn: return QString("规则");
-        case MeaningColumn: return QString("说明");
+        case PositionColumn: return QCoreApplication::translate("chart", "序号");
+        case NameColumn: return QCoreApplication::translate("chart", "样品名称");
+        case RuleColumn: return QCoreApplication::translate("chart", "规则");
+        case MeaningColumn: return QCoreApplication::translate("chart", "说明");
         default: return {};
     }
 }
@@ -109,8 +113,8 @@ QString ViolationTableModel::rulesText(const Row& row) {
 QString ViolationTableModel::meaningText(const Row& row) {
     QStringList meanings;
     for (int rule : row.rules)
-        meanings << QString::fromStdString(process::ruleText(rule));
-    return meanings.join("；");
+        meanings << text::coreText(process::ruleText(rule));
+    return meanings.join(QCoreApplication::translate("chart", "；"));
 }
 
 std::vector<ViolationTableModel::Row> violationRows(const process::Analysis& analysis,

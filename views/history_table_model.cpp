@@ -2,16 +2,29 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "color/verdicts.h"
+#include "text/core_words.h"
 
 namespace views {
 namespace {
 
 constexpr const char* kTitles[HistoryTableModel::ColumnCount] = {
-    "工程",     "样品", "时间", "L*",     "a*",     "b*",      "dE*",
-    "判定色差", "判定", "标准", "工作站", "操作员", "记录时间"};
+    QT_TRANSLATE_NOOP("history", "工程"),
+    QT_TRANSLATE_NOOP("history", "样品"),
+    QT_TRANSLATE_NOOP("history", "时间"),
+    "L*",
+    "a*",
+    "b*",
+    "dE*",
+    QT_TRANSLATE_NOOP("history", "判定色差"),
+    QT_TRANSLATE_NOOP("history", "判定"),
+    QT_TRANSLATE_NOOP("history", "标准"),
+    QT_TRANSLATE_NOOP("history", "工作站"),
+    QT_TRANSLATE_NOOP("history", "操作员"),
+    QT_TRANSLATE_NOOP("history", "记录时间")};
 
 // A stored word the colour library does not know is shown as a cast is: neither pass nor fail.
 int verdictRgbOf(const QString& word) {
@@ -65,11 +78,14 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
         case DEColumn: return QString::number(r.dE, 'f', 2);
         case JudgedDifferenceColumn:  // the value; which formula, in the tooltip
             return QString::number(judgedDifference(r), 'f', 2);
-        case VerdictColumn: return r.verdict;
+        // Stored as the lab's record keeps it, shown in the reader's language.
+        case VerdictColumn: return text::coreWord(r.verdict.toStdString());
         case StandardColumn:
             return r.standard.isEmpty() || !r.standardVersion
                        ? QString()
-                       : QString("%1 (第 %2 版)").arg(r.standard).arg(*r.standardVersion);
+                       : QCoreApplication::translate("history", "%1 (第 %2 版)")
+                             .arg(r.standard)
+                             .arg(*r.standardVersion);
         case WorkstationColumn: return r.workstation;
         case OperatorColumn: return r.operatorName;
         case RecordedColumn: return recordedText(r.recorded);
@@ -80,7 +96,9 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
 QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    return section >= 0 && section < ColumnCount ? QString(kTitles[section]) : QString();
+    return section >= 0 && section < ColumnCount
+               ? QCoreApplication::translate("history", kTitles[section])
+               : QString();
 }
 
 }  // namespace views
