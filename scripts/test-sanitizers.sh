@@ -17,6 +17,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 export XDG_RUNTIME_DIR
+# The tests read the program in its own language, Chinese, whatever the machine's locale (the
+# program speaks English in an English one); the tests of English name theirs.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LC_MESSAGES
 # The short soak in this build: a few thousand operator actions.
 export VEXA_SOAK_STEPS="${VEXA_SOAK_STEPS:-3000}"
 

@@ -12,6 +12,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 export XDG_RUNTIME_DIR
+# The tests read the program in its own language, Chinese, whatever the machine's locale (the
+# program speaks English in an English one); the tests of English name theirs.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LC_MESSAGES
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_WERROR=ON
 cmake --build build/test -j2
 export QT_QPA_PLATFORM=offscreen
