@@ -193,7 +193,7 @@ std::vector<CommandSpec> makeTable() {
          {"export PROJECT.col --csv OUT.csv | --xlsx OUT.xlsx | --cgats OUT.txt | --cxf OUT.cxf "
           "[--samples LIST] [--formula F] [--settings FILE] [--space S] [--standard NAME]"},
          {"--csv", "--xlsx", "--cgats", "--cxf", "--samples", "--formula", "--settings", "--space",
-          "--standard"},
+          "--standard", "--lang"},
          "  --csv OUT.csv       the UTF-8 CSV file to write\n"
          "  --xlsx OUT.xlsx     an Excel workbook of the same columns and values, with a second\n"
          "                      sheet of the statistics and the standard and limits judged by\n"
@@ -208,7 +208,9 @@ std::vector<CommandSpec> makeTable() {
          "                      project judged against one names it without the option)\n"
          "  --space S           instead of the 35 stored values: every value of the colour space\n"
          "                      cie, hunter, xy or white, with its standard's, the difference,\n"
-         "                      the judging words, the judged difference and the verdict\n",
+         "                      the judging words, the judged difference and the verdict\n"
+         "  --lang en           the CSV's or workbook's header in English (default: as programs\n"
+         "                      read it, in Chinese)\n",
          1,
          1,
          {},

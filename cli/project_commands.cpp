@@ -232,6 +232,13 @@ int exportCommand(const Arguments& args) {
     if (spaceColumns) request.space = *space;
     request.formulaColumns = formulaColumns;
     request.named = projectStandard(args, args.positional()[0]);
+    // The header in English only when asked for: programs read today's.
+    if (const auto given = args.value("--lang")) {
+        const auto wording = text::wordingOfWord(*given);
+        if (!wording || *wording == text::Wording::Both)
+            return fail("export --lang takes zh or en, not \"" + *given + "\"", 2);
+        request.wording = *wording;
+    }
     if (kind == "--xlsx") {
         std::string problem;
         if (!usecases::writeSamplesWorkbook(out, request, problem))

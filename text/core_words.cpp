@@ -97,6 +97,7 @@ constexpr const char* kCoreWords[] = {
     // the project file's header titles
     QT_TRANSLATE_NOOP("core", "样品"),
     QT_TRANSLATE_NOOP("core", "时间"),
+    QT_TRANSLATE_NOOP("core", "序号"),
 };
 
 struct Word {

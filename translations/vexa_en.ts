@@ -1273,6 +1273,10 @@ Working folder: %2</translation>
         <source>时间</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
 </context>
 <context>
     <name>detail</name>
@@ -1507,7 +1511,7 @@ Working folder: %2</translation>
     </message>
     <message>
         <source>请在“标准”中写上校验砖的名称</source>
-        <translation>Write the check tile's name under “Standard”</translation>
+        <translation>Write the check tile&apos;s name under “Standard”</translation>
     </message>
     <message>
         <source>校验记录无法读取：</source>

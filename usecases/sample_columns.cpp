@@ -8,6 +8,7 @@
 #include "store/number_text.h"
 #include "store/project_file.h"
 #include "store/sample_date.h"
+#include "text/core_words.h"
 #include "text/text.h"
 
 namespace usecases {
@@ -82,6 +83,17 @@ std::vector<std::string> sampleColumnTitles(const SamplesCsv& r) {
     }
     if (r.named) titles.push_back("标准");
     titles.push_back(color::kShadeTitle);
+    // An English header where it is asked for (programs read today's Chinese one): each title's
+    // words in English, a word joined to a name ("标准L*", "dL*判定") set apart by a blank.
+    if (r.wording == text::Wording::English) {
+        for (std::string& title : titles) {
+            if (title.rfind("标准", 0) == 0 && title.size() > 6) title.insert(6, " ");
+            const std::size_t verdict = title.rfind("判定");
+            if (verdict != std::string::npos && verdict > 0 && title.size() == verdict + 6)
+                title.insert(verdict, " ");
+            title = text::coreTextIn(text::Wording::English, title).toStdString();
+        }
+    }
     return titles;
 }
 

@@ -12,6 +12,7 @@
 #include "color/named_standard.h"
 #include "color/settings_record.h"
 #include "store/sample.h"
+#include "text/language.h"
 
 namespace usecases {
 
@@ -34,6 +35,8 @@ struct SamplesCsv {
     bool formulaColumns = false;  // without a space: the judged difference and the verdict too
     // The library standard the samples were judged against, named in a column of its own.
     std::optional<color::NamedStandard> named;
+    // The header's language: Chinese, as programs read it, unless English is asked for.
+    text::Wording wording = text::Wording::Chinese;
 };
 
 // Written to `path` in pieces (a large project is never held whole), replacing what was there

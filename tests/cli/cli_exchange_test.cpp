@@ -134,6 +134,26 @@ TEST_F(CliExchange, TheWorkbookHoldsTheCsvsValuesAsNumbers) {
     EXPECT_NE(read.find("#font " + std::to_string(verdictColumn) + " "), std::string::npos) << read;
 }
 
+TEST_F(CliExchange, AnEnglishHeaderOnlyWhenAskedFor) {
+    ASSERT_EQ(run({"export", "ten.col", "--csv", "zh.csv", "--space", "cie"}).status, 0);
+    ASSERT_EQ(
+        run({"export", "ten.col", "--csv", "en.csv", "--space", "cie", "--lang", "en"}).status, 0);
+    const std::string zh = testsupport::readBytes(dir.file("zh.csv"));
+    const std::string en = testsupport::readBytes(dir.file("en.csv"));
+    const std::string zhHeader = zh.substr(3, zh.find("\r\n") - 3);  // after the BOM
+    const std::string enHeader = en.substr(3, en.find("\r\n") - 3);
+    // Without --lang the header programs read, as before.
+    EXPECT_EQ(zhHeader.substr(0, zhHeader.find(",dL*,")), "序号,样品,时间,L*,标准L*");
+    EXPECT_EQ(enHeader.substr(0, enHeader.find(",a*,")),
+              "No.,Sample,Date,L*,Standard L*,dL*,dL* Verdict");
+    EXPECT_EQ(enHeader.substr(enHeader.rfind(",Staining")), ",Staining grade,dE*,Verdict,Shade");
+    // The same columns, and the rows are the same rows.
+    EXPECT_EQ(std::count(enHeader.begin(), enHeader.end(), ','),
+              std::count(zhHeader.begin(), zhHeader.end(), ','));
+    EXPECT_EQ(zh.substr(zh.find("\r\n")), en.substr(en.find("\r\n")));
+    EXPECT_EQ(run({"export", "ten.col", "--csv", "x.csv", "--lang", "zh+en"}).status, 2);
+}
+
 TEST_F(CliExchange, TheLibraryThroughCxfComesBackWithItsLimits) {
     ASSERT_EQ(run({"standards", "add", "漂白棉 A-12", "--lab", "93.1", "-0.79", "0.31", "--tol",
                    "de:0.5:1,dl:0.2:0.4,white:1.5:3", "--formula", "cmc:2:1", "--note", "客户 甲"})
