@@ -17,9 +17,7 @@ constexpr int kCsvFields = 19;
 // The shortest text that reads back as the same double: an export imported again is the same
 // standard, not a rounded new version.
 std::string number(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    return store::shortestNumber(value);
 }
 
 // The cells of one CSV record starting at `at`; `at` moves past its line end. Quotes may hold

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "store/number_text.h"
+
 namespace color {
 namespace {
 
@@ -28,10 +30,7 @@ double reflectanceAt(const Spectrum& s, double wavelength, std::size_t& from) {
 }
 
 std::string number(double value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
+    return store::shortestNumber(value);
 }
 
 }  // namespace

@@ -26,11 +26,11 @@ std::string cxfText(const ExchangeHeader& header, std::span<const ExchangedColou
                     std::string_view objectType);
 
 // The colours of a CxF3 file, every Object with a colour: a reflectance spectrum (for D65 and
-// 10° whatever its ColorSpecification says), else ColorCIEXYZ or ColorCIELab of a specification
-// of D65 and 10_Degree; with its limits where it carries this program's TagCollection. Nothing,
-// with `problem` naming the element and its line, for a file that is no CxF3 (it must validate
-// against the core schema first: cxfSchemaProblem), an object with no colour, or with colours
-// for other conditions only.
+// 10° whatever its ColorSpecification element says), else ColorCIEXYZ or ColorCIELab whose
+// ColorSpecification element names D65 and 10_Degree; with its limits where it carries this
+// program's TagCollection. Nothing, with `problem` naming the element and its line, for a file that
+// is no CxF3 (it must validate against the core schema first: cxfSchemaProblem), an object with no
+// colour, or with colours for other conditions only.
 std::optional<std::vector<ExchangedColour>> readCxf(std::string_view text, ReadProblem& problem);
 
 // Why `text` is not valid against the CxF3 core schema (the first fault, with its line), or

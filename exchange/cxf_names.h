@@ -1,5 +1,6 @@
-// The names the program's CxF3 files use: the core schema's namespace, the one colour
-// specification they are written under, and the tags of a standard's limits and record.
+// The names the program's CxF3 files use: the core schema's namespace, the Id of the one
+// ColorSpecification element they are written under, and the tags of a standard's limits and
+// record.
 #pragma once
 
 #include <array>

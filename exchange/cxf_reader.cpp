@@ -14,15 +14,16 @@
 namespace exchange {
 namespace {
 
-struct Specification {
+// What a ColorSpecification element says: the illuminant, the observer, the wavelengths.
+struct Conditions {
     std::string illuminant = "(not named)", observer = "(not named)";
     std::optional<double> start, increment;
     bool d65TenDegree() const { return illuminant == "D65" && observer == "10_Degree"; }
 };
 
 struct ColourValue {
-    std::string kind;  // ReflectanceSpectrum, ColorCIEXYZ, ColorCIELab
-    std::string specification;
+    std::string kind;             // ReflectanceSpectrum, ColorCIEXYZ, ColorCIELab
+    std::string conditionsId;     // the ColorSpecification it refers to
     std::optional<double> start;  // a spectrum's own StartWL
     std::vector<double> numbers;  // the spectrum, or X Y Z / L A B
     std::string problem;          // a value that is no number
@@ -55,11 +56,11 @@ std::vector<double> numbersOf(const std::string& text, std::string& problem) {
     return numbers;
 }
 
-// Reads the elements of the file into objects and specifications; the schema has been checked.
+// Reads the elements of the file into objects and conditionsById; the schema has been checked.
 void readElements(QXmlStreamReader& xml, std::vector<RawObject>& objects,
-                  std::map<std::string, Specification>& specifications) {
+                  std::map<std::string, Conditions>& conditionsById) {
     RawObject* object = nullptr;
-    Specification* specification = nullptr;
+    Conditions* conditions = nullptr;
     ColourValue* tristimulus = nullptr;
     bool ownTags = false;
     while (!xml.atEnd()) {
@@ -67,7 +68,7 @@ void readElements(QXmlStreamReader& xml, std::vector<RawObject>& objects,
         if (token == QXmlStreamReader::EndElement) {
             const QStringView name = xml.name();
             if (name == u"Object") object = nullptr;
-            if (name == u"ColorSpecification") specification = nullptr;
+            if (name == u"ColorSpecification") conditions = nullptr;
             if (name == u"ColorCIEXYZ" || name == u"ColorCIELab") tristimulus = nullptr;
             if (name == u"TagCollection") ownTags = false;
             continue;
@@ -84,16 +85,16 @@ void readElements(QXmlStreamReader& xml, std::vector<RawObject>& objects,
             object->name = s(attributes.value("Name"));
             object->id = s(attributes.value("Id"));
         } else if (name == u"ColorSpecification") {
-            specification = &specifications[s(attributes.value("Id"))];
-        } else if (specification && name == u"Illuminant") {
-            specification->illuminant = s(xml.readElementText());
-        } else if (specification && name == u"CustomIlluminant") {
-            specification->illuminant = "a custom illuminant";
-        } else if (specification && name == u"Observer") {
-            specification->observer = s(xml.readElementText());
-        } else if (specification && name == u"WavelengthRange") {
-            specification->start = numberOf(s(attributes.value("StartWL")));
-            specification->increment = numberOf(s(attributes.value("Increment")));
+            conditions = &conditionsById[s(attributes.value("Id"))];
+        } else if (conditions && name == u"Illuminant") {
+            conditions->illuminant = s(xml.readElementText());
+        } else if (conditions && name == u"CustomIlluminant") {
+            conditions->illuminant = "a custom illuminant";
+        } else if (conditions && name == u"Observer") {
+            conditions->observer = s(xml.readElementText());
+        } else if (conditions && name == u"WavelengthRange") {
+            conditions->start = numberOf(s(attributes.value("StartWL")));
+            conditions->increment = numberOf(s(attributes.value("Increment")));
         } else if (!object) {
             continue;
         } else if (name == u"CreationDate") {
@@ -103,7 +104,7 @@ void readElements(QXmlStreamReader& xml, std::vector<RawObject>& objects,
         } else if (name == u"ReflectanceSpectrum") {
             ColourValue value;
             value.kind = "ReflectanceSpectrum";
-            value.specification = s(attributes.value("ColorSpecification"));
+            value.conditionsId = s(attributes.value("ColorSpecification"));
             value.line = xml.lineNumber();
             if (attributes.hasAttribute("StartWL"))
                 value.start = numberOf(s(attributes.value("StartWL")));
@@ -113,7 +114,7 @@ void readElements(QXmlStreamReader& xml, std::vector<RawObject>& objects,
             object->values.emplace_back();
             tristimulus = &object->values.back();
             tristimulus->kind = s(name);
-            tristimulus->specification = s(attributes.value("ColorSpecification"));
+            tristimulus->conditionsId = s(attributes.value("ColorSpecification"));
             tristimulus->line = xml.lineNumber();
         } else if (tristimulus) {
             std::string problem;
@@ -136,11 +137,11 @@ std::string whereOf(const RawObject& o) {
 }
 
 // The colour of one object, by the first of its spectrum, X, Y, Z and L*a*b* that can be read.
-bool colourOf(const RawObject& o, const std::map<std::string, Specification>& specifications,
+bool colourOf(const RawObject& o, const std::map<std::string, Conditions>& conditionsById,
               ExchangedColour& c, ReadProblem& problem) {
-    const auto specOf = [&specifications](const ColourValue& v) {
-        const auto found = specifications.find(v.specification);
-        return found == specifications.end() ? Specification{} : found->second;
+    const auto conditionsOf = [&conditionsById](const ColourValue& v) {
+        const auto found = conditionsById.find(v.conditionsId);
+        return found == conditionsById.end() ? Conditions{} : found->second;
     };
     for (const ColourValue& v : o.values) {
         if (!v.problem.empty()) {
@@ -150,10 +151,10 @@ bool colourOf(const RawObject& o, const std::map<std::string, Specification>& sp
     }
     for (const ColourValue& v : o.values) {
         if (v.kind != "ReflectanceSpectrum") continue;
-        const Specification spec = specOf(v);
+        const Conditions spec = conditionsOf(v);
         const std::optional<double> start = v.start ? v.start : spec.start;
         if (!start || !spec.increment || !(*spec.increment > 0)) {
-            problem = {whereOf(o), "its ColorSpecification \"" + v.specification +
+            problem = {whereOf(o), "its ColorSpecification \"" + v.conditionsId +
                                        "\" gives no WavelengthRange for its ReflectanceSpectrum"};
             return false;
         }
@@ -173,7 +174,7 @@ bool colourOf(const RawObject& o, const std::map<std::string, Specification>& sp
     for (const char* kind : {"ColorCIEXYZ", "ColorCIELab"}) {
         for (const ColourValue& v : o.values) {
             if (v.kind != kind) continue;
-            const Specification spec = specOf(v);
+            const Conditions spec = conditionsOf(v);
             if (!spec.d65TenDegree()) {
                 others += (others.empty() ? "" : "; ") + v.kind + " for " + spec.illuminant +
                           " and " + spec.observer;
@@ -261,8 +262,8 @@ std::optional<std::vector<ExchangedColour>> readCxf(std::string_view text, ReadP
     }
     QXmlStreamReader xml(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     std::vector<RawObject> objects;
-    std::map<std::string, Specification> specifications;
-    readElements(xml, objects, specifications);
+    std::map<std::string, Conditions> conditionsById;
+    readElements(xml, objects, conditionsById);
     if (xml.hasError()) {
         problem = {"line " + std::to_string(xml.lineNumber()), s(xml.errorString())};
         return std::nullopt;
@@ -273,7 +274,7 @@ std::optional<std::vector<ExchangedColour>> readCxf(std::string_view text, ReadP
         c.id = o.id;
         c.name = o.name;
         c.date = isoDateOf(o.created);
-        if (!colourOf(o, specifications, c, problem)) return std::nullopt;
+        if (!colourOf(o, conditionsById, c, problem)) return std::nullopt;
         if (const std::string why = xyzProblem(c.xyz); !why.empty()) {
             problem = {whereOf(o), why};
             return std::nullopt;

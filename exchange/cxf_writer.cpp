@@ -77,7 +77,8 @@ void object(QXmlStreamWriter& xml, const ExchangedColour& c, std::string_view ty
     xml.writeEndElement();  // Object
 }
 
-void specification(QXmlStreamWriter& xml) {
+// The one ColorSpecification element every colour value of the file refers to.
+void conditionsElement(QXmlStreamWriter& xml) {
     xml.writeStartElement(kCxfNamespace, "ColorSpecificationCollection");
     xml.writeStartElement(kCxfNamespace, "ColorSpecification");
     xml.writeAttribute("Id", kSpecificationId);
@@ -126,7 +127,7 @@ std::string cxfText(const ExchangeHeader& header, std::span<const ExchangedColou
             object(xml, c, objectType, ++n);
         xml.writeEndElement();
     }
-    specification(xml);
+    conditionsElement(xml);
     xml.writeEndElement();  // Resources
     xml.writeEndElement();  // CxF
     xml.writeEndDocument();

@@ -15,19 +15,13 @@ std::string fixedNumber(double value, int decimals) {
 }
 
 std::string exactNumber(double value) {
-    char digits[32];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    return ec == std::errc() ? std::string(digits, end) : std::string("nan");
+    return store::shortestNumber(value);
 }
 
 std::optional<double> numberOf(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    // No blank around it: a blank separates a file's values.
+    if (text.empty() || text.front() == ' ' || text.front() == '\t') return std::nullopt;
+    return store::wholeNumber(text);
 }
 
 std::string xyzProblem(const color::Xyz& xyz) {

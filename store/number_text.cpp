@@ -132,6 +132,12 @@ double scanNumber(std::string_view text, std::size_t pos, std::size_t* end) {
     return negative ? -value : value;
 }
 
+std::string shortestNumber(double value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string("nan");
+}
+
 std::optional<double> wholeNumber(std::string_view text) {
     std::size_t end = 0;
     const double value = scanNumber(text, 0, &end);

@@ -28,6 +28,10 @@ double scanNumber(std::string_view text, std::size_t pos, std::size_t* end = nul
 // anything after its number, or a value beyond the double range.
 std::optional<double> wholeNumber(std::string_view text);
 
+// The shortest text that reads back as exactly `value` ("0.1", "52.40148826612305"): what a
+// file meant to be read back keeps of a computed number.
+std::string shortestNumber(double value);
+
 // Room for the text writeShortFixed writes: a sign, 20 digits and the point.
 inline constexpr std::size_t kShortFixedRoom = 24;
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "text/language.h"
@@ -104,22 +105,37 @@ struct Word {
     QString source, shown;
 };
 
-// The words in the language in force, the longest first; made again when the language changes.
-const std::vector<Word>& wordsInForce() {
-    static std::vector<Word> words;
-    static Language madeFor = Language::Chinese;
-    static bool made = false;
-    if (!made || madeFor != currentLanguage()) {
-        words.clear();
+// The words as `wording` gives them, the longest first (so "偏亮 超差" is taken before "偏亮"),
+// made once for each wording.
+const std::vector<Word>& wordsIn(Wording wording) {
+    static std::map<Wording, std::vector<Word>> made;
+    auto found = made.find(wording);
+    if (found == made.end()) {
+        std::vector<Word> words;
         for (const char* w : kCoreWords)
-            words.push_back({QString::fromUtf8(w), QCoreApplication::translate("core", w)});
+            words.push_back({QString::fromUtf8(w), worded(wording, "core", w)});
         std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
             return a.source.size() > b.source.size();
         });
-        madeFor = currentLanguage();
-        made = true;
+        found = made.emplace(wording, std::move(words)).first;
     }
-    return words;
+    return found->second;
+}
+
+// Every word of the list in `composed` as `wording` gives it: each replaced once, through a mark,
+// so a word already put into the wording (both languages keep the Chinese) is never looked at
+// again.
+QString inWording(Wording wording, QString composed) {
+    if (wording == Wording::Chinese) return composed;
+    std::vector<const QString*> marked;
+    for (const Word& w : wordsIn(wording)) {
+        if (!composed.contains(w.source)) continue;
+        composed.replace(w.source, QChar(0xE000 + static_cast<int>(marked.size())));
+        marked.push_back(&w.shown);
+    }
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        composed.replace(QChar(0xE000 + static_cast<int>(i)), *marked[i]);
+    return composed;
 }
 
 }  // namespace
@@ -130,12 +146,7 @@ QString coreWord(std::string_view utf8) {
 }
 
 QString coreText(const QString& composed) {
-    if (currentLanguage() == Language::Chinese) return composed;
-    QString shown = composed;
-    for (const Word& w : wordsInForce()) {
-        if (shown.contains(w.source)) shown.replace(w.source, w.shown);
-    }
-    return shown;
+    return inWording(wordingInForce(), composed);
 }
 
 QString coreText(std::string_view utf8) {
@@ -148,25 +159,6 @@ QString coreWordIn(Wording wording, std::string_view utf8) {
 }
 
 QString coreTextIn(Wording wording, std::string_view utf8) {
-    QString shown = fromUtf8(utf8);
-    if (wording == Wording::Chinese) return shown;
-    // The words the longest first, each replaced once, by a mark, so an English word is never
-    // looked at again.
-    std::vector<std::pair<QString, QString>> words;
-    for (const char* w : kCoreWords)
-        words.emplace_back(QString::fromUtf8(w), worded(wording, "core", w));
-    std::stable_sort(words.begin(), words.end(),
-                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    std::vector<QString> marks;
-    for (const auto& [source, shownWord] : words) {
-        if (!shown.contains(source)) continue;
-        const QString mark = QString(QChar(0xE000 + static_cast<int>(marks.size())));
-        shown.replace(source, mark);
-        marks.push_back(shownWord);
-    }
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        shown.replace(QChar(0xE000 + static_cast<int>(i)), marks[i]);
-    return shown;
+    return inWording(wording, fromUtf8(utf8));
 }
-
 }  // namespace text

@@ -6,6 +6,7 @@
 #include "color/formula.h"
 #include "color/limits.h"
 #include "color/shade_sort.h"
+#include "color/verdicts.h"
 #include "exchange/xlsx_workbook.h"
 #include "usecases/sample_columns.h"
 
@@ -128,7 +129,9 @@ void statisticsSheet(exchange::XlsxWorkbook& book, const SamplesCsv& r) {
         {"dL*", {c.dLTol, c.dLCast}},
         {"da*", {c.daTol, c.daCast}},
         {"db*", {c.dbTol, c.dbCast}}};
-    book.writeRow({textCell("容差"), textCell("合格"), textCell("偏色")});
+    book.writeRow({textCell("容差"),
+                   textCell(std::string(color::verdictUtf8(color::Verdict::Pass))),
+                   textCell(std::string(color::verdictUtf8(color::Verdict::Cast)))});
     for (const auto& [name, pair] : limits) {
         book.writeRow({textCell(name == std::string("dE") ? formula : name),
                        numberCell(shown(pair.first, 2), 2), numberCell(shown(pair.second, 2), 2)});

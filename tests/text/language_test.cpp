@@ -5,6 +5,7 @@
 #include "tests/support/temp_dir.h"
 #include "text/core_words.h"
 #include "text/language.h"
+#include "text/text.h"
 #include "text/verdict_word.h"
 
 namespace {
@@ -41,6 +42,25 @@ TEST(Language, TheOperatorsChoiceComesBeforeTheLocale) {
     // A word that names no language is no choice: the locale decides.
     testsupport::writeBytes(dir.file("vexa-cm.ini"), "language=fr\n");
     EXPECT_EQ(text::chosenLanguage(folder), text::languageOfLocale(text::processLocale()));
+}
+
+// The core's list of words repeats the colour library's verdict words (lupdate reads only
+// written texts): a verdict the library adds without its English shows up here.
+TEST(Language, EveryVerdictWordHasItsEnglish) {
+    for (int v = 0; v <= static_cast<int>(color::Verdict::LowWhiteness); ++v) {
+        const auto verdict = static_cast<color::Verdict>(v);
+        EXPECT_NE(text::verdictWordIn(text::Wording::English, verdict),
+                  text::fromUtf8(color::verdictUtf8(verdict)))
+            << color::verdictUtf8(verdict);
+        // A direction beyond its cast limit is one phrase of its own ("Lighter, fail").
+        const bool direction = verdict != color::Verdict::Pass && verdict != color::Verdict::Cast &&
+                               verdict != color::Verdict::OutOfTolerance;
+        if (!direction) continue;
+        const std::string phrase = color::componentWordUtf8(verdict, true);
+        const QString english = text::coreWordIn(text::Wording::English, phrase);
+        EXPECT_NE(english, text::fromUtf8(phrase)) << phrase;
+        EXPECT_EQ(text::coreTextIn(text::Wording::English, phrase), english) << phrase;
+    }
 }
 
 TEST(Language, WordsAreReadInTheLanguageInForce) {
