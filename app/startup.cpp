@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include <QCoreApplication>
 
 #include "app/window_state.h"
 
@@ -121,9 +122,11 @@ int runProgram(int argc, char** argv) {
     // A history reached without checking its server was asked for: said on the status bar.
     if (const auto location = history::locateHistory(QDir::currentPath());
         location && !location->tlsWarning().isEmpty()) {
-        runtime::ShowStatusMessage(ui::panelHandle,
-                                   "历史记录数据库的服务器证书不作检查：" + location->tlsWarning(),
-                                   15000);
+        runtime::ShowStatusMessage(
+            ui::panelHandle,
+            QCoreApplication::translate("startup", "历史记录数据库的服务器证书不作检查：") +
+                location->tlsWarning(),
+            15000);
     }
     if (quitWhenShown) QTimer::singleShot(0, [] { runtime::QuitUserInterface(0); });
     runtime::RunUserInterface();

@@ -234,7 +234,7 @@ std::vector<CommandSpec> makeTable() {
         {"report",
          {"report PROJECT.col --sample K --pdf OUT.pdf [--settings FILE] [--space S] [--lang L]",
           "report PROJECT.col --batch [--samples LIST] --pdf OUT.pdf [--settings FILE] "
-          "[--space S]"},
+          "[--space S] [--lang L]"},
          {"--sample", "--pdf", "--settings", "--batch", "--samples", "--space", "--standard",
           "--lang"},
          "  --sample K          the test report of sample K\n"
@@ -242,7 +242,7 @@ std::vector<CommandSpec> makeTable() {
          "  --pdf OUT.pdf       the PDF file to write\n"
          "  --settings FILE     tolerances from FILE instead of vexa60.ini\n"
          "  --space S           the colour space shown: cie (default), hunter, xy or white\n"
-         "  --lang L            the test report in zh, en or zh+en (each caption in both,\n"
+         "  --lang L            the report in zh, en or zh+en (each caption in both,\n"
          "                      Chinese first); default: the language of vexa-cm.ini or the\n"
          "                      locale\n",
          1,

@@ -26,10 +26,12 @@ namespace {
 // them.
 report::Attestation attestationOf(const QString& project, const Work& work,
                                   const std::vector<int>& records,
-                                  const std::optional<color::NamedStandard>& named) {
-    return usecases::reportAttestation(QDir::currentPath(), QFileInfo(project).absoluteFilePath(),
-                                       history::rowsOf(project, work.samples(), records, work.ctrl,
-                                                       {}, named ? &*named : nullptr));
+                                  const std::optional<color::NamedStandard>& named,
+                                  text::Wording wording) {
+    return usecases::reportAttestation(
+        QDir::currentPath(), QFileInfo(project).absoluteFilePath(),
+        history::rowsOf(project, work.samples(), records, work.ctrl, {}, named ? &*named : nullptr),
+        wording);
 }
 
 // Made in memory and saved as a project is saved: a failed write never leaves half a PDF,
@@ -46,6 +48,8 @@ int savePdf(const std::optional<QByteArray>& pdf, const std::string& target) {
 // report --batch: the batch report of the samples listed (all without a list).
 int batchReport(const Arguments& args) {
     const std::string target = *args.value("--pdf");
+    const std::optional<text::Wording> wording = chosenWording(args);
+    if (!wording) return 2;
     if (!outputAllowed(target, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
     Work work;
     if (!loadSettings(args.value("--settings"), work)) return 2;
@@ -57,9 +61,9 @@ int batchReport(const Arguments& args) {
     if (!space) return 2;
     const auto named = projectStandard(args, args.positional()[0]);
     const QString project = QString::fromStdString(args.positional()[0]);
-    const report::BatchReport document(project, work.samples(), *records, work.ctrl, *space,
-                                       named ? &*named : nullptr, work.shadeBlock,
-                                       attestationOf(project, work, *records, named));
+    const report::BatchReport document(
+        project, work.samples(), *records, work.ctrl, *space, named ? &*named : nullptr,
+        work.shadeBlock, attestationOf(project, work, *records, named, *wording), *wording);
     return savePdf(document.pdf(), target);
 }
 
@@ -89,10 +93,11 @@ int reportCommand(const Arguments& args) {
                     2);
     }
     const QString project = QString::fromStdString(args.positional()[0]);
-    const auto document = report::buildReport(
-        work.sample(*k), work.ctrl, report::makerWebAddress(),
-        QString::fromStdString(store::loadNotes(args.positional()[0])), *space,
-        named ? &*named : nullptr, attestationOf(project, work, {*k - 1}, named), *wording);
+    const auto document =
+        report::buildReport(work.sample(*k), work.ctrl, report::makerWebAddress(),
+                            QString::fromStdString(store::loadNotes(args.positional()[0])), *space,
+                            named ? &*named : nullptr,
+                            attestationOf(project, work, {*k - 1}, named, *wording), *wording);
     if (!document) return fail("cannot make the report");
 
     return savePdf(document->pdf(text::worded(*wording, "report", "测试报告") + " " +

@@ -1,4 +1,5 @@
 #include "commands/agreement_command.h"
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <string>
@@ -11,18 +12,23 @@
 namespace commands {
 namespace {
 
-constexpr const char* kTitle = "仪器一致性";
+QString title() {
+    return QCoreApplication::translate("agreement", "仪器一致性");
+}
 
 // The samples of the project the operator picks for `which` meter; false when none is picked
 // or it cannot be read (said).
 bool pickProject(const QString& which, store::SampleTable& table, QString& name) {
     std::string path;
-    if (runtime::FileSelectPopup("", "*.col", QString("仪器一致性：%1的工程").arg(which),
-                                 runtime::VAL_LOAD_BUTTON, path) == 0)
+    if (runtime::FileSelectPopup(
+            "", "*.col",
+            QCoreApplication::translate("agreement", "仪器一致性：%1的工程").arg(which),
+            runtime::VAL_LOAD_BUTTON, path) == 0)
         return false;
     int count = 0;
     if (store::ChekSampleNumber(path, count) != 0 || store::MapCache(table, path, count) != 0) {
-        runtime::MessagePopup(kTitle, "无法读取工程：" + text::fromPath(path));
+        runtime::MessagePopup(title(), QCoreApplication::translate("agreement", "无法读取工程：") +
+                                           text::fromPath(path));
         return false;
     }
     name = QFileInfo(text::fromPath(path)).fileName();
@@ -64,17 +70,21 @@ std::span<const store::Sample> samplesOf(const store::SampleTable& table) {
 void ShowMeterAgreement(int, int, void*, int) {
     store::SampleTable a, b;
     QString nameA, nameB;
-    if (!pickProject("仪器 A", a, nameA) || !pickProject("仪器 B", b, nameB)) return;
+    if (!pickProject(QCoreApplication::translate("agreement", "仪器 A"), a, nameA) ||
+        !pickProject(QCoreApplication::translate("agreement", "仪器 B"), b, nameB))
+        return;
     const color::Agreement agreement = usecases::projectsAgreement(samplesOf(a), samplesOf(b));
     if (agreement.pairs.empty()) {
-        runtime::MessagePopup(kTitle,
-                              QString("%1 与 %2 没有同名的样品，无从比较").arg(nameA, nameB));
+        runtime::MessagePopup(
+            title(), QCoreApplication::translate("agreement", "%1 与 %2 没有同名的样品，无从比较")
+                         .arg(nameA, nameB));
         return;
     }
     runtime::MessagePopup(
-        kTitle, QString("<p>仪器 A：%1<br>仪器 B：%2（B 相对 A）</p>%3")
-                    .arg(nameA.toHtmlEscaped(), nameB.toHtmlEscaped(),
-                         asTables(QString::fromStdString(usecases::agreementListing(agreement)))));
+        title(),
+        QCoreApplication::translate("agreement", "<p>仪器 A：%1<br>仪器 B：%2（B 相对 A）</p>%3")
+            .arg(nameA.toHtmlEscaped(), nameB.toHtmlEscaped(),
+                 asTables(QString::fromStdString(usecases::agreementListing(agreement)))));
 }
 
 }  // namespace commands

@@ -1,4 +1,5 @@
 #include "commands/average_command.h"
+#include <QCoreApplication>
 
 #include <cstring>
 #include <string>
@@ -20,7 +21,9 @@
 namespace commands {
 namespace {
 
-constexpr const char* kTitle = "合并平均";
+QString title() {
+    return QCoreApplication::translate("average", "合并平均");
+}
 // The share of the dE* pass limit the readings' spread may take, as vexa-cli's default.
 constexpr double kFraction = 0.1;
 
@@ -30,7 +33,8 @@ void AverageReadings(int, int, void*, int) {
     if (!store::Lsample) return;
     const std::vector<int> checked = views::checkedSamples();
     if (checked.size() < 2) {
-        runtime::MessagePopup(kTitle, "请先勾选同一样品的至少 2 个读数");
+        runtime::MessagePopup(
+            title(), QCoreApplication::translate("average", "请先勾选同一样品的至少 2 个读数"));
         return;
     }
     std::vector<store::Sample> readings;
@@ -39,21 +43,22 @@ void AverageReadings(int, int, void*, int) {
     std::string problem;
     auto average = usecases::averageSamples(readings, color::Ctrl, kFraction, {}, problem);
     if (!average) {
-        runtime::MessagePopup(kTitle, QString::fromStdString(problem));
+        runtime::MessagePopup(title(), QString::fromStdString(problem));
         return;
     }
     // The figures first, then the name the average is added under (the first reading's with
     // "-均值" unless the operator gives another).
-    const QString figures =
-        QString::fromStdString(usecases::averageListing(average->figures)).replace('\t', "：");
+    const QString figures = QString::fromStdString(usecases::averageListing(average->figures))
+                                .replace('\t', QCoreApplication::translate("average", "："));
     std::optional<QString> name = text::fromGbk(average->sample.name);
     for (;;) {
-        name = runtime::dialogService().prompt(kTitle, figures + "\n平均值的样品名称：", *name,
-                                               store::kNameMaxBytes);
+        name = runtime::dialogService().prompt(
+            title(), figures + QCoreApplication::translate("average", "\n平均值的样品名称："),
+            *name, store::kNameMaxBytes);
         if (!name || name->isEmpty()) return;
         const QString why = usecases::nameProblem(*name);
         if (why.isEmpty()) break;
-        runtime::MessagePopup(kTitle, why);
+        runtime::MessagePopup(title(), why);
     }
     const std::string bytes = text::toGbk(*name).value_or(std::string());
     store::Sample& s = average->sample;
@@ -67,19 +72,22 @@ void AverageReadings(int, int, void*, int) {
     added.count = 1;
     added.records[0] = s;
     if (store::appendTable(store::openTable, added) != 0) {
-        runtime::MessagePopup(kTitle, "内存不足，平均值未能添加");
+        runtime::MessagePopup(title(),
+                              QCoreApplication::translate("average", "内存不足，平均值未能添加"));
         return;
     }
     store::Edit = 1;
     commandState().averagesToNote.push_back({readings, *average});
     views::refreshViews(views::TableChange::Samples);
     views::chooseSample(store::AllSample);
-    runtime::ShowStatusMessage(ui::panelHandle,
-                               QString("已将 %1 个读数的平均值添加为 %2（剔除 %3 个；尚未保存）")
-                                   .arg(average->figures.used.size())
-                                   .arg(*name)
-                                   .arg(average->figures.outliers.size()),
-                               10000);
+    runtime::ShowStatusMessage(
+        ui::panelHandle,
+        QCoreApplication::translate("average",
+                                    "已将 %1 个读数的平均值添加为 %2（剔除 %3 个；尚未保存）")
+            .arg(average->figures.used.size())
+            .arg(*name)
+            .arg(average->figures.outliers.size()),
+        10000);
 }
 
 }  // namespace commands

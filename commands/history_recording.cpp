@@ -1,4 +1,5 @@
 #include "commands/history_recording.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,25 +46,31 @@ void showResult(const history::RecordResult& result, const QString& project) {
     // Samples neither the history nor the queue could take are not a line on the status bar:
     // the operator must know they are in the project file only.
     if (result.outcome == history::Outcome::Failed) {
-        runtime::MessagePopup("历史记录",
-                              QString("历史记录未能写入，本地暂存也无法保存（%1）：\n%2\n"
-                                      "样品已保存在工程文件中，可稍后用 vexa-cli history import "
-                                      "补录。")
-                                  .arg(project, result.problem));
+        runtime::MessagePopup(
+            QCoreApplication::translate("history_recording", "历史记录"),
+            QCoreApplication::translate("history_recording",
+                                        "历史记录未能写入，本地暂存也无法保存（%1）：\n%2\n"
+                                        "样品已保存在工程文件中，可稍后用 vexa-cli history import "
+                                        "补录。")
+                .arg(project, result.problem));
         commandState().historyWaiting = true;
         return;
     }
     if (!result.queueSetAside.isEmpty()) {
         runtime::ShowStatusMessage(
             ui::panelHandle,
-            "本地暂存文件已损坏，已改名保留为 " + result.queueSetAside + "，并新建了暂存文件",
+            QCoreApplication::translate("history_recording", "本地暂存文件已损坏，已改名保留为 ") +
+                result.queueSetAside +
+                QCoreApplication::translate("history_recording", "，并新建了暂存文件"),
             15000);
     }
     if (result.entriesSetAside > 0) {
         runtime::ShowStatusMessage(
             ui::panelHandle,
-            QString("本地暂存中有 %1 次保存无法读取（%2），已移至一旁（vexa-cli history queue "
-                    "可查）；其样品仍在工程文件中")
+            QCoreApplication::translate(
+                "history_recording",
+                "本地暂存中有 %1 次保存无法读取（%2），已移至一旁（vexa-cli history queue "
+                "可查）；其样品仍在工程文件中")
                 .arg(result.entriesSetAside)
                 .arg(result.entrySetAside),
             15000);
@@ -72,7 +79,9 @@ void showResult(const history::RecordResult& result, const QString& project) {
     if (result.refused > 0) {
         runtime::ShowStatusMessage(
             ui::panelHandle,
-            QString("历史记录拒收 %1 条（%2）：%3；这些样品已留在本地，vexa-cli history queue 可查")
+            QCoreApplication::translate(
+                "history_recording",
+                "历史记录拒收 %1 条（%2）：%3；这些样品已留在本地，vexa-cli history queue 可查")
                 .arg(result.refused)
                 .arg(project, result.refusedReason),
             15000);
@@ -86,11 +95,15 @@ void showResult(const history::RecordResult& result, const QString& project) {
         case history::Outcome::Off: break;
         case history::Outcome::Recorded:
             if (waiting) {
-                runtime::ShowStatusMessage(ui::panelHandle, "历史记录已补发");
+                runtime::ShowStatusMessage(
+                    ui::panelHandle,
+                    QCoreApplication::translate("history_recording", "历史记录已补发"));
             } else if (result.added > 0) {
                 runtime::ShowStatusMessage(
                     ui::panelHandle,
-                    QString("历史记录新增 %1 条（%2）").arg(result.added).arg(project));
+                    QCoreApplication::translate("history_recording", "历史记录新增 %1 条（%2）")
+                        .arg(result.added)
+                        .arg(project));
             }
             waiting = false;
             break;
@@ -100,10 +113,14 @@ void showResult(const history::RecordResult& result, const QString& project) {
                 runtime::ShowStatusMessage(
                     ui::panelHandle,
                     result.waiting >= 0
-                        ? QString("历史记录数据库暂时无法写入：%1 条记录暂存本地，恢复后自动补发")
+                        ? QCoreApplication::translate(
+                              "history_recording",
+                              "历史记录数据库暂时无法写入：%1 条记录暂存本地，恢复后自动补发")
                               .arg(result.waiting)
-                        : QString("历史记录数据库暂时无法写入：记录暂存本地（暂存条数无法读取），"
-                                  "恢复后自动补发"));
+                        : QCoreApplication::translate(
+                              "history_recording",
+                              "历史记录数据库暂时无法写入：记录暂存本地（暂存条数无法读取），"
+                              "恢复后自动补发"));
             }
             waiting = true;
             break;
@@ -134,10 +151,12 @@ bool saveAndRecord(const std::string& path, std::string_view bytes, int samples,
         results().post([result, project, noted, problem] {
             showResult(result, project);
             if (!noted) {
-                runtime::ShowStatusMessage(ui::panelHandle,
-                                           QString("历史记录未能记下平均值由哪些读数得来：%1")
-                                               .arg(QString::fromStdString(problem)),
-                                           15000);
+                runtime::ShowStatusMessage(
+                    ui::panelHandle,
+                    QCoreApplication::translate("history_recording",
+                                                "历史记录未能记下平均值由哪些读数得来：%1")
+                        .arg(QString::fromStdString(problem)),
+                    15000);
             }
         });
     });
@@ -160,7 +179,9 @@ std::vector<history::HistoryRow> openProjectRows(const std::vector<int>& records
 }
 
 QString historyProblemText(const usecases::HistoryFailure& failure) {
-    return failure.off ? QString("历史记录已关闭（vexa-cm.ini 中 history=off）") : failure.problem;
+    return failure.off ? QCoreApplication::translate("history_recording",
+                                                     "历史记录已关闭（vexa-cm.ini 中 history=off）")
+                       : failure.problem;
 }
 
 }  // namespace commands

@@ -24,6 +24,7 @@
 #include "runtime/window_inbox.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
+#include "text/core_words.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
 #include "ui/handles.h"
@@ -139,7 +140,7 @@ void showFound(Found& found, bool complete) {
                   .arg(n == kMostRows
                            ? QCoreApplication::translate("history", "（只列出前 100000 条）")
                            : "")
-                  .arg(text::fromUtf8(
+                  .arg(text::coreText(
                       color::verdictCountsLine(history::verdictCountsOf(*found.rows))))
             : QCoreApplication::translate("history", "已列出前 %1 条，正在读取其余的记录…").arg(n));
     drawTrend(*found.rows);

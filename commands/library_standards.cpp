@@ -32,12 +32,16 @@
 namespace commands {
 namespace {
 
-constexpr const char* kTitle = "标准库";
+QString title() {
+    return QCoreApplication::translate("library", "标准库");
+}
 // The choice's first item: no library standard (in the reader's language).
 QString noneItem() {
     return QCoreApplication::translate("library", "（无）");
 }
-constexpr const char* kModified = "（已修改）";
+QString modifiedMark() {
+    return QCoreApplication::translate("library", "（已修改）");
+}
 bool modifiedShown = false;  // the choice says "（已修改）"
 
 QString here() {
@@ -73,7 +77,9 @@ void judgeBy(const color::NamedStandard& standard) {
 
 // What a message adds when the lab was not reached: the change is kept here and sent later.
 QString keptHereNote(const history::StandardsSync& sync) {
-    return sync.reached ? QString() : QString("（实验室数据库未连上，已存在本机，连上后发送）");
+    return sync.reached ? QString()
+                        : QCoreApplication::translate(
+                              "library", "（实验室数据库未连上，已存在本机，连上后发送）");
 }
 
 QString nameOf(const color::NamedStandard& s) {
@@ -140,10 +146,12 @@ void showStandardChoiceState() {
     showChosen(chosen ? QString::fromStdString(chosen->name) : QString());
     modifiedShown = chosen && views::projectStandardModified();
     if (modifiedShown) {
-        box->setEditText(QString::fromStdString(chosen->name) + kModified);
-        box->setToolTip(QString("值或限值已不是 %1 的：编辑 > 存入标准库… 可存为新版本；"
-                                "再选一次这个标准即恢复它的值和限值")
-                            .arg(nameOf(*chosen)));
+        box->setEditText(QString::fromStdString(chosen->name) + modifiedMark());
+        box->setToolTip(
+            QCoreApplication::translate("library",
+                                        "值或限值已不是 %1 的：编辑 > 存入标准库… 可存为新版本；"
+                                        "再选一次这个标准即恢复它的值和限值")
+                .arg(nameOf(*chosen)));
     } else {
         box->setToolTip(QString());
     }
@@ -155,7 +163,8 @@ void settingsChanged() {
     if (!before && modifiedShown) {
         runtime::ShowStatusMessage(
             ui::panelHandle,
-            QString("已不是标准 %1 的值和限值：编辑 > 存入标准库… 可存为新版本")
+            QCoreApplication::translate("library",
+                                        "已不是标准 %1 的值和限值：编辑 > 存入标准库… 可存为新版本")
                 .arg(nameOf(*views::projectStandardChosen())),
             10000);
     }
@@ -198,13 +207,16 @@ void adoptProjectStandard(const std::string& projectPath) {
     }
     views::setProjectStandard(chosen, labOnly);
     fillStandardChoice();
-    QString said = QString("本工程按标准 %1 判定").arg(nameOf(*chosen));
-    if (views::projectStandardModified()) said += "（其值或限值已修改）";
+    QString said =
+        QCoreApplication::translate("library", "本工程按标准 %1 判定").arg(nameOf(*chosen));
+    if (views::projectStandardModified())
+        said += QCoreApplication::translate("library", "（其值或限值已修改）");
     if (!standard) {
-        said += "；标准库中没有这一版";
+        said += QCoreApplication::translate("library", "；标准库中没有这一版");
     } else if (const auto newest = history::findStandard(here(), name, 0);
                newest && newest->version > standard->version) {
-        said += QString("；标准库中已有第 %1 版").arg(newest->version);
+        said +=
+            QCoreApplication::translate("library", "；标准库中已有第 %1 版").arg(newest->version);
     }
     runtime::ShowStatusMessage(ui::panelHandle, said, 10000);
 }
@@ -219,8 +231,13 @@ bool keepProjectStandard(const std::string& projectPath) {
 void offerLibraryStandard() {
     QComboBox* box = choice();
     if (!box || box->count() < 2 || !store::Lsample) return;  // none to offer
-    if (runtime::ChoicePopup(kTitle, "新工程的样品按仪器发来的标准判定。改按标准库中的标准判定？",
-                             {"选择标准(&S)", "按仪器标准"}, 1) != 0) {
+    if (runtime::ChoicePopup(
+            title(),
+            QCoreApplication::translate(
+                "library", "新工程的样品按仪器发来的标准判定。改按标准库中的标准判定？"),
+            {QCoreApplication::translate("library", "选择标准(&S)"),
+             QCoreApplication::translate("library", "按仪器标准")},
+            1) != 0) {
         return;
     }
     box->setFocus();
@@ -235,14 +252,16 @@ int chooseLibraryStandard(int, int, int event, void*, int, int) {
     if (name == noneItem() || name.isEmpty()) return 0;
     const auto standard = history::findStandard(here(), name, 0);
     if (!standard) {
-        runtime::MessagePopup(kTitle, "标准库中没有“" + name + "”");
+        runtime::MessagePopup(title(),
+                              QCoreApplication::translate("library", "标准库中没有“%1”").arg(name));
         return 0;
     }
     judgeBy(*standard);
     if (store::Lsample && store::AllSample > 0 &&
-        runtime::ConfirmPopup(kTitle, QString("按标准 %1 重新判定本工程的 %2 个样品？")
-                                          .arg(nameOf(*standard))
-                                          .arg(store::AllSample)) == 1) {
+        runtime::ConfirmPopup(title(), QCoreApplication::translate(
+                                           "library", "按标准 %1 重新判定本工程的 %2 个样品？")
+                                           .arg(nameOf(*standard))
+                                           .arg(store::AllSample)) == 1) {
         recalculateAll();
         views::setProjectStandard(*standard);
         store::Edit = 1;
@@ -262,13 +281,15 @@ void keepNewVersion(const color::NamedStandard& chosen) {
         history::keepStandard(here(), color::standardFromSettings(color::Ctrl, chosen.name),
                               history::StandardChange::NewVersion, &sync);
     if (!kept) {
-        runtime::MessagePopup(kTitle, "未存入：" + kept.message());
+        runtime::MessagePopup(title(),
+                              QCoreApplication::translate("library", "未存入：") + kept.message());
         return;
     }
     views::setProjectStandard(*kept);
     if (store::Lsample && store::AllSample > 0) store::Edit = 1;
     fillStandardChoice();
-    runtime::MessagePopup(kTitle, "已存为 " + nameOf(*kept) + keptHereNote(sync));
+    runtime::MessagePopup(title(), QCoreApplication::translate("library", "已存为 ") +
+                                       nameOf(*kept) + keptHereNote(sync));
 }
 
 }  // namespace
@@ -277,13 +298,15 @@ void SaveToLibrary(int, int, void*, int) {
     const color::CtrlRecord& c = color::Ctrl;
     // An empty standard box (the first start's) is no standard to keep.
     if (c.standardL == 0 && c.standardA == 0 && c.standardB == 0) {
-        runtime::MessagePopup(kTitle,
-                              "标准值是 L* 0.00 a* 0.00 b* 0.00：请先设定标准，再存入标准库");
+        runtime::MessagePopup(
+            title(),
+            QCoreApplication::translate(
+                "library", "标准值是 L* 0.00 a* 0.00 b* 0.00：请先设定标准，再存入标准库"));
         return;
     }
     // What is kept, said before it is named.
     const std::string formula = color::formulaName(color::formulaChoice(c));
-    const QString what = QString("%1\n%2\n判定公式 %3")
+    const QString what = QCoreApplication::translate("library", "%1\n%2\n判定公式 %3")
                              .arg(QString::fromStdString(
                                       color::standardText({c.standardL, c.standardA, c.standardB})),
                                   QString::fromStdString(color::limitsSentence(c, formula)),
@@ -294,10 +317,14 @@ void SaveToLibrary(int, int, void*, int) {
         chosen && views::projectStandardModified() &&
         history::findStandard(here(), QString::fromStdString(chosen->name), 0)) {
         const int answer = runtime::ChoicePopup(
-            kTitle,
-            QString("值或限值已不是 %1 的：\n%2\n存为“%3”的新版本，还是另存为新标准？")
+            title(),
+            QCoreApplication::translate(
+                "library", "值或限值已不是 %1 的：\n%2\n存为“%3”的新版本，还是另存为新标准？")
                 .arg(nameOf(*chosen), what, QString::fromStdString(chosen->name)),
-            {"存为新版本(&V)", "另存为新标准(&N)…", "取消"}, 2);
+            {QCoreApplication::translate("library", "存为新版本(&V)"),
+             QCoreApplication::translate("library", "另存为新标准(&N)…"),
+             QCoreApplication::translate("library", "取消")},
+            2);
         if (answer != 0 && answer != 1) return;
         if (answer == 0) {
             keepNewVersion(*chosen);
@@ -305,11 +332,16 @@ void SaveToLibrary(int, int, void*, int) {
         }
     }
     std::string reply;
-    if (runtime::PromptPopup(kTitle, "存为新标准的是：\n" + what + "\n名称：", reply, 120) != 0)
+    if (runtime::PromptPopup(title(),
+                             QCoreApplication::translate("library", "存为新标准的是：\n") + what +
+                                 QCoreApplication::translate("library", "\n名称："),
+                             reply, 120) != 0)
         return;
     const QString utf8Name = text::fromGbk(reply).trimmed();
     if (history::findStandard(here(), utf8Name, 0)) {
-        runtime::MessagePopup(kTitle, "标准库中已有“" + utf8Name + "”，未存入");
+        runtime::MessagePopup(
+            title(),
+            QCoreApplication::translate("library", "标准库中已有“%1”，未存入").arg(utf8Name));
         return;
     }
     history::StandardsSync sync;
@@ -317,11 +349,13 @@ void SaveToLibrary(int, int, void*, int) {
         here(), color::standardFromSettings(color::Ctrl, utf8Name.toStdString()),
         history::StandardChange::New, &sync);
     if (!kept) {
-        runtime::MessagePopup(kTitle, "未存入：" + kept.message());
+        runtime::MessagePopup(title(),
+                              QCoreApplication::translate("library", "未存入：") + kept.message());
         return;
     }
     fillStandardChoice();
-    runtime::MessagePopup(kTitle, "已存入 " + nameOf(*kept) + keptHereNote(sync));
+    runtime::MessagePopup(title(), QCoreApplication::translate("library", "已存入 ") +
+                                       nameOf(*kept) + keptHereNote(sync));
 }
 
 void RetireStandard(int, int, void*, int) {
@@ -332,16 +366,18 @@ void RetireStandard(int, int, void*, int) {
                          : chosen                       ? QString::fromStdString(chosen->name)
                                                         : QString();
     if (name.isEmpty()) {
-        runtime::MessagePopup(kTitle, "请先在“标准库”中选择要停用的标准");
+        runtime::MessagePopup(
+            title(), QCoreApplication::translate("library", "请先在“标准库”中选择要停用的标准"));
         return;
     }
     std::string reason;
-    if (runtime::PromptPopup(
-            kTitle,
-            QString("停用标准“%1”？\n它的各版本留作记录（按它判定过的工程照常打开），"
-                    "标准库中不再列出。\n停用原因（可不填）：")
-                .arg(name),
-            reason, 200) != 0) {
+    if (runtime::PromptPopup(title(),
+                             QCoreApplication::translate(
+                                 "library",
+                                 "停用标准“%1”？\n它的各版本留作记录（按它判定过的工程照常打开），"
+                                 "标准库中不再列出。\n停用原因（可不填）：")
+                                 .arg(name),
+                             reason, 200) != 0) {
         return;
     }
     color::NamedStandard retiring;
@@ -351,11 +387,13 @@ void RetireStandard(int, int, void*, int) {
     const auto kept =
         history::keepStandard(here(), retiring, history::StandardChange::Retire, &sync);
     if (!kept) {
-        runtime::MessagePopup(kTitle, "未停用：" + kept.message());
+        runtime::MessagePopup(title(),
+                              QCoreApplication::translate("library", "未停用：") + kept.message());
         return;
     }
     fillStandardChoice();  // which shows the choice's state too
-    runtime::MessagePopup(kTitle, QString("已停用 %1").arg(name) + keptHereNote(sync));
+    runtime::MessagePopup(title(), QCoreApplication::translate("library", "已停用 %1").arg(name) +
+                                       keptHereNote(sync));
 }
 
 }  // namespace commands

@@ -1,6 +1,7 @@
 #include "commands/process_control.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 #include <QCompleter>
 #include <QDate>
@@ -53,6 +54,12 @@ QString processTitle() {
     return QCoreApplication::translate("process", "过程控制");
 }
 
+// A text of process control's in `w`: the window's in the program's language, the page's in the
+// report's.
+QString say(text::Wording w, const char* source) {
+    return text::worded(w, "process", source);
+}
+
 // What is charted: the series, a name for each point, where each point came from, and the
 // tolerances it is judged by.
 struct Charted {
@@ -61,8 +68,8 @@ struct Charted {
     std::vector<int> samples;              // the open table's sample (from 1) of each point
     std::string project;                   // the open project they belong to
     std::vector<history::SeriesRow> rows;  // or the history's row
-    QString description;                   // the source in words
-    QString nothingCharted;                // why nothing is charted, where nothing is
+    std::function<QString(text::Wording)> describe;  // the source in words
+    QString nothingCharted;                          // why nothing is charted, where nothing is
     color::CtrlRecord ctrl{};
     process::Analysis analysis;
 };
@@ -104,9 +111,11 @@ std::unique_ptr<Charted> projectSeries() {
     for (int k = 1; k <= store::AllSample; ++k)
         c->samples.push_back(k);
     c->project = store::FileName;
-    c->description = QCoreApplication::translate("process", "本工程 %1   %2 个样品")
-                         .arg(QDir::toNativeSeparators(text::fromPath(store::FileName)))
-                         .arg(store::AllSample);
+    const QString path = QDir::toNativeSeparators(text::fromPath(store::FileName));
+    const int samples = store::AllSample;
+    c->describe = [path, samples](text::Wording w) {
+        return say(w, QT_TRANSLATE_NOOP("process", "本工程 %1   %2 个样品")).arg(path).arg(samples);
+    };
     return c;
 }
 
@@ -186,40 +195,45 @@ std::unique_ptr<Charted> historySeries() {
     usecases::NamedSeries named = usecases::seriesOfHistory(c->rows, c->ctrl);
     c->series = std::move(named.series);
     c->names = std::move(named.names);
-    const QString from =
-        filter.from.isEmpty() ? QCoreApplication::translate("process", "最早") : filter.from;
-    const QString to =
-        filter.to.isEmpty() ? QCoreApplication::translate("process", "最新") : filter.to;
-    c->description =
-        QCoreApplication::translate("process", "历史记录   标准 %1   %2 至 %3   %4 条")
-            .arg(filter.standard.isEmpty() ? QCoreApplication::translate("process", "（未选）")
+    const auto from = [filter](text::Wording w) {
+        return filter.from.isEmpty() ? say(w, QT_TRANSLATE_NOOP("process", "最早")) : filter.from;
+    };
+    const auto to = [filter](text::Wording w) {
+        return filter.to.isEmpty() ? say(w, QT_TRANSLATE_NOOP("process", "最新")) : filter.to;
+    };
+    const std::size_t rows = c->rows.size();
+    c->describe = [filter, from, to, rows](text::Wording w) {
+        return say(w, QT_TRANSLATE_NOOP("process", "历史记录   标准 %1   %2 至 %3   %4 条"))
+            .arg(filter.standard.isEmpty() ? say(w, QT_TRANSLATE_NOOP("process", "（未选）"))
                                            : filter.standard,
-                 from, to)
-            .arg(c->rows.size());
-    c->nothingCharted = emptyHistoryReason(*c, filter.standard, from, to);
+                 from(w), to(w))
+            .arg(rows);
+    };
+    const text::Wording shown = text::wordingInForce();
+    c->nothingCharted = emptyHistoryReason(*c, filter.standard, from(shown), to(shown));
     return c;
 }
 
 // The figures as the window and the page give them: "CL  0.2300", then the caveat.
-QStringList figureLines(const process::Analysis& analysis) {
+QStringList figureLines(const process::Analysis& analysis, text::Wording w) {
     QStringList lines;
     for (const process::Figure& figure : process::figuresOf(analysis)) {
-        lines << QString("%1  %2").arg(text::coreText(figure.label),
+        lines << QString("%1  %2").arg(text::coreTextIn(w, figure.label),
                                        QString::fromStdString(process::figureText(figure)));
     }
     if (const std::string caveat = process::capabilityCaveat(analysis); !caveat.empty())
-        lines << text::coreText(caveat);
+        lines << text::coreTextIn(w, caveat);
     return lines;
 }
 
 // The quantity and what it is held to: "dL*   容差 ±0.10" or "CMC(2:1)   合格限 1.00".
-QString quantityLine(const Charted& c) {
+QString quantityLine(const Charted& c, text::Wording w) {
     const double tolerance = process::toleranceOf(c.analysis.quantity, c.ctrl);
     return c.analysis.quantity == process::Quantity::Judged
-               ? QCoreApplication::translate("process", "量: %1   合格限 %2")
+               ? say(w, QT_TRANSLATE_NOOP("process", "量: %1   合格限 %2"))
                      .arg(quantityName(c))
                      .arg(tolerance, 0, 'f', 2)
-               : QCoreApplication::translate("process", "量: %1   容差 ±%2")
+               : say(w, QT_TRANSLATE_NOOP("process", "量: %1   容差 ±%2"))
                      .arg(quantityName(c))
                      .arg(tolerance, 0, 'f', 2);
 }
@@ -241,9 +255,10 @@ std::unique_ptr<Charted> tileSeries() {
     const auto tile = std::find_if(tiles->begin(), tiles->end(),
                                    [&](const history::Tile& t) { return t.name == name; });
     auto c = std::make_unique<Charted>();
-    c->description =
-        QCoreApplication::translate("process", "校验砖 %1")
-            .arg(name.isEmpty() ? QCoreApplication::translate("process", "（未选）") : name);
+    c->describe = [name](text::Wording w) {
+        return say(w, QT_TRANSLATE_NOOP("process", "校验砖 %1"))
+            .arg(name.isEmpty() ? say(w, QT_TRANSLATE_NOOP("process", "（未选）")) : name);
+    };
     if (tile == tiles->end()) {
         c->nothingCharted =
             tiles->empty() ? QCoreApplication::translate("process", "库中没有校验砖")
@@ -267,7 +282,10 @@ std::unique_ptr<Charted> tileSeries() {
                                .toLocalTime()
                                .toString("MM-dd HH:mm"));
     }
-    c->description += QCoreApplication::translate("process", "   %1 次校验").arg(checks->size());
+    const std::size_t count = checks->size();
+    c->describe = [tileOf = std::move(c->describe), count](text::Wording w) {
+        return tileOf(w) + say(w, QT_TRANSLATE_NOOP("process", "   %1 次校验")).arg(count);
+    };
     if (checks->empty())
         c->nothingCharted = QCoreApplication::translate("process", "这块校验砖还没有校验记录");
     return c;
@@ -281,7 +299,8 @@ void show(std::unique_ptr<Charted> c) {
             QCoreApplication::translate("process", "只有 1 个样品：控制限至少要从 2 个点算出");
     if (!c->nothingCharted.isEmpty()) {
         // Nothing drawn that would read as a result, and the reason where the figures stand.
-        runtime::SetCtrlVal(p, PANEL_5_SUMMARY, c->description + "   " + c->nothingCharted);
+        runtime::SetCtrlVal(p, PANEL_5_SUMMARY,
+                            c->describe(text::wordingInForce()) + "   " + c->nothingCharted);
         runtime::DeleteGraphPlot(p, PANEL_5_CHART, runtime::VAL_ALL_PLOTS);
         runtime::SetCtrlVal(p, PANEL_5_FIGURES, c->nothingCharted);
         runtime::SetTableModel(p, PANEL_5_VIOLATIONS, new views::ViolationTableModel({}), false);
@@ -292,11 +311,13 @@ void show(std::unique_ptr<Charted> c) {
     std::vector<views::ViolationTableModel::Row> violations =
         views::violationRows(c->analysis, c->names);
     runtime::SetCtrlVal(p, PANEL_5_SUMMARY,
-                        c->description + "   " + quantityLine(*c) +
+                        c->describe(text::wordingInForce()) + "   " +
+                            quantityLine(*c, text::wordingInForce()) +
                             QCoreApplication::translate("process", "   违反判异规则的点 %1 个")
                                 .arg(violations.size()));
     views::drawControlChart(p, PANEL_5_CHART, c->analysis, quantityName(*c));
-    runtime::SetCtrlVal(p, PANEL_5_FIGURES, figureLines(c->analysis).join('\n'));
+    runtime::SetCtrlVal(p, PANEL_5_FIGURES,
+                        figureLines(c->analysis, text::wordingInForce()).join('\n'));
     runtime::SetTableModel(p, PANEL_5_VIOLATIONS,
                            new views::ViolationTableModel(std::move(violations)), false);
     // 序号, 样品名称, 规则 as narrow as they read; 说明 takes the rest.
@@ -318,13 +339,13 @@ const views::ViolationTableModel* shownViolations() {
         runtime::tableModel(panel(), PANEL_5_VIOLATIONS));
 }
 
-QStringList violationLines(const Charted& c) {
+QStringList violationLines(const Charted& c, text::Wording w) {
     QStringList lines;
     for (const auto& row : views::violationRows(c.analysis, c.names)) {
-        lines << QCoreApplication::translate("process", "%1   %2   规则 %3   %4")
+        lines << say(w, QT_TRANSLATE_NOOP("process", "%1   %2   规则 %3   %4"))
                      .arg(row.position)
                      .arg(row.name, views::ViolationTableModel::rulesText(row),
-                          views::ViolationTableModel::meaningText(row));
+                          views::ViolationTableModel::meaningText(row, w));
     }
     return lines;
 }
@@ -404,12 +425,13 @@ int processControlPrint(int, int, int event, void*, int, int) {
     }
     auto* graph =
         qobject_cast<runtime::GraphWidget*>(runtime::controlWidget(panel(), PANEL_5_CHART));
+    const text::Wording w = text::reportWording(QDir::currentPath());
     const report::ProcessControlReport document(
-        {charted->description, quantityLine(*charted),
-         QCoreApplication::translate("process", "判定公式: %1")
+        {charted->describe(w), quantityLine(*charted, w),
+         say(w, QT_TRANSLATE_NOOP("process", "判定公式: %1"))
              .arg(QString::fromStdString(
                  color::formulaFactors(color::formulaChoice(charted->ctrl))))},
-        figureLines(charted->analysis), violationLines(*charted),
+        figureLines(charted->analysis, w), violationLines(*charted, w), w,
         [graph](QPainter& painter, const QRect& area, int dpi) {
             if (graph) runtime::drawGraphOnPaper(*graph, painter, area, dpi);
         });

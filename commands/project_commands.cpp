@@ -1,4 +1,5 @@
 #include "commands/project_commands.h"
+#include <QCoreApplication>
 
 #include "commands/library_standards.h"
 
@@ -42,9 +43,12 @@ namespace {
 QString unreadLinesText(const store::ProjectSurvey& survey) {
     if (survey.unreadLines == 0) return {};
     if (survey.carriageReturnsOnly) {
-        return QString("文件的行尾只有回车符，有 %1 行未读入").arg(survey.unreadLines);
+        return QCoreApplication::translate("project", "文件的行尾只有回车符，有 %1 行未读入")
+            .arg(survey.unreadLines);
     }
-    return QString("文件第 %1 行后还有 %2 行未读入").arg(survey.stopLine).arg(survey.unreadLines);
+    return QCoreApplication::translate("project", "文件第 %1 行后还有 %2 行未读入")
+        .arg(survey.stopLine)
+        .arg(survey.unreadLines);
 }
 
 }  // namespace
@@ -60,10 +64,14 @@ void openProject(const std::string& path) {
     }
     switch (loaded) {
         case store::ProjectLoad::NotAProject:
-            runtime::MessagePopup("打开工程", "不是工程文件\n" + text::fromPath(path));
+            runtime::MessagePopup(
+                QCoreApplication::translate("project", "打开工程"),
+                QCoreApplication::translate("project", "不是工程文件\n") + text::fromPath(path));
             return;
         case store::ProjectLoad::Unreadable:
-            runtime::MessagePopup("打开工程", "文件打开失败\n" + text::fromPath(path));
+            runtime::MessagePopup(
+                QCoreApplication::translate("project", "打开工程"),
+                QCoreApplication::translate("project", "文件打开失败\n") + text::fromPath(path));
             return;
         case store::ProjectLoad::Loaded: break;
     }
@@ -81,13 +89,17 @@ void openProject(const std::string& path) {
     commandState().averagesToNote.clear();  // they belonged to the project before
     QString& unread = commandState().unreadLines;
     unread = unreadLinesText(survey);
-    if (!unread.isEmpty()) runtime::MessagePopup("打开工程", unread + "，保存将不包含这些内容");
+    if (!unread.isEmpty())
+        runtime::MessagePopup(
+            QCoreApplication::translate("project", "打开工程"),
+            unread + QCoreApplication::translate("project", "，保存将不包含这些内容"));
 }
 
 void OpenPrj(int, int, void*, int) {
     std::string path;
-    if (runtime::FileSelectPopup("", "*.col", "打开数据文件", runtime::VAL_LOAD_BUTTON, path) ==
-        0) {
+    if (runtime::FileSelectPopup("", "*.col",
+                                 QCoreApplication::translate("project", "打开数据文件"),
+                                 runtime::VAL_LOAD_BUTTON, path) == 0) {
         return;
     }
     openProject(path);
@@ -101,12 +113,13 @@ void Rename(int, int, void*, int) {
     // prompt comes back with what was typed.
     std::optional<QString> reply = text::fromGbk(sample.name);
     for (;;) {
-        reply = runtime::dialogService().prompt("改名", text::fromGbk(sample.name), *reply,
+        reply = runtime::dialogService().prompt(QCoreApplication::translate("project", "改名"),
+                                                text::fromGbk(sample.name), *reply,
                                                 store::kNameMaxBytes);
         if (!reply || reply->isEmpty()) return;
         const QString problem = usecases::nameProblem(*reply);
         if (problem.isEmpty()) break;
-        runtime::MessagePopup("改名", problem);
+        runtime::MessagePopup(QCoreApplication::translate("project", "改名"), problem);
     }
     usecases::renameSample(store::openTable, item, *reply);
     store::RemapCache();
@@ -126,17 +139,22 @@ void DeleteSample() {
     if (checked == 0) {
         // Nothing checked is said, never passed over in silence; the sample on show is offered.
         if (current < 1 || current > store::AllSample) {
-            runtime::MessagePopup("删除", "没有勾选的样品：请先勾选要删除的样品");
+            runtime::MessagePopup(
+                QCoreApplication::translate("project", "删除"),
+                QCoreApplication::translate("project", "没有勾选的样品：请先勾选要删除的样品"));
             return;
         }
-        if (runtime::ConfirmPopup("删除当前样品？",
-                                  QString("没有勾选的样品。是否删除当前样品 %1?")
-                                      .arg(text::fromGbk(store::Lsample[current - 1].name))) != 1) {
+        if (runtime::ConfirmPopup(
+                QCoreApplication::translate("project", "删除当前样品？"),
+                QCoreApplication::translate("project", "没有勾选的样品。是否删除当前样品 %1?")
+                    .arg(text::fromGbk(store::Lsample[current - 1].name))) != 1) {
             return;
         }
         doomed[static_cast<std::size_t>(current)] = true;
-    } else if (runtime::ConfirmPopup("删除选中样品？",
-                                     QString("是否删除选中的 %1 个样品?").arg(checked)) != 1) {
+    } else if (runtime::ConfirmPopup(
+                   QCoreApplication::translate("project", "删除选中样品？"),
+                   QCoreApplication::translate("project", "是否删除选中的 %1 个样品?")
+                       .arg(checked)) != 1) {
         return;
     }
     // The current sample stays the same sample, at its new place; when it is deleted, the next
@@ -202,22 +220,26 @@ std::optional<std::array<double, 3>> tristimulusOf(const QString& typed) {
 }  // namespace
 
 void Sample_Add(int, int, void*, int) {
-    const QString title = "添加";
+    const QString title = QCoreApplication::translate("project", "添加");
     if (!store::Lsample) {
-        runtime::MessagePopup(title, "请先打开工程：新样品加在打开的工程中");
+        runtime::MessagePopup(
+            title, QCoreApplication::translate("project", "请先打开工程：新样品加在打开的工程中"));
         return;
     }
-    const auto name =
-        askUntilFine(title, "新样品的名称:", store::kNameMaxBytes, usecases::nameProblem);
+    const auto name = askUntilFine(title, QCoreApplication::translate("project", "新样品的名称:"),
+                                   store::kNameMaxBytes, usecases::nameProblem);
     if (!name) return;
-    const auto typed =
-        askUntilFine(title, QString("样品 %1 的 X Y Z（D65/10°，以空格分开）:").arg(*name), 64,
-                     [](const QString& reply) {
-                         return tristimulusOf(reply) ? QString()
-                                                     : QString(
-                                                           "X、Y、Z 是 0 到 1000 之间的三个数，"
-                                                           "例如 78.50 83.20 88.90");
-                     });
+    const auto typed = askUntilFine(
+        title,
+        QCoreApplication::translate("project", "样品 %1 的 X Y Z（D65/10°，以空格分开）:")
+            .arg(*name),
+        64, [](const QString& reply) {
+            return tristimulusOf(reply)
+                       ? QString()
+                       : QString(QCoreApplication::translate("project",
+                                                             "X、Y、Z 是 0 到 1000 之间的三个数，"
+                                                             "例如 78.50 83.20 88.90"));
+        });
     if (!typed) return;
     const std::array<double, 3> xyz = *tristimulusOf(*typed);
     // A sample typed in is judged as a sample read now: against the standard in the box, dated
@@ -236,7 +258,8 @@ void Sample_Add(int, int, void*, int) {
     s.number = store::AllSample;
     color::recalculate(s, {color::Ctrl.standardL, color::Ctrl.standardA, color::Ctrl.standardB});
     if (store::appendTable(store::openTable, added) != 0) {
-        runtime::MessagePopup(title, "内存不足，样品未能添加");
+        runtime::MessagePopup(title,
+                              QCoreApplication::translate("project", "内存不足，样品未能添加"));
         return;
     }
     store::Edit = 1;

@@ -1,4 +1,5 @@
 #include "commands/record_log.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,9 +23,20 @@
 namespace commands {
 namespace {
 
-const runtime::TableModel::Column kLogColumns[] = {
-    {"时间", true, 140}, {"事件", true, 50}, {"操作员", true, 80}, {"工作站", true, 90},
-    {"工程", true, 160}, {"样品", true, 90}, {"内容", true, 260},  {"原因", true, 120},
+// The log's columns: title (translated when the table is made) and width.
+struct LogColumn {
+    const char* title;
+    int width;
+};
+const LogColumn kLogColumns[] = {
+    {QT_TRANSLATE_NOOP("record_log", "时间"), 140},
+    {QT_TRANSLATE_NOOP("record_log", "事件"), 50},
+    {QT_TRANSLATE_NOOP("record_log", "操作员"), 80},
+    {QT_TRANSLATE_NOOP("record_log", "工作站"), 90},
+    {QT_TRANSLATE_NOOP("record_log", "工程"), 160},
+    {QT_TRANSLATE_NOOP("record_log", "样品"), 90},
+    {QT_TRANSLATE_NOOP("record_log", "内容"), 260},
+    {QT_TRANSLATE_NOOP("record_log", "原因"), 120},
 };
 
 // The log's rows as the table shows them.
@@ -34,7 +46,8 @@ runtime::TableModel* logTable(const std::vector<usecases::LogEntry>& entries) {
     const int columns = static_cast<int>(std::size(kLogColumns));
     model->insertColumns(0, columns);
     for (int c = 0; c < columns; ++c)
-        model->setColumn(c, kLogColumns[c]);
+        model->setColumn(c, {QCoreApplication::translate("record_log", kLogColumns[c].title), true,
+                             kLogColumns[c].width});
     model->insertRows(0, static_cast<int>(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const history::Event& e = entries[i].event;
@@ -65,23 +78,27 @@ Shown readLog(const history::HistoryRow& row, const QString& folder) {
     usecases::HistoryFailure failure;
     const auto log = usecases::measurementLog(folder, row, failure);
     if (!log) {
-        shown.what = "历史记录无法读取：" + historyProblemText(failure);
+        shown.what = QCoreApplication::translate("record_log", "历史记录无法读取：") +
+                     historyProblemText(failure);
         return shown;
     }
     if (!log->measurement) {
-        shown.what = QString("样品 %1（%2）不在历史记录中：保存工程后才有记录")
+        shown.what = QCoreApplication::translate("record_log",
+                                                 "样品 %1（%2）不在历史记录中：保存工程后才有记录")
                          .arg(row.sample, row.measured);
         return shown;
     }
-    shown.what = QString("样品 %1（测量 %2，%3）的事件：%4 条")
+    shown.what = QCoreApplication::translate("record_log", "样品 %1（测量 %2，%3）的事件：%4 条")
                      .arg(row.sample)
                      .arg(*log->measurement)
                      .arg(row.measured)
                      .arg(log->entries.size());
     shown.entries = log->entries;
     const auto verification = usecases::verifyLabRecord(folder, failure);
-    shown.chain = verification ? "记录校验 " + usecases::verificationText(*verification)
-                               : "记录无法校验：" + historyProblemText(failure);
+    shown.chain = verification ? QCoreApplication::translate("record_log", "记录校验 ") +
+                                     usecases::verificationText(*verification)
+                               : QCoreApplication::translate("record_log", "记录无法校验：") +
+                                     historyProblemText(failure);
     return shown;
 }
 
@@ -90,11 +107,13 @@ Shown readLog(const history::HistoryRow& row, const QString& folder) {
 void showMeasurementLog(const history::HistoryRow& row) {
     const auto shown = std::make_shared<Shown>();
     const QString folder = QDir::currentPath();
-    if (!runtime::runLongAction("事件记录", "正在读取事件记录…",
+    if (!runtime::runLongAction(QCoreApplication::translate("record_log", "事件记录"),
+                                QCoreApplication::translate("record_log", "正在读取事件记录…"),
                                 [shown, row, folder] { *shown = readLog(row, folder); }))
         return;
     const int panel = ui::panel6Handle;
-    runtime::SetPanelTitle(panel, "事件记录 - " + row.sample);
+    runtime::SetPanelTitle(panel,
+                           QCoreApplication::translate("record_log", "事件记录 - ") + row.sample);
     runtime::SetCtrlVal(panel, PANEL_6_WHAT, shown->what);
     runtime::SetCtrlVal(panel, PANEL_6_CHAIN, shown->chain);
     runtime::SetTableModel(panel, PANEL_6_TABLE, logTable(shown->entries), false);
@@ -108,7 +127,8 @@ int showSampleLog(int, int, int event, void*, int, int) {
     if (event != runtime::EVENT_COMMIT) return 0;
     const int current = views::currentSample();
     if (!store::Lsample || current < 1 || current > store::AllSample) {
-        runtime::MessagePopup("历史记录", "请选择样品");
+        runtime::MessagePopup(QCoreApplication::translate("record_log", "历史记录"),
+                              QCoreApplication::translate("record_log", "请选择样品"));
         return 0;
     }
     // Saves go to the history on a thread of their own: the last one is in before reading.
@@ -124,7 +144,8 @@ int historyRowLog(int, int, int event, void*, int, int) {
         runtime::tableModel(ui::panel4Handle, PANEL_4_TABLE));
     const int row = runtime::currentTableRow(ui::panel4Handle, PANEL_4_TABLE);
     if (!model || row < 0 || row >= static_cast<int>(model->rows().size())) {
-        runtime::MessagePopup("事件记录", "请先在表中选择一条记录");
+        runtime::MessagePopup(QCoreApplication::translate("record_log", "事件记录"),
+                              QCoreApplication::translate("record_log", "请先在表中选择一条记录"));
         return 0;
     }
     showMeasurementLog(model->rows()[static_cast<std::size_t>(row)]);

@@ -1,4 +1,5 @@
 #include "commands/report_commands.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +30,8 @@ namespace {
 report::Attestation attestationOf(const std::vector<int>& records) {
     const QString project = text::fromPath(store::FileName);
     return usecases::reportAttestation(QDir::currentPath(), QFileInfo(project).absoluteFilePath(),
-                                       openProjectRows(records));
+                                       openProjectRows(records),
+                                       text::reportWording(QDir::currentPath()));
 }
 
 // The record (0-based) of `sample` in the open project, or none.
@@ -44,14 +46,16 @@ std::vector<int> recordOf(const store::Sample& sample) {
 bool anySampleChosen() {
     const int current = views::currentSample();
     if (current >= 1 && current <= store::AllSample && store::Lsample) return true;
-    runtime::ConfirmPopup("报告输出", "请选择样品");
+    runtime::ConfirmPopup(QCoreApplication::translate("report", "报告输出"),
+                          QCoreApplication::translate("report", "请选择样品"));
     return false;
 }
 
 // The batch of the checked samples, all when none is checked; null without samples (said).
 std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
     if (!store::Lsample || store::AllSample < 1) {
-        runtime::MessagePopup("批量报告", "请打开文件");
+        runtime::MessagePopup(QCoreApplication::translate("report", "批量报告"),
+                              QCoreApplication::translate("report", "请打开文件"));
         return nullptr;
     }
     std::vector<int> records = views::checkedSamples();
@@ -65,7 +69,8 @@ std::unique_ptr<report::BatchReport> batchOfChosenSamples() {
     runtime::BusyCursor busy;
     return std::make_unique<report::BatchReport>(
         text::fromPath(store::FileName), store::openSamples(), records, color::Ctrl,
-        views::shownSpace(), views::projectStandard(), color::ShadeBlock, attestationOf(records));
+        views::shownSpace(), views::projectStandard(), color::ShadeBlock, attestationOf(records),
+        text::reportWording(QDir::currentPath()));
 }
 
 }  // namespace
@@ -79,10 +84,11 @@ QString besideTheProject(const QString& name) {
 
 // What the operator is told after printing: for a file, where it went.
 QString printedMessage(const QPrinter& printer, bool printed) {
-    if (!printed) return "打印失败";
+    if (!printed) return QCoreApplication::translate("report", "打印失败");
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return "打印完成，已写入 " + QDir::toNativeSeparators(printer.outputFileName());
-    return "打印完成";
+        return QCoreApplication::translate("report", "打印完成，已写入 ") +
+               QDir::toNativeSeparators(printer.outputFileName());
+    return QCoreApplication::translate("report", "打印完成");
 }
 
 // Printed to a file, never onto the open project or a file the program keeps.
@@ -95,17 +101,21 @@ void BatchReport(int, int, void*, int) {
     const auto document = batchOfChosenSamples();
     if (!document) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("批量检测报告");
+    printer.setDocName(QCoreApplication::translate("report", "批量检测报告"));
     // Printed to a file, the report is named after its project and goes beside it.
     const QString stem = QFileInfo(text::fromPath(store::FileName)).completeBaseName();
-    printer.setOutputFileName(besideTheProject(stem + "-批量报告"));
-    if (!runtime::dialogService().printDialog(printer) || !mayPrintTo(printer, "批量报告")) return;
+    printer.setOutputFileName(
+        besideTheProject(stem + QCoreApplication::translate("report", "-批量报告")));
+    if (!runtime::dialogService().printDialog(printer) ||
+        !mayPrintTo(printer, QCoreApplication::translate("report", "批量报告")))
+        return;
     bool printed = false;
     {
         runtime::BusyCursor busy;
         printed = document->print(printer);
     }
-    runtime::MessagePopup("批量报告", printedMessage(printer, printed));
+    runtime::MessagePopup(QCoreApplication::translate("report", "批量报告"),
+                          printedMessage(printer, printed));
 }
 
 void BatchPreview(int, int, void*, int) {
@@ -121,17 +131,21 @@ int ReportSample(const store::Sample& sample) {
         views::projectStandard(), attestationOf(recordOf(sample)),
         text::reportWording(QDir::currentPath()));
     if (!document) {
-        runtime::MessagePopup("测试报告", "无法生成报告：内存不足");
+        runtime::MessagePopup(QCoreApplication::translate("report", "测试报告"),
+                              QCoreApplication::translate("report", "无法生成报告：内存不足"));
         return -1;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString("测试报告 ") + text::fromGbk(sample.name));
+    printer.setDocName(QCoreApplication::translate("report", "测试报告 ") +
+                       text::fromGbk(sample.name));
     // Printed to a file, the report is named after its sample and goes beside its project.
     printer.setOutputFileName(besideTheProject(text::fromGbk(sample.name)));
     // A print dialog the operator cancels prints nothing and says nothing.
-    if (!runtime::dialogService().printDialog(printer) || !mayPrintTo(printer, "测试报告"))
+    if (!runtime::dialogService().printDialog(printer) ||
+        !mayPrintTo(printer, QCoreApplication::translate("report", "测试报告")))
         return 0;
-    runtime::MessagePopup("测试报告", printedMessage(printer, document->print(printer)));
+    runtime::MessagePopup(QCoreApplication::translate("report", "测试报告"),
+                          printedMessage(printer, document->print(printer)));
     return 0;
 }
 

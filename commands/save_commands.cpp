@@ -1,4 +1,5 @@
 #include "commands/save_commands.h"
+#include <QCoreApplication>
 
 #include "commands/library_standards.h"
 
@@ -35,17 +36,24 @@
 namespace commands {
 namespace {
 
-const char* const kCsvFilter = "CSV 表格 (*.csv)";
-const char* const kWorkbookFilter = "Excel 工作簿 (*.xlsx)";
+QString csvFilter() {
+    return QCoreApplication::translate("save", "CSV 表格 (*.csv)");
+}
+QString workbookFilter() {
+    return QCoreApplication::translate("save", "Excel 工作簿 (*.xlsx)");
+}
 
 // The checks before any export: samples checked, a project open.
 bool mayExport() {
     if (views::checkedItemCount() < 1) {
-        runtime::MessagePopup("数据导出", "请选择数据");
+        runtime::MessagePopup(QCoreApplication::translate("save", "数据导出"),
+                              QCoreApplication::translate("save", "请选择数据"));
         return false;
     }
     if (!store::Lsample) {
-        runtime::MessagePopup("数据导出", "请打开文件，并选择要导出的数据");
+        runtime::MessagePopup(
+            QCoreApplication::translate("save", "数据导出"),
+            QCoreApplication::translate("save", "请打开文件，并选择要导出的数据"));
         return false;
     }
     return true;
@@ -103,8 +111,13 @@ std::optional<QString> writeTableTo(const QString& chosen, const std::vector<int
                                     const QString& title) {
     const std::string path = text::toPath(chosen);
     if (QFileInfo(chosen).exists() &&
-        runtime::ChoicePopup(title, "替换已有的文件？\n" + chosen, {"替换(&R)", "取消"}, 1) != 0) {
-        runtime::ShowStatusMessage(ui::panelHandle, title + "已取消，未写入任何文件");
+        runtime::ChoicePopup(title,
+                             QCoreApplication::translate("save", "替换已有的文件？\n") + chosen,
+                             {QCoreApplication::translate("save", "替换(&R)"),
+                              QCoreApplication::translate("save", "取消")},
+                             1) != 0) {
+        runtime::ShowStatusMessage(
+            ui::panelHandle, title + QCoreApplication::translate("save", "已取消，未写入任何文件"));
         return std::nullopt;
     }
     usecases::SamplesCsv request;
@@ -126,8 +139,11 @@ std::optional<QString> writeTableTo(const QString& chosen, const std::vector<int
         runtime::MessagePopup(title, saveFailedText(path));
         return std::nullopt;
     }
-    runtime::ShowStatusMessage(
-        ui::panelHandle, QString("已导出 %1 个样品到 %2").arg(samples.size()).arg(chosen), 10000);
+    runtime::ShowStatusMessage(ui::panelHandle,
+                               QCoreApplication::translate("save", "已导出 %1 个样品到 %2")
+                                   .arg(samples.size())
+                                   .arg(chosen),
+                               10000);
     return chosen;
 }
 
@@ -142,13 +158,17 @@ bool isTableFile(const QString& path) {
 // written when the operator gave up on the way. The file written, if any.
 std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const QString& title,
                                           bool offerTables = false) {
-    const QString nothingWritten = title + "已取消，未写入任何文件";
+    const QString nothingWritten =
+        title + QCoreApplication::translate("save", "已取消，未写入任何文件");
     // The file dialog's own "replace?" would be answered yes and then appended to: the command
     // asks its own question, which says what happens. It starts beside the open project.
-    runtime::FileRequest request{projectFolder().absolutePath(), "*.col", "保存数据文件",
+    runtime::FileRequest request{projectFolder().absolutePath(), "*.col",
+                                 QCoreApplication::translate("save", "保存数据文件"),
                                  runtime::VAL_SAVE_BUTTON};
     request.confirmOverwrite = false;
-    if (offerTables) request.filters = {"工程文件 (*.col)", kCsvFilter, kWorkbookFilter};
+    if (offerTables)
+        request.filters = {QCoreApplication::translate("save", "工程文件 (*.col)"), csvFilter(),
+                           workbookFilter()};
     const auto chosen = runtime::dialogService().selectFile(request);
     if (!chosen) {
         runtime::ShowStatusMessage(ui::panelHandle, nothingWritten);
@@ -160,8 +180,12 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
     const QFileInfo existing(*chosen);
     if (existing.isFile() && existing.size() > 0 &&
         runtime::ChoicePopup(
-            title, "追加到已有的工程？\n" + *chosen + "\n（其中原有的样品保留，这些样品加在后面）",
-            {"追加(&A)", "取消"}, 1) != 0) {
+            title,
+            QCoreApplication::translate("save", "追加到已有的工程？\n") + *chosen +
+                QCoreApplication::translate("save", "\n（其中原有的样品保留，这些样品加在后面）"),
+            {QCoreApplication::translate("save", "追加(&A)"),
+             QCoreApplication::translate("save", "取消")},
+            1) != 0) {
         runtime::ShowStatusMessage(ui::panelHandle, nothingWritten);
         return std::nullopt;
     }
@@ -191,14 +215,16 @@ std::optional<QString> appendToChosenFile(const std::vector<int>& samples, const
     }
     if (appended->already > 0) {
         runtime::MessagePopup(
-            title,
-            appended->added == 0
-                ? QString("%1 个样品都已在 %2 中，未重复写入").arg(appended->already).arg(*chosen)
-                : QString("%1 中已有其中 %2 个样品（未重复写入），"
-                          "加入了 %3 个新的")
-                      .arg(*chosen)
-                      .arg(appended->already)
-                      .arg(appended->added));
+            title, appended->added == 0
+                       ? QCoreApplication::translate("save", "%1 个样品都已在 %2 中，未重复写入")
+                             .arg(appended->already)
+                             .arg(*chosen)
+                       : QCoreApplication::translate("save",
+                                                     "%1 中已有其中 %2 个样品（未重复写入），"
+                                                     "加入了 %3 个新的")
+                             .arg(*chosen)
+                             .arg(appended->already)
+                             .arg(appended->added));
     }
     return chosen;
 }
@@ -211,16 +237,20 @@ QDir projectFolder() {
 }
 
 QString saveFailedText(const std::string& path) {
-    return "文件保存失败\n" + text::fromPath(path);
+    return QCoreApplication::translate("save", "文件保存失败\n") + text::fromPath(path);
 }
 
 bool mayWriteTo(const std::string& target, const QString& title) {
     std::vector<history::KeptFile> open;
-    if (!store::FileName.empty()) open.push_back({"the project", store::FileName, "打开的工程"});
+    if (!store::FileName.empty())
+        open.push_back(
+            {"the project", store::FileName, QCoreApplication::translate("save", "打开的工程")});
     const auto own = history::ownFileAt(target, QDir::currentPath(), open);
     if (!own) return true;
-    runtime::MessagePopup(title, "不能写入 " + text::fromPath(target) + "\n它是" + own->shown +
-                                     "，写入会毁掉其中的内容。请换一个文件名。");
+    runtime::MessagePopup(
+        title, QCoreApplication::translate("save", "不能写入 ") + text::fromPath(target) +
+                   QCoreApplication::translate("save", "\n它是") + own->shown +
+                   QCoreApplication::translate("save", "，写入会毁掉其中的内容。请换一个文件名。"));
     return false;
 }
 
@@ -228,7 +258,9 @@ bool saveProject() {
     if (!store::Lsample || store::FileName.empty()) return true;
     QString& unread = commandState().unreadLines;
     if (!unread.isEmpty() &&
-        runtime::ConfirmPopup("保存", unread + "，保存将删去这些内容。是否保存?") != 1) {
+        runtime::ConfirmPopup(
+            QCoreApplication::translate("save", "保存"),
+            unread + QCoreApplication::translate("save", "，保存将删去这些内容。是否保存?")) != 1) {
         return false;
     }
     enum class Failed { Nothing, Project, Notes } failed = Failed::Nothing;
@@ -250,13 +282,15 @@ bool saveProject() {
     }
     if (failed != Failed::Nothing) {
         runtime::MessagePopup(
-            "保存", saveFailedText(failed == Failed::Project ? store::FileName
-                                                             : store::notesPath(store::FileName)));
+            QCoreApplication::translate("save", "保存"),
+            saveFailedText(failed == Failed::Project ? store::FileName
+                                                     : store::notesPath(store::FileName)));
         return false;
     }
     store::Edit = 0;
     unread.clear();  // the file now holds what the program holds
-    runtime::ShowStatusMessage(ui::panelHandle, "已保存 " + text::fromPath(store::FileName));
+    runtime::ShowStatusMessage(ui::panelHandle, QCoreApplication::translate("save", "已保存 ") +
+                                                    text::fromPath(store::FileName));
     return true;
 }
 
@@ -264,7 +298,11 @@ bool offerToSaveChanges() {
     if (!store::Lsample || store::Edit != 1) return true;
     // Escape and closing the question cancel: a stray key never discards the changes.
     enum { kSave, kDiscard, kCancel };
-    switch (runtime::ChoicePopup("文件已经更改？", "是否保存?", {"保存(&S)", "不保存(&N)", "取消"},
+    switch (runtime::ChoicePopup(QCoreApplication::translate("save", "文件已经更改？"),
+                                 QCoreApplication::translate("save", "是否保存?"),
+                                 {QCoreApplication::translate("save", "保存(&S)"),
+                                  QCoreApplication::translate("save", "不保存(&N)"),
+                                  QCoreApplication::translate("save", "取消")},
                                  kCancel)) {
         case kSave: return saveProject();
         case kDiscard: return true;
@@ -281,41 +319,49 @@ void SaveAs(int, int, void*, int) {
     std::vector<int> samples;
     for (int k = 1; k <= store::AllSample; ++k)
         samples.push_back(k);
-    const std::optional<QString> written = appendToChosenFile(samples, "另存为");
+    const std::optional<QString> written =
+        appendToChosenFile(samples, QCoreApplication::translate("save", "另存为"));
     if (!written) return;
     // The copy is written; the window goes on with the project it had open, and says so.
-    runtime::ShowStatusMessage(ui::panelHandle,
-                               QString("已另存为 %1（%2 个样品）；打开的仍是 %3")
-                                   .arg(*written)
-                                   .arg(samples.size())
-                                   .arg(text::fromPath(store::FileName)),
-                               10000);
+    runtime::ShowStatusMessage(
+        ui::panelHandle,
+        QCoreApplication::translate("save", "已另存为 %1（%2 个样品）；打开的仍是 %3")
+            .arg(*written)
+            .arg(samples.size())
+            .arg(text::fromPath(store::FileName)),
+        10000);
 }
 
 void Export(int, int, void*, int) {
     if (!mayExport()) return;
-    appendToChosenFile(views::checkedSamples(), "数据导出", /*offerTables=*/true);
+    appendToChosenFile(views::checkedSamples(), QCoreApplication::translate("save", "数据导出"),
+                       /*offerTables=*/true);
 }
 
 int ExportTable(int, int, int event, void*, int, int) {
     if (event != runtime::EVENT_COMMIT || !mayExport()) return 0;
     // The table as shown, named after the project, beside it; a workbook unless CSV is chosen.
     const QString name = QFileInfo(text::fromPath(store::FileName)).completeBaseName();
-    runtime::FileRequest request{projectFolder().filePath(name + ".xlsx"), "*.xlsx", "导出表格",
+    runtime::FileRequest request{projectFolder().filePath(name + ".xlsx"), "*.xlsx",
+                                 QCoreApplication::translate("save", "导出表格"),
                                  runtime::VAL_SAVE_BUTTON};
     request.confirmOverwrite = false;
-    request.filters = {kWorkbookFilter, kCsvFilter};
+    request.filters = {workbookFilter(), csvFilter()};
     const auto chosen = runtime::dialogService().selectFile(request);
     if (!chosen) {
-        runtime::ShowStatusMessage(ui::panelHandle, "导出表格已取消，未写入任何文件");
+        runtime::ShowStatusMessage(
+            ui::panelHandle, QCoreApplication::translate("save", "导出表格已取消，未写入任何文件"));
         return 0;
     }
     if (!isTableFile(*chosen)) {
-        runtime::MessagePopup("导出表格", "表格导出为 .xlsx 或 .csv 文件：\n" + *chosen);
+        runtime::MessagePopup(
+            QCoreApplication::translate("save", "导出表格"),
+            QCoreApplication::translate("save", "表格导出为 .xlsx 或 .csv 文件：\n") + *chosen);
         return 0;
     }
-    if (!mayWriteTo(text::toPath(*chosen), "导出表格")) return 0;
-    writeTableTo(*chosen, views::checkedSamples(), "导出表格");
+    if (!mayWriteTo(text::toPath(*chosen), QCoreApplication::translate("save", "导出表格")))
+        return 0;
+    writeTableTo(*chosen, views::checkedSamples(), QCoreApplication::translate("save", "导出表格"));
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "commands/selection_commands.h"
+#include <QCoreApplication>
 
 #include "commands/command_state.h"
 
@@ -22,13 +23,18 @@ void findAndShow(const QString& text) {
     runtime::GetCtrlVal(ui::panelHandle, PANEL_CHECKBOX_4, tableShown);
     if (tableShown == 1) {
         if (!views::findInTable(text)) {
-            runtime::MessagePopup("查找", QString("统计表格中找不到名称含“%1”的样品").arg(text));
+            runtime::MessagePopup(
+                QCoreApplication::translate("selection", "查找"),
+                QCoreApplication::translate("selection", "统计表格中找不到名称含“%1”的样品")
+                    .arg(text));
         }
         return;
     }
     const int found = findSample(text, views::currentSample());
     if (found == 0) {
-        runtime::MessagePopup("查找", QString("找不到名称含“%1”的样品").arg(text));
+        runtime::MessagePopup(
+            QCoreApplication::translate("selection", "查找"),
+            QCoreApplication::translate("selection", "找不到名称含“%1”的样品").arg(text));
         return;
     }
     views::chooseSample(found);  // shown, highlighted and scrolled to
@@ -64,7 +70,9 @@ int findSample(const QString& text, int from) {
 void serch(int, int, void*, int) {
     if (!store::Lsample) return;
     const auto text = runtime::dialogService().prompt(
-        "查找", "样品名称（部分即可）:", commandState().lastSearch, store::kNameMaxBytes);
+        QCoreApplication::translate("selection", "查找"),
+        QCoreApplication::translate("selection", "样品名称（部分即可）:"),
+        commandState().lastSearch, store::kNameMaxBytes);
     if (!text || text->isEmpty()) return;
     commandState().lastSearch = *text;
     findAndShow(commandState().lastSearch);

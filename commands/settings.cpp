@@ -1,4 +1,5 @@
 #include "commands/settings.h"
+#include <QCoreApplication>
 #include "color/formula.h"
 #include "color/limits.h"
 #include "commands/shade_block.h"
@@ -92,11 +93,12 @@ void ReadCtrl() {
     if (state == color::SettingsFileState::Unreadable ||
         state == color::SettingsFileState::Invalid) {
         // Stated as the batch report states the limits it judged by.
-        runtime::MessagePopup("设置",
-                              QString("设置文件 %1 无法读取，改用默认的判定基准：%2")
-                                  .arg(color::kSettingsFileName,
-                                       QString::fromStdString(color::limitsSentence(
-                                           Ctrl, color::formulaName(color::formulaChoice(Ctrl))))));
+        runtime::MessagePopup(
+            QCoreApplication::translate("settings", "设置"),
+            QCoreApplication::translate("settings", "设置文件 %1 无法读取，改用默认的判定基准：%2")
+                .arg(color::kSettingsFileName,
+                     QString::fromStdString(color::limitsSentence(
+                         Ctrl, color::formulaName(color::formulaChoice(Ctrl))))));
     }
     for (const SettingsField& field : kFields) {
         runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
@@ -138,11 +140,13 @@ QString toleranceProblem(const color::CtrlRecord& c) {
     if (const auto problem = color::limitProblem(limits, color::ZeroLimit::IsALimit)) {
         const color::LimitPair& limit = problem->pair;
         if (problem->fault == color::LimitFault::NotANumberOrNegative)
-            return QString("%1 的判定基准不能为负数").arg(limit.name);
+            return QCoreApplication::translate("settings", "%1 的判定基准不能为负数")
+                .arg(limit.name);
         // Says why: a sample within its pass limit must be within its cast limit too.
         const QString pass = text::verdictWord(color::Verdict::Pass);
         const QString cast = text::verdictWord(color::Verdict::Cast);
-        return QString(
+        return QCoreApplication::translate(
+                   "settings",
                    "%1 的%2基准 %3 大于%4基准 %5：%2的样品必须也在%4基准之内，"
                    "请先调大%4基准，或调小%2基准")
             .arg(limit.name, pass)
@@ -167,7 +171,7 @@ int ctrolde(int, int control, int event, void*, int, int) {
                 runtime::SetCtrlVal(ui::panelHandle, field.control, Ctrl.*field.value);
             }
         }
-        runtime::MessagePopup("色差超差判定基准", problem);
+        runtime::MessagePopup(QCoreApplication::translate("settings", "色差超差判定基准"), problem);
         return 0;
     }
     WriteCtrl();

@@ -1,4 +1,5 @@
 #include "commands/shade_block.h"
+#include <QCoreApplication>
 
 #include <cmath>
 #include <string>
@@ -13,7 +14,9 @@
 namespace commands {
 namespace {
 
-constexpr const char* kTitle = "分档块大小";
+QString title() {
+    return QCoreApplication::translate("shade_block", "分档块大小");
+}
 
 }  // namespace
 
@@ -35,18 +38,23 @@ void readShadeBlock() {
 void ShadeBlockSize(int, int, void*, int) {
     const color::ShadeSorting now = color::shadeSorting(color::Ctrl, color::ShadeBlock);
     const QString question =
-        QString(
+        QCoreApplication::translate(
+            "shade_block",
             "555 分档把 CMC 的明度、彩度、色相三个分量各按多大一块来分（CMC 单位）？\n"
             "留空用合格限的三分之二。\n"
             "现在：%1%2")
             .arg(now.block, 0, 'f', 2)
-            .arg(color::ShadeBlock > 0 ? "" : "（合格限的三分之二）");
+            .arg(color::ShadeBlock > 0
+                     ? ""
+                     : QCoreApplication::translate("shade_block", "（合格限的三分之二）"));
     const std::optional<double> block = runtime::PromptUntilValid<double>(
-        kTitle, question, 20, shadeBlockFrom, "请输入一个大于 0 的数，或留空");
+        title(), question, 20, shadeBlockFrom,
+        QCoreApplication::translate("shade_block", "请输入一个大于 0 的数，或留空"));
     if (!block) return;
     if (!color::saveShadeBlock(store::kProgramSettingsFileName, *block)) {
         runtime::MessagePopup(
-            kTitle, QString("无法写入 %1：分档块大小没有改变").arg(store::kProgramSettingsFileName));
+            title(), QCoreApplication::translate("shade_block", "无法写入 %1：分档块大小没有改变")
+                         .arg(store::kProgramSettingsFileName));
         return;
     }
     color::ShadeBlock = *block;

@@ -1,4 +1,5 @@
 #include "commands/sign_command.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,15 +19,18 @@
 namespace commands {
 namespace {
 
-constexpr const char* kTitle = "签名";
+QString title() {
+    return QCoreApplication::translate("sign", "签名");
+}
 
 // The signer's own login on a PostgreSQL history: asked for with its password (cancel: none).
 std::optional<history::Login> askLogin(const history::Location& location) {
-    const auto user =
-        runtime::dialogService().prompt(kTitle, "签名人（数据库登录名）", location.user, 63);
+    const auto user = runtime::dialogService().prompt(
+        title(), QCoreApplication::translate("sign", "签名人（数据库登录名）"), location.user, 63);
     if (!user || user->trimmed().isEmpty()) return std::nullopt;
     const QString name = user->trimmed();
-    const auto password = runtime::dialogService().secret(kTitle, name + " 的密码");
+    const auto password = runtime::dialogService().secret(
+        title(), name + QCoreApplication::translate("sign", " 的密码"));
     if (!password) return std::nullopt;
     return history::Login{name, *password};
 }
@@ -35,12 +39,13 @@ std::optional<history::Login> askLogin(const history::Location& location) {
 
 void Sign(int, int, void*, int) {
     if (!store::Lsample || store::AllSample < 1) {
-        runtime::MessagePopup(kTitle, "请打开文件");
+        runtime::MessagePopup(title(), QCoreApplication::translate("sign", "请打开文件"));
         return;
     }
     // What is signed is what the history holds: the project as it was last saved.
     if (store::Edit) {
-        runtime::MessagePopup(kTitle, "工程已修改：请先保存，再签名");
+        runtime::MessagePopup(title(),
+                              QCoreApplication::translate("sign", "工程已修改：请先保存，再签名"));
         return;
     }
     std::vector<int> records = views::checkedSamples();
@@ -51,23 +56,29 @@ void Sign(int, int, void*, int) {
     for (int& k : records)
         --k;  // records count from 0
     const int meaning = runtime::ChoicePopup(
-        kTitle, QString("签名 %1 个样品的判定，签名的含义：").arg(records.size()),
-        {"审核", "批准", "取消"}, 2);
+        title(),
+        QCoreApplication::translate("sign", "签名 %1 个样品的判定，签名的含义：")
+            .arg(records.size()),
+        {QCoreApplication::translate("sign", "审核"), QCoreApplication::translate("sign", "批准"),
+         QCoreApplication::translate("sign", "取消")},
+        2);
     if (meaning == 2) return;
     usecases::SignRequest request;
     request.meaning = QString::fromUtf8(usecases::kSignatureMeanings[meaning]);
     const QString folder = QDir::currentPath();
     const auto location = history::locateHistory(folder);
     if (!location || location->kind == history::Location::Kind::Off) {
-        runtime::MessagePopup(kTitle,
-                              location ? "历史记录已关闭：签名无处可记" : location.message());
+        runtime::MessagePopup(
+            title(), location ? QCoreApplication::translate("sign", "历史记录已关闭：签名无处可记")
+                              : location.message());
         return;
     }
     if (location->kind == history::Location::Kind::Postgres) {
         request.login = askLogin(*location);
         if (!request.login) return;
     }
-    const auto reason = runtime::dialogService().prompt(kTitle, "原因（可不填）", {}, 200);
+    const auto reason = runtime::dialogService().prompt(
+        title(), QCoreApplication::translate("sign", "原因（可不填）"), {}, 200);
     if (!reason) return;
     request.reason = reason->trimmed();
     // Saves reach the history on a thread of their own: the last one is in before signing.
@@ -80,13 +91,15 @@ void Sign(int, int, void*, int) {
                                                    rows, request, signer, failure);
     if (request.login) request.login->password.fill(QChar(0));
     if (!signedOk) {
-        runtime::MessagePopup(kTitle, "未签名：" + historyProblemText(failure));
+        runtime::MessagePopup(
+            title(), QCoreApplication::translate("sign", "未签名：") + historyProblemText(failure));
         return;
     }
-    runtime::MessagePopup(kTitle, QString("已签名（%1）：%2 个样品，签名人 %3")
-                                      .arg(request.meaning)
-                                      .arg(rows.size())
-                                      .arg(signer));
+    runtime::MessagePopup(title(),
+                          QCoreApplication::translate("sign", "已签名（%1）：%2 个样品，签名人 %3")
+                              .arg(request.meaning)
+                              .arg(rows.size())
+                              .arg(signer));
 }
 
 }  // namespace commands

@@ -1,4 +1,5 @@
 #include "commands/standard_commands.h"
+#include <QCoreApplication>
 
 #include "commands/library_standards.h"
 
@@ -43,12 +44,13 @@ void recalculateAll() {
         counts
             << QString("%1 %2 → %3").arg(text::verdictWord(v)).arg(before.of(v)).arg(after.of(v));
     }
-    runtime::ShowStatusMessage(ui::panelHandle,
-                               QString("重新计算 %1 个样品：%2；判定改变 %3 个")
-                                   .arg(samples)
-                                   .arg(counts.join("，"))
-                                   .arg(changed),
-                               10000);
+    runtime::ShowStatusMessage(
+        ui::panelHandle,
+        QCoreApplication::translate("standard", "重新计算 %1 个样品：%2；判定改变 %3 个")
+            .arg(samples)
+            .arg(counts.join(QCoreApplication::translate("standard", "，")))
+            .arg(changed),
+        10000);
 }
 
 void SetStd(int, int, void*, int) {

@@ -1,4 +1,5 @@
 #include "commands/whiteness_tolerance.h"
+#include <QCoreApplication>
 
 #include "commands/library_standards.h"
 
@@ -15,10 +16,13 @@
 namespace commands {
 namespace {
 
-constexpr const char* kTitle = "白度容差";
+QString title() {
+    return QCoreApplication::translate("whiteness", "白度容差");
+}
 
 QString limitText(double limit) {
-    return limit > 0 ? QString::number(limit, 'f', 2) : QString("不判");
+    return limit > 0 ? QString::number(limit, 'f', 2)
+                     : QCoreApplication::translate("whiteness", "不判");
 }
 
 }  // namespace
@@ -51,23 +55,26 @@ void readWhitenessLimits() {
 
 void WhitenessTolerance(int, int, void*, int) {
     color::CtrlRecord& ctrl = color::Ctrl;
-    const QString question = QString(
-                                 "样品的 CIE 白度 W10 比标准低多少判为%1、%2（白度低）？\n"
-                                 "输入两个数，如 1.5 3；只输入一个数只判%1；留空不判白度。\n"
-                                 "现在：%1 %3，%2 %4")
-                                 .arg(text::verdictWord(color::Verdict::Cast),
-                                      text::verdictWord(color::Verdict::OutOfTolerance),
-                                      limitText(ctrl.whitenessPass), limitText(ctrl.whitenessCast));
+    const QString question =
+        QCoreApplication::translate("whiteness",
+                                    "样品的 CIE 白度 W10 比标准低多少判为%1、%2（白度低）？\n"
+                                    "输入两个数，如 1.5 3；只输入一个数只判%1；留空不判白度。\n"
+                                    "现在：%1 %3，%2 %4")
+            .arg(text::verdictWord(color::Verdict::Cast),
+                 text::verdictWord(color::Verdict::OutOfTolerance), limitText(ctrl.whitenessPass),
+                 limitText(ctrl.whitenessCast));
     const std::optional<WhitenessLimits> limits = runtime::PromptUntilValid<WhitenessLimits>(
-        kTitle, question, 40, whitenessLimitsFrom,
-        "请输入一个或两个不小于 0 的数，超差基准不小于偏色基准");
+        title(), question, 40, whitenessLimitsFrom,
+        QCoreApplication::translate("whiteness",
+                                    "请输入一个或两个不小于 0 的数，超差基准不小于偏色基准"));
     if (!limits) return;
     color::CtrlRecord changed = ctrl;
     changed.whitenessPass = limits->pass;
     changed.whitenessCast = limits->cast;
     if (!color::saveWhitenessTolerance(store::kProgramSettingsFileName, changed)) {
         runtime::MessagePopup(
-            kTitle, QString("无法写入 %1：白度容差没有改变").arg(store::kProgramSettingsFileName));
+            title(), QCoreApplication::translate("whiteness", "无法写入 %1：白度容差没有改变")
+                         .arg(store::kProgramSettingsFileName));
         return;
     }
     ctrl = changed;

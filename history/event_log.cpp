@@ -1,4 +1,5 @@
 #include "history/event_log.h"
+#include <QCoreApplication>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -77,13 +78,13 @@ void ChainCheck::next(const StoredEvent& e) {
     const QByteArrayView hash(e.hash.data(), static_cast<qsizetype>(e.hash.size()));
     if (previous != before_) {
         found_.firstBroken = e.id;
-        found_.what = "与前一条事件的链接不符";
+        found_.what = QCoreApplication::translate("history", "与前一条事件的链接不符");
         return;
     }
     addContent(sha_, e);
     if (sha_.hex() != hash) {
         found_.firstBroken = e.id;
-        found_.what = "内容与其散列值不符";
+        found_.what = QCoreApplication::translate("history", "内容与其散列值不符");
         return;
     }
     before_ = hash.toByteArray();

@@ -1,4 +1,5 @@
 #include "history/kept_files.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <filesystem>
@@ -15,14 +16,16 @@ std::vector<KeptFile> keptFiles(const QString& folder) {
     const QDir dir(folder);
     std::vector<KeptFile> files = {
         {"the tolerance settings", text::toPath(dir.filePath(color::kSettingsFileName)),
-         "公差设置文件"},
+         QCoreApplication::translate("kept_files", "公差设置文件")},
         {"the workstation settings", text::toPath(dir.filePath(kSettingsFileName)),
-         "工作站设置文件"},
-        {"the history queue", text::toPath(dir.filePath(kQueueFileName)), "历史记录暂存文件"},
+         QCoreApplication::translate("kept_files", "工作站设置文件")},
+        {"the history queue", text::toPath(dir.filePath(kQueueFileName)),
+         QCoreApplication::translate("kept_files", "历史记录暂存文件")},
     };
     const auto location = locateHistory(folder);
     if (location && location->kind == Location::Kind::Sqlite)
-        files.push_back({"the history", text::toPath(location->sqlitePath), "历史记录数据库"});
+        files.push_back({"the history", text::toPath(location->sqlitePath),
+                         QCoreApplication::translate("kept_files", "历史记录数据库")});
     return files;
 }
 

@@ -13,6 +13,8 @@
 #include "color/whiteness.h"
 #include "report/paper.h"
 #include "store/sample_date.h"
+#include "text/core_words.h"
+#include "text/language.h"
 #include "text/text.h"
 #include "text/verdict_word.h"
 
@@ -33,11 +35,20 @@ constexpr const char* kMark = "†";
 
 }  // namespace
 
+QString BatchReport::say(const char* source) const {
+    return text::worded(wording_, "report", source);
+}
+
+QString BatchReport::core(const std::string& composed) const {
+    return text::coreTextIn(wording_, composed);
+}
+
 BatchReport::BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                          std::span<const int> records, const color::CtrlRecord& ctrl,
                          color::ColourSpace space, const color::NamedStandard* named,
-                         double shadeBlock, const Attestation& attestation)
-    : projectPath_(projectPath),
+                         double shadeBlock, const Attestation& attestation, text::Wording wording)
+    : wording_(wording),
+      projectPath_(projectPath),
       ctrl_(ctrl),
       formula_(color::formulaChoice(ctrl)),
       space_(space),
@@ -81,8 +92,8 @@ BatchReport::BatchReport(const QString& projectPath, std::span<const store::Samp
     closingLines_ = shadeGroupLines();
     closingLines_.push_back({});
     testerLineIndex_ = static_cast<int>(closingLines_.size());
-    closingLines_.push_back(testerLine(attestation));
-    closingLines_.append(signatureLines(attestation));
+    closingLines_.push_back(testerLine(attestation, wording));
+    closingLines_.append(signatureLines(attestation, wording));
 }
 
 QStringList BatchReport::shadeGroupLines() const {
@@ -94,13 +105,16 @@ QStringList BatchReport::shadeGroupLines() const {
         numbers.push_back(row.number);
     }
     const std::vector<color::ShadeGroup> groups = color::shadeGroups(codes);
-    QStringList lines = {QString("%1   共 %2 组")
-                             .arg(QString::fromStdString(color::shadeSortingText(shadeSorting_)))
-                             .arg(groups.size())};
+    QStringList lines = {core(color::shadeSortingText(shadeSorting_)) + "   " +
+                         say(QT_TRANSLATE_NOOP("report", "共 %1 组")).arg(groups.size())};
     for (const color::ShadeGroup& group : groups) {
-        QString line = QString("%1   %2 个   ")
-                           .arg(QString::fromStdString(group.code))
-                           .arg(group.members.size(), 5);
+        // Both languages would say the count twice: the Chinese measure word serves both.
+        const text::Wording countWording =
+            wording_ == text::Wording::Both ? text::Wording::Chinese : wording_;
+        QString line = QString::fromStdString(group.code) + "   " +
+                       text::worded(countWording, "report", QT_TRANSLATE_NOOP("report", "%1 个"))
+                           .arg(group.members.size(), 5) +
+                       "   ";
         const QString indent(line.size(), ' ');
         for (std::size_t i = 0; i < group.members.size(); ++i) {
             if (i > 0 && i % kGroupNumbersPerLine == 0) {
@@ -116,7 +130,7 @@ QStringList BatchReport::shadeGroupLines() const {
 }
 
 std::optional<QByteArray> BatchReport::pdf(const QDateTime& time) const {
-    return pdfOf("批量检测报告", 600,
+    return pdfOf(say(QT_TRANSLATE_NOOP("report", "批量检测报告")), 600,
                  [&](QPagedPaintDevice& device) { return print(device, time); });
 }
 
@@ -177,21 +191,25 @@ QStringList BatchReport::headerLines() const {
     const color::CtrlRecord& c = ctrl_;
     const QString name = QString::fromStdString(color::formulaName(formula_));
     QStringList lines = {
-        QString("工程: %1").arg(projectPath_),
+        say(QT_TRANSLATE_NOOP("report", "工程")) + ": " + projectPath_,
         judgedStandardLine(),
-        "判定基准: " + QString::fromStdString(color::limitsSentence(c, name.toStdString())),
-        QString("判定公式: %1   色度空间: %2   样品数: %3")
-            .arg(QString::fromStdString(color::formulaFactors(formula_)),
-                 QString::fromStdString(std::string(color::spaceTitle(space_))))
-            .arg(sampleCount_),
+        say(QT_TRANSLATE_NOOP("report", "判定基准")) + ": " +
+            core(color::limitsSentence(c, name.toStdString())),
+        say(QT_TRANSLATE_NOOP("report", "判定公式")) + ": " +
+            QString::fromStdString(color::formulaFactors(formula_)) + "   " +
+            say(QT_TRANSLATE_NOOP("report", "色度空间")) + ": " +
+            core(std::string(color::spaceTitle(space_))) + "   " +
+            say(QT_TRANSLATE_NOOP("report", "样品数")) + ": " + QString::number(sampleCount_),
     };
-    const QString whiteness = QString::fromStdString(color::whitenessToleranceText(c));
-    if (!whiteness.isEmpty()) lines.push_back("白度容差: " + whiteness);
-    lines.push_back(QString::fromStdString(color::shadeSortingText(shadeSorting_)));
+    const std::string whiteness = color::whitenessToleranceText(c);
+    if (!whiteness.empty())
+        lines.push_back(say(QT_TRANSLATE_NOOP("report", "白度容差")) + ": " + core(whiteness));
+    lines.push_back(core(color::shadeSortingText(shadeSorting_)));
     if (space_ == color::ColourSpace::Whiteness) {
         lines.push_back(
-            QString("%1 %2（CIE 白度只适用于 40 < W10 < 5Y − 280、−4 < T10 < 2 的近白色）")
-                .arg(kMark, color::kOutOfRangeMark));
+            QString("%1 %2 ").arg(kMark, color::kOutOfRangeMark) +
+            say(QT_TRANSLATE_NOOP(
+                "report", "（CIE 白度只适用于 40 < W10 < 5Y − 280、−4 < T10 < 2 的近白色）")));
     }
     return lines;
 }
@@ -200,17 +218,22 @@ QString BatchReport::judgedStandardLine() const {
     const color::CtrlRecord& c = ctrl_;
     const QString box =
         QString::fromStdString(color::standardText({c.standardL, c.standardA, c.standardB}));
-    if (judgedStandards_.empty()) return "标准: " + box;
+    const QString judgedTitle = say(QT_TRANSLATE_NOOP("report", "判定所用标准")) + ": ";
+    if (judgedStandards_.empty()) return say(QT_TRANSLATE_NOOP("report", "标准")) + ": " + box;
     if (judgedStandards_.size() > 1) {
-        return QString("判定所用标准: 各样品不尽相同（%1 个标准），见表中每组样品前的标准行")
-            .arg(judgedStandards_.size());
+        return judgedTitle +
+               say(QT_TRANSLATE_NOOP("report",
+                                     "各样品不尽相同（%1 个标准），见表中每组样品前的标准行"))
+                   .arg(judgedStandards_.size());
     }
     // The numbers decide, as the report prints them (to two decimals): the judged standard's
     // text may carry its library name, the box's never does.
     const QString judged = judgedStandards_.front();
     const QString judgedNumbers = QString::fromStdString(color::standardText(judgedLabs_.front()));
-    return judgedNumbers == box ? "判定所用标准: " + judged
-                                : "判定所用标准: " + judged + "（与当前标准 " + box + " 不同）";
+    return judgedNumbers == box
+               ? judgedTitle + judged
+               : judgedTitle + judged +
+                     say(QT_TRANSLATE_NOOP("report", "（与当前标准 %1 不同）")).arg(box);
 }
 
 int BatchReport::pageCount() const {
@@ -254,42 +277,53 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
     const auto drawHeader = [&](int pageNumber) {
         painter.setPen(Qt::black);
         painter.setFont(g.title);
-        painter.drawText(QRectF(0, 0, page.width(), titleLine), Qt::AlignCenter, "批量检测报告");
+        painter.drawText(QRectF(0, 0, page.width(), titleLine), Qt::AlignCenter,
+                         say(QT_TRANSLATE_NOOP("report", "批量检测报告")));
         painter.setFont(g.head);
         double y = titleLine;
         for (const QString& text : headLines) {
+            // A line longer than the page (both languages) is set smaller, never cut.
+            QFont fitted = g.head;
+            const double needed = QFontMetricsF(fitted).horizontalAdvance(text);
+            if (needed > page.width())
+                fitted.setPointSizeF(fitted.pointSizeF() * page.width() / needed * 0.98);
+            painter.setFont(fitted);
             painter.drawText(QRectF(0, y, page.width(), headLine), Qt::AlignLeft | Qt::AlignVCenter,
                              text);
             y += headLine;
         }
+        painter.setFont(g.head);
         y += line * 0.3;
         painter.setFont(g.bold);
         // A title wider than its column ("CMC(2:1)", "ΔE00(2:1:1)") is set smaller, never cut.
         const auto title = [&](double at, double width, const QString& text, bool right) {
             QFont fitted = g.bold;
+            const double room = right ? width : width - 1.5 * mm;  // a gap before the next
             const double needed = QFontMetricsF(fitted).horizontalAdvance(text);
-            if (needed > width) fitted.setPointSizeF(fitted.pointSizeF() * width / needed * 0.98);
+            if (needed > room) fitted.setPointSizeF(fitted.pointSizeF() * room / needed * 0.98);
             painter.setFont(fitted);
             painter.drawText(QRectF(at, y, width, line),
                              (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
             painter.setFont(g.bold);
         };
-        title(left[0], kNumberMm * mm, "序号", false);
-        title(left[1], kNameMm * mm, "样品名称", false);
-        title(left[2], kDateMm * mm, "采集时间", false);
+        title(left[0], kNumberMm * mm, say(QT_TRANSLATE_NOOP("report", "序号")), false);
+        title(left[1], kNameMm * mm, say(QT_TRANSLATE_NOOP("report", "样品名称")), false);
+        title(left[2], kDateMm * mm, say(QT_TRANSLATE_NOOP("report", "采集时间")), false);
         for (int q = 0; q < quantities_; ++q) {
             title(valueRect(q, y).left(), valueRect(q, y).width(),
-                  QString::fromStdString(statistics_.columns[static_cast<std::size_t>(q)].name),
-                  true);
+                  core(statistics_.columns[static_cast<std::size_t>(q)].name), true);
         }
-        title(verdictLeft + 2 * mm, kVerdictMm * mm, "判定", false);
-        title(shadeLeft, kShadeMm * mm, "分档", false);
+        title(verdictLeft + 2 * mm, kVerdictMm * mm, say(QT_TRANSLATE_NOOP("report", "判定")),
+              false);
+        title(shadeLeft, kShadeMm * mm, say(QT_TRANSLATE_NOOP("report", "分档")), false);
         painter.drawLine(QPointF(0, y + line), QPointF(shadeLeft + kShadeMm * mm, y + line));
         painter.setFont(g.head);
         painter.drawText(
             QRectF(0, page.height() - footerHeight / 1.5, page.width(), footerHeight / 1.5),
             Qt::AlignHCenter | Qt::AlignVCenter,
-            QString("第 %1 页 / 共 %2 页").arg(pageNumber).arg(pages.pages));
+            say(QT_TRANSLATE_NOOP("report", "第 %1 页 / 共 %2 页"))
+                .arg(pageNumber)
+                .arg(pages.pages));
         painter.drawText(
             QRectF(0, page.height() - footerHeight / 1.5, page.width(), footerHeight / 1.5),
             Qt::AlignRight | Qt::AlignVCenter, time.toString("yyyy-MM-dd HH:mm"));
@@ -311,7 +345,8 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
         if (!row.standard.isEmpty()) {
             painter.setFont(g.bold);
             painter.drawText(QRectF(left[1], y, page.width() - left[1], line),
-                             Qt::AlignLeft | Qt::AlignVCenter, "判定所用标准 " + row.standard);
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             say(QT_TRANSLATE_NOOP("report", "判定所用标准")) + " " + row.standard);
             y += line;
             continue;
         }
@@ -332,7 +367,18 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
                              row.marked[k] ? value + kMark : value);
         }
         painter.setPen(QColor::fromRgb(static_cast<QRgb>(color::verdictRgb(row.verdict))));
-        text(verdictLeft + 2 * mm, kVerdictMm * mm, text::verdictWord(row.verdict), false);
+        // A verdict in both languages ("偏色 Cast") is set smaller where it would run into the
+        // shade code.
+        const QString verdict = text::verdictWordIn(wording_, row.verdict);
+        const double room = kVerdictMm * mm - 1.5 * mm;
+        const double needed = QFontMetricsF(g.cell).horizontalAdvance(verdict);
+        if (needed > room) {
+            QFont fitted = g.cell;
+            fitted.setPointSizeF(fitted.pointSizeF() * room / needed * 0.98);
+            painter.setFont(fitted);
+        }
+        text(verdictLeft + 2 * mm, kVerdictMm * mm, verdict, false);
+        painter.setFont(g.cell);
         painter.setPen(Qt::black);
         text(shadeLeft, kShadeMm * mm, row.shadeCode, false);
         y += line;
@@ -347,7 +393,7 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
     painter.setFont(g.bold);
     for (const color::StatisticRow& statistic : color::kStatisticRows) {
         painter.drawText(QRectF(left[1], y, kNameMm * mm, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         statistic.title);
+                         text::coreWordIn(wording_, statistic.title));
         for (int q = 0; q < quantities_; ++q) {
             const auto k = static_cast<std::size_t>(q);
             const color::Statistics& s = statistics_.quantities[k];
@@ -360,7 +406,7 @@ bool BatchReport::draw(QPagedPaintDevice& device, const Geometry& g, const PageP
     }
     painter.drawText(QRectF(left[1], y, page.width() - left[1], line),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(color::verdictCountsLine(statistics_.verdicts)));
+                     core(color::verdictCountsLine(statistics_.verdicts)));
     y += line;
 
     // The shade groups, who tested and the signatures, after a blank line, going on over the

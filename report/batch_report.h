@@ -21,6 +21,7 @@
 #include "color/verdicts.h"
 #include "report/attestation.h"
 #include "store/sample.h"
+#include "text/language.h"
 
 class QPagedPaintDevice;
 
@@ -30,12 +31,14 @@ class BatchReport {
   public:
     // The samples table[r] for r in `records` (0-based) of the project at `projectPath`, judged
     // by `ctrl`, their shade codes cut by `shadeBlock` (0: two thirds of the pass limit).
-    // Everything is taken at once: the table may change after.
+    // Everything is taken at once: the table may change after. The captions and words as
+    // `wording` gives them; names and numbers as they are.
     BatchReport(const QString& projectPath, std::span<const store::Sample> table,
                 std::span<const int> records, const color::CtrlRecord& ctrl,
                 color::ColourSpace space = color::ColourSpace::Cie1976,
                 const color::NamedStandard* named = nullptr, double shadeBlock = 0,
-                const Attestation& attestation = {});
+                const Attestation& attestation = {},
+                text::Wording wording = text::Wording::Chinese);
 
     int sampleCount() const { return sampleCount_; }
     // The standards the listed samples were judged against, as texts name them, in the order
@@ -83,6 +86,11 @@ class BatchReport {
     bool draw(QPagedPaintDevice& device, const Geometry& geometry, const PagePlan& pages,
               const QDateTime& time) const;
 
+    // A caption in the report's wording; a text the core composed, its words in that wording.
+    QString say(const char* source) const;
+    QString core(const std::string& composed) const;
+
+    text::Wording wording_;
     QString projectPath_;
     color::CtrlRecord ctrl_;
     color::FormulaChoice formula_;

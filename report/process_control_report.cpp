@@ -6,25 +6,32 @@
 #include <algorithm>
 
 #include "report/paper.h"
+#include "text/language.h"
 
 namespace report {
 namespace {
 
 constexpr double kMarginMm = 15;
 constexpr double kChartHeightMm = 120;
-constexpr const char* kTitle = "过程控制报告";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("report", "过程控制报告");
 
 }  // namespace
 
+QString ProcessControlReport::say(const char* source) const {
+    return text::worded(wording_, "report", source);
+}
+
 ProcessControlReport::ProcessControlReport(QStringList headerLines, QStringList figureLines,
-                                           QStringList violationLines, ChartDrawing drawChart)
+                                           QStringList violationLines, text::Wording wording,
+                                           ChartDrawing drawChart)
     : header_(std::move(headerLines)),
       figures_(std::move(figureLines)),
       violations_(std::move(violationLines)),
+      wording_(wording),
       drawChart_(std::move(drawChart)) {}
 
 std::optional<QByteArray> ProcessControlReport::pdf(const QDateTime& time) const {
-    return pdfOf(kTitle, 300, [&](QPagedPaintDevice& device) { return print(device, time); });
+    return pdfOf(say(kTitle), 300, [&](QPagedPaintDevice& device) { return print(device, time); });
 }
 
 bool ProcessControlReport::print(QPagedPaintDevice& device, const QDateTime& time) const {
@@ -48,12 +55,12 @@ bool ProcessControlReport::print(QPagedPaintDevice& device, const QDateTime& tim
         painter.setPen(Qt::black);
         const QRectF at(0, page.height() - footer / 1.5, page.width(), footer / 1.5);
         painter.drawText(at, Qt::AlignHCenter | Qt::AlignVCenter,
-                         QString("第 %1 页").arg(pageNumber));
+                         say(QT_TRANSLATE_NOOP("report", "第 %1 页")).arg(pageNumber));
         painter.drawText(at, Qt::AlignRight | Qt::AlignVCenter, time.toString("yyyy-MM-dd HH:mm"));
     };
 
     painter.setFont(title);
-    painter.drawText(QRectF(0, 0, page.width(), titleLine), Qt::AlignCenter, kTitle);
+    painter.drawText(QRectF(0, 0, page.width(), titleLine), Qt::AlignCenter, say(kTitle));
     double y = titleLine;
     painter.setFont(head);
     for (const QString& text : header_) {
@@ -85,8 +92,9 @@ bool ProcessControlReport::print(QPagedPaintDevice& device, const QDateTime& tim
     painter.setFont(bold);
     painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                      violations_.isEmpty()
-                         ? QString("没有点违反判异规则")
-                         : QString("违反判异规则的点（%1 个）").arg(violations_.size()));
+                         ? say(QT_TRANSLATE_NOOP("report", "没有点违反判异规则"))
+                         : say(QT_TRANSLATE_NOOP("report", "违反判异规则的点（%1 个）"))
+                               .arg(violations_.size()));
     y += line;
     painter.setFont(cell);
     for (const QString& text : violations_) {

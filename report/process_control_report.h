@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include "text/language.h"
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -22,15 +24,19 @@ class ProcessControlReport {
     // `drawChart` draws the chart into a rectangle of the page (on paper) of a device of the
     // resolution given (dots per inch).
     using ChartDrawing = std::function<void(QPainter&, const QRect&, int dpi)>;
+    // The lines as the caller words them; the page's own captions in `wording`.
     ProcessControlReport(QStringList headerLines, QStringList figureLines,
-                         QStringList violationLines, ChartDrawing drawChart);
+                         QStringList violationLines, text::Wording wording, ChartDrawing drawChart);
 
     bool print(QPagedPaintDevice& device,
                const QDateTime& time = QDateTime::currentDateTime()) const;
     std::optional<QByteArray> pdf(const QDateTime& time = QDateTime::currentDateTime()) const;
 
   private:
+    QString say(const char* source) const;
+
     QStringList header_, figures_, violations_;
+    text::Wording wording_;
     ChartDrawing drawChart_;
 };
 

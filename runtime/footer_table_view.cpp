@@ -1,4 +1,5 @@
 #include "runtime/footer_table_view.h"
+#include <QCoreApplication>
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -34,7 +35,7 @@ FooterTableView::FooterTableView(QWidget* parent) : QTableView(parent) {
     footer_->setFocusPolicy(Qt::NoFocus);
     footer_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     footer_->setFrameShape(QFrame::NoFrame);
-    footer_->setAccessibleName("统计");
+    footer_->setAccessibleName(QCoreApplication::translate("runtime", "统计"));
     footer_->hide();
     // The footer's columns follow the table's, in width and in horizontal scrolling.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,

@@ -1,4 +1,5 @@
 #include "runtime/long_action.h"
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QEvent>
@@ -71,7 +72,8 @@ bool runLongAction(const QString& title, const QString& label, std::function<voi
     std::unique_ptr<QProgressDialog> progress;
     QTimer::singleShot(kProgressAfterMs, &loop, [&] {
         if (finished) return;
-        progress = std::make_unique<QProgressDialog>(label, "取消", 0, 0, dialogParentWidget());
+        progress = std::make_unique<QProgressDialog>(
+            label, QCoreApplication::translate("runtime", "取消"), 0, 0, dialogParentWidget());
         progress->setWindowTitle(title);
         progress->setWindowModality(Qt::WindowModal);
         progress->setAutoClose(false);

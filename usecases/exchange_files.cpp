@@ -1,4 +1,5 @@
 #include "usecases/exchange_files.h"
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -125,7 +126,8 @@ std::optional<ImportedSamples> samplesOfColours(std::span<const exchange::Exchan
                 blanks = true;
             }
         }
-        const QString why = name.isEmpty() ? QString("名称是空的") : nameProblem(name);
+        const QString why =
+            name.isEmpty() ? QCoreApplication::translate("names", "名称是空的") : nameProblem(name);
         if (!why.isEmpty()) {
             problem = "\"" + c.name + "\" (" + (c.id.empty() ? "" : c.id + ", ") + "colour " +
                       std::to_string(i + 1) + "): " + why.toStdString();

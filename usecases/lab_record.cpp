@@ -1,4 +1,5 @@
 #include "usecases/lab_record.h"
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -9,6 +10,8 @@
 
 #include "history/history_database.h"
 #include "store/number_text.h"
+#include "text/core_words.h"
+#include "usecases/signing.h"
 
 namespace usecases {
 namespace {
@@ -144,16 +147,24 @@ std::optional<history::Verification> verifyLabRecord(const QString& folder,
 }
 
 QString verificationText(const history::Verification& v) {
-    if (!v.firstBroken) return QString("完整: %1 条事件").arg(v.events);
-    return QString("第 %1 条事件不符: %2").arg(*v.firstBroken).arg(v.what);
+    if (!v.firstBroken)
+        return QCoreApplication::translate("lab_record", "完整: %1 条事件").arg(v.events);
+    return QCoreApplication::translate("lab_record", "第 %1 条事件不符: %2")
+        .arg(*v.firstBroken)
+        .arg(v.what);
 }
 
 QString eventKindWord(const QString& kind) {
     namespace k = history::event_kind;
     static const std::map<QString, QString> words = {
-        {k::kRecorded, "记录"}, {k::kJudged, "判定"},   {k::kRenamed, "改名"},
-        {k::kDeleted, "删除"},  {k::kSigned, "签名"},   {k::kSettings, "设置"},
-        {k::kStandard, "标准"}, {k::kAveraged, "平均"},
+        {k::kRecorded, QCoreApplication::translate("lab_record", "记录")},
+        {k::kJudged, QCoreApplication::translate("lab_record", "判定")},
+        {k::kRenamed, QCoreApplication::translate("lab_record", "改名")},
+        {k::kDeleted, QCoreApplication::translate("lab_record", "删除")},
+        {k::kSigned, QCoreApplication::translate("lab_record", "签名")},
+        {k::kSettings, QCoreApplication::translate("lab_record", "设置")},
+        {k::kStandard, QCoreApplication::translate("lab_record", "标准")},
+        {k::kAveraged, QCoreApplication::translate("lab_record", "平均")},
     };
     const auto it = words.find(kind);
     return it == words.end() ? kind : it->second;
@@ -166,21 +177,24 @@ QString eventSummary(const LogEntry& entry) {
         const QJsonObject j = objectOf(e.detail);
         const QJsonObject standard = j["standard"].toObject();
         QString text = QString("%1 %2 %3")
-                           .arg(j["formula"].toString(), j["verdict"].toString(),
+                           .arg(j["formula"].toString(), text::coreText(j["verdict"].toString()),
                                 fixed(j["difference"].toDouble(), 2));
         if (standard.contains("name")) {
-            text += " 标准 " + standard["name"].toString();
+            text +=
+                QCoreApplication::translate("lab_record", " 标准 ") + standard["name"].toString();
             if (standard.contains("version"))
-                text += QString(" (第 %1 版)").arg(standard["version"].toInt());
+                text += QCoreApplication::translate("lab_record", " (第 %1 版)")
+                            .arg(standard["version"].toInt());
         } else {
-            text += QString(" 标准 L* %1 a* %2 b* %3")
+            text += QCoreApplication::translate("lab_record", " 标准 L* %1 a* %2 b* %3")
                         .arg(fixed(standard["L"].toDouble(), 2), fixed(standard["a"].toDouble(), 2),
                              fixed(standard["b"].toDouble(), 2));
         }
         return text;
     }
     if (e.kind == k::kRenamed) return entry.oldValue + " → " + entry.newValue;
-    if (e.kind == k::kDeleted) return "从 " + e.project + " 删除";
+    if (e.kind == k::kDeleted)
+        return QCoreApplication::translate("lab_record", "从 %1 删除").arg(e.project);
     if (e.kind == k::kRecorded) {
         const QJsonObject r = objectOf(e.detail);
         return QString("X %1 Y %2 Z %3")
@@ -189,15 +203,16 @@ QString eventSummary(const LogEntry& entry) {
     }
     if (e.kind == k::kSigned) {
         const QJsonObject s = objectOf(e.detail);
-        return QString("%1 %2 个样品")
-            .arg(s["meaning"].toString())
+        return QCoreApplication::translate("lab_record", "%1 %2 个样品")
+            .arg(signatureMeaningWord(s["meaning"].toString()))
             .arg(s["samples"].toArray().size());
     }
     if (e.kind == k::kSettings) return objectOf(e.detail)["settings"].toString().trimmed();
     if (e.kind == k::kStandard) {
         const QJsonObject s = objectOf(e.detail);
         const QJsonArray dE = s["limits"].toObject()["dE"].toArray();
-        return QString("%1 (第 %2 版) L* %3 a* %4 b* %5 %6 合格≤%7 偏色≤%8")
+        return QCoreApplication::translate("lab_record",
+                                           "%1 (第 %2 版) L* %3 a* %4 b* %5 %6 合格≤%7 偏色≤%8")
             .arg(s["name"].toString())
             .arg(s["version"].toInt())
             .arg(fixed(s["L"].toDouble(), 2), fixed(s["a"].toDouble(), 2),
@@ -209,13 +224,16 @@ QString eventSummary(const LogEntry& entry) {
         QStringList names;
         for (const QJsonValue& r : a["readings"].toArray())
             names << r.toObject()["name"].toString();
-        QString text = QString("%1 个读数的平均：%2").arg(names.size()).arg(names.join("、"));
+        QString text = QCoreApplication::translate("lab_record", "%1 个读数的平均：%2")
+                           .arg(names.size())
+                           .arg(names.join(QCoreApplication::translate("lab_record", "、")));
         const QJsonArray outliers = a["outliers"].toArray();
         if (!outliers.isEmpty()) {
             QStringList out;
             for (const QJsonValue& r : outliers)
                 out << r.toObject()["name"].toString();
-            text += "；剔除 " + out.join("、");
+            text += QCoreApplication::translate("lab_record", "；剔除 ") +
+                    out.join(QCoreApplication::translate("lab_record", "、"));
         }
         return text + " MCDM " + fixed(a["mcdm"].toDouble(), 4);
     }

@@ -7,12 +7,15 @@
 
 #include "history/history_row.h"
 #include "report/attestation.h"
+#include "text/language.h"
 
 namespace usecases {
 
 // `rows`: the reported samples as a save records them. A history that is off gives no
-// signatures; one that cannot be read says so in place of them.
+// signatures; one that cannot be read says so in place of them. The lines in the report's
+// `wording`.
 report::Attestation reportAttestation(const QString& folder, const QString& project,
-                                      const std::vector<history::HistoryRow>& rows);
+                                      const std::vector<history::HistoryRow>& rows,
+                                      text::Wording wording);
 
 }  // namespace usecases

@@ -1,4 +1,5 @@
 #include "usecases/sample_edits.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
@@ -12,12 +13,13 @@ namespace usecases {
 QString nameProblem(const QString& name) {
     for (const QChar c : name) {
         if (c.isSpace() || c.category() == QChar::Other_Control) {
-            return "名称中不能有空格或控制字符";
+            return QCoreApplication::translate("names", "名称中不能有空格或控制字符");
         }
     }
     const auto bytes = text::toGbk(name);
-    if (!bytes) return "名称中有无法保存的字符";
-    if (bytes->size() > store::kNameMaxBytes) return "名称太长：最多31个字节（15个汉字）";
+    if (!bytes) return QCoreApplication::translate("names", "名称中有无法保存的字符");
+    if (bytes->size() > store::kNameMaxBytes)
+        return QCoreApplication::translate("names", "名称太长：最多31个字节（15个汉字）");
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "usecases/signing.h"
+#include <QCoreApplication>
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -48,7 +49,9 @@ bool signJudgements(const QString& folder, const QString& project,
                 if (!held) {
                     return history::Failure{
                         history::FailureKind::Failed,
-                        QString("样品 %1 不在历史记录中：请先保存工程").arg(rows[i].sample)};
+                        QCoreApplication::translate("lab_record",
+                                                    "样品 %1 不在历史记录中：请先保存工程")
+                            .arg(rows[i].sample)};
                 }
                 const QByteArray judgement = held->second.toUtf8();
                 all.addData(judgement);
@@ -131,10 +134,20 @@ std::optional<std::vector<Signature>> signaturesOf(const QString& folder, const 
     return found;
 }
 
-QString signatureText(const Signature& signature) {
-    QString line =
-        QString("%1  %2  %3").arg(signature.meaning, signature.signer, localTime(signature.time));
-    if (signature.changedSince) line += "  签名后已修改";
+QString signatureMeaningWord(const QString& meaning, text::Wording wording) {
+    for (const char* word : kSignatureMeanings) {
+        if (meaning == QString::fromUtf8(word)) return text::worded(wording, "sign", word);
+    }
+    return meaning;
+}
+
+QString signatureText(const Signature& signature, text::Wording wording) {
+    QString line = QString("%1  %2  %3")
+                       .arg(signatureMeaningWord(signature.meaning, wording), signature.signer,
+                            localTime(signature.time));
+    if (signature.changedSince)
+        line += "  " + text::worded(wording, "lab_record",
+                                    QT_TRANSLATE_NOOP("lab_record", "签名后已修改"));
     return line;
 }
 

@@ -8,13 +8,19 @@
 #include <vector>
 
 #include "history/history_row.h"
+#include "text/language.h"
 #include "usecases/history_in_force.h"
 
 namespace usecases {
 
 // The meanings a signature may have.
-inline constexpr const char* kSignatureMeanings[] = {"审核", "批准"};
+// The meanings a signature may have (kept in the lab's record as written here).
+inline constexpr const char* kSignatureMeanings[] = {QT_TRANSLATE_NOOP("sign", "审核"),
+                                                     QT_TRANSLATE_NOOP("sign", "批准")};
 bool isSignatureMeaning(const QString& meaning);
+// A kept meaning as `wording` words it (another text as it is).
+QString signatureMeaningWord(const QString& meaning,
+                             text::Wording wording = text::wordingInForce());
 
 struct SignRequest {
     QString meaning;  // 审核 or 批准
@@ -46,6 +52,6 @@ std::optional<std::vector<Signature>> signaturesOf(const QString& folder, const 
                                                    HistoryFailure& failure);
 
 // "审核  张三  2027-01-04 10:00:00", then "  签名后已修改" where it applies; the time local.
-QString signatureText(const Signature& signature);
+QString signatureText(const Signature& signature, text::Wording wording = text::wordingInForce());
 
 }  // namespace usecases

@@ -110,11 +110,13 @@ QString ViolationTableModel::rulesText(const Row& row) {
     return rules.join(", ");
 }
 
-QString ViolationTableModel::meaningText(const Row& row) {
+QString ViolationTableModel::meaningText(const Row& row, text::Wording wording) {
     QStringList meanings;
     for (int rule : row.rules)
-        meanings << text::coreText(process::ruleText(rule));
-    return meanings.join(QCoreApplication::translate("chart", "；"));
+        meanings << text::coreTextIn(wording, process::ruleText(rule));
+    return meanings.join(
+        text::worded(wording == text::Wording::Both ? text::Wording::Chinese : wording, "chart",
+                     QT_TRANSLATE_NOOP("chart", "；")));
 }
 
 std::vector<ViolationTableModel::Row> violationRows(const process::Analysis& analysis,

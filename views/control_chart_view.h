@@ -5,6 +5,8 @@
 // And the table of the points that break a rule.
 #pragma once
 
+#include "text/language.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <vector>
@@ -33,7 +35,9 @@ class ViolationTableModel : public QAbstractTableModel {
     enum Column { PositionColumn, NameColumn, RuleColumn, MeaningColumn, ColumnCount };
     // "1, 2" and "1 点超出 3σ̂；连续 3 点中 2 点超出同侧 2σ̂": a row's rules and what they mean.
     static QString rulesText(const Row& row);
-    static QString meaningText(const Row& row);
+    // The rules' meanings in `wording` (the program's by default).
+    static QString meaningText(const Row& row, text::Wording wording);
+    static QString meaningText(const Row& row) { return meaningText(row, text::wordingInForce()); }
     explicit ViolationTableModel(std::vector<Row> rows, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;

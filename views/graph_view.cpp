@@ -1,4 +1,5 @@
 #include "views/graph_view.h"
+#include <QCoreApplication>
 
 #include <QStringList>
 #include <algorithm>
@@ -201,7 +202,9 @@ void Display_Graph2(int allSamples) {
         ticked[q] = on == 1;
     }
     if (!document().loaded()) {
-        runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
+        runtime::MessagePopup(
+            QCoreApplication::translate("views", "表格显示"),
+            QCoreApplication::translate("views", "请打开文件，并选择要显示的数据"));
         return;
     }
     if (allSamples == 1) {
@@ -270,7 +273,8 @@ int PrintGraph(int panel, int, int event, void*, int, int) {
     SetPrintAttribute(ATTR_PRINT_Y_OFFSET, 0);
     SetPrintAttribute(ATTR_PRINT_DIALOG, 1);
     // A cancelled print dialog prints nothing at all: the caption follows only a printed graph.
-    if (PrintCtrl(panel, PANEL_GRAPH_2, 1) == 0) PrintTextBuffer("曲线图");
+    if (PrintCtrl(panel, PANEL_GRAPH_2, 1) == 0)
+        PrintTextBuffer(QCoreApplication::translate("views", "曲线图"));
     SetPrintAttribute(ATTR_PRINT_EJECT_AFTER, 1);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "views/table_view.h"
+#include <QCoreApplication>
 
 #include <QWidget>
 #include <algorithm>
@@ -115,11 +116,14 @@ std::vector<int> checkedRecords() {
 
 void ViewTable() {
     if (checkedItemCount() < 1) {
-        runtime::MessagePopup("表格显示", "请选择数据");
+        runtime::MessagePopup(QCoreApplication::translate("views", "表格显示"),
+                              QCoreApplication::translate("views", "请选择数据"));
         return;
     }
     if (!document().loaded()) {
-        runtime::MessagePopup("表格显示", "请打开文件，并选择要显示的数据");
+        runtime::MessagePopup(
+            QCoreApplication::translate("views", "表格显示"),
+            QCoreApplication::translate("views", "请打开文件，并选择要显示的数据"));
         return;
     }
     std::vector<int> records = checkedRecords();

@@ -109,7 +109,9 @@ void drawTolerancePlot(int current) {
         ellipse.emplace_back(p[0], p[1]);
         ellipseInView = ellipseInView || (std::abs(p[0]) <= half && std::abs(p[1]) <= half);
     }
-    if (ellipseInView) PlotNamedOutline(panel, plot, ellipse, kEllipseColour, true, kEllipseName);
+    if (ellipseInView)
+        PlotNamedOutline(panel, plot, ellipse, kEllipseColour, true,
+                         QCoreApplication::translate("views", kEllipseName));
     if (shown) {
         const QPointF point = pointWithin(shown->dastar, shown->dbstar, half);
         const int colour = verdictColour(color::totalVerdict(*shown, c));

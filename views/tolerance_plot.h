@@ -9,11 +9,12 @@
 // named in the plot's legend.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointF>
 
 namespace views {
 
-inline constexpr const char* kEllipseName = "99.73 % 椭圆";
+inline constexpr const char* kEllipseName = QT_TRANSLATE_NOOP("views", "99.73 % 椭圆");
 
 // Draws the plot anew for sample `current` (0: none) and the samples checked in the tree.
 void drawTolerancePlot(int current);

@@ -1,5 +1,6 @@
 #include "views/tree_view.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "color/verdicts.h"
@@ -26,7 +27,8 @@ QString sampleLabel(int k) {
     const store::Sample* sample = document().sample(k);
     if (!sample) return {};
     const char* name = sample->name;
-    return name[0] == '\0' ? QStringLiteral("（无名称）") : text::fromGbk(name);
+    return name[0] == '\0' ? QCoreApplication::translate("views", "（无名称）")
+                           : text::fromGbk(name);
 }
 
 // Item k's verdict as the table shows it: its colour's dot, its word for a screen reader.

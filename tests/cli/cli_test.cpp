@@ -192,6 +192,31 @@ TEST(Cli, ReportWritesThePdfOfOneSample) {
     EXPECT_FALSE(std::filesystem::exists(pdf.toStdString() + ".partial"));
 }
 
+// The text of the PDF a vexa-cli command writes to `pdf`, run in `locale` with no history.
+QString pdfOfCommand(const QStringList& arguments, const QString& pdf, const QString& locale) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VEXA_HISTORY", "off");
+    environment.insert("LANG", locale);
+    environment.remove("LC_ALL");
+    environment.remove("LC_MESSAGES");
+    process.setProcessEnvironment(environment);
+    process.start(VEXA_CLI, arguments);
+    process.waitForFinished(30000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    text.waitForFinished(20000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+bool holdsChinese(const QString& t) {
+    return std::any_of(t.begin(), t.end(), [](QChar c) {
+        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) ||
+               (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+    });
+}
+
 // report --lang: the test report in English has no Chinese but the sample's name; in both
 // languages each caption is Chinese first; the numbers read the same in every language; the
 // language of the locale when none is given; another word is refused.
@@ -199,29 +224,11 @@ TEST(Cli, ReportInEnglishAndInBothLanguages) {
     testsupport::TempDir dir;
     const auto reportText = [&](const QStringList& extra, const QString& locale = "C") {
         const QString pdf = QString::fromStdString(dir.file("r.pdf"));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VEXA_HISTORY", "off");
-        environment.insert("LANG", locale);
-        environment.remove("LC_ALL");
-        environment.remove("LC_MESSAGES");
-        process.setProcessEnvironment(environment);
-        process.start(
-            VEXA_CLI,
-            QStringList{"report", data("ten_samples.col"), "--sample", "3", "--pdf", pdf} + extra);
-        process.waitForFinished(30000);
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        QProcess text;
-        text.start("pdftotext", {pdf, "-"});
-        text.waitForFinished(20000);
-        return QString::fromUtf8(text.readAllStandardOutput());
+        return pdfOfCommand(
+            QStringList{"report", data("ten_samples.col"), "--sample", "3", "--pdf", pdf} + extra,
+            pdf, locale);
     };
-    const auto chinese = [](const QString& t) {
-        return std::any_of(t.begin(), t.end(), [](QChar c) {
-            return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) ||
-                   (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
-        });
-    };
+    const auto chinese = holdsChinese;
     const QString english = reportText({"--lang", "en"});
     EXPECT_TRUE(english.contains("Test Report")) << english.toStdString();
     EXPECT_TRUE(english.contains("A003"));
@@ -242,6 +249,50 @@ TEST(Cli, ReportInEnglishAndInBothLanguages) {
                                 QString::fromStdString(dir.file("x.pdf")), "--lang", "fr"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("zh, en or zh+en"), std::string::npos) << refused.err;
+}
+
+// report --batch --lang: the batch report's captions, columns, verdicts, statistics and page
+// line in English (the sample names are ASCII here, so no Chinese at all), in both languages
+// Chinese first; the sample lines read the same numbers in every wording.
+TEST(Cli, BatchReportInEnglishAndInBothLanguages) {
+    testsupport::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("b.pdf"));
+    const auto batchText = [&](const QString& wording) {
+        QStringList arguments{"report", data("ten_samples.col"), "--batch", "--pdf", pdf};
+        if (!wording.isEmpty()) arguments << "--lang" << wording;
+        return pdfOfCommand(arguments, pdf, "C");
+    };
+    const QString english = batchText("en");
+    for (const char* caption :
+         {"Batch Test Report", "Project: ", "Judged against: ", "Tolerances: ", "Formula: ",
+          "Samples: 10", "Page 1 of 1", "Verdict", "Mean", "Pass"})
+        EXPECT_TRUE(english.contains(caption)) << caption << "\n" << english.toStdString();
+    EXPECT_FALSE(holdsChinese(english)) << english.toStdString();
+    const QString both = batchText("zh+en");
+    for (const char* caption :
+         {"批量检测报告 Batch Test Report", "工程 Project: ", "第 1 页 / 共 1 页 Page 1 of 1"})
+        EXPECT_TRUE(both.contains(caption)) << caption << "\n" << both.toStdString();
+    const QString chinese = batchText("");
+    EXPECT_TRUE(chinese.contains("批量检测报告"));
+    EXPECT_FALSE(chinese.contains("Batch Test Report"));
+    // Sample A003's line: its values the same in the three wordings.
+    const auto valuesOf = [](const QString& text) {
+        for (const QString& line : text.split('\n')) {
+            if (line.contains("A003")) {
+                QStringList numbers;
+                for (const QString& word : line.split(' ', Qt::SkipEmptyParts)) {
+                    bool number = false;
+                    word.toDouble(&number);
+                    if (number) numbers << word;
+                }
+                return numbers;
+            }
+        }
+        return QStringList{};
+    };
+    EXPECT_GE(valuesOf(chinese).size(), 7);
+    EXPECT_EQ(valuesOf(english), valuesOf(chinese));
+    EXPECT_EQ(valuesOf(both), valuesOf(chinese));
 }
 
 // show and stats --lang: the titles and words in English, the numbers and names as they are,

@@ -316,6 +316,40 @@ TEST_F(ProcessControlTest, ThePagePrintsTheChartFiguresAndViolations) {
     EXPECT_TRUE(printed.contains("连续 8 点在中心线同侧"));
 }
 
+// 报表 > 报告语言 words the printed page (its captions, lines, figures and rules) while the window
+// stays in the program's language; in both languages each caption is Chinese first.
+TEST_F(ProcessControlTest, ThePagePrintsInTheReportsLanguage) {
+    const std::string project = testsupport::writeProject(dir, testsupport::stepSamples());
+    open(project);
+    menu(MAINBAR_REPORT_SPC);
+    const auto printed = [&](const char* wording) {
+        testsupport::writeBytes(dir.file("vexa-cm.ini"),
+                                std::string("report_language=") + wording + "\n");
+        const QString pdf = QString::fromStdString(dir.file("spc.pdf"));
+        dialogs.printAnswers = {pdf};
+        clickButton(PANEL_5_PRINT);
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        text.waitForFinished(30000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const QString english = printed("en");
+    for (const char* expected : {"Process Control Report", "This project ", "Page 1",
+                                 "Points that break a rule", "8 in a row on one side"})
+        EXPECT_TRUE(english.contains(expected)) << expected << "\n" << english.toStdString();
+    EXPECT_TRUE(english.contains(QRegularExpression(R"(CL\s+0\.2300)")));
+    EXPECT_FALSE(english.contains(QRegularExpression("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")))
+        << english.toStdString();
+    const QString both = printed("zh+en");
+    for (const char* expected : {"过程控制报告 Process Control Report", "第 1 页 Page 1",
+                                 "连续 8 点在中心线同侧 8 in a row"})
+        EXPECT_TRUE(both.contains(expected)) << expected << "\n" << both.toStdString();
+    // The window is still the program's.
+    QString summary;
+    runtime::GetCtrlVal(ui::panel5Handle, PANEL_5_SUMMARY, summary);
+    EXPECT_TRUE(summary.startsWith("本工程")) << summary.toStdString();
+}
+
 // The tolerance plot shows where 99.73 % of the checked samples' process falls: the ellipse
 // of their da*, db*, from four checked samples on.
 TEST_F(ProcessControlTest, TheTolerancePlotShowsTheCheckedSamplesEllipse) {
