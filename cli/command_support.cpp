@@ -202,6 +202,10 @@ const std::string& CoreWords::operator()(const std::string& word) {
     return found->second;
 }
 
+std::string CoreWords::say(const char* zh) const {
+    return text::worded(wording_, "cli", zh).toStdString();
+}
+
 int writeListing(const std::string& out) {
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : fail("cannot write the output");

@@ -132,6 +132,8 @@ class CoreWords {
   public:
     explicit CoreWords(text::Wording wording) : wording_(wording) {}
     const std::string& operator()(const std::string& word);
+    // A title of the tool's own (marked in context "cli") in the wording.
+    std::string say(const char* zh) const;
     text::Wording wording() const { return wording_; }
 
   private:

@@ -104,13 +104,15 @@ std::vector<CommandSpec> makeTable() {
           "tiles check NAME --xyz X Y Z [--port P]",
           "tiles check NAME --from PROJECT.col --sample K [--port P]",
           "tiles log NAME [--from DATE] [--to DATE] [--json]", "tiles due"},
-         {"--lab", "--tol", "--every", "--xyz", "--from", "--sample", "--port", "--to", "--json"},
+         {"--lab", "--tol", "--every", "--xyz", "--from", "--sample", "--port", "--to", "--json",
+          "--lang"},
          "  The lab's check tiles: certified L*, a*, b* (D65/10 deg), a tolerance in dE*ab\n"
          "  (default 0.20) and how often each is checked (default every day). check judges a\n"
-         "  reading of the tile: 合格 or 超差 (exit 0 or 1), and keeps it with who checked\n"
+         "  reading of the tile: it passes or fails (exit 0 or 1), kept with who checked\n"
          "  where; log lists a tile's checks (--json: the individuals chart of their dE*ab,\n"
          "  as spc --json gives it); due lists the tiles whose check is due (exit 1), or says\n"
-         "  none is (exit 0).\n",
+         "  none is (exit 0).\n"
+         "  --lang L            titles and verdicts in zh, en or zh+en\n",
          1,
          2,
          {},
@@ -280,7 +282,7 @@ std::vector<CommandSpec> makeTable() {
           "[--formula F]",
           "spc --history [the filters of history query] [--quantity dL|da|db|de] [--json]"},
          {"--history", "--quantity", "--json", "--settings", "--standard", "--formula", "--name",
-          "--from", "--to", "--verdict", "--project", "--operator"},
+          "--from", "--to", "--verdict", "--project", "--operator", "--lang"},
          "  Process control of the samples in their order (or of the history's rows by date):\n"
          "  the individuals chart's CL, limits, σ̂ and MR̄, the moving ranges' limit, Cp, Cpk,\n"
          "  Pp, Ppk against the tolerance, Hotelling's T² limit of dL*, da*, db*, and every\n"
@@ -288,7 +290,8 @@ std::vector<CommandSpec> makeTable() {
          "  --quantity Q        dL (default), da, db, or de: the difference the verdict judges by\n"
          "  --json              one JSON object (values not defined are null)\n"
          "  --history           the history's rows (with --standard NAME: those judged against\n"
-         "                      that library standard, by its limits)\n",
+         "                      that library standard, by its limits)\n"
+         "  --lang L            titles, figures and rules in zh, en or zh+en\n",
          0,
          1,
          {},
@@ -314,7 +317,7 @@ std::vector<CommandSpec> makeTable() {
           "history stats [the filters of query]", "history sync", "history queue", "history verify",
           "history log [--sample NAME] [--project P] [--from DATE] [--to DATE] [--json]"},
          {"--name", "--from", "--to", "--verdict", "--project", "--operator", "--standard", "--csv",
-          "--sample", "--json"},
+          "--sample", "--json", "--lang"},
          "  --name P            LIKE pattern (% and _; a \\ before one takes it as it is)\n"
          "                      over the sample's name\n"
          "  --project P         LIKE pattern over the full path of a project that holds it\n"
@@ -325,6 +328,7 @@ std::vector<CommandSpec> makeTable() {
              verdicts +
              "\n"
              "  --csv FILE          write CSV instead of printing tab-separated lines\n"
+             "  --lang L            stats' titles and words in zh, en or zh+en\n"
              "  The history is where VEXA_HISTORY or history= in vexa-cm.ini says (default "
              "history.sqlite).\n"
              "  queue lists what waits to be sent and the rows the history refused, with why.\n"

@@ -33,17 +33,20 @@ std::optional<Source> sourceOf(const Arguments& args, Work& work) {
 }
 
 std::string spcListing(const process::Analysis& analysis, const Source& source,
-                       const color::CtrlRecord& ctrl) {
-    std::string out =
-        "量\t" + process::quantityName(analysis.quantity, color::formulaChoice(ctrl)) + "\n";
+                       const color::CtrlRecord& ctrl, CoreWords& words) {
+    std::string out = words.say(QT_TRANSLATE_NOOP("cli", "量")) + "\t" +
+                      process::quantityName(analysis.quantity, color::formulaChoice(ctrl)) + "\n";
     for (const process::Figure& figure : process::figuresOf(analysis))
-        out += std::string(figure.label) + "\t" + process::figureText(figure) + "\n";
+        out += words(std::string(figure.label)) + "\t" + process::figureText(figure) + "\n";
     if (const std::string caveat = process::capabilityCaveat(analysis); !caveat.empty())
-        out += caveat + "\n";
-    out += "\n规则\t样品\t名称\t说明\n";
+        out += words(caveat) + "\n";
+    out += "\n" + words.say(QT_TRANSLATE_NOOP("cli", "规则")) + "\t" +
+           words.say(QT_TRANSLATE_NOOP("cli", "样品")) + "\t" +
+           words.say(QT_TRANSLATE_NOOP("cli", "名称")) + "\t" +
+           words.say(QT_TRANSLATE_NOOP("cli", "说明")) + "\n";
     for (const process::Violation& v : process::flaggedPoints(analysis)) {
         out += process::ruleLabel(v.rule) + "\t" + std::to_string(v.index + 1) + "\t" +
-               visibleText(source.names[v.index]) + "\t" + process::ruleText(v.rule) + "\n";
+               visibleText(source.names[v.index]) + "\t" + words(process::ruleText(v.rule)) + "\n";
     }
     return out;
 }
@@ -60,11 +63,14 @@ int spcCommand(const Arguments& args) {
     const std::string key = args.value("--quantity").value_or("dL");
     const auto quantity = process::quantityFromKey(key);
     if (!quantity) return fail("--quantity takes dL, da, db or de", 2);
+    const std::optional<text::Wording> wording = chosenWording(args);
+    if (!wording) return 2;
     const auto source = sourceOf(args, work);
     if (!source) return 1;
     const process::Analysis analysis = process::analyse(source->series, *quantity, work.ctrl);
     if (args.has("--json")) return writeListing(process::analysisJson(analysis) + "\n");
-    return writeListing(spcListing(analysis, *source, work.ctrl));
+    CoreWords words(*wording);
+    return writeListing(spcListing(analysis, *source, work.ctrl, words));
 }
 
 int shadeCommand(const Arguments& args) {

@@ -54,23 +54,27 @@ int add(const Arguments& args) {
     return writeListing(utf8(kept->name) + "\n");
 }
 
-int list() {
+int list(CoreWords& words) {
     const auto states = history::tileStates(here(), QDateTime::currentDateTimeUtc());
     if (!states) return fail("cannot read the tiles: " + utf8(states.message()));
-    std::string out = "名称\tL*\ta*\tb*\t容差\t间隔(天)\t上次校验\tΔE*ab\t判定\n";
+    std::string out = words.say(QT_TRANSLATE_NOOP("cli", "名称")) + "\t" + "L*" + "\t" + "a*" +
+                      "\t" + "b*" + "\t" + words.say(QT_TRANSLATE_NOOP("cli", "容差")) + "\t" +
+                      words.say(QT_TRANSLATE_NOOP("cli", "间隔(天)")) + "\t" +
+                      words.say(QT_TRANSLATE_NOOP("cli", "上次校验")) + "\t" + "ΔE*ab" + "\t" +
+                      words.say(QT_TRANSLATE_NOOP("cli", "判定")) + "\n";
     for (const history::TileState& s : *states) {
         out += visibleText(s.tile.name) + "\t" + fixed(s.tile.certified.L) + "\t" +
                fixed(s.tile.certified.a) + "\t" + fixed(s.tile.certified.b) + "\t" +
                fixed(s.tile.tolerance) + "\t" + std::to_string(s.tile.everyDays) + "\t";
         out += s.last ? localMinute(s.last->checkedAt) + "\t" + fixed(s.last->dE) + "\t" +
-                            utf8(s.last->verdict)
+                            words(utf8(s.last->verdict))
                       : std::string("-\t-\t-");
         out += "\n";
     }
     return writeListing(out);
 }
 
-int check(const Arguments& args) {
+int check(const Arguments& args, CoreWords& words) {
     color::Xyz xyz;
     if (args.value("--xyz")) {
         double v[3];
@@ -101,15 +105,16 @@ int check(const Arguments& args) {
     for (const history::Tile& t : tiles ? *tiles : std::vector<history::Tile>{})
         if (t.name == checked->tile) certified = t.certified;
     const std::string out =
-        "校验砖\t" + visibleText(checked->tile) + "\nΔE*ab\t" + fixed(checked->dE) + "\ndL*\t" +
-        fixed(checked->reading.L - certified.L) + "\nda*\t" +
-        fixed(checked->reading.a - certified.a) + "\ndb*\t" +
-        fixed(checked->reading.b - certified.b) + "\n判定\t" + utf8(checked->verdict) + "\n";
+        words.say(QT_TRANSLATE_NOOP("cli", "校验砖")) + "\t" + visibleText(checked->tile) +
+        "\nΔE*ab\t" + fixed(checked->dE) + "\ndL*\t" + fixed(checked->reading.L - certified.L) +
+        "\nda*\t" + fixed(checked->reading.a - certified.a) + "\ndb*\t" +
+        fixed(checked->reading.b - certified.b) + "\n" +
+        words.say(QT_TRANSLATE_NOOP("cli", "判定")) + "\t" + words(utf8(checked->verdict)) + "\n";
     const int written = writeListing(out);
     return written != 0 ? written : (history::passed(*checked) ? 0 : 1);
 }
 
-int log(const Arguments& args) {
+int log(const Arguments& args, CoreWords& words) {
     const QString name = QString::fromStdString(args.positional()[1]);
     const auto tiles = history::libraryTiles(here());
     if (!tiles) return fail("cannot read the tiles: " + utf8(tiles.message()));
@@ -135,26 +140,35 @@ int log(const Arguments& args) {
             process::analyse(series, process::Quantity::Judged, ctrl);
         return writeListing(process::analysisJson(analysis) + "\n");
     }
-    std::string out = "时间\t操作员\t工作站\t端口\tL*\ta*\tb*\tΔE*ab\t判定\n";
+    std::string out = words.say(QT_TRANSLATE_NOOP("cli", "时间")) + "\t" +
+                      words.say(QT_TRANSLATE_NOOP("cli", "操作员")) + "\t" +
+                      words.say(QT_TRANSLATE_NOOP("cli", "工作站")) + "\t" +
+                      words.say(QT_TRANSLATE_NOOP("cli", "端口")) + "\t" + "L*" + "\t" + "a*" +
+                      "\t" + "b*" + "\t" + "ΔE*ab" + "\t" +
+                      words.say(QT_TRANSLATE_NOOP("cli", "判定")) + "\n";
     for (const history::TileCheck& c : *checks) {
         out += localMinute(c.checkedAt) + "\t" + visibleText(c.operatorName) + "\t" +
                visibleText(c.workstation) + "\t" + visibleText(c.port) + "\t" + fixed(c.reading.L) +
                "\t" + fixed(c.reading.a) + "\t" + fixed(c.reading.b) + "\t" + fixed(c.dE) + "\t" +
-               utf8(c.verdict) + "\n";
+               words(utf8(c.verdict)) + "\n";
     }
     return writeListing(out);
 }
 
-int due() {
+int due(CoreWords& words) {
     const auto states = history::tileStates(here(), QDateTime::currentDateTimeUtc());
     if (!states) return fail("cannot read the tiles: " + utf8(states.message()));
     std::string out;
     for (const history::TileState& s : *states) {
         if (!s.due) continue;
         out += visibleText(s.tile.name) + "\t" +
-               (s.last ? "上次 " + localMinute(s.last->checkedAt) : std::string("从未校验")) + "\n";
+               (s.last ? words.say(QT_TRANSLATE_NOOP("cli", "上次")) + " " +
+                             localMinute(s.last->checkedAt)
+                       : words.say(QT_TRANSLATE_NOOP("cli", "从未校验"))) +
+               "\n";
     }
-    if (out.empty()) return writeListing("没有到期的仪器校验\n");
+    if (out.empty())
+        return writeListing(words.say(QT_TRANSLATE_NOOP("cli", "没有到期的仪器校验")) + "\n");
     const int written = writeListing(out);
     return written != 0 ? written : 1;
 }
@@ -163,12 +177,15 @@ int due() {
 
 int tilesCommand(const Arguments& args) {
     const std::string& what = args.positional()[0];
-    const std::size_t words = args.positional().size();
-    if (what == "add" && words == 2) return add(args);
-    if (what == "list" && words == 1) return list();
-    if (what == "check" && words == 2) return check(args);
-    if (what == "log" && words == 2) return log(args);
-    if (what == "due" && words == 1) return due();
+    const std::size_t given = args.positional().size();
+    const std::optional<text::Wording> wording = chosenWording(args);
+    if (!wording) return 2;
+    CoreWords words(*wording);
+    if (what == "add" && given == 2) return add(args);
+    if (what == "list" && given == 1) return list(words);
+    if (what == "check" && given == 2) return check(args, words);
+    if (what == "log" && given == 2) return log(args, words);
+    if (what == "due" && given == 1) return due(words);
     return usageFailure("tiles");
 }
 

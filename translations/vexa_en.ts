@@ -1018,6 +1018,62 @@ Name of the average:</translation>
         <source>统计</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>容差</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>间隔(天)</source>
+        <translation>Every (days)</translation>
+    </message>
+    <message>
+        <source>上次校验</source>
+        <translation>Last check</translation>
+    </message>
+    <message>
+        <source>校验砖</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>操作员</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>工作站</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>上次</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>从未校验</source>
+        <translation>never checked</translation>
+    </message>
+    <message>
+        <source>没有到期的仪器校验</source>
+        <translation>No meter check is due</translation>
+    </message>
 </context>
 <context>
     <name>core</name>

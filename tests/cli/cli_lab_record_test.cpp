@@ -61,6 +61,24 @@ TEST_F(CliLabRecord, JudgementsRenamesAndRemovalsAgreeAndTheChainTellsATamperedR
     const QStringList shown = countsOf(run({"stats", "P.col", "--standard", "漂白棉 A-12"}).out);
     ASSERT_EQ(shown.size(), 4) << "the project's counts";
     EXPECT_EQ(countsOf(run({"history", "stats", "--standard", "漂白棉 A-12"}).out), shown);
+    // In English, the same figures under English titles, as stats --lang en gives them.
+    const std::string english =
+        run({"history", "stats", "--standard", "漂白棉 A-12", "--lang", "en"}).out;
+    const std::string chinese = run({"history", "stats", "--standard", "漂白棉 A-12"}).out;
+    EXPECT_EQ(english.rfind("Statistics\tL*\t", 0), 0u) << english;
+    const auto figures = [](const std::string& listing) {
+        QStringList lines = QString::fromStdString(listing).split('\n');
+        for (QString& line : lines)
+            line = line.section('\t', 1);
+        return lines;
+    };
+    EXPECT_EQ(figures(english), figures(chinese));
+    const std::string projectStats =
+        run({"stats", "P.col", "--standard", "漂白棉 A-12", "--lang", "en"}).out;
+    for (const char* title : {"\nMean\t", "\nSamples\t30\n", "\nPassed\t"}) {
+        EXPECT_NE(english.find(title), std::string::npos) << title << english;
+        EXPECT_NE(projectStats.find(title), std::string::npos) << title << projectStats;
+    }
 
     // Renamed: still thirty measurements, the new name shown, the old one in the log.
     const QString oldName = byStandard[1].section('\t', 1, 1);

@@ -276,6 +276,19 @@ TEST(CliTiles, ChecksAreJudgedKeptAndSentOnce) {
     const CliRun listed = in(second, {"tiles", "log", "绿砖 G-1"});
     EXPECT_NE(listed.out.find("\t/dev/ttyS0\t93.10\t-0.79\t0.31\t0.00\t合格\n"), std::string::npos)
         << listed.out;
+    // In English (the last check: the counts above are done): the titles and the verdicts, the
+    // tile's name as it is, the same numbers.
+    const CliRun english = in(
+        first, {"tiles", "check", "绿砖 G-1", "--xyz", "79.50", "83.20", "88.90", "--lang", "en"});
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.out.rfind("Tile\t绿砖 G-1\nΔE*ab\t", 0), 0u) << english.out;
+    EXPECT_NE(english.out.find("\nda*\t1.98\n"), std::string::npos) << english.out;
+    EXPECT_NE(english.out.find("\nVerdict\tFail\n"), std::string::npos) << english.out;
+    const CliRun log = in(first, {"tiles", "log", "绿砖 G-1", "--lang", "zh+en"});
+    EXPECT_EQ(log.out.rfind("时间 Date\t操作员 Operator\t", 0), 0u) << log.out;
+    EXPECT_NE(log.out.find("\t合格 Pass\n"), std::string::npos) << log.out;
+    EXPECT_EQ(in(first, {"tiles", "due", "--lang", "en"}).out, "No meter check is due\n");
+    EXPECT_EQ(in(first, {"tiles", "list", "--lang", "fr"}).status, 2);
 }
 
 // A tile's checks as an individuals chart: a meter steady for ten checks, then one far off,

@@ -262,7 +262,8 @@ TEST(RecordKeeping, OddAddressesAreSaidForWhatTheyAre) {
         {"mysql://x@y/z", "use off, sqlite:///file or postgresql://"},
         // Hidden by percent-encoding: caught all the same.
         {"postgresql://qc%3APW-0815@db.lab/x", "a password does not belong in the address"},
-        {"postgresql://qc@db.lab/x?pass%77ord=PW-0815", "a password does not belong in the address"},
+        {"postgresql://qc@db.lab/x?pass%77ord=PW-0815",
+         "a password does not belong in the address"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);

@@ -295,6 +295,32 @@ TEST(Cli, BatchReportInEnglishAndInBothLanguages) {
     EXPECT_EQ(valuesOf(both), valuesOf(chinese));
 }
 
+// spc --lang: the titles, figures' labels, caveat and rules in English, the numbers and sample
+// names as they are; without it, today's Chinese.
+TEST(Cli, ProcessControlInEnglish) {
+    const CliRun chinese = cli({"spc", data("ten_samples.col")});
+    const CliRun english = cli({"spc", data("ten_samples.col"), "--lang", "en"});
+    ASSERT_EQ(english.status, 0) << english.err;
+    EXPECT_EQ(chinese.out.rfind("量\tdL*\n", 0), 0u) << chinese.out;
+    EXPECT_EQ(english.out.rfind("Quantity\tdL*\n", 0), 0u) << english.out;
+    for (const char* line : {"\nMR mean\t0.3467\n", "\nRule\tSample\tName\tMeaning\n",
+                             "\nT²\t6\tB001\tT² above its upper limit\n"})
+        EXPECT_NE(english.out.find(line), std::string::npos) << line << "\n" << english.out;
+    EXPECT_FALSE(holdsChinese(QString::fromStdString(english.out))) << english.out;
+    // Line for line, the numbers are the same.
+    const auto numbersOf = [](const std::string& out) {
+        QStringList numbers;
+        for (const QString& line : QString::fromStdString(out).split('\n')) {
+            const QString value = line.section('\t', 1, 1);
+            bool isNumber = false;
+            value.toDouble(&isNumber);
+            numbers << (isNumber ? value : QString());
+        }
+        return numbers;
+    };
+    EXPECT_EQ(numbersOf(english.out), numbersOf(chinese.out));
+}
+
 // show and stats --lang: the titles and words in English, the numbers and names as they are,
 // and as before without the option.
 TEST(Cli, ShowAndStatsInEnglish) {
