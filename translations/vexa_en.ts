@@ -621,7 +621,7 @@
     <message>
         <source>判定色差</source>
         <comment>PANEL_5.PANEL_5_QUANTITY#3</comment>
-        <translation>Judged dE</translation>
+        <translation>ΔE</translation>
     </message>
     <message>
         <source>计算</source>
@@ -1486,7 +1486,7 @@ Name of the average:</translation>
     </message>
     <message>
         <source>判定色差</source>
-        <translation>Judged difference</translation>
+        <translation>Judged ΔE</translation>
     </message>
     <message>
         <source>判定</source>
