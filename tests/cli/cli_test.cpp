@@ -14,6 +14,7 @@
 
 #include "tests/support/cli_run.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/holds_chinese.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -210,12 +211,7 @@ QString pdfOfCommand(const QStringList& arguments, const QString& pdf, const QSt
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
-bool holdsChinese(const QString& t) {
-    return std::any_of(t.begin(), t.end(), [](QChar c) {
-        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) ||
-               (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
-    });
-}
+using testsupport::holdsChinese;
 
 // report --lang: the test report in English has no Chinese but the sample's name; in both
 // languages each caption is Chinese first; the numbers read the same in every language; the
@@ -228,7 +224,7 @@ TEST(Cli, ReportInEnglishAndInBothLanguages) {
             QStringList{"report", data("ten_samples.col"), "--sample", "3", "--pdf", pdf} + extra,
             pdf, locale);
     };
-    const auto chinese = holdsChinese;
+    const auto chinese = [](const QString& t) { return holdsChinese(t); };
     const QString english = reportText({"--lang", "en"});
     EXPECT_TRUE(english.contains("Test Report")) << english.toStdString();
     EXPECT_TRUE(english.contains("A003"));

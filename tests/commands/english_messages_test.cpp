@@ -3,34 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <algorithm>
 #include <functional>
 
 #include "runtime/user_interface.h"
 #include "tests/support/app_fixture.h"
-#include "text/language.h"
+#include "tests/support/holds_chinese.h"
 
 namespace {
 
-bool holdsChinese(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) ||
-               (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
-    });
-}
-
-class EnglishMessagesTest : public testsupport::AppTest {
-  protected:
-    void SetUp() override {
-        testsupport::writeBytes(dir.file("vexa-cm.ini"), "language=en\n");
-        testsupport::AppTest::SetUp();
-        ASSERT_EQ(text::currentLanguage(), text::Language::English);
-    }
-    void TearDown() override {
-        testsupport::AppTest::TearDown();
-        text::useLanguage(text::Language::Chinese);
-    }
-};
+using testsupport::holdsChinese;
+using EnglishMessagesTest = testsupport::EnglishAppTest;
 
 // A command, what it is answered, and a piece of what it must say (in the dialog's title or
 // text, a file dialog's title, or the status line).

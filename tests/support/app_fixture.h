@@ -17,6 +17,7 @@
 #include "runtime/user_interface.h"
 #include "store/sample_table.h"
 #include "tests/support/temp_dir.h"
+#include "text/language.h"
 #include "text/text.h"
 #include "ui/handles.h"
 #include "ui/ui_constants.h"
@@ -131,6 +132,21 @@ class AppTest : public testing::Test {
 
   private:
     QString previous_;
+};
+
+// The program as an operator who chose English starts it (language=en in vexa-cm.ini); the next
+// test starts in Chinese again.
+class EnglishAppTest : public AppTest {
+  protected:
+    void SetUp() override {
+        writeBytes(dir.file("vexa-cm.ini"), "language=en\n");
+        AppTest::SetUp();
+        ASSERT_EQ(text::currentLanguage(), text::Language::English);
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        text::useLanguage(text::Language::Chinese);
+    }
 };
 
 }  // namespace testsupport

@@ -18,6 +18,7 @@
 #include "runtime/table_operations.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/detail_view_fields.h"
+#include "tests/support/holds_chinese.h"
 #include "tests/support/stored_project.h"
 #include "text/language.h"
 #include "views/view_area.h"
@@ -317,28 +318,9 @@ TEST_F(ScreenReaderTest, ProcessControlIsHeardAsShown) {
 
 namespace {
 
-// The program as an operator who chose English starts it (language=en in vexa-cm.ini): its
-// window read over the bus.
-class EnglishScreenReaderTest : public testsupport::AppTest {
-  protected:
-    void SetUp() override {
-        testsupport::writeBytes(dir.file("vexa-cm.ini"), "language=en\n");
-        testsupport::AppTest::SetUp();
-        ASSERT_EQ(text::currentLanguage(), text::Language::English);
-    }
-    void TearDown() override {
-        testsupport::AppTest::TearDown();
-        text::useLanguage(text::Language::Chinese);
-    }
-};
-
-bool holdsChinese(const std::string& utf8) {
-    const QString text = QString::fromStdString(utf8);
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) ||
-               (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
-    });
-}
+// The program as an operator who chose English starts it: its window read over the bus.
+using EnglishScreenReaderTest = testsupport::EnglishAppTest;
+using testsupport::holdsChinese;
 
 TEST_F(EnglishScreenReaderTest, TheWindowItsMenusButtonsAndCaptionsAreHeardInEnglish) {
     openCopy("ten_samples.col");
