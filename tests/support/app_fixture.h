@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "color/settings_record.h"
@@ -147,6 +148,40 @@ class EnglishAppTest : public AppTest {
         AppTest::TearDown();
         text::useLanguage(text::Language::Chinese);
     }
+};
+
+// The program started in an English locale (LANG=en_US.UTF-8, nothing chosen in vexa-cm.ini);
+// the locale the tests run in is put back after.
+class EnglishLocaleAppTest : public AppTest {
+  protected:
+    void SetUp() override {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const QByteArray value = qgetenv(name);
+            saved_.push_back({name, value, qEnvironmentVariableIsSet(name)});
+            qunsetenv(name);
+        }
+        qputenv("LANG", "en_US.UTF-8");
+        AppTest::SetUp();
+        ASSERT_EQ(text::currentLanguage(), text::Language::English);
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        for (const Saved& s : saved_) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+        text::useLanguage(text::Language::Chinese);
+    }
+
+  private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Saved> saved_;
 };
 
 }  // namespace testsupport

@@ -318,8 +318,8 @@ TEST_F(ScreenReaderTest, ProcessControlIsHeardAsShown) {
 
 namespace {
 
-// The program as an operator who chose English starts it: its window read over the bus.
-using EnglishScreenReaderTest = testsupport::EnglishAppTest;
+// The program started in an English locale: its window read over the bus.
+using EnglishScreenReaderTest = testsupport::EnglishLocaleAppTest;
 using testsupport::holdsChinese;
 
 TEST_F(EnglishScreenReaderTest, TheWindowItsMenusButtonsAndCaptionsAreHeardInEnglish) {
