@@ -15,12 +15,10 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
-#include <type_traits>
-#include <variant>
 
+#include "bench/history_csv.h"
 #include "bench/peer_program.h"
 #include "bench/timing.h"
-#include "history/history_columns.h"
 #include "history/history_database.h"
 #include "history/history_row.h"
 #include "history/location.h"
@@ -54,33 +52,11 @@ CsvFiles writeCsv(const std::vector<history::HistoryRow>& rows, const QString& f
     QFile measurements(QDir(folder).filePath("measurements.csv"));
     QFile links(QDir(folder).filePath("links.csv"));
     if (!measurements.open(QIODevice::WriteOnly) || !links.open(QIODevice::WriteOnly)) return {};
-    const auto quoted = [](const QString& text) {
-        return "\"" + QString(text).replace("\"", "\"\"").toUtf8() + "\"";
-    };
-    const auto number = [](double value) { return QByteArray::number(value, 'g', 17); };
     long long id = 0;
     for (const history::HistoryRow& row : rows) {
         // The measurement's number first, as the history's table has it.
-        QByteArray line = QByteArray::number(++id);
-        for (const history::Column& column : history::kColumns) {
-            line += ',';
-            std::visit(
-                [&](auto member) {
-                    const auto& value = row.*member;
-                    using Value = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<Value, QString>) {
-                        line += quoted(value);
-                    } else if constexpr (std::is_same_v<Value, double>) {
-                        line += number(value);
-                    } else if (value) {
-                        line += number(*value);
-                    }
-                },
-                column.member);
-        }
-        measurements.write(line + "\n");
-        links.write(quoted(row.sample) + "," + quoted(row.measured) + "," + number(row.X) + "," +
-                    number(row.Y) + "," + number(row.Z) + "," + quoted(row.project) + ",\n");
+        measurements.write(bench::measurementLine(++id, row));
+        links.write(bench::projectLinkLine(row));
     }
     return {measurements.fileName(), links.fileName()};
 }
