@@ -122,17 +122,16 @@ int stats(const Arguments& args) {
     if (!filter) return 2;
     const std::optional<text::Wording> wording = chosenWording(args);
     if (!wording) return 2;
-    const auto rows = findHistoryRows(*filter);
-    if (!rows) return 1;
-    const history::HistoryStatistics statistics = history::statisticsOf(*rows);
+    const auto statistics = findHistoryStatistics(*filter);
+    if (!statistics) return 1;
     CoreWords words(*wording);
     std::string out = words.say(QT_TRANSLATE_NOOP("cli", "统计"));
     for (const char* name : color::kBatchQuantityNames)
         out += std::string("\t") + name;
     out += '\n';
     // Titles, counts and numbers only: no name the words could touch.
-    return writeListing(out + words(statisticRowsListing(statistics.quantities) +
-                                    verdictCountsListing(statistics.verdicts)));
+    return writeListing(out + words(statisticRowsListing(statistics->quantities) +
+                                    verdictCountsListing(statistics->verdicts)));
 }
 
 int import(const Arguments& args) {

@@ -66,4 +66,9 @@ std::optional<std::vector<history::SeriesRow>> findHistorySeries(const history::
     return said(usecases::findHistorySeries(QDir::currentPath(), filter, failure), failure);
 }
 
+std::optional<history::HistoryStatistics> findHistoryStatistics(const history::Filter& filter) {
+    usecases::HistoryFailure failure;
+    return said(usecases::findHistoryStatistics(QDir::currentPath(), filter, failure), failure);
+}
+
 }  // namespace cli

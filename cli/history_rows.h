@@ -18,5 +18,7 @@ std::optional<history::Filter> historyFilterOf(const Arguments& args);
 std::optional<std::vector<history::HistoryRow>> findHistoryRows(const history::Filter& filter);
 // The same rows as process control reads them.
 std::optional<std::vector<history::SeriesRow>> findHistorySeries(const history::Filter& filter);
+// Their statistics and verdict counts, answered by the database.
+std::optional<history::HistoryStatistics> findHistoryStatistics(const history::Filter& filter);
 
 }  // namespace cli

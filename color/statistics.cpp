@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "store/number_text.h"
 
@@ -27,9 +29,24 @@ Statistics statistics(std::span<const double> values) {
     return s;
 }
 
+namespace {
+
+// A statistic to twelve significant digits: the same figure summed in another order (the rows
+// as a file lists them, or as a database's aggregate meets them) differs in its last bits, which
+// must not decide the digit shown where the figure lies on a half (eight values summing to 0.01
+// have the mean 0.00125).
+double toTwelveDigits(double value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "%.12g", value);
+    return std::strtod(digits, nullptr);
+}
+
+}  // namespace
+
 std::string statisticText(const StatisticRow& row, const Statistics& s, int decimals) {
     if (!row.definedFor(s)) return "-";
-    return fixedText(row.of(s), decimals);
+    return fixedText(toTwelveDigits(row.of(s)), decimals);
 }
 
 std::string fixedText(double value, int decimals) {

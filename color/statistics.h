@@ -38,9 +38,10 @@ inline constexpr std::array<StatisticRow, 5> kStatisticRows = {{
 // A value fixed to `decimals` as texts show it: never "-0.00" for a value that rounds to zero.
 std::string fixedText(double value, int decimals);
 
-// A statistic as every table, report and listing shows it: fixed to `decimals`, "-" where it is
-// not defined (no values; a deviation of one value), and never "-0.00" for a value that rounds
-// to zero.
+// A statistic as every table, report and listing shows it: fixed to `decimals` from its first
+// twelve significant digits (so the order its values were summed in never decides a digit),
+// "-" where it is not defined (no values; a deviation of one value), and never "-0.00" for a
+// value that rounds to zero.
 std::string statisticText(const StatisticRow& row, const Statistics& s, int decimals);
 
 // The statistics of `values`; all 0 for none. Computed in two passes, so a column of nearly

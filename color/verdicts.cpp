@@ -74,13 +74,13 @@ std::string totalVerdictWords(std::string_view separator, std::string_view last)
     return words;
 }
 
-void VerdictCounts::add(std::optional<Verdict> verdict) {
-    ++total;
+void VerdictCounts::add(std::optional<Verdict> verdict, std::size_t times) {
+    total += times;
     if (!verdict) return;
     switch (*verdict) {
-        case Verdict::Pass: ++passed; break;
-        case Verdict::Cast: ++cast; break;
-        case Verdict::OutOfTolerance: ++outOfTolerance; break;
+        case Verdict::Pass: passed += times; break;
+        case Verdict::Cast: cast += times; break;
+        case Verdict::OutOfTolerance: outOfTolerance += times; break;
         default: break;
     }
 }

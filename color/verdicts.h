@@ -50,7 +50,8 @@ std::string totalVerdictWords(std::string_view separator, std::string_view last)
 struct VerdictCounts {
     std::size_t passed = 0, cast = 0, outOfTolerance = 0;
     std::size_t total = 0;
-    void add(std::optional<Verdict> verdict);
+    // `times` samples of `verdict` (none: counted in the total only).
+    void add(std::optional<Verdict> verdict, std::size_t times = 1);
     std::size_t of(Verdict verdict) const;
     // Percent of all counted; 0 for none.
     double passRate() const;

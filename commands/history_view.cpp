@@ -37,7 +37,8 @@ namespace commands {
 namespace {
 
 // More rows than anyone reads in a table; the trend shows them all the same.
-constexpr int kMostRows = 100000;
+// The rows a page of the list reads as it is scrolled.
+constexpr std::size_t kPage = 5000;
 
 views::HistoryTableModel* shownRows() {
     return qobject_cast<views::HistoryTableModel*>(
@@ -120,8 +121,58 @@ void fetch(Found& found, const history::Filter& filter, const QString& folder) {
     found.problem = historyProblemText(failure);
 }
 
-// The rows in the table and the trend; the count line once every row is there.
-void showFound(Found& found, bool complete) {
+// The count line: how many rows the search finds (all of them, however many are listed) and
+// their verdicts, counted by the database.
+void showCount(const std::optional<color::VerdictCounts>& counts, const QString& problem) {
+    runtime::SetCtrlVal(
+        ui::panel4Handle, PANEL_4_SUMMARY,
+        counts ? QCoreApplication::translate("history", "共 %1 条   %2")
+                     .arg(counts->total)
+                     .arg(text::coreText(color::verdictCountsLine(*counts)))
+               : QCoreApplication::translate("history", "历史记录无法读取：") + problem);
+}
+
+// Counts the search's rows beside the window.
+void countRows(const history::Filter& filter, const QString& folder, int generation) {
+    searches().start([filter, folder, generation] {
+        usecases::HistoryFailure failure;
+        auto counts = std::make_shared<std::optional<color::VerdictCounts>>(
+            usecases::findHistoryVerdicts(folder, filter, failure));
+        const QString problem = historyProblemText(failure);
+        results().post([counts, problem, generation] {
+            if (generation == searchGeneration) showCount(*counts, problem);
+        });
+    });
+}
+
+// The next page of the search's rows, after the `have` listed, read beside the window and
+// added to the list (and the trend) when it comes.
+void fetchPage(history::Filter filter, const QString& folder, int generation, std::size_t have) {
+    filter.limit = kPage;
+    filter.offset = static_cast<long long>(have);
+    searches().start([filter, folder, generation] {
+        const auto page = std::make_shared<Found>();
+        fetch(*page, filter, folder);
+        results().post([page, generation] {
+            auto* model = shownRows();
+            if (generation != searchGeneration || !model) return;
+            if (!page->rows) {
+                model->appendRows({}, true);
+                runtime::SetCtrlVal(
+                    ui::panel4Handle, PANEL_4_SUMMARY,
+                    QCoreApplication::translate("history", "历史记录无法读取：") + page->problem);
+                return;
+            }
+            const bool last = page->rows->size() < kPage;
+            model->appendRows(std::move(*page->rows), last);
+            drawTrend(model->rows());
+        });
+    });
+}
+
+// The first rows in the table and the trend; more as the list is scrolled.
+void showFirstPage(Found& found, const history::Filter& filter, const QString& folder,
+                   int generation) {
     const int panel = ui::panel4Handle;
     if (!found.rows) {
         runtime::SetTableModel(panel, PANEL_4_TABLE, new views::HistoryTableModel({}), false);
@@ -131,21 +182,24 @@ void showFound(Found& found, bool complete) {
             QCoreApplication::translate("history", "历史记录无法读取：") + found.problem);
         return;
     }
-    const int n = static_cast<int>(found.rows->size());
-    runtime::SetCtrlVal(
-        panel, PANEL_4_SUMMARY,
-        complete
-            ? QCoreApplication::translate("history", "共 %1 条%2   %3")
-                  .arg(n)
-                  .arg(n == kMostRows
-                           ? QCoreApplication::translate("history", "（只列出前 100000 条）")
-                           : "")
-                  .arg(text::coreText(
-                      color::verdictCountsLine(history::verdictCountsOf(*found.rows))))
-            : QCoreApplication::translate("history", "已列出前 %1 条，正在读取其余的记录…").arg(n));
+    const std::size_t n = found.rows->size();
+    // A first page that is not full holds every row: counted here.
+    const bool whole = n < kFirstPage;
+    if (whole)
+        showCount(history::verdictCountsOf(*found.rows), {});
+    else
+        runtime::SetCtrlVal(
+            panel, PANEL_4_SUMMARY,
+            QCoreApplication::translate("history", "已列出前 %1 条，正在计数…").arg(n));
     drawTrend(*found.rows);
-    runtime::SetTableModel(panel, PANEL_4_TABLE,
-                           new views::HistoryTableModel(std::move(*found.rows)), false);
+    auto* model = new views::HistoryTableModel(std::move(*found.rows));
+    if (!whole) {
+        model->setFetcher([filter, folder, generation](std::size_t have) {
+            fetchPage(filter, folder, generation, have);
+        });
+    }
+    runtime::SetTableModel(panel, PANEL_4_TABLE, model, false);
+    if (!whole) countRows(filter, folder, generation);
 }
 
 void search() {
@@ -182,7 +236,8 @@ void search() {
     const QString folder = QDir::currentPath();
 
     // The first page comes at once (the search runs beside the window, and the operator may give
-    // up on it); the rest and the count follow from another thread.
+    // up on it); the count follows from another thread, and the rest page by page as the list
+    // is scrolled.
     filter.limit = kFirstPage;
     const auto first = std::make_shared<Found>();
     if (!runtime::runLongAction(QCoreApplication::translate("history", "历史记录"),
@@ -192,19 +247,8 @@ void search() {
                             QCoreApplication::translate("history", "查询已取消"));
         return;
     }
-    const bool complete = !first->rows || first->rows->size() < kFirstPage;
-    showFound(*first, complete);
-    if (complete) return;
-    filter.limit = kMostRows;
-    const auto all = std::make_shared<Found>();
-    searches().start([all, filter, folder, generation] {
-        fetch(*all, filter, folder);
-        results().post([all, generation] {
-            // A newer search, or a closed window, makes this one stale.
-            if (generation != searchGeneration) return;
-            showFound(*all, true);
-        });
-    });
+    filter.limit = 0;
+    showFirstPage(*first, filter, folder, generation);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "history/history_database.h"
 
 #include "history/failure.h"
+#include "history/filter_sql.h"
+#include "history/history_aggregates.h"
 #include "history/history_columns.h"
 #include "history/history_migrations.h"
 #include "history/postgres_rows.h"
@@ -444,51 +446,6 @@ Result<int> HistoryDatabase::add(const std::vector<HistoryRow>& rows) {
     return *added;
 }
 
-namespace {
-
-// The WHERE clause of a filter ("" for none) and the values of its placeholders in turn.
-QString whereOf(const Filter& filter, QStringList& values) {
-    QStringList where;
-    const auto condition = [&](const QString& text, const QString& sql) {
-        if (text.isEmpty()) return;
-        where << sql;
-        values << text;
-    };
-    // Backslash escapes % and _ on both databases (PostgreSQL's default, SQLite's only when
-    // asked), so one pattern finds the same rows on either.
-    condition(filter.namePattern, "sample LIKE ? ESCAPE '\\'");
-    // A measurement belongs to every project that holds it (not those it was removed from).
-    condition(filter.projectPattern,
-              "EXISTS (SELECT 1 FROM measurement_projects p WHERE p.sample = measurements.sample "
-              "AND p.measured = measurements.measured AND p.x = measurements.x AND p.y = "
-              "measurements.y AND p.z = measurements.z AND p.deleted IS NULL AND p.project LIKE "
-              "? ESCAPE '\\')");
-    condition(filter.operatorPattern, "operator LIKE ? ESCAPE '\\'");
-    condition(filter.standard, "standard = ?");
-    condition(filter.from, "measured >= ?");
-    condition(filter.to, "measured <= ?");
-    condition(filter.verdict, "verdict = ?");
-    return where.isEmpty() ? QString() : " WHERE " + where.join(" AND ");
-}
-
-// `sql` run forward only with `values` bound in turn; false with `problem` when it fails.
-bool executed(QSqlQuery& q, const QString& sql, const QStringList& values, QString& problem) {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        problem = why(q.lastError());
-        return false;
-    }
-    for (const QString& v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        problem = why(q.lastError());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 Result<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& filter) {
     QString problem;
     QStringList values;
@@ -546,12 +503,27 @@ Result<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filter) {
     sql += inside ? " ORDER BY measured || '', recorded, sample"
                   : " ORDER BY measured, recorded, sample";
     if (filter.limit > 0) sql += QString(" LIMIT %1").arg(filter.limit);
+    if (filter.limit > 0 && filter.offset > 0) sql += QString(" OFFSET %1").arg(filter.offset);
     QSqlQuery q(db());
     if (!executed(q, sql, values, problem)) return Failure{FailureKind::Failed, problem};
     std::vector<HistoryRow> rows;
     while (q.next())
         rows.push_back(rowFrom(q));
     return rows;
+}
+
+Result<HistoryStatistics> HistoryDatabase::statistics(const Filter& filter) {
+    QString problem;
+    auto found = aggregateStatistics(db(), filter, problem);
+    if (!found) return Failure{FailureKind::Failed, problem};
+    return *found;
+}
+
+Result<color::VerdictCounts> HistoryDatabase::verdictCounts(const Filter& filter) {
+    QString problem;
+    auto found = aggregateVerdicts(db(), filter, problem);
+    if (!found) return Failure{FailureKind::Failed, problem};
+    return *found;
 }
 
 Result<long long> HistoryDatabase::count() {

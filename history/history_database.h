@@ -13,6 +13,7 @@
 #include "history/event_log.h"
 #include "history/failure.h"
 #include "history/history_row.h"
+#include "history/history_statistics.h"
 #include "history/location.h"
 #include "history/record_events.h"
 
@@ -26,6 +27,7 @@ struct Filter {
     QString from, to;         // dates YYYY-MM-DD, inclusive
     QString verdict;          // a total verdict's word (color::verdictUtf8)
     int limit = 0;            // 0: no limit
+    long long offset = 0;     // with a limit: the rows before skipped (the next page)
 };
 
 // 1: one row a sample of a project. 2: one row a measurement (name, date, X, Y, Z) with the
@@ -33,8 +35,9 @@ struct Filter {
 // the schema is (a connection to an up-to-date database makes nothing). 4: the standards
 // library beside them. 5: the lab's record: each measurement numbered, with its latest
 // judgement's whole text, the projects' samples removed kept and marked, and the append-only,
-// hash-linked table of events.
-inline constexpr int kSchemaVersion = 8;
+// hash-linked table of events. 6 to 8: standards retired, where a version was made, the check
+// tiles. 9: indexes of what the history is filtered by (standard and date, verdict, operator).
+inline constexpr int kSchemaVersion = 9;
 
 // A PostgreSQL login the operator typed (a signer's): used for one connection and kept nowhere.
 struct Login {
@@ -119,6 +122,10 @@ class HistoryDatabase {
     // longer than the reading.
     Result<std::vector<SeriesRow>> findSeries(const Filter& filter);
     Result<long long> count();
+    // The statistics and verdict counts of the rows the filter matches (its limit aside), each
+    // one aggregate of the database's: nothing is read row by row.
+    Result<HistoryStatistics> statistics(const Filter& filter);
+    Result<color::VerdictCounts> verdictCounts(const Filter& filter);
     // Whether the database still answers: after a failed add, a refusal of the rows rather than
     // a connection lost.
     bool answers();

@@ -130,6 +130,15 @@ QStringList recordIndexes(bool postgres) {
                                    "measurement_projects (project, measured, x, y, z)"};
 }
 
+// The indexes of version 9 on: what the history is filtered by — the latest judgement's standard
+// with the date (one standard's series read in order), the verdict (counted by it too) and who
+// measured.
+QStringList filterIndexes(bool) {
+    return {"CREATE INDEX IF NOT EXISTS measurements_standard ON measurements (standard, measured)",
+            "CREATE INDEX IF NOT EXISTS measurements_verdict ON measurements (verdict)",
+            "CREATE INDEX IF NOT EXISTS measurements_operator ON measurements (operator)"};
+}
+
 // 5: the lab's record. Each measurement numbered in the order it was recorded, with its latest
 // judgement's text; a project's sample removed kept and marked; the events.
 QStringList labRecord(bool postgres) {
@@ -231,7 +240,7 @@ constexpr Migration kMigrations[] = {
     {2, oneRowAMeasurement}, {3, everyIndex},
     {4, standardsLibrary},   {5, labRecord, chainOfRecord},
     {6, retiredStandards},   {7, standardOrigins},
-    {8, checkTiles},
+    {8, checkTiles},         {9, filterIndexes},
 };
 
 }  // namespace
@@ -243,8 +252,8 @@ std::span<const Migration> migrations() {
 QStringList newestSchema(bool postgres) {
     return QStringList{measurementsTable("measurements", {}, idType(postgres)),
                        kProjectsTableWithRemovals} +
-           recordIndexes(postgres) + newestStandardsSchema() + tilesSchema() +
-           eventsSchema(postgres);
+           recordIndexes(postgres) + filterIndexes(postgres) + newestStandardsSchema() +
+           tilesSchema() + eventsSchema(postgres);
 }
 
 }  // namespace history

@@ -1445,18 +1445,6 @@ Name of the average:</translation>
         <translation>The history cannot be read: </translation>
     </message>
     <message>
-        <source>共 %1 条%2   %3</source>
-        <translation>%1 records%2   %3</translation>
-    </message>
-    <message>
-        <source>（只列出前 100000 条）</source>
-        <translation> (the first 100000 listed)</translation>
-    </message>
-    <message>
-        <source>已列出前 %1 条，正在读取其余的记录…</source>
-        <translation>The first %1 listed; reading the rest…</translation>
-    </message>
-    <message>
         <source>历史记录</source>
         <translation>History</translation>
     </message>
@@ -1519,6 +1507,14 @@ Name of the average:</translation>
     <message>
         <source>内容与其散列值不符</source>
         <translation>the content does not match its hash</translation>
+    </message>
+    <message>
+        <source>共 %1 条   %2</source>
+        <translation>%1 records   %2</translation>
+    </message>
+    <message>
+        <source>已列出前 %1 条，正在计数…</source>
+        <translation>The first %1 listed, counting…</translation>
     </message>
 </context>
 <context>

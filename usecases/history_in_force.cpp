@@ -67,4 +67,16 @@ std::optional<std::vector<history::SeriesRow>> findHistorySeries(const QString& 
     return query(folder, filter, &history::HistoryDatabase::findSeries, failure);
 }
 
+std::optional<history::HistoryStatistics> findHistoryStatistics(const QString& folder,
+                                                                const history::Filter& filter,
+                                                                HistoryFailure& failure) {
+    return query(folder, filter, &history::HistoryDatabase::statistics, failure);
+}
+
+std::optional<color::VerdictCounts> findHistoryVerdicts(const QString& folder,
+                                                        const history::Filter& filter,
+                                                        HistoryFailure& failure) {
+    return query(folder, filter, &history::HistoryDatabase::verdictCounts, failure);
+}
+
 }  // namespace usecases

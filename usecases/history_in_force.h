@@ -40,5 +40,12 @@ std::optional<std::vector<history::HistoryRow>> findHistoryRows(const QString& f
 std::optional<std::vector<history::SeriesRow>> findHistorySeries(const QString& folder,
                                                                  const history::Filter& filter,
                                                                  HistoryFailure& failure);
+// The statistics and verdict counts of the rows `filter` picks, answered by the database.
+std::optional<history::HistoryStatistics> findHistoryStatistics(const QString& folder,
+                                                                const history::Filter& filter,
+                                                                HistoryFailure& failure);
+std::optional<color::VerdictCounts> findHistoryVerdicts(const QString& folder,
+                                                        const history::Filter& filter,
+                                                        HistoryFailure& failure);
 
 }  // namespace usecases

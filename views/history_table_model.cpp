@@ -41,6 +41,33 @@ double judgedDifference(const history::HistoryRow& row) {
 HistoryTableModel::HistoryTableModel(std::vector<history::HistoryRow> rows, QObject* parent)
     : QAbstractTableModel(parent), rows_(std::move(rows)) {}
 
+void HistoryTableModel::setFetcher(std::function<void(std::size_t have)> fetch) {
+    fetch_ = std::move(fetch);
+    last_ = !fetch_;
+    asked_ = false;
+}
+
+void HistoryTableModel::appendRows(std::vector<history::HistoryRow> rows, bool last) {
+    asked_ = false;
+    last_ = last;
+    if (rows.empty()) return;
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
+    endInsertRows();
+}
+
+bool HistoryTableModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && fetch_ && !asked_ && !last_;
+}
+
+void HistoryTableModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    asked_ = true;
+    fetch_(rows_.size());
+}
+
 int HistoryTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }

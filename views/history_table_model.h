@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <vector>
 
 #include "color/formula.h"
@@ -38,8 +39,19 @@ class HistoryTableModel : public QAbstractTableModel {
 
     const std::vector<history::HistoryRow>& rows() const { return rows_; }
 
+    // More rows follow as the list is scrolled to its end: `fetch` is asked (one page at a time)
+    // for the rows after the `have` held, and answers through appendRows; `last` says none
+    // follow.
+    void setFetcher(std::function<void(std::size_t have)> fetch);
+    void appendRows(std::vector<history::HistoryRow> rows, bool last);
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
   private:
     std::vector<history::HistoryRow> rows_;
+    std::function<void(std::size_t)> fetch_;
+    bool asked_ = false;  // a page is on its way
+    bool last_ = true;
 };
 
 // When a row was recorded (kept in UTC) as the operator reads it: local time, to the minute

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -184,12 +186,15 @@ TEST_F(HistorySaveTest, SavesCopiesAndExportsCountEachMeasurementOnce) {
     }
 }
 
-// A long history shows its first page at once and the rest, with the count, after.
-TEST_F(HistorySaveTest, TheHistoryWindowShowsTheFirstPageAtOnce) {
+// A long history shows its first page at once; the count line gives every row the search finds
+// (counted by the database, not from the rows listed), and the list reads more as it is
+// scrolled to its end, page after page, until none is left.
+TEST_F(HistorySaveTest, TheHistoryWindowShowsTheFirstPageAtOnceAndMoreAsItScrolls) {
     qunsetenv("VEXA_HISTORY");
-    ASSERT_EQ(
-        history::record(testsupport::rowsFor("/lab/long.col", 1200), QDir::currentPath()).added,
-        1200);
+    std::vector<history::HistoryRow> rows = testsupport::rowsFor("/lab/long.col", 6200);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].verdict = QString::fromUtf8(i % 4 == 0 ? "超差" : "合格");
+    ASSERT_EQ(history::record(rows, QDir::currentPath()).added, 6200);
     menu(MAINBAR_REPORT_HISTORY);
     auto* view =
         qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panel4Handle, PANEL_4_TABLE));
@@ -197,13 +202,34 @@ TEST_F(HistorySaveTest, TheHistoryWindowShowsTheFirstPageAtOnce) {
     QString summary;
     runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
     EXPECT_EQ(view->model()->rowCount(), 500) << "the first page";
-    EXPECT_EQ(summary, "已列出前 500 条，正在读取其余的记录…");
+    EXPECT_EQ(summary, "已列出前 500 条，正在计数…");
     commands::finishHistorySearch();
-    view =
-        qobject_cast<QAbstractItemView*>(runtime::controlWidget(ui::panel4Handle, PANEL_4_TABLE));
-    EXPECT_EQ(view->model()->rowCount(), 1200);
     runtime::GetCtrlVal(ui::panel4Handle, PANEL_4_SUMMARY, summary);
-    EXPECT_TRUE(summary.startsWith("共 1200 条")) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith("共 6200 条   合格 4650   偏色 0   超差 1550"))
+        << summary.toStdString();
+    EXPECT_EQ(view->model()->rowCount(), 500) << "nothing more read before it is wanted";
+    // Scrolled to the end, three times: a page of 5000 more, then the 700 left, then no more.
+    std::vector<int> listed;
+    for (int k = 0; k < 3; ++k) {
+        view->scrollToBottom();
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        commands::finishHistorySearch();
+        listed.push_back(view->model()->rowCount());
+    }
+    EXPECT_EQ(listed, (std::vector<int>{5500, 6200, 6200}));
+    EXPECT_FALSE(view->model()->canFetchMore({}));
+    // Every row once, in the order of their measurement.
+    const auto* model = qobject_cast<const views::HistoryTableModel*>(view->model());
+    ASSERT_TRUE(model);
+    QSet<QString> names;
+    for (const history::HistoryRow& row : model->rows())
+        names.insert(row.sample);
+    EXPECT_EQ(names.size(), 6200);
+    EXPECT_TRUE(std::is_sorted(model->rows().begin(), model->rows().end(),
+                               [](const history::HistoryRow& a, const history::HistoryRow& b) {
+                                   return a.measured < b.measured;
+                               }));
 }
 
 // 报表 > 历史记录: what was saved is found by name, dates and verdict; the trend has one point

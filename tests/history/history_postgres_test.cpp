@@ -380,6 +380,14 @@ TEST_F(PostgresHistoryTest, PatternsFindTheSameRowsAsOnSqlite) {
 }
 
 // Process control's reading of the rows on the server: the same rows in the same order.
+TEST_F(PostgresHistoryTest, TheAggregatesAreTheRowsFigures) {
+    ASSERT_EQ(history::record(testsupport::unevenRows("/lab/u.col"), folder()).added, 60);
+    auto location = history::parseLocation(url);
+    auto db = history::HistoryDatabase::open(*location);
+    ASSERT_TRUE(db) << db.message().toStdString();
+    testsupport::expectAggregatesAsRowByRow(*db);
+}
+
 TEST_F(PostgresHistoryTest, ASeriesReadsTheRowsAQueryFinds) {
     ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 40), folder()).added, 40);
     QString problem;

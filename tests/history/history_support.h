@@ -5,12 +5,14 @@
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "color/settings_record.h"
 #include "history/history_database.h"
 #include "history/history_row.h"
+#include "history/history_statistics.h"
 #include "history/location.h"
 #include "store/sample.h"
 #include "tests/support/temp_dir.h"
@@ -120,6 +122,72 @@ inline void expectSeriesAsFound(history::HistoryDatabase& db) {
                       std::vector<double>({r.X, r.Y, r.Z, r.L, r.a, r.b, r.dL, r.da, r.db, r.dE}))
                 << i;
         }
+    }
+}
+
+// Rows of uneven values (L* near 93 with a small spread, as a batch's are; differences of both
+// signs), the three verdicts and a word the colour library does not know, over several months
+// and standards: what the database's aggregates must give as the rows themselves give it.
+inline std::vector<history::HistoryRow> unevenRows(const QString& project) {
+    std::vector<store::Sample> table = samplesOf(60);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        store::Sample& s = table[i];
+        const double k = static_cast<double>(i);
+        s.Lstar = 93.0 + 0.0137 * std::sin(k * 1.7) + 1e-7 * k;
+        s.astar = -0.8 + 0.031 * std::cos(k * 0.9);
+        s.bstar = 0.3 + 0.0071 * k;
+        s.dLstar = 0.011 * std::sin(k * 2.3), s.dastar = -0.017 * std::cos(k);
+        s.dbstar = 0.0093 * (k - 30);
+        s.dEstar = 0.05 + 0.007 * k;
+    }
+    std::vector<history::HistoryRow> rows =
+        history::rowsOf(project, table, {}, defaultTolerances());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].standard = i % 3 == 0 ? QString("STD A") : QString("STD B");
+        if (i == 7) rows[i].verdict = "未判";  // a word the colour library does not know
+    }
+    return rows;
+}
+
+// The database's statistics and verdict counts of the rows `filter` finds are those
+// statisticsOf() computes from the rows found, and read the same as every listing prints them.
+inline void expectAggregatesAsRowByRow(history::HistoryDatabase& db) {
+    const auto standard = [](const char* name) {
+        history::Filter f;
+        f.standard = name;
+        return f;
+    };
+    for (const history::Filter& filter :
+         {filterOf(), filterOf("S00%"), filterOf("", "", "2026-03-01", "2026-08-31"),
+          filterOf("", "", "", "", "合格"), standard("STD A"), filterOf("nothing%")}) {
+        SCOPED_TRACE(
+            (filter.namePattern + " " + filter.from + " " + filter.verdict + " " + filter.standard)
+                .toStdString());
+        const auto rows = db.find(filter);
+        ASSERT_TRUE(rows) << rows.message().toStdString();
+        const history::HistoryStatistics expected = history::statisticsOf(*rows);
+        const auto found = db.statistics(filter);
+        ASSERT_TRUE(found) << found.message().toStdString();
+        for (std::size_t q = 0; q < expected.quantities.size(); ++q) {
+            const color::Statistics& e = expected.quantities[q];
+            const color::Statistics& f = found->quantities[q];
+            EXPECT_EQ(f.count, e.count) << q;
+            EXPECT_NEAR(f.mean, e.mean, 1e-12) << q;
+            EXPECT_NEAR(f.standardDeviation, e.standardDeviation, 1e-12) << q;
+            EXPECT_EQ(f.minimum, e.minimum) << q;
+            EXPECT_EQ(f.maximum, e.maximum) << q;
+            for (const color::StatisticRow& row : color::kStatisticRows) {
+                EXPECT_EQ(color::statisticText(row, f, row.decimals + 2),
+                          color::statisticText(row, e, row.decimals + 2))
+                    << q << " " << row.title;
+            }
+        }
+        for (const color::Verdict v : color::kTotalVerdicts)
+            EXPECT_EQ(found->verdicts.of(v), expected.verdicts.of(v));
+        EXPECT_EQ(found->verdicts.total, expected.verdicts.total);
+        const auto counted = db.verdictCounts(filter);
+        ASSERT_TRUE(counted);
+        EXPECT_EQ(color::verdictCountsLine(*counted), color::verdictCountsLine(expected.verdicts));
     }
 }
 

@@ -457,6 +457,15 @@ TEST_F(HistoryTest, ASeriesReadsTheRowsAQueryFinds) {
     testsupport::expectSeriesAsFound(*db);
 }
 
+// history stats and the history window's count: one aggregate of the database's, the same
+// figures as the rows found give.
+TEST_F(HistoryTest, TheAggregatesAreTheRowsFigures) {
+    ASSERT_EQ(history::record(testsupport::unevenRows("/lab/u.col"), folder()).added, 60);
+    auto db = database();
+    ASSERT_TRUE(db);
+    testsupport::expectAggregatesAsRowByRow(*db);
+}
+
 // Who measured: operator= in vexa-cm.ini, else the system's user; found by it.
 TEST_F(HistoryTest, EachRowSaysWhoMeasured) {
     const QString project = QDir(folder()).filePath("lot.col");

@@ -47,15 +47,20 @@ TEST(EventHash, IsTheSha256OfThePreviousHashAndTheFieldsAsStored) {
     e.sample = "改后";
     e.detail = R"({"new":"改后","old":"0002"})";
     e.previous = QByteArray(64, 'a');
-    const QByteArray content = e.previous + "\x1f" "42\x1f" "7\x1frenamed\x1f" +
-                               e.time.toUtf8() + "\x1f" + e.operatorName.toUtf8() + "\x1flab-3\x1f" +
-                               e.project.toUtf8() + "\x1f" + e.sample.toUtf8() + "\x1f\x1f" +
-                               e.detail.toUtf8();
+    const QByteArray content = e.previous +
+                               "\x1f"
+                               "42\x1f"
+                               "7\x1frenamed\x1f" +
+                               e.time.toUtf8() + "\x1f" + e.operatorName.toUtf8() +
+                               "\x1flab-3\x1f" + e.project.toUtf8() + "\x1f" + e.sample.toUtf8() +
+                               "\x1f\x1f" + e.detail.toUtf8();
     EXPECT_EQ(history::eventHash(e),
               QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
     e.measurement.reset();  // an event of no one measurement: its place left empty
     EXPECT_EQ(history::eventHash(e),
-              QCryptographicHash::hash(QByteArray(content).replace("\x1f" "7\x1f", "\x1f\x1f"),
+              QCryptographicHash::hash(QByteArray(content).replace("\x1f"
+                                                                   "7\x1f",
+                                                                   "\x1f\x1f"),
                                        QCryptographicHash::Sha256)
                   .toHex());
 }
