@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QProcess>
 #include <QUrl>
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,6 @@
 #include "bench/history_csv.h"
 #include "bench/peer_program.h"
 #include "history/history_columns.h"
-#include "history/history_database.h"
 #include "history/history_row.h"
 #include "history/location.h"
 #include "store/sample.h"
@@ -122,25 +122,32 @@ bool loadRows(const history::Location& location, const QString& url, long long r
     return made;
 }
 
+// What the shell answers to one SQL statement on the history (sqlite3 or psql).
+QString shellAnswer(const history::Location& location, const QString& url, const QString& sql) {
+    QProcess shell;
+    if (location.kind == history::Location::Kind::Sqlite)
+        shell.start("sqlite3", {location.sqlitePath, sql});
+    else
+        shell.start("psql", {url, "-tA", "-c", sql});
+    shell.waitForFinished(-1);
+    return QString::fromUtf8(shell.readAllStandardOutput()).trimmed();
+}
+
 // Makes the history of `rows` at `where` unless it holds them already, and its library's
 // standards (an add of one already there is refused, and changes nothing); false when it cannot.
+// The schema is the measured vexa-cli's own (an earlier one's for the figures before a change),
+// made or brought up to date by a first command, untimed.
 bool makeHistory(const history::Location& location, const QString& url, long long rows,
                  const std::filesystem::path& folder) {
-    bool load = false;
-    {
-        auto db = history::HistoryDatabase::open(location);
-        if (!db) {
-            std::printf("cannot open the history: %s\n", qPrintable(db.message()));
-            return false;
-        }
-        load = db->count().value_or(0) != rows;
-        if (load) (void)db->removeAll();
-    }  // closed before the shell loads it
-    if (load && !loadRows(location, url, rows, folder)) return false;
-    // The standards in the history's library, as a lab keeps them.
     const std::string history = location.kind == history::Location::Kind::Sqlite
                                     ? "sqlite://" + location.sqlitePath.toStdString()
                                     : url.toStdString();
+    bench::runOnce({cliProgram(), "history", "stats"}, history, folder);
+    if (shellAnswer(location, url, "SELECT count(*) FROM measurements").toLongLong() != rows) {
+        shellAnswer(location, url, "DELETE FROM measurements");
+        if (!loadRows(location, url, rows, folder)) return false;
+    }
+    // The standards in the history's library, as a lab keeps them.
     for (int k = 0; k < kStandards; ++k) {
         const std::string name = QString("STD%1").arg(k, 2, 10, QChar('0')).toStdString();
         bench::runOnce({cliProgram(), "standards", "add", name, "--lab", "93.1", "-0.8", "0.3"},

@@ -1,6 +1,7 @@
 #include "color/formula.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -186,6 +187,14 @@ std::string standardText(const Lab& standard) {
 
 bool sameStandard(const Lab& one, const Lab& other) {
     return standardText(one) == standardText(other);
+}
+
+bool judgedAgainst(const Lab& ofSample, const Lab& standard) {
+    // Two values each rounded to 0.005 at most; the margin covers the binary's last bits.
+    constexpr double kRounding = 0.01 + 1e-9;
+    return std::abs(ofSample.L - standard.L) <= kRounding &&
+           std::abs(ofSample.a - standard.a) <= kRounding &&
+           std::abs(ofSample.b - standard.b) <= kRounding;
 }
 
 SampleDifferences sampleDifferences(const store::Sample& s, const FormulaChoice& factors) {

@@ -52,6 +52,10 @@ Lab standardLab(const store::Sample& sample);
 std::string standardText(const Lab& standard);
 // Whether two standards read the same to those two decimals.
 bool sameStandard(const Lab& one, const Lab& other);
+// Whether the standard a sample was judged against (standardLab: its L*, a*, b* less its
+// differences, each kept to two decimals in the project file) is `standard`: each part within
+// the two roundings (0.01), so a standard of more decimals (made from X, Y, Z) is still known.
+bool judgedAgainst(const Lab& ofSample, const Lab& standard);
 
 // Every formula's difference of one sample from its standard.
 struct SampleDifferences {

@@ -152,7 +152,7 @@ std::string standardVersionName(const NamedStandard& s) {
 }
 
 std::string standardNameFor(const store::Sample& sample, const NamedStandard* standard) {
-    if (!standard || !sameStandard(standardLab(sample), standard->lab)) return {};
+    if (!standard || !judgedAgainst(standardLab(sample), standard->lab)) return {};
     return standardVersionName(*standard);
 }
 

@@ -59,12 +59,14 @@ std::vector<HistoryRow> rowsOf(const QString& projectPath, std::span<const store
         row.dEPass = ctrl.dEPass, row.dECast = ctrl.dECast;
         row.dLTol = ctrl.dLTol, row.daTol = ctrl.daTol, row.dbTol = ctrl.dbTol;
         // The total verdict as everywhere: the difference's and, where set, the whiteness'.
-        row.verdict = text::verdictWord(color::worseVerdict(
-            color::colourDifferenceVerdict(total, ctrl), color::whitenessVerdict(s, ctrl)));
+        // Kept in the history's own words (whatever language the program speaks), and shown in
+        // the reader's.
+        row.verdict = QString::fromUtf8(color::verdictUtf8(color::worseVerdict(
+            color::colourDifferenceVerdict(total, ctrl), color::whitenessVerdict(s, ctrl))));
         row.workstation = workstation;
         row.recorded = now;
         row.capture = capture;
-        if (named && color::sameStandard(standard, named->lab)) {
+        if (named && color::judgedAgainst(standard, named->lab)) {
             row.standard = QString::fromStdString(named->name);
             row.standardVersion = named->version;
         }

@@ -43,6 +43,29 @@ class CliLabRecord : public testing::Test {
     testsupport::TempDir dir;
 };
 
+// A standard made from X, Y, Z (more decimals than the file keeps of a sample's values and
+// differences) names every sample judged against it: in the history its save recorded, in
+// another history the file is imported into, and in the project's CSV.
+TEST_F(CliLabRecord, AStandardFromXyzNamesEverySampleOfTheFile) {
+    testsupport::writeBytes(dir.file("p.dat"), testsupport::thirtyReadings());
+    ASSERT_EQ(run({"convert", "p.dat", "P.col"}).status, 0);
+    ASSERT_EQ(run({"standards", "add", "白布 X", "--xyz", "78.4371", "83.0719", "88.5137"}).status,
+              0);
+    ASSERT_EQ(run({"recalc", "P.col", "--standard", "白布 X"}).status, 0);
+    EXPECT_EQ(rowsOf({"history", "query", "--standard", "白布 X"}).size(), 30);
+    qputenv("VEXA_HISTORY", "sqlite://other.sqlite");
+    const CliRun imported = run({"history", "import", "P.col"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(rowsOf({"history", "query", "--standard", "白布 X"}).size(), 30);
+    ASSERT_EQ(run({"export", "P.col", "--csv", "P.csv"}).status, 0);
+    QStringList lines = QString::fromStdString(testsupport::readBytes(dir.file("P.csv")))
+                            .split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 31);
+    lines.removeFirst();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.contains(",白布 X (第 1 版),")) << line.toStdString();
+}
+
 TEST_F(CliLabRecord, JudgementsRenamesAndRemovalsAgreeAndTheChainTellsATamperedRow) {
     testsupport::writeBytes(dir.file("p.dat"), testsupport::thirtyReadings());
     ASSERT_EQ(run({"convert", "p.dat", "P.col"}).status, 0);

@@ -86,4 +86,26 @@ TEST(StandardText, TwoDecimalsAndNoNegativeZero) {
     EXPECT_FALSE(color::sameStandard({93.1, -0.79, 1.27}, {93.4, -0.58, 1.27}));
 }
 
+// A sample's standard as its file gives it (values and differences each to two decimals) is a
+// standard of more decimals when each part lies within the two roundings: 0.01, not the text.
+TEST(StandardText, ASamplesStandardIsKnownWithinTheFilesRounding) {
+    const color::Lab madeFromXyz{93.1049, -0.7951, 0.3050};
+    const struct {
+        color::Lab ofSample;
+        bool judged;
+    } cases[] = {
+        {{93.10, -0.80, 0.31}, true},
+        {{93.11, -0.79, 0.30}, true},  // reads otherwise to two decimals: still the standard
+        {{93.0949, -0.8051, 0.2950}, true},
+        {{93.12, -0.80, 0.31}, false},  // 0.0151 away: another standard
+        {{93.10, -0.78, 0.31}, false},
+        {{93.10, -0.80, 0.33}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(color::judgedAgainst(c.ofSample, madeFromXyz), c.judged)
+            << c.ofSample.L << " " << c.ofSample.a << " " << c.ofSample.b;
+    }
+    EXPECT_FALSE(color::sameStandard({93.11, -0.79, 0.30}, madeFromXyz)) << "why the text fails";
+}
+
 }  // namespace
