@@ -37,6 +37,7 @@
 #include "tests/history/history_support.h"
 #include "tests/history/lab_record_support.h"
 #include "tests/support/temp_dir.h"
+#include "text/language.h"
 #include "text/project_standard_file.h"
 
 namespace {
@@ -430,6 +431,19 @@ TEST_F(HistoryTest, AnUnchangedProjectSendsNothing) {
 
 // LIKE's own characters are escaped with a backslash, as on PostgreSQL; a name cut inside its
 // last GBK character keeps that byte, as the screen shows it.
+// A row's verdict is kept in the history's own words while the program speaks English (and is
+// shown in the reader's language): the lab's record reads the same from every workstation.
+TEST(HistoryRows, KeepTheirVerdictInTheHistorysWordsInEveryLanguage) {
+    ASSERT_TRUE(text::useLanguage(text::Language::English));
+    const auto rows = history::rowsOf("/lab/a.col", testsupport::samplesOf(3), {},
+                                      testsupport::defaultTolerances());
+    text::useLanguage(text::Language::Chinese);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].verdict, "合格");
+    EXPECT_EQ(rows[1].verdict, "偏色");
+    EXPECT_EQ(rows[2].verdict, "超差");
+}
+
 // Each row keeps the standard its sample was judged against, whatever the standard box holds.
 TEST(HistoryRows, KeepTheStandardEachSampleWasJudgedAgainst) {
     std::vector<store::Sample> table = testsupport::samplesOf(2);
