@@ -4,6 +4,7 @@
 // the exponents of time and memory between the smallest and the largest size.
 // Each figure is the median of three runs; the peak memory is GNU time's (/usr/bin/time).
 //   build/.../bench/scaling_bench [largest]      (largest: 1000000 unless given)
+//   VEXA_BENCH_CLI=/path/to/an/earlier/vexa-cli  measures that one instead of this build's
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
     const int largest = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vexa_scaling";
     std::filesystem::create_directories(folder);
-    const std::string cli = VEXA_CLI;
+    // VEXA_BENCH_CLI: a copy kept of an earlier build, for the figures before a change.
+    const std::string cli =
+        std::getenv("VEXA_BENCH_CLI") ? std::string(std::getenv("VEXA_BENCH_CLI")) : VEXA_CLI;
     std::vector<int> sizes;
     for (int n = 10000; n <= largest; n *= 10)
         sizes.push_back(n);

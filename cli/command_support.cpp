@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "store/csv_field.h"
 #include "store/file_write.h"
 #include "store/key_value_settings.h"
+#include "store/project_survey.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
 #include "text/core_words.h"
@@ -76,6 +78,72 @@ bool loadProject(const std::string& path, Work& work, store::ProjectSurvey* surv
     }
     if (survey) *survey = surveyed;
     return true;
+}
+
+namespace {
+
+// The file surveyed first: it is a project, and how many lines are samples (the pieces are read
+// no further, as loadProject reads no further).
+std::optional<store::ProjectSurvey> surveyed(const std::string& path) {
+    const auto survey = store::surveyProjectFile(path);
+    if (!survey) {
+        fail("cannot read project file " + path);
+        return std::nullopt;
+    }
+    if (!survey->isProject) {
+        fail("not a project file: " + path);
+        return std::nullopt;
+    }
+    return survey;
+}
+
+// The file's pieces, each given to `each` (false: stop); false, said, when it cannot be read.
+bool forEachPiece(const std::string& path, const std::function<bool(std::string_view)>& each) {
+    const store::PieceSource pieces = store::filePieces(path);
+    std::string_view piece;
+    for (;;) {
+        if (!pieces(piece)) {
+            fail("cannot read project file " + path);
+            return false;
+        }
+        if (piece.empty() || !each(piece)) return true;
+    }
+}
+
+}  // namespace
+
+bool forEachProjectSample(const std::string& path, const SampleTaker& take) {
+    const auto survey = surveyed(path);
+    if (!survey) return false;
+    store::PieceLoader loader;
+    int number = 0;
+    bool loaded = true;
+    const bool read = forEachPiece(path, [&](std::string_view piece) {
+        store::SampleTable part;
+        if (loader.load(piece, part) != 0) {
+            loaded = false;
+            return false;
+        }
+        for (int i = 0; i < part.count && number < survey->samples; ++i) {
+            if (!take(part.records[i], ++number)) return false;
+        }
+        return number < survey->samples;
+    });
+    if (read && !loaded) fail("not enough memory to read " + path);
+    return read && loaded;
+}
+
+std::optional<int> projectSampleCount(const std::string& path) {
+    const auto survey = surveyed(path);
+    if (!survey) return std::nullopt;
+    store::PieceLoader loader;
+    int count = 0;
+    if (!forEachPiece(path, [&](std::string_view piece) {
+            count += loader.count(piece);
+            return count < survey->samples;
+        }))
+        return std::nullopt;
+    return std::min(count, survey->samples);
 }
 
 std::optional<color::CtrlRecord> settingsFrom(const std::optional<std::string>& named, bool quiet) {

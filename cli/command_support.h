@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -74,6 +75,14 @@ struct Work {
 // was read (`survey`, when given); false with a failure said when it cannot, or when the file
 // is no project.
 bool loadProject(const std::string& path, Work& work, store::ProjectSurvey* survey = nullptr);
+
+// The samples of the project at `path` as loadProject reads them, each with its number (from
+// 1), to `take` (false: stop), read a piece at a time: memory stays the same whatever the
+// project's size. False with the failure said when the file cannot be read or is no project.
+using SampleTaker = std::function<bool(const store::Sample& sample, int number)>;
+bool forEachProjectSample(const std::string& path, const SampleTaker& take);
+// How many samples loadProject would read (a pass that reads no values); nothing, said, as above.
+std::optional<int> projectSampleCount(const std::string& path);
 
 // The tolerances of the settings file named on the command line, or else of vexa60.ini in the
 // working folder (the program's missing-file values when that is not there; when it cannot be

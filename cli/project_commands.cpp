@@ -85,7 +85,6 @@ int showCommand(const Arguments& args) {
     if (!space) return 2;
     const std::optional<text::Wording> wording = chosenWording(args);
     if (!wording) return 2;
-    if (!loadProject(args.positional()[0], work)) return 1;
     const color::CtrlRecord& ctrl = work.ctrl;
     CoreWords words(*wording);
     // The space's columns, the difference the verdict is by last; then the words that judge
@@ -114,8 +113,10 @@ int showCommand(const Arguments& args) {
                    title(QT_TRANSLATE_NOOP("cli", "判定"));
         out += "\t" + title(QT_TRANSLATE_NOOP("cli", "判定")) + "\n";
     }
-    for (int k = 1; k <= work.count(); ++k) {
-        const store::Sample& s = work.sample(k);
+    // The project read a piece at a time, its lines written as they are made.
+    bool written = true;
+    const bool read = forEachProjectSample(args.positional()[0], [&](const store::Sample& s,
+                                                                     int k) {
         const std::vector<color::SpaceQuantity> quantities =
             color::spaceQuantities(s, *space, ctrl);
         out += std::to_string(k);
@@ -141,8 +142,11 @@ int showCommand(const Arguments& args) {
         out += '\t';
         out += words(std::string(color::verdictUtf8(color::totalVerdict(s, ctrl))));
         out += '\n';
-        if (!writtenOnceLarge(out)) return fail("cannot write the output");
-    }
+        written = writtenOnceLarge(out);
+        return written;
+    });
+    if (!written) return fail("cannot write the output");
+    if (!read) return 1;
     return writeListing(out);
 }
 
@@ -254,15 +258,31 @@ int statsCommand(const Arguments& args) {
     if (!loadSettings(args.value("--settings"), work)) return 2;
     if (!applyStandard(args, work.ctrl)) return 1;
     if (!applyFormula(args.value("--formula"), work.ctrl)) return 2;
-    if (!loadProject(args.positional()[0], work)) return 1;
+    const std::string& project = args.positional()[0];
+    // The samples listed (all without a list) and how often each is listed; the project read a
+    // piece at a time, each sample taken as it comes.
+    std::vector<std::size_t> times;
+    if (args.value("--samples")) {
+        const std::optional<int> count = projectSampleCount(project);
+        if (!count) return 1;
+        const std::optional<std::vector<int>> records = chosenRecords(args, *count);
+        if (!records) return 2;
+        times.assign(static_cast<std::size_t>(*count), 0);
+        for (const int r : *records)
+            ++times[static_cast<std::size_t>(r)];
+    }
     const std::optional<color::ColourSpace> space = chosenSpace(args);
     if (!space) return 2;
-    const std::optional<std::vector<int>> records = chosenRecords(args, work.count());
-    if (!records) return 2;
     const std::optional<text::Wording> wording = chosenWording(args);
     if (!wording) return 2;
-    const color::BatchStatistics batch =
-        color::batchStatistics(work.samples(), *records, work.ctrl, *space);
+    color::BatchAccumulator accumulated(work.ctrl, *space);
+    if (!forEachProjectSample(project, [&](const store::Sample& sample, int k) {
+            const std::size_t at = static_cast<std::size_t>(k - 1);
+            accumulated.add(sample, times.empty() ? 1 : at < times.size() ? times[at] : 0);
+            return true;
+        }))
+        return 1;
+    const color::BatchStatistics batch = accumulated.result();
     CoreWords words(*wording);
     std::string out = text::worded(*wording, "cli", QT_TRANSLATE_NOOP("cli", "统计")).toStdString();
     for (const color::ListColumn& column : batch.columns)

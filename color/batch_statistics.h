@@ -34,4 +34,19 @@ struct BatchStatistics {
 BatchStatistics batchStatistics(std::span<const store::Sample> table, std::span<const int> records,
                                 const CtrlRecord& ctrl, ColourSpace space = ColourSpace::Cie1976);
 
+// The same statistics of samples given one at a time (a project read a piece at a time), in
+// constant memory.
+class BatchAccumulator {
+  public:
+    BatchAccumulator(const CtrlRecord& ctrl, ColourSpace space);
+    void add(const store::Sample& sample, std::size_t times = 1);
+    BatchStatistics result() const;
+
+  private:
+    CtrlRecord ctrl_;
+    ColourSpace space_;
+    BatchStatistics batch_;
+    std::vector<StatisticsAccumulator> columns_;
+};
+
 }  // namespace color

@@ -39,13 +39,28 @@ inline constexpr std::array<StatisticRow, 5> kStatisticRows = {{
 std::string fixedText(double value, int decimals);
 
 // A statistic as every table, report and listing shows it: fixed to `decimals` from its first
-// twelve significant digits (so the order its values were summed in never decides a digit),
-// "-" where it is not defined (no values; a deviation of one value), and never "-0.00" for a
-// value that rounds to zero.
+// twelve significant digits, a half away from zero (so the order its values were summed in never
+// decides a digit, and 89.97375 reads 89.9738), "-" where it is not defined (no values; a
+// deviation of one value), and never "-0.00" for a value that rounds to zero.
 std::string statisticText(const StatisticRow& row, const Statistics& s, int decimals);
 
 // The statistics of `values`; all 0 for none. Computed in two passes, so a column of nearly
 // equal values (L* of a batch near 93) loses no digits to cancellation.
 Statistics statistics(std::span<const double> values);
+
+// The same statistics of values given one at a time, in constant memory: the mean from the sum
+// in the order given (as statistics() takes it), the deviation by Welford's update (no
+// cancellation either; it differs from the two passes in the last bits, which statisticText
+// never shows).
+class StatisticsAccumulator {
+  public:
+    void add(double value);
+    Statistics result() const;
+
+  private:
+    std::size_t count_ = 0;
+    double sum_ = 0, runningMean_ = 0, squares_ = 0;
+    double minimum_ = 0, maximum_ = 0;
+};
 
 }  // namespace color

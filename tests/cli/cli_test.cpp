@@ -376,6 +376,14 @@ TEST(Cli, StatsAndTheFormulaOfShowAndExport) {
     EXPECT_EQ(rows[6], (QStringList{"样品数", "2"}));
     EXPECT_EQ(rows[3][1], "93.0800") << "the minimum L* of samples 1 and 2";
 
+    // A list in any order, or naming a sample twice, is the set of samples it names.
+    const auto statsOf = [&](const QString& list) {
+        return table(cli({"stats", data("ten_samples.col"), "--samples", list}).out);
+    };
+    EXPECT_EQ(statsOf("3,1,2"), statsOf("1-3"));
+    EXPECT_EQ(statsOf("2,2,1"), statsOf("1-2"));
+    EXPECT_EQ(cli({"stats", data("ten_samples.col"), "--samples", "11"}).status, 2);
+
     // One sample has no deviation; a project without samples has no statistics at all.
     rows = table(cli({"stats", data("ten_samples.col"), "--samples", "3"}).out);
     EXPECT_EQ(rows[2], (QStringList{"标准差", "-", "-", "-", "-", "-", "-", "-"}));

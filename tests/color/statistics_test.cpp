@@ -29,7 +29,52 @@ TEST(Statistics, TableOfCases) {
         EXPECT_EQ(got.minimum, c.want.minimum);
         EXPECT_EQ(got.maximum, c.want.maximum);
         EXPECT_NEAR(got.range(), c.want.maximum - c.want.minimum, 1e-12);
+        // Given one at a time (a project read a piece at a time): the same figures, the mean
+        // to the bit (the same sum in the same order).
+        StatisticsAccumulator accumulated;
+        for (const double v : c.values)
+            accumulated.add(v);
+        const Statistics streamed = accumulated.result();
+        EXPECT_EQ(streamed.count, got.count);
+        EXPECT_EQ(streamed.mean, got.mean);
+        EXPECT_NEAR(streamed.standardDeviation, got.standardDeviation, 1e-12);
+        EXPECT_EQ(streamed.minimum, got.minimum);
+        EXPECT_EQ(streamed.maximum, got.maximum);
     }
+}
+
+// A statistic on a half at the decimals shown reads as arithmetic rounds it (away from zero),
+// whatever the last bits of its sum (below the twelfth digit): eight values of two decimals
+// have means that end in 5 one digit after four, and summed in another order they read alike.
+TEST(Statistics, AHalfIsRoundedAwayFromZeroWhateverTheSumsLastBits) {
+    const StatisticRow& mean = kStatisticRows[0];
+    const struct {
+        double value;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {89.97375, 4, "89.9738"},
+        {0.57375, 4, "0.5738"},
+        {-0.57375, 4, "-0.5738"},
+        {0.00125, 4, "0.0013"},
+        {2.5, 0, "3"},
+        {0.1 + 0.2, 4, "0.3000"},
+        {-0.00004, 4, "0.0000"},
+        {93.10499999, 2, "93.10"},
+        {99.995, 2, "100.00"},
+        {0.57374999, 4, "0.5737"},
+    };
+    for (const auto& c : cases) {
+        Statistics s;
+        s.count = 1;
+        s.mean = c.value;
+        EXPECT_EQ(statisticText(mean, s, c.decimals), c.shown) << c.value;
+    }
+    // Summed in two orders, the same mean in the last bits or not: the same text.
+    const std::vector<double> values = {94.99, 94.78, 94.91, 94.40, 95.16, 94.65, 92.58, 94.95};
+    std::vector<double> reversed(values.rbegin(), values.rend());
+    EXPECT_EQ(statisticText(mean, statistics(values), 4),
+              statisticText(mean, statistics(reversed), 4));
 }
 
 // What a person is shown: "-" where a statistic is not defined, never "-0.00".
