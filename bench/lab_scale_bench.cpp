@@ -2,7 +2,8 @@
 // standards): histories of 1,000,000 and 4,000,000 measurements in SQLite (and in PostgreSQL
 // when VEXA_BENCH_POSTGRES names a database URL: a database of its own is made beside it for
 // each size), each figure a whole vexa-cli command against its peer in the same run — the same
-// SQL typed into the sqlite3 shell or psql — with the command's peak memory and the growth from
+// SQL typed into the sqlite3 shell or psql (for history stats the program's own statements) —
+// with the command's peak memory and the growth from
 // the smaller history to the larger. Each figure is the median of three runs.
 //   build/.../bench/lab_scale_bench [rows,rows...]      (default 1000000,4000000)
 //   VEXA_BENCH_POSTGRES=postgresql://vexa@127.0.0.1:PORT/vexa_test build/.../bench/lab_scale_bench
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QUrl>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -23,6 +25,7 @@
 #include "bench/child_run.h"
 #include "bench/history_csv.h"
 #include "bench/peer_program.h"
+#include "history/history_aggregates.h"
 #include "history/history_columns.h"
 #include "history/history_row.h"
 #include "history/location.h"
@@ -185,15 +188,17 @@ void printTable(const std::vector<Figure>& figures, const std::vector<long long>
     }
 }
 
-// The SQL the shell runs as the peer of `history stats`: the same aggregates over every row.
-std::string statisticsSql() {
-    std::string sql = "SELECT count(*)";
-    for (const char* c : {"lstar", "astar", "bstar", "dlstar", "dastar", "dbstar", "destar"}) {
-        const std::string v = std::string("coalesce(") + c + ", 0)";
-        sql += ", sum(" + v + "), sum(" + v + " * " + v + "), min(" + v + "), max(" + v + ")";
-    }
-    return sql +
-           " FROM measurements;\nSELECT verdict, count(*) FROM measurements GROUP BY verdict;\n";
+// The SQL the shell runs as the peer of `history stats`: the program's own statements over every
+// row (the first row's values, which the sums are taken from, found beforehand, untimed).
+std::string statisticsSql(const history::Location& location, const QString& url) {
+    const QStringList first =
+        shellAnswer(location, url, history::firstValuesStatement({})).split('|');
+    std::array<double, history::kHistoryQuantities> shifts{};
+    for (std::size_t q = 0; q < shifts.size() && q < static_cast<std::size_t>(first.size()); ++q)
+        shifts[q] = first[static_cast<int>(q)].toDouble();
+    return (history::shiftedSumsStatement(shifts, {}) + ";\n" + history::verdictsStatement({}) +
+            ";\n")
+        .toStdString();
 }
 
 std::string seriesSql() {
@@ -225,7 +230,6 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     const std::string cli = cliProgram();
     const QString postgres = qEnvironmentVariable("VEXA_BENCH_POSTGRES");
-    writeFile(folder / "stats.sql", statisticsSql());
     writeFile(folder / "series.sql", seriesSql());
     const std::string statsSql = (folder / "stats.sql").string();
     const std::string seriesSqlFile = (folder / "series.sql").string();
@@ -245,6 +249,7 @@ int main(int argc, char** argv) {
         if (!makeHistory(sqlite, {}, rows, folder)) return 1;
         const std::string sqliteHistory = "sqlite://" + sqlite.sqlitePath.toStdString();
         const std::string path = sqlite.sqlitePath.toStdString();
+        writeFile(folder / "stats.sql", statisticsSql(sqlite, {}));
         Figure& stats = figure("history stats, SQLite (peer: sqlite3 shell)");
         stats.command[rows] = bench::run({cli, "history", "stats"}, sqliteHistory, folder);
         stats.peer[rows] = bench::run({"sqlite3", path}, "off", folder, statsSql);
@@ -263,6 +268,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!makeHistory(*pg, url, rows, folder)) return 1;
+        writeFile(folder / "stats.sql", statisticsSql(*pg, url));
         Figure& pgStats = figure("history stats, PostgreSQL (peer: psql)");
         pgStats.command[rows] = bench::run({cli, "history", "stats"}, url.toStdString(), folder);
         pgStats.peer[rows] =

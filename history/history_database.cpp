@@ -27,6 +27,9 @@
 #include <variant>
 
 namespace history {
+
+// How much of an SQLite history a connection reads through a mapping of its file.
+constexpr long long kMappedBytes = 1073741824;
 namespace {
 
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
@@ -235,7 +238,7 @@ Result<HistoryDatabase> HistoryDatabase::open(const Location& location, const Lo
         // Pages read through a mapping of the file instead of a copy each: a fresh connection
         // reads 100,000 rows in about half the time (the history window, process control).
         // Writes still go through the file, so a failed write is an error returned, as before.
-        settings.exec("PRAGMA mmap_size = 1073741824");
+        settings.exec(QString("PRAGMA mmap_size = %1").arg(kMappedBytes));
     }
     if (!database.upgradeSchema(problem)) return Failure{FailureKind::Failed, problem};
     return database;
@@ -512,8 +515,32 @@ Result<std::vector<HistoryRow>> HistoryDatabase::find(const Filter& filter) {
     return rows;
 }
 
+namespace {
+
+// An aggregate reads each page once: SQLite reads it through a copy, not the file's mapping,
+// so the pages of a large history are not all mapped into the program (its memory then stays
+// the same whatever the history's size). The mapping is the connection's again after.
+class PagesCopied {
+  public:
+    explicit PagesCopied(const QSqlDatabase& db) : db_(db), sqlite_(db.driverName() == "QSQLITE") {
+        if (sqlite_) QSqlQuery(db_).exec("PRAGMA mmap_size = 0");
+    }
+    ~PagesCopied() {
+        if (sqlite_) QSqlQuery(db_).exec(QString("PRAGMA mmap_size = %1").arg(kMappedBytes));
+    }
+    PagesCopied(const PagesCopied&) = delete;
+    PagesCopied& operator=(const PagesCopied&) = delete;
+
+  private:
+    QSqlDatabase db_;
+    bool sqlite_;
+};
+
+}  // namespace
+
 Result<HistoryStatistics> HistoryDatabase::statistics(const Filter& filter) {
     QString problem;
+    const PagesCopied copied(db());
     auto found = aggregateStatistics(db(), filter, problem);
     if (!found) return Failure{FailureKind::Failed, problem};
     return *found;
@@ -521,6 +548,7 @@ Result<HistoryStatistics> HistoryDatabase::statistics(const Filter& filter) {
 
 Result<color::VerdictCounts> HistoryDatabase::verdictCounts(const Filter& filter) {
     QString problem;
+    const PagesCopied copied(db());
     auto found = aggregateVerdicts(db(), filter, problem);
     if (!found) return Failure{FailureKind::Failed, problem};
     return *found;
