@@ -139,13 +139,15 @@ int import(const Arguments& args) {
     if (files.empty()) return usageFailure("history");
     const color::CtrlRecord ctrl = settingsInForce();
     int added = 0, failed = 0;
-    for (const std::string& file : files) {
-        const history::RecordResult result =
-            history::recordProjectFile(file, ctrl, {}, here(), history::Unchanged::RecordAgain);
+    const std::vector<history::RecordResult> results =
+        history::recordProjectFiles(files, ctrl, here());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const history::RecordResult& result = results[i];
         if (result.outcome == history::Outcome::Off) return fail("the history is off");
         if (result.outcome != history::Outcome::Recorded) {
             ++failed;
-            std::fprintf(stderr, "vexa-cli: %s: %s\n", file.c_str(), qPrintable(result.problem));
+            std::fprintf(stderr, "vexa-cli: %s: %s\n", files[i].c_str(),
+                         qPrintable(result.problem));
             continue;
         }
         added += result.added;

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <algorithm>
 #include <span>
 
 #include "history/byte_digest.h"
 #include "history/history_database.h"
 #include "history/location.h"
 #include "history/save_recording.h"
+#include "store/project_survey.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "text/text.h"
@@ -127,6 +129,23 @@ class Session {
     // What waits in the queue, sent: the rows queued, then the outbox's entries.
     bool sendQueue(RecordResult& result, bool& unusable);
     bool sendOutbox(RecordResult& result, bool& unusable);
+    // One entry's rows (its project file's bytes from `pieces`) offered inside the history's
+    // transaction of beginRows, with what its save implies beside them; `digest` checked when
+    // the entry has one.
+    enum class EntrySent { Sent, NotReached, QueueFailed, Unreadable, Damaged };
+    EntrySent sendEntry(HistoryDatabase& history, const OutboxEntry& entry,
+                        const PieceReader& pieces, const QString& unread, ByteDigest& digest,
+                        bool& digesting, int& added, RecordResult& result, QString& why);
+
+  public:
+    // Project files already on disk sent straight from them, every one in one transaction of
+    // the history's: nothing of them is copied into the queue. False, with nothing added, when
+    // the history is not reached or any of them fails on the way.
+    // `added`: the measurements each file added.
+    bool sendFiles(const std::vector<std::pair<std::string, OutboxEntry>>& files,
+                   RecordResult& result, std::vector<int>& added);
+
+  private:
     // Rows the history refused, set aside in the queue; false (the problem said) when the queue
     // cannot keep them.
     bool setAside(const Offered& offered, RecordResult& result);
@@ -274,14 +293,11 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
             if (!setEntryAside(unreadable, entry.message())) return false;
             continue;
         }
-        QString problem;
         // The entry's rows go in as one transaction of the history's.
         if (const auto began = history.beginRows(); !began) {
             result.problem = began.message();
             return false;
         }
-        bool reached = true, keptAside = true;
-        int added = 0;
         QString unread;
         ByteDigest digest;
         bool digesting = false;  // the rows' pass reads every byte: checked against the digest
@@ -293,60 +309,20 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
             if (!read) unread = read.message();
             return read && *read;
         };
-        // What the save implies beside its rows: its settings where they changed, and, for a
-        // project the history held, the samples renamed or removed since.
-        ProjectSend send;
-        send.project = entry->project;
-        send.time = entry->recorded;
-        send.operatorName = entry->operatorName;
-        send.workstation = entry->workstation;
-        if (!beganProject(history, *entry, pieces, send, problem)) {
-            (void)history.finishRows(false);
-            if (!unread.isEmpty() || problem.startsWith("queue:")) {
-                if (!setEntryAside(*entry, unread.isEmpty() ? problem : unread)) return false;
-                continue;
-            }
-            result.problem = problem;
-            return false;
-        }
-        digesting = true;
-        const bool whole = forEachRowChunk(*entry, pieces, kRowsPerOffer, [&](const auto& rows) {
-            const Offered offered = offer(history, rows);
-            if (!offered.reached) {
-                result.problem = offered.reason;
-                reached = false;
-                return false;
-            }
-            added += offered.added;
-            if (!setAside(offered, result)) {
-                keptAside = false;
-                return false;
-            }
-            return true;
-        });
-        if (!reached || !keptAside || !whole) {
+        int added = 0;
+        QString why;
+        const EntrySent sent =
+            sendEntry(history, *entry, pieces, unread, digest, digesting, added, result, why);
+        if (sent != EntrySent::Sent) {
             history.beginProject(nullptr);
             (void)history.finishRows(false);
-            if (!reached) return false;
-            if (!keptAside) {
+            if (sent == EntrySent::NotReached) return false;
+            if (sent == EntrySent::QueueFailed) {
                 unusable = true;
                 return false;
             }
-            if (!setEntryAside(*entry,
-                               unread.isEmpty() ? QString("its samples cannot be read") : unread))
-                return false;
+            if (!setEntryAside(*entry, why)) return false;
             continue;
-        }
-        if (!entry->digest.isEmpty() && digest.hex() != entry->digest) {
-            history.beginProject(nullptr);
-            (void)history.finishRows(false);
-            if (!setEntryAside(*entry, "its bytes are not the ones kept")) return false;
-            continue;
-        }
-        if (const auto finished = history.finishProject(); !finished) {
-            (void)history.finishRows(false);
-            result.problem = finished.message();
-            return false;
         }
         if (const auto kept = history.finishRows(true); !kept) {
             result.problem = kept.message();
@@ -358,6 +334,93 @@ bool Session::sendOutbox(RecordResult& result, bool& unusable) {
             return false;
         }
     }
+    return true;
+}
+
+Session::EntrySent Session::sendEntry(HistoryDatabase& history, const OutboxEntry& entry,
+                                      const PieceReader& pieces, const QString& unread,
+                                      ByteDigest& digest, bool& digesting, int& added,
+                                      RecordResult& result, QString& why) {
+    // What the save implies beside its rows: its settings where they changed, and, for a
+    // project the history held, the samples renamed or removed since.
+    ProjectSend send;
+    send.project = entry.project;
+    send.time = entry.recorded;
+    send.operatorName = entry.operatorName;
+    send.workstation = entry.workstation;
+    QString problem;
+    if (!beganProject(history, entry, pieces, send, problem)) {
+        if (!unread.isEmpty() || problem.startsWith("queue:")) {
+            why = unread.isEmpty() ? problem : unread;
+            return EntrySent::Unreadable;
+        }
+        result.problem = problem;
+        return EntrySent::NotReached;
+    }
+    digesting = true;
+    bool reached = true, keptAside = true;
+    const bool whole = forEachRowChunk(entry, pieces, kRowsPerOffer, [&](const auto& rows) {
+        const Offered offered = offer(history, rows);
+        if (!offered.reached) {
+            result.problem = offered.reason;
+            reached = false;
+            return false;
+        }
+        added += offered.added;
+        if (!setAside(offered, result)) {
+            keptAside = false;
+            return false;
+        }
+        return true;
+    });
+    if (!reached) return EntrySent::NotReached;
+    if (!keptAside) return EntrySent::QueueFailed;
+    if (!whole) {
+        why = unread.isEmpty() ? QString("its samples cannot be read") : unread;
+        return EntrySent::Unreadable;
+    }
+    if (!entry.digest.isEmpty() && digest.hex() != entry.digest) {
+        why = "its bytes are not the ones kept";
+        return EntrySent::Damaged;
+    }
+    if (const auto finished = history.finishProject(); !finished) {
+        result.problem = finished.message();
+        return EntrySent::NotReached;
+    }
+    return EntrySent::Sent;
+}
+
+bool Session::sendFiles(const std::vector<std::pair<std::string, OutboxEntry>>& files,
+                        RecordResult& result, std::vector<int>& added) {
+    RecordResult sent = recordOrSync(nullptr);  // what waits goes first
+    HistoryDatabase* history = target_ ? &*target_ : nullptr;
+    if (off_ || !history || sent.outcome != Outcome::Recorded) return false;
+    if (const auto began = history->beginRows(); !began) return false;
+    added.assign(files.size(), 0);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& [path, entry] = files[i];
+        QString unread;
+        ByteDigest digest;
+        bool digesting = false;
+        const PieceReader pieces = [&](const PieceTaker& take) {
+            const bool read = readFilePieces(path, take);
+            if (!read) unread = "cannot read " + QString::fromStdString(path);
+            return read;
+        };
+        QString why;
+        // A row the history refuses is set aside as any save's is; anything else undoes them
+        // all, and the files are then kept in the queue one by one.
+        if (sendEntry(*history, entry, pieces, unread, digest, digesting, added[i], sent, why) !=
+            EntrySent::Sent) {
+            history->beginProject(nullptr);
+            (void)history->finishRows(false);
+            return false;
+        }
+    }
+    if (!history->finishRows(true)) return false;
+    result = sent;
+    for (const int n : added)
+        result.added += n;
     return true;
 }
 
@@ -472,6 +535,52 @@ Result<std::vector<RefusedRow>> refusedRows(const QString& folder) {
 }  // namespace history
 
 namespace history {
+
+std::vector<RecordResult> recordProjectFiles(const std::vector<std::string>& paths,
+                                             const color::CtrlRecord& ctrl, const QString& folder) {
+    std::vector<RecordResult> results(paths.size());
+    const auto location = locateHistory(folder);
+    if (location && location->kind == Location::Kind::Off) return results;
+    // The files that are projects go together, straight from the disk; any other is taken as
+    // recordProjectFile takes it (and says what it says of it).
+    std::vector<std::pair<std::string, OutboxEntry>> files;
+    std::vector<std::size_t> batched;
+    const Recording recording{ctrl, {}, folder, Unchanged::RecordAgain};
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto survey = store::surveyProjectFile(paths[i]);
+        auto entry = entryForFile(paths[i], recording);
+        if (!survey || !survey->isProject || !entry) continue;
+        entry->rowCount = survey->samples;
+        files.emplace_back(paths[i], std::move(*entry));
+        batched.push_back(i);
+    }
+    if (!files.empty()) {
+        Session session(folder);
+        RecordResult together;
+        std::vector<int> added;
+        if (session.sendFiles(files, together, added)) {
+            for (std::size_t k = 0; k < batched.size(); ++k) {
+                RecordResult& r = results[batched[k]];
+                r.outcome = Outcome::Recorded;
+                r.added = added[k];
+            }
+            // What the queue's sending said belongs to the first.
+            RecordResult& first = results[batched.front()];
+            first.refused = together.refused;
+            first.refusedReason = together.refusedReason;
+            first.queueSetAside = together.queueSetAside;
+            first.entriesSetAside = together.entriesSetAside;
+            first.entrySetAside = together.entrySetAside;
+        } else {
+            batched.clear();  // not reached, or failed on the way: nothing of them was added
+        }
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (std::find(batched.begin(), batched.end(), i) == batched.end())
+            results[i] = recordProjectFile(paths[i], ctrl, {}, folder, Unchanged::RecordAgain);
+    }
+    return results;
+}
 
 RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord& ctrl,
                                const QString& capture, const QString& folder, Unchanged unchanged) {

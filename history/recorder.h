@@ -65,5 +65,11 @@ enum class Unchanged { Skip, RecordAgain };
 RecordResult recordProjectFile(const std::string& path, const color::CtrlRecord& ctrl,
                                const QString& capture, const QString& folder,
                                Unchanged unchanged = Unchanged::Skip);
+// Records the project files at `paths` (an import), each as recordProjectFile with
+// RecordAgain would: straight from the disk, all in one transaction of the history's, with no
+// copy of them in the queue; where the history cannot take them so, each is kept in the queue
+// as recordProjectFile keeps it. One result a file, in their order.
+std::vector<RecordResult> recordProjectFiles(const std::vector<std::string>& paths,
+                                             const color::CtrlRecord& ctrl, const QString& folder);
 
 }  // namespace history

@@ -24,11 +24,7 @@
 
 namespace history {
 
-namespace {
-
-// The entry of a project about to be saved, all but its bytes, digest and samples; nothing when
-// the history is off.
-std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& recording) {
+std::optional<OutboxEntry> entryForFile(const std::string& path, const Recording& recording) {
     const auto location = locateHistory(recording.folder);
     // With the history off nothing is built or kept.
     if (location && location->kind == Location::Kind::Off) return std::nullopt;
@@ -49,6 +45,8 @@ std::optional<OutboxEntry> entryFor(const std::string& path, const Recording& re
     return entry;
 }
 
+namespace {
+
 // The library standard an entry's settings name, with the L*a*b* it had.
 std::optional<color::NamedStandard> namedStandardOf(std::string_view settings) {
     const auto kept = store::projectStandardIn(settings);
@@ -64,7 +62,7 @@ Kept keepRecording(const std::string& path, std::string_view bytes, int samples,
                    const Recording& recording) {
     Kept kept;
     kept.folder = recording.folder;
-    const auto header = entryFor(path, recording);
+    const auto header = entryForFile(path, recording);
     if (!header) return kept;
     OutboxEntry& entry = kept.entry;
     entry = *header;
@@ -96,7 +94,7 @@ store::PieceSource keptPieces(const std::string& path, int samples, const Record
                               store::PieceSource pieces, Kept& kept) {
     kept = Kept{};
     kept.folder = recording.folder;
-    const auto header = entryFor(path, recording);
+    const auto header = entryForFile(path, recording);
     if (!header) return pieces;
     // What the pieces passing need, shared by the copies of the source. A save that stops
     // before its last piece (a full disk) leaves nothing kept.

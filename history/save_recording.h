@@ -43,6 +43,10 @@ struct Kept {
     std::string file;
 };
 
+// The entry of the project at `path` (about to be saved, or on disk), all but its bytes, digest
+// and samples; nothing when the history is off.
+std::optional<OutboxEntry> entryForFile(const std::string& path, const Recording& recording);
+
 // Keeps the recording of the project file `bytes` (`samples` of them) about to be written to
 // `path`.
 Kept keepRecording(const std::string& path, std::string_view bytes, int samples,

@@ -3,6 +3,8 @@
 // agree, and a row changed behind the program's back is named by history verify.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,6 +66,44 @@ TEST_F(CliLabRecord, AStandardFromXyzNamesEverySampleOfTheFile) {
     lines.removeFirst();
     for (const QString& line : lines)
         EXPECT_TRUE(line.contains(",白布 X (第 1 版),")) << line.toStdString();
+}
+
+// history import of files on disk: sent straight from them, every file in one transaction, with
+// no copy of them in the queue (the queue file is not even made); with the history away, kept in
+// the queue as a save keeps its project, and sent once it is back.
+TEST_F(CliLabRecord, ImportedFilesGoStraightFromTheDiskOrWaitInTheQueue) {
+    qputenv("VEXA_HISTORY", "off");
+    testsupport::writeBytes(dir.file("p.dat"), testsupport::thirtyReadings());
+    ASSERT_EQ(run({"convert", "p.dat", "A.col"}).status, 0);
+    testsupport::writeBytes(dir.file("B.col"), testsupport::readBytes(std::string(VEXA_TEST_DATA) +
+                                                                      "/ten_samples.col"));
+    testsupport::writeBytes(dir.file("C.col"), testsupport::readBytes(std::string(VEXA_TEST_DATA) +
+                                                                      "/capture_three.col"));
+    const std::filesystem::path queue = dir.path() / "history-queue.sqlite";
+    ASSERT_FALSE(std::filesystem::exists(queue));
+
+    qputenv("VEXA_HISTORY", "sqlite://imported.sqlite");
+    const CliRun both = run({"history", "import", "A.col", "B.col"});
+    EXPECT_EQ(both.status, 0) << both.err;
+    EXPECT_NE(both.err.find("40 samples added from 2 files"), std::string::npos) << both.err;
+    EXPECT_FALSE(std::filesystem::exists(queue)) << "nothing was copied into a queue";
+    EXPECT_EQ(rowsOf({"history", "query"}).size(), 40);
+    EXPECT_EQ(rowsOf({"history", "query", "--project", "%B.col"}).size(), 10);
+    const CliRun missing = run({"history", "import", "B.col", "nowhere.col"});
+    EXPECT_EQ(missing.status, 1) << "one file is not there";
+    EXPECT_NE(missing.err.find("nowhere.col"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("0 samples added from 1 files"), std::string::npos) << missing.err;
+
+    // Away: kept in the queue, nothing lost; back: sent, once.
+    qputenv("VEXA_HISTORY", "postgresql://qc@127.0.0.1:1/lab?sslmode=disable");
+    EXPECT_EQ(run({"history", "import", "C.col"}).status, 1);
+    EXPECT_TRUE(std::filesystem::exists(queue));
+    qputenv("VEXA_HISTORY", "sqlite://imported.sqlite");
+    const CliRun synced = run({"history", "sync"});
+    EXPECT_EQ(synced.status, 0) << synced.err;
+    EXPECT_EQ(rowsOf({"history", "query"}).size(), 43);
+    EXPECT_EQ(run({"history", "import", "A.col", "B.col", "C.col"}).status, 0);
+    EXPECT_EQ(rowsOf({"history", "query"}).size(), 43) << "each measurement once";
 }
 
 TEST_F(CliLabRecord, JudgementsRenamesAndRemovalsAgreeAndTheChainTellsATamperedRow) {
