@@ -47,26 +47,14 @@ void updateTitle(const QString& programTitle) {
 
 }  // namespace
 
-int startUp(const QString& definitionFile) {
+int loadSecondaryPanels(const QString& definitionFile) {
     using ui::panelHandle;
-    // The operator's language (vexa-cm.ini in the working folder, else the locale), before any
-    // text is read from the definition.
-    text::useLanguage(text::chosenLanguage(QDir::currentPath()));
-    registerCallbacks();
-    // The views show the program's open project and judge it by the settings in force.
-    views::attachDocument(
-        views::Document(store::openTable, store::FileName, color::Ctrl, color::ShadeBlock));
-    if ((panelHandle = runtime::LoadPanel(0, definitionFile, PANEL)) < 0) return -1;
     if ((ui::panel2Handle = runtime::LoadPanel(0, definitionFile, PANEL_2)) < 0) return -1;
     if ((ui::panel3Handle = runtime::LoadPanel(0, definitionFile, PANEL_3)) < 0) return -1;
     if ((ui::panel4Handle = runtime::LoadPanel(0, definitionFile, PANEL_4)) < 0) return -1;
     if ((ui::panel5Handle = runtime::LoadPanel(0, definitionFile, PANEL_5)) < 0) return -1;
     if ((ui::panel6Handle = runtime::LoadPanel(0, definitionFile, PANEL_6)) < 0) return -1;
-    commands::ReadCtrl();
     views::tickFirstGraphChoices();
-    ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
-    runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
-    runtime::setDialogParent(runtime::panelWindow(panelHandle));
     // The graph's choice and the reading progress stay above the main window, centred on it.
     runtime::SetPanelOwner(ui::panel2Handle, panelHandle);
     runtime::SetPanelOwner(ui::panel3Handle, panelHandle);
@@ -76,6 +64,24 @@ int startUp(const QString& definitionFile) {
     runtime::SetPanelCloseOnEscape(ui::panel5Handle);  // process control
     runtime::SetPanelOwner(ui::panel6Handle, panelHandle);
     runtime::SetPanelCloseOnEscape(ui::panel6Handle);  // a measurement's events
+    return 0;
+}
+
+int startUp(const QString& definitionFile, bool secondaryLater) {
+    using ui::panelHandle;
+    // The operator's language (vexa-cm.ini in the working folder, else the locale), before any
+    // text is read from the definition.
+    text::useLanguage(text::chosenLanguage(QDir::currentPath()));
+    registerCallbacks();
+    // The views show the program's open project and judge it by the settings in force.
+    views::attachDocument(
+        views::Document(store::openTable, store::FileName, color::Ctrl, color::ShadeBlock));
+    if ((panelHandle = runtime::LoadPanel(0, definitionFile, PANEL)) < 0) return -1;
+    commands::ReadCtrl();
+    ui::popupMenuBar = runtime::LoadMenuBar(panelHandle, definitionFile, TREEPOP);
+    runtime::LoadMenuBar(panelHandle, definitionFile, MAINBAR);
+    runtime::setDialogParent(runtime::panelWindow(panelHandle));
+    if (!secondaryLater && loadSecondaryPanels(definitionFile) < 0) return -1;
     runtime::SetPanelResizeHandler(panelHandle, views::layoutDetailView);
     views::showView(views::View::Detail);  // the view shown is the view ticked: 数据分析
     views::chooseSample(0);  // no sample yet: no verdict words that would read as a result
@@ -110,7 +116,8 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "VEXA-cm: cannot start the user interface\n");
         return -1;
     }
-    if (startUp(ui::definitionPath()) < 0) {
+    // The main window first; the windows opened from it are built once it shows.
+    if (startUp(ui::definitionPath(), /*secondaryLater=*/true) < 0) {
         // Without its definition there is no window to say so in: one line for the terminal
         // or the desktop's log, naming the file and the reason.
         std::fprintf(stderr, "VEXA-cm: cannot start: %s\n",
@@ -129,6 +136,15 @@ int runProgram(int argc, char** argv) {
             15000);
     }
     if (quitWhenShown) QTimer::singleShot(0, [] { runtime::QuitUserInterface(0); });
+    bool secondaryLoaded = true;
+    QTimer::singleShot(0, [&secondaryLoaded] {
+        if (loadSecondaryPanels(ui::definitionPath()) < 0) {
+            secondaryLoaded = false;
+            std::fprintf(stderr, "VEXA-cm: cannot start: %s\n",
+                         runtime::lastLoadProblem().toLocal8Bit().constData());
+            runtime::QuitUserInterface(-1);
+        }
+    });
     runtime::RunUserInterface();
     runtime::DiscardPanel(ui::panelHandle);
     runtime::DiscardPanel(ui::panel2Handle);
@@ -136,7 +152,7 @@ int runProgram(int argc, char** argv) {
     runtime::DiscardPanel(ui::panel4Handle);
     runtime::DiscardPanel(ui::panel5Handle);
     runtime::DiscardPanel(ui::panel6Handle);
-    return 0;
+    return secondaryLoaded ? 0 : -1;
 }
 
 }  // namespace app

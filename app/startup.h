@@ -9,9 +9,14 @@ namespace app {
 // Binds every callback name of the user-interface definition to its function.
 void registerCallbacks();
 
-// Start-up steps after the run time is up: the three panels, the settings, the popup menu bar,
-// then the main menu bar. Returns 0, or -1 as soon as a panel cannot be loaded (nothing shown).
-int startUp(const QString& definitionFile);
+// Start-up steps after the run time is up: the main panel, the settings, the popup menu bar,
+// the main menu bar, and (unless `secondaryLater`) the windows opened from the main one. Returns
+// 0, or -1 as soon as a panel cannot be loaded (nothing shown).
+int startUp(const QString& definitionFile, bool secondaryLater = false);
+// The windows opened from the main one (the graph's choice, the reading progress, the history,
+// process control, a measurement's events), loaded once; the program loads them as soon as its
+// main window shows. Returns 0, or -1 when one cannot be loaded.
+int loadSecondaryPanels(const QString& definitionFile);
 
 // The whole program: start-up, the main panel, the event loop, the panels discarded. Returns 0
 // after a normal shutdown, -1 when start-up fails.
