@@ -312,6 +312,16 @@ SavedProject saveTable(const std::string& path, const store::SampleTable& table,
         judgedBy);
 }
 
+SavedProject savePieces(const std::string& path, store::PieceSource pieces,
+                        const color::CtrlRecord* judgedBy) {
+    return savedAndRecorded(
+        {},
+        [&](const history::Recording& recording, history::Kept& kept) {
+            return usecases::savePiecesRecorded(path, std::move(pieces), recording, kept);
+        },
+        judgedBy);
+}
+
 int savedStatus(SavedProject saved, const std::string& path) {
     switch (saved) {
         case SavedProject::Written: return 0;

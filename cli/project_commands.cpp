@@ -26,6 +26,7 @@
 #include "store/project_file.h"
 #include "store/project_standard.h"
 #include "store/project_survey.h"
+#include "store/rewritten_pieces.h"
 #include "store/sample_date.h"
 #include "store/sample_table.h"
 #include "store/text_file.h"
@@ -161,10 +162,12 @@ int recalcCommand(const Arguments& args) {
         if (!named) return 1;
         values[0] = named->lab.L, values[1] = named->lab.a, values[2] = named->lab.b;
     }
-    Work work;
-    store::ProjectSurvey survey;
-    if (!loadProject(args.positional()[0], work, &survey)) return 1;
-    const std::string out = args.value("-o").value_or(args.positional()[0]);
+    const std::string& project = args.positional()[0];
+    const auto surveyed = store::surveyProjectFile(project);
+    if (!surveyed) return fail("cannot read project file " + project);
+    if (!surveyed->isProject) return fail("not a project file: " + project);
+    const store::ProjectSurvey& survey = *surveyed;
+    const std::string out = args.value("-o").value_or(project);
     // Rewriting the project itself is what recalc is for; any other file it reads is not.
     if (!outputAllowed(out, args)) return 2;
     // Rewritten in place, a file keeps only what the reader took: lines after its stop would be
@@ -179,8 +182,6 @@ int recalcCommand(const Arguments& args) {
                     1);
     }
     const color::CieStandard against{values[0], values[1], values[2]};
-    for (int k = 1; k <= work.count(); ++k)
-        color::recalculate(work.sample(k), against);
     // A library standard judges by its own limits and formula. The project names it (none for
     // typed values) before it is saved, so that what the save records is judged by that name.
     const auto named = args.value("--standard") ? namedStandard(args) : std::nullopt;
@@ -191,8 +192,14 @@ int recalcCommand(const Arguments& args) {
     const auto before = text::loadProjectStandard(out);
     if (!text::saveProjectStandard(out, kept))
         return fail("cannot write " + store::projectStandardPath(out));
-    const int status =
-        savedStatus(saveTable(out, work.table, judgedBy ? &*judgedBy : nullptr), out);
+    // Read, recalculated and written a piece at a time: memory stays the same whatever the
+    // project's size (the file read is replaced only once the new one is whole).
+    const int status = savedStatus(
+        savePieces(out,
+                   store::rewrittenPieces(
+                       project, [against](store::Sample& s) { color::recalculate(s, against); }),
+                   judgedBy ? &*judgedBy : nullptr),
+        out);
     // Not saved: the project keeps naming what it was judged against before.
     if (status != 0 && !text::saveProjectStandard(out, before))
         fail("cannot write " + store::projectStandardPath(out));

@@ -24,4 +24,13 @@ bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
     return saved;
 }
 
+bool savePiecesRecorded(const std::string& path, store::PieceSource pieces,
+                        const history::Recording& recording, history::Kept& kept) {
+    int unused = -1;
+    const bool saved = store::replaceFileWith(
+        path, history::keptPieces(path, -1, recording, std::move(pieces), kept), unused);
+    if (!saved) history::withdrawKept(recording, kept);
+    return saved;
+}
+
 }  // namespace usecases

@@ -16,13 +16,17 @@ namespace usecases {
 // descriptor while it is written), its recording kept first. False when the file could not be
 // written: the recording is then taken back and `kept` says Off.
 bool saveRecorded(const std::string& path, std::string_view bytes, int samples,
-                  const history::Recording& recording, history::Kept& kept,
-                  int* handle = nullptr);
+                  const history::Recording& recording, history::Kept& kept, int* handle = nullptr);
 
 // saveRecorded for a table's project file, written piece by piece from the table (never held
 // whole), its recording kept on the way.
 bool saveTableRecorded(const std::string& path, const store::SampleTable& table,
                        const history::Recording& recording, history::Kept& kept,
                        int* handle = nullptr);
+
+// saveRecorded for a project file's bytes from `pieces` (whole lines each; its samples counted
+// on the way), never held whole.
+bool savePiecesRecorded(const std::string& path, store::PieceSource pieces,
+                        const history::Recording& recording, history::Kept& kept);
 
 }  // namespace usecases
