@@ -32,9 +32,10 @@ QString shiftedSumsStatement(const std::array<double, kHistoryQuantities>& shift
     QStringList selected = {"COUNT(*)"};
     for (std::size_t q = 0; q < shifts.size(); ++q) {
         const QString value = valueOf(kQuantityColumns[q]);
-        // Seventeen digits give the double back to the bit on either database.
+        // Seventeen digits give the double back to the bit on either database; in parentheses,
+        // so a negative one never meets the minus before it.
         const QString shifted =
-            QString("(%1 - %2)").arg(value, QString::number(shifts[q], 'g', 17));
+            QString("(%1 - (%2))").arg(value, QString::number(shifts[q], 'g', 17));
         selected << QString("SUM(%1)").arg(shifted) << QString("SUM(%1 * %1)").arg(shifted)
                  << QString("MIN(%1)").arg(value) << QString("MAX(%1)").arg(value);
     }
