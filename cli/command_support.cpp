@@ -11,6 +11,7 @@
 #include "color/settings_file.h"
 #include "color/shade_sort.h"
 #include "color/whiteness.h"
+#include "history/save_recording.h"
 #include "instrument/capture_conversion.h"
 #include "store/csv_field.h"
 #include "store/file_write.h"
@@ -80,11 +81,7 @@ bool loadProject(const std::string& path, Work& work, store::ProjectSurvey* surv
     return true;
 }
 
-namespace {
-
-// The file surveyed first: it is a project, and how many lines are samples (the pieces are read
-// no further, as loadProject reads no further).
-std::optional<store::ProjectSurvey> surveyed(const std::string& path) {
+std::optional<store::ProjectSurvey> surveyProject(const std::string& path) {
     const auto survey = store::surveyProjectFile(path);
     if (!survey) {
         fail("cannot read project file " + path);
@@ -97,52 +94,40 @@ std::optional<store::ProjectSurvey> surveyed(const std::string& path) {
     return survey;
 }
 
-// The file's pieces, each given to `each` (false: stop); false, said, when it cannot be read.
-bool forEachPiece(const std::string& path, const std::function<bool(std::string_view)>& each) {
-    const store::PieceSource pieces = store::filePieces(path);
-    std::string_view piece;
-    for (;;) {
-        if (!pieces(piece)) {
-            fail("cannot read project file " + path);
-            return false;
-        }
-        if (piece.empty() || !each(piece)) return true;
-    }
-}
-
-}  // namespace
-
 bool forEachProjectSample(const std::string& path, const SampleTaker& take) {
-    const auto survey = surveyed(path);
+    const auto survey = surveyProject(path);
     if (!survey) return false;
-    store::PieceLoader loader;
     int number = 0;
-    bool loaded = true;
-    const bool read = forEachPiece(path, [&](std::string_view piece) {
-        store::SampleTable part;
-        if (loader.load(piece, part) != 0) {
-            loaded = false;
-            return false;
-        }
-        for (int i = 0; i < part.count && number < survey->samples; ++i) {
-            if (!take(part.records[i], ++number)) return false;
-        }
-        return number < survey->samples;
-    });
-    if (read && !loaded) fail("not enough memory to read " + path);
-    return read && loaded;
+    bool done = false;  // every sample taken, or `take` stopped
+    const bool read = history::forEachSamplePiece(
+        [&](const history::PieceTaker& each) { return history::readFilePieces(path, each); },
+        [&](std::span<const store::Sample> samples) {
+            for (const store::Sample& s : samples) {
+                if (number == survey->samples || !take(s, ++number)) {
+                    done = true;
+                    return false;
+                }
+            }
+            return true;
+        });
+    if (read || done) return true;
+    fail("cannot read project file " + path);
+    return false;
 }
 
 std::optional<int> projectSampleCount(const std::string& path) {
-    const auto survey = surveyed(path);
+    const auto survey = surveyProject(path);
     if (!survey) return std::nullopt;
     store::PieceLoader loader;
     int count = 0;
-    if (!forEachPiece(path, [&](std::string_view piece) {
-            count += loader.count(piece);
-            return count < survey->samples;
-        }))
+    const bool read = history::readFilePieces(path, [&](std::string_view piece) {
+        count += loader.count(piece);
+        return count < survey->samples;
+    });
+    if (!read && count < survey->samples) {
+        fail("cannot read project file " + path);
         return std::nullopt;
+    }
     return std::min(count, survey->samples);
 }
 

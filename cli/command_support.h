@@ -81,6 +81,8 @@ bool loadProject(const std::string& path, Work& work, store::ProjectSurvey* surv
 // project's size. False with the failure said when the file cannot be read or is no project.
 using SampleTaker = std::function<bool(const store::Sample& sample, int number)>;
 bool forEachProjectSample(const std::string& path, const SampleTaker& take);
+// The project file's survey (how far a reader reads it); nothing, said as above.
+std::optional<store::ProjectSurvey> surveyProject(const std::string& path);
 // How many samples loadProject would read (a pass that reads no values); nothing, said, as above.
 std::optional<int> projectSampleCount(const std::string& path);
 

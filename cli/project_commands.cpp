@@ -100,19 +100,16 @@ int showCommand(const Arguments& args) {
     }
     std::string out;
     if (args.has("--header")) {
-        const auto title = [&](const char* zh) {
-            return text::worded(*wording, "cli", zh).toStdString();
-        };
-        out += title(QT_TRANSLATE_NOOP("cli", "序号")) + "\t" +
-               title(QT_TRANSLATE_NOOP("cli", "样品")) + "\t" +
-               title(QT_TRANSLATE_NOOP("cli", "时间"));
+        out += words.say(QT_TRANSLATE_NOOP("cli", "序号")) + "\t" +
+               words.say(QT_TRANSLATE_NOOP("cli", "样品")) + "\t" +
+               words.say(QT_TRANSLATE_NOOP("cli", "时间"));
         for (const color::ListColumn& column : columns)
             out += "\t" + words(column.name);
         for (const std::size_t i : judged)
             out += "\t" + names[i].differenceName +
                    (*wording == text::Wording::Chinese ? "" : " ") +
-                   title(QT_TRANSLATE_NOOP("cli", "判定"));
-        out += "\t" + title(QT_TRANSLATE_NOOP("cli", "判定")) + "\n";
+                   words.say(QT_TRANSLATE_NOOP("cli", "判定"));
+        out += "\t" + words.say(QT_TRANSLATE_NOOP("cli", "判定")) + "\n";
     }
     // The project read a piece at a time, its lines written as they are made.
     bool written = true;
@@ -163,9 +160,8 @@ int recalcCommand(const Arguments& args) {
         values[0] = named->lab.L, values[1] = named->lab.a, values[2] = named->lab.b;
     }
     const std::string& project = args.positional()[0];
-    const auto surveyed = store::surveyProjectFile(project);
-    if (!surveyed) return fail("cannot read project file " + project);
-    if (!surveyed->isProject) return fail("not a project file: " + project);
+    const auto surveyed = surveyProject(project);
+    if (!surveyed) return 1;
     const store::ProjectSurvey& survey = *surveyed;
     const std::string out = args.value("-o").value_or(project);
     // Rewriting the project itself is what recalc is for; any other file it reads is not.
@@ -291,7 +287,7 @@ int statsCommand(const Arguments& args) {
         return 1;
     const color::BatchStatistics batch = accumulated.result();
     CoreWords words(*wording);
-    std::string out = text::worded(*wording, "cli", QT_TRANSLATE_NOOP("cli", "统计")).toStdString();
+    std::string out = words.say(QT_TRANSLATE_NOOP("cli", "统计"));
     for (const color::ListColumn& column : batch.columns)
         out += "\t" + words(column.name);
     out += '\n';
