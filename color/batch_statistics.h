@@ -35,7 +35,8 @@ BatchStatistics batchStatistics(std::span<const store::Sample> table, std::span<
                                 const CtrlRecord& ctrl, ColourSpace space = ColourSpace::Cie1976);
 
 // The same statistics of samples given one at a time (a project read a piece at a time), in
-// constant memory.
+// constant memory: what batchStatistics itself adds up, so a table, a report and vexa-cli read
+// the same figures to the bit.
 class BatchAccumulator {
   public:
     BatchAccumulator(const CtrlRecord& ctrl, ColourSpace space);
