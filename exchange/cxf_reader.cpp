@@ -151,15 +151,15 @@ bool colourOf(const RawObject& o, const std::map<std::string, Conditions>& condi
     }
     for (const ColourValue& v : o.values) {
         if (v.kind != "ReflectanceSpectrum") continue;
-        const Conditions spec = conditionsOf(v);
-        const std::optional<double> start = v.start ? v.start : spec.start;
-        if (!start || !spec.increment || !(*spec.increment > 0)) {
+        const Conditions conditions = conditionsOf(v);
+        const std::optional<double> start = v.start ? v.start : conditions.start;
+        if (!start || !conditions.increment || !(*conditions.increment > 0)) {
             problem = {whereOf(o), "its ColorSpecification \"" + v.conditionsId +
                                        "\" gives no WavelengthRange for its ReflectanceSpectrum"};
             return false;
         }
-        color::Spectrum spectrum{color::evenWavelengths(*start, *spec.increment, v.numbers.size()),
-                                 v.numbers};
+        color::Spectrum spectrum{
+            color::evenWavelengths(*start, *conditions.increment, v.numbers.size()), v.numbers};
         std::string why;
         const auto xyz = color::xyzOfReflectance(spectrum, why);
         if (!xyz) {
@@ -174,10 +174,10 @@ bool colourOf(const RawObject& o, const std::map<std::string, Conditions>& condi
     for (const char* kind : {"ColorCIEXYZ", "ColorCIELab"}) {
         for (const ColourValue& v : o.values) {
             if (v.kind != kind) continue;
-            const Conditions spec = conditionsOf(v);
-            if (!spec.d65TenDegree()) {
-                others += (others.empty() ? "" : "; ") + v.kind + " for " + spec.illuminant +
-                          " and " + spec.observer;
+            const Conditions conditions = conditionsOf(v);
+            if (!conditions.d65TenDegree()) {
+                others += (others.empty() ? "" : "; ") + v.kind + " for " + conditions.illuminant +
+                          " and " + conditions.observer;
                 continue;
             }
             if (v.numbers.size() != 3) continue;
