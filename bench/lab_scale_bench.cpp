@@ -150,6 +150,10 @@ bool makeHistory(const history::Location& location, const QString& url, long lon
         shellAnswer(location, url, "DELETE FROM measurements");
         if (!loadRows(location, url, rows, folder)) return false;
     }
+    // As the server's autovacuum leaves a table some time after it was loaded: its pages marked
+    // visible, so an index is read without the table.
+    if (location.kind == history::Location::Kind::Postgres)
+        shellAnswer(location, url, "VACUUM ANALYZE measurements");
     // The standards in the history's library, as a lab keeps them.
     for (int k = 0; k < kStandards; ++k) {
         const std::string name = QString("STD%1").arg(k, 2, 10, QChar('0')).toStdString();
@@ -201,12 +205,11 @@ std::string statisticsSql(const history::Location& location, const QString& url)
         .toStdString();
 }
 
+// The columns process control reads, of one standard, in the chart's order.
 std::string seriesSql() {
-    return std::string(
-               "SELECT project, sample, measured, recorded, dlstar, dastar, dbstar, "
-               "destar, lstar, astar, bstar, formula_de, standard FROM measurements "
-               "WHERE standard = '") +
-           kChartedStandard + "' ORDER BY measured, recorded, sample;\n";
+    return std::string("SELECT ") + history::kSeriesColumns +
+           " FROM measurements WHERE standard = '" + kChartedStandard +
+           "' ORDER BY measured, recorded, sample;\n";
 }
 
 bool writeFile(const std::filesystem::path& path, const std::string& text) {

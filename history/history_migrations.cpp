@@ -139,6 +139,18 @@ QStringList filterIndexes(bool) {
             "CREATE INDEX IF NOT EXISTS measurements_operator ON measurements (operator)"};
 }
 
+// 10: one standard's series read from the index alone, in its order: the index holds every column
+// process control reads, so the rows of a standard spread over years of others are not fetched
+// one page each. It takes the place of version 9's standard index, whose columns lead it.
+QStringList seriesIndex(bool postgres) {
+    const QString ordered = "standard, measured, recorded, sample";
+    const QString carried = "project, x, y, z, lstar, astar, bstar, dlstar, dastar, dbstar, destar";
+    const QString columns = postgres ? QString("%1) INCLUDE (%2").arg(ordered, carried)
+                                     : QString("%1, %2").arg(ordered, carried);
+    return {"CREATE INDEX IF NOT EXISTS measurements_series ON measurements (" + columns + ")",
+            "DROP INDEX IF EXISTS measurements_standard"};
+}
+
 // 5: the lab's record. Each measurement numbered in the order it was recorded, with its latest
 // judgement's text; a project's sample removed kept and marked; the events.
 QStringList labRecord(bool postgres) {
@@ -241,6 +253,7 @@ constexpr Migration kMigrations[] = {
     {4, standardsLibrary},   {5, labRecord, chainOfRecord},
     {6, retiredStandards},   {7, standardOrigins},
     {8, checkTiles},         {9, filterIndexes},
+    {10, seriesIndex},
 };
 
 }  // namespace
@@ -252,8 +265,8 @@ std::span<const Migration> migrations() {
 QStringList newestSchema(bool postgres) {
     return QStringList{measurementsTable("measurements", {}, idType(postgres)),
                        kProjectsTableWithRemovals} +
-           recordIndexes(postgres) + filterIndexes(postgres) + newestStandardsSchema() +
-           tilesSchema() + eventsSchema(postgres);
+           recordIndexes(postgres) + filterIndexes(postgres) + seriesIndex(postgres) +
+           newestStandardsSchema() + tilesSchema() + eventsSchema(postgres);
 }
 
 }  // namespace history

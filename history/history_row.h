@@ -51,7 +51,8 @@ struct SeriesRow {
     // Its numbers in the order of kSeriesColumns, after the four texts (the standard follows).
     std::array<double*, 10> numbers() { return {&X, &Y, &Z, &L, &a, &b, &dL, &da, &db, &dE}; }
 };
-// Its columns of the measurements, in that order.
+// Its columns of the measurements, in that order (the series index carries every one of them, so
+// that a standard's series is read from the index alone).
 inline constexpr const char* kSeriesColumns =
     "project, sample, measured, recorded, x, y, z, lstar, astar, bstar, dlstar, dastar, dbstar, "
     "destar, standard";

@@ -302,6 +302,40 @@ TEST_F(HistoryTest, AFirstSchemaHistoryIsUpgradedInPlace) {
     EXPECT_EQ(database()->schemaVersion(), history::kSchemaVersion);
 }
 
+// Process control reads one standard's series out of years of others: the rows must come from
+// the series index alone (a column read that the index does not carry would fetch every row's
+// page), in a new history and in one brought up from the first schema alike.
+TEST_F(HistoryTest, OneStandardsSeriesIsReadFromTheIndexAlone) {
+    const QString path = QDir(folder()).filePath("history.sqlite");
+    for (const bool upgraded : {false, true}) {
+        SCOPED_TRACE(upgraded ? "upgraded from the first schema" : "new");
+        QFile::remove(path);
+        if (upgraded) {
+            ASSERT_TRUE(QFile::copy(QString(VEXA_TEST_DATA) + "/history_v1.sqlite", path));
+            QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        history::record(testsupport::rowsFor("/lab/a.col", 3), folder());
+        ASSERT_EQ(database()->schemaVersion(), history::kSchemaVersion);
+        QStringList plan;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plan");
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QString("EXPLAIN QUERY PLAN SELECT %1 FROM measurements WHERE "
+                                       "standard = 'STD07' ORDER BY measured, recorded, sample")
+                                   .arg(history::kSeriesColumns)));
+            while (q.next())
+                plan << q.value(3).toString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("plan");
+        EXPECT_EQ(plan, QStringList{"SEARCH measurements USING COVERING INDEX measurements_series "
+                                    "(standard=?)"})
+            << plan.join(" / ").toStdString();
+    }
+}
+
 // An older history is brought up by the numbered steps after its version, each in a transaction
 // stamped with its version: a step that cannot run leaves the database at the version before it,
 // nothing of the step made.
