@@ -30,7 +30,10 @@ const LibpqFunctions* libpq() {
             find(pq, "PQresultErrorMessage", f.resultErrorMessage) &&
             find(pq, "PQerrorMessage", f.errorMessage) &&
             find(pq, "PQresultErrorField", f.resultErrorField) &&
-            find(pq, "PQcmdTuples", f.cmdTuples);
+            find(pq, "PQcmdTuples", f.cmdTuples) && find(pq, "PQexecParams", f.execParams) &&
+            find(pq, "PQntuples", f.ntuples) && find(pq, "PQnfields", f.nfields) &&
+            find(pq, "PQftype", f.ftype) && find(pq, "PQgetvalue", f.getvalue) &&
+            find(pq, "PQgetlength", f.getlength) && find(pq, "PQgetisnull", f.getisnull);
         return all ? &f : nullptr;
     }();
     return found;

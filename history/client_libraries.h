@@ -1,4 +1,4 @@
-// The functions of libpq and of SQLite that bulk recording (and SQLite's bulk reading) calls,
+// The functions of libpq and of SQLite that bulk recording and bulk reading call,
 // looked up at run time in the libraries Qt's SQL drivers load for a connection. They are never
 // linked into the programs: a command that opens no PostgreSQL history never loads libpq and the
 // twenty libraries it needs.
@@ -20,6 +20,13 @@ struct LibpqFunctions {
     decltype(&PQerrorMessage) errorMessage;
     decltype(&PQresultErrorField) resultErrorField;
     decltype(&PQcmdTuples) cmdTuples;
+    decltype(&PQexecParams) execParams;
+    decltype(&PQntuples) ntuples;
+    decltype(&PQnfields) nfields;
+    decltype(&PQftype) ftype;
+    decltype(&PQgetvalue) getvalue;
+    decltype(&PQgetlength) getlength;
+    decltype(&PQgetisnull) getisnull;
 };
 
 struct SqliteFunctions {

@@ -466,20 +466,7 @@ Result<std::vector<SeriesRow>> HistoryDatabase::findSeries(const Filter& filter)
             expected = static_cast<std::size_t>(std::max(0LL, count.value(0).toLongLong()));
         rows = readSeriesFromSqlite(db(), sql, values, expected, problem);
     } else {
-        QSqlQuery q(db());
-        if (!executed(q, sql, values, problem)) return Failure{FailureKind::Failed, problem};
-        rows.emplace();
-        while (q.next()) {
-            SeriesRow& r = rows->emplace_back();
-            r.project = q.value(0).toString();
-            r.sample = q.value(1).toString();
-            r.measured = q.value(2).toString();
-            r.recorded = q.value(3).toString();
-            int column = 4;
-            for (double* number : r.numbers())
-                *number = q.value(column++).toDouble();
-            r.standard = q.value(column).toString();
-        }
+        rows = readSeriesFromPostgres(db(), sql, values, problem);
     }
     if (!rows) return Failure{FailureKind::Failed, problem};
     // By date, then when recorded, then name, as find() orders them. A history is written in

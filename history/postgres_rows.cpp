@@ -2,8 +2,10 @@
 
 #include <QSqlDriver>
 #include <QVariant>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -206,7 +208,114 @@ bool inSession(const QSqlDatabase& db, QString& problem, FailureKind& kind, Work
     return false;
 }
 
+// Qt's placeholders (?) as libpq's ($1, $2, …); a quoted literal is passed over.
+std::string numberedPlaceholders(const QString& sql) {
+    std::string out;
+    int placeholder = 0;
+    bool quoted = false;
+    for (const char c : sql.toStdString()) {
+        if (c == '\'') quoted = !quoted;
+        if (c == '?' && !quoted)
+            out += '$' + std::to_string(++placeholder);
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A float8 of the binary format: its IEEE bits, most significant byte first.
+double bigEndianDouble(const char* bytes) {
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits = bits << 8 | static_cast<unsigned char>(bytes[i]);
+    return std::bit_cast<double>(bits);
+}
+
+// A text column whose value repeats row after row (project, date, time, standard) shares one
+// string instead of making another.
+class SharedText {
+  public:
+    const QString& at(const PGresult* result, int row, int column) {
+        const std::string_view utf8(
+            libpq()->getvalue(result, row, column),
+            static_cast<std::size_t>(libpq()->getlength(result, row, column)));
+        if (!read_ || utf8 != last_) {
+            last_.assign(utf8);
+            value_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+            read_ = true;
+        }
+        return value_;
+    }
+
+  private:
+    bool read_ = false;
+    std::string last_;
+    QString value_;
+};
+
+constexpr Oid kFloat8 = 701;  // the type of DOUBLE PRECISION
+
 }  // namespace
+
+std::optional<std::vector<SeriesRow>> readSeriesFromPostgres(const QSqlDatabase& db,
+                                                             const QString& sql,
+                                                             const QStringList& values,
+                                                             QString& problem) {
+    PGconn* const connection = libpq() ? handleOf(db) : nullptr;
+    if (!connection) {
+        problem = "the PostgreSQL connection has no libpq handle";
+        return std::nullopt;
+    }
+    std::vector<std::string> texts;
+    for (const QString& v : values)
+        texts.push_back(v.toStdString());
+    std::vector<const char*> parameters;
+    for (const std::string& t : texts)
+        parameters.push_back(t.c_str());
+    const std::unique_ptr<PGresult, ResultClearer> result(libpq()->execParams(
+        connection, numberedPlaceholders(sql).c_str(), static_cast<int>(parameters.size()), nullptr,
+        parameters.data(), nullptr, nullptr, 1));
+    if (!result || libpq()->resultStatus(result.get()) != PGRES_TUPLES_OK) {
+        const char* message =
+            result ? libpq()->resultErrorMessage(result.get()) : libpq()->errorMessage(connection);
+        problem = QString::fromUtf8(message).trimmed().section('\n', 0, 0).trimmed();
+        if (problem.isEmpty()) problem = "unknown database error";
+        return std::nullopt;
+    }
+    constexpr int kNumbers = std::tuple_size_v<decltype(SeriesRow().numbers())>;
+    constexpr int kFirstNumber = 4;
+    if (libpq()->nfields(result.get()) != kFirstNumber + kNumbers + 1) {
+        problem = "the series' query selects other columns";
+        return std::nullopt;
+    }
+    for (int column = kFirstNumber; column < kFirstNumber + kNumbers; ++column) {
+        if (libpq()->ftype(result.get(), column) != kFloat8) {
+            problem = "a number of the series is not stored as DOUBLE PRECISION";
+            return std::nullopt;
+        }
+    }
+    const int count = libpq()->ntuples(result.get());
+    std::vector<SeriesRow> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    SharedText project, sample, measured, recorded, standard;
+    const PGresult* const r = result.get();
+    for (int i = 0; i < count; ++i) {
+        SeriesRow& row = rows.emplace_back();
+        row.project = project.at(r, i, 0);
+        row.sample = sample.at(r, i, 1);
+        row.measured = measured.at(r, i, 2);
+        row.recorded = recorded.at(r, i, 3);
+        int column = kFirstNumber;
+        for (double* number : row.numbers()) {
+            *number = libpq()->getisnull(r, i, column) || libpq()->getlength(r, i, column) != 8
+                          ? 0
+                          : bigEndianDouble(libpq()->getvalue(r, i, column));
+            ++column;
+        }
+        row.standard = standard.at(r, i, column);
+    }
+    return rows;
+}
 
 bool stageRowsInPostgres(const QSqlDatabase& db, const std::vector<HistoryRow>& rows,
                          QString& problem, FailureKind& kind) {

@@ -389,7 +389,7 @@ TEST_F(PostgresHistoryTest, TheAggregatesAreTheRowsFigures) {
 }
 
 TEST_F(PostgresHistoryTest, ASeriesReadsTheRowsAQueryFinds) {
-    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 40), folder()).added, 40);
+    ASSERT_EQ(history::record(testsupport::seriesRows("/lab/a.col", 40), folder()).added, 40);
     QString problem;
     auto location = history::parseLocation(url);
     auto db = history::HistoryDatabase::open(*location);

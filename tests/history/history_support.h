@@ -81,6 +81,15 @@ inline std::vector<PatternCase> likeCases() {
 }
 
 // Each pattern of likeCases() finds its names in `db` (which holds oddlyNamedRows()).
+// rowsFor()'s rows, every third judged against the library standard "标样 1": what
+// expectSeriesAsFound() reads.
+inline std::vector<history::HistoryRow> seriesRows(const QString& project, int count) {
+    std::vector<history::HistoryRow> rows = rowsFor(project, count);
+    for (std::size_t i = 0; i < rows.size(); i += 3)
+        rows[i].standard = "标样 1";
+    return rows;
+}
+
 inline void expectLikeCases(history::HistoryDatabase& db) {
     for (const PatternCase& c : likeCases()) {
         SCOPED_TRACE(c.pattern.toStdString());
@@ -99,11 +108,15 @@ inline void expectLikeCases(history::HistoryDatabase& db) {
 
 // What process control reads of `db` (which holds rows recorded out of date order, as
 // samplesOf() dates them) is find()'s rows in find()'s order, field for field: all of them, and
-// those a filter keeps.
+// those a filter keeps (a verdict's word and a standard's name bound as the filter's texts).
 inline void expectSeriesAsFound(history::HistoryDatabase& db) {
+    history::Filter ofStandard;
+    ofStandard.standard = "标样 1";
     for (const history::Filter& filter :
-         {filterOf(), filterOf("S00%"), filterOf("", "", "2026-03-01")}) {
-        SCOPED_TRACE(filter.namePattern.toStdString() + " " + filter.from.toStdString());
+         {filterOf(), filterOf("S00%"), filterOf("", "", "2026-03-01"),
+          filterOf("", "", "", "", "合格"), ofStandard}) {
+        SCOPED_TRACE(filter.namePattern.toStdString() + " " + filter.from.toStdString() + " " +
+                     filter.verdict.toStdString() + " " + filter.standard.toStdString());
         QString problem;
         const auto rows = db.find(filter);
         ASSERT_TRUE(rows) << rows.message().toStdString();
@@ -118,6 +131,7 @@ inline void expectSeriesAsFound(history::HistoryDatabase& db) {
             EXPECT_EQ(s.measured, r.measured) << i;
             EXPECT_EQ(s.project, r.project) << i;
             EXPECT_EQ(s.recorded, r.recorded) << i;
+            EXPECT_EQ(s.standard, r.standard) << i;
             EXPECT_EQ(std::vector<double>({s.X, s.Y, s.Z, s.L, s.a, s.b, s.dL, s.da, s.db, s.dE}),
                       std::vector<double>({r.X, r.Y, r.Z, r.L, r.a, r.b, r.dL, r.da, r.db, r.dE}))
                 << i;

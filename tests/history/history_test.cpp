@@ -500,7 +500,7 @@ TEST_F(HistoryTest, PatternsAndOddNamesFindTheSameRows) {
 
 // Process control's reading of the rows: the same rows in the same order as a query's.
 TEST_F(HistoryTest, ASeriesReadsTheRowsAQueryFinds) {
-    ASSERT_EQ(history::record(testsupport::rowsFor("/lab/a.col", 40), folder()).added, 40);
+    ASSERT_EQ(history::record(testsupport::seriesRows("/lab/a.col", 40), folder()).added, 40);
     auto db = database();
     testsupport::expectSeriesAsFound(*db);
 }
