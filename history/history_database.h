@@ -37,7 +37,7 @@ struct Filter {
 // judgement's whole text, the projects' samples removed kept and marked, and the append-only,
 // hash-linked table of events. 6 to 8: standards retired, where a version was made, the check
 // tiles. 9: indexes of what the history is filtered by (standard and date, verdict, operator).
-inline constexpr int kSchemaVersion = 10;
+inline constexpr int kSchemaVersion = 11;
 
 // A PostgreSQL login the operator typed (a signer's): used for one connection and kept nowhere.
 struct Login {

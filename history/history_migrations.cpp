@@ -248,12 +248,21 @@ QStringList checkTiles(bool) {
     return tilesSchema();
 }
 
+// 11: the samples removed from a project found among its own: each part of a save asks whether
+// it puts one back, which without this index read every sample the project holds each time (a
+// million-sample project recorded again: minutes).
+QStringList removedSamplesIndex(bool) {
+    return {
+        "CREATE INDEX IF NOT EXISTS measurement_projects_removed ON measurement_projects "
+        "(project) WHERE deleted IS NOT NULL"};
+}
+
 constexpr Migration kMigrations[] = {
     {2, oneRowAMeasurement}, {3, everyIndex},
     {4, standardsLibrary},   {5, labRecord, chainOfRecord},
     {6, retiredStandards},   {7, standardOrigins},
     {8, checkTiles},         {9, filterIndexes},
-    {10, seriesIndex},
+    {10, seriesIndex},       {11, removedSamplesIndex},
 };
 
 }  // namespace
@@ -266,7 +275,8 @@ QStringList newestSchema(bool postgres) {
     return QStringList{measurementsTable("measurements", {}, idType(postgres)),
                        kProjectsTableWithRemovals} +
            recordIndexes(postgres) + filterIndexes(postgres) + seriesIndex(postgres) +
-           newestStandardsSchema() + tilesSchema() + eventsSchema(postgres);
+           removedSamplesIndex(postgres) + newestStandardsSchema() + tilesSchema() +
+           eventsSchema(postgres);
 }
 
 }  // namespace history

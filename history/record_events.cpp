@@ -169,6 +169,7 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
     std::vector<Rename> renames;
     std::unordered_set<std::uint64_t> inChunk;
     int added = 0;
+    std::size_t judgedAgain = 0;  // measurements there before whose judgement changed
     for (std::size_t ord = 0; ord < rows.size(); ++ord) {
         const HistoryRow& r = rows[ord];
         // The same sample twice in one file is one measurement.
@@ -190,8 +191,10 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
         }
         if (was) {
             if (send && send->held) send->met.insert(was->id);
-            if (was->judgement != r.judgement)
+            if (was->judgement != r.judgement) {
                 events.push_back(measurementEvent(event_kind::kJudged, was->id, r, r.judgement));
+                ++judgedAgain;
+            }
             continue;
         }
         const long long id = base + static_cast<long long>(ord) + 1;
@@ -224,8 +227,9 @@ std::optional<int> addWithEvents(QSqlDatabase& db, const std::vector<HistoryRow>
                  .arg(columns, fromIncoming.join(", "), QString::number(base)),
              {}, problem, kind) ||
         // A measurement judged again takes its new judgement; what was measured stays. (None
-        // of the rows was there before: those just added hold their judgement already.)
-        (found + renames.size() > 0 &&
+        // was judged again, as when a file is recorded once more unchanged: nothing to look up;
+        // those just added hold their judgement already.)
+        (judgedAgain > 0 &&
          !run(change,
               QString("UPDATE measurements SET %1 FROM vexa_incoming i WHERE ")
                       .arg(judgementAssignments()) +

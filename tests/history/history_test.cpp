@@ -302,11 +302,28 @@ TEST_F(HistoryTest, AFirstSchemaHistoryIsUpgradedInPlace) {
     EXPECT_EQ(database()->schemaVersion(), history::kSchemaVersion);
 }
 
-// Process control reads one standard's series out of years of others: the rows must come from
-// the series index alone (a column read that the index does not carry would fetch every row's
-// page), in a new history and in one brought up from the first schema alike.
-TEST_F(HistoryTest, OneStandardsSeriesIsReadFromTheIndexAlone) {
+// The reads a lab's history makes of years of rows go through their indexes, in a new history
+// and in one brought up from the first schema alike: one standard's series from the series
+// index alone (a column read that the index does not carry would fetch every row's page), and a
+// save's question whether it puts back a sample removed from its project from the removed ones
+// alone (not every sample the project holds, for each part of the save).
+TEST_F(HistoryTest, TheLabsReadsGoThroughTheirIndexes) {
     const QString path = QDir(folder()).filePath("history.sqlite");
+    const struct {
+        const char* what;
+        QString statement;
+        QString plan;  // its first step
+    } reads[] = {
+        {"a standard's series",
+         QString("SELECT %1 FROM measurements WHERE standard = 'STD07' ORDER BY measured, "
+                 "recorded, sample")
+             .arg(history::kSeriesColumns),
+         "SEARCH measurements USING COVERING INDEX measurements_series (standard=?)"},
+        {"the samples removed from a project",
+         "UPDATE measurement_projects SET deleted = NULL WHERE deleted IS NOT NULL AND project = "
+         "'/lab/a.col' AND sample = 'S001'",
+         "SEARCH measurement_projects USING INDEX measurement_projects_removed (project=?)"},
+    };
     for (const bool upgraded : {false, true}) {
         SCOPED_TRACE(upgraded ? "upgraded from the first schema" : "new");
         QFile::remove(path);
@@ -316,23 +333,23 @@ TEST_F(HistoryTest, OneStandardsSeriesIsReadFromTheIndexAlone) {
         }
         history::record(testsupport::rowsFor("/lab/a.col", 3), folder());
         ASSERT_EQ(database()->schemaVersion(), history::kSchemaVersion);
-        QStringList plan;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plan");
-            db.setDatabaseName(path);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QString("EXPLAIN QUERY PLAN SELECT %1 FROM measurements WHERE "
-                                       "standard = 'STD07' ORDER BY measured, recorded, sample")
-                                   .arg(history::kSeriesColumns)));
-            while (q.next())
-                plan << q.value(3).toString();
-            db.close();
+        for (const auto& read : reads) {
+            SCOPED_TRACE(read.what);
+            QStringList plan;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plan");
+                db.setDatabaseName(path);
+                ASSERT_TRUE(db.open());
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.exec("EXPLAIN QUERY PLAN " + read.statement));
+                while (q.next())
+                    plan << q.value(3).toString();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("plan");
+            ASSERT_FALSE(plan.isEmpty());
+            EXPECT_EQ(plan.front(), read.plan) << plan.join(" / ").toStdString();
         }
-        QSqlDatabase::removeDatabase("plan");
-        EXPECT_EQ(plan, QStringList{"SEARCH measurements USING COVERING INDEX measurements_series "
-                                    "(standard=?)"})
-            << plan.join(" / ").toStdString();
     }
 }
 
