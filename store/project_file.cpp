@@ -222,11 +222,17 @@ int readsample(Sample& sample, std::string_view line) {
 
     std::size_t position = p + 11;
     for (const StoredValue& value : kStoredValues) {
-        sample.*value.field = scanNumber(line, position);
-        for (std::size_t passed = 0; passed < kValueMaxChars && byteAt(line, position) != ' ';
-             ++passed) {
-            ++position;
+        std::size_t end = position;
+        sample.*value.field = scanNumber(line, position, &end);
+        // The bytes the number took hold no blank unless it was read past one: then they are
+        // passed at once rather than looked at again (the usual field is the number alone).
+        std::size_t passed = 0;
+        if (end > position && line.substr(position, end - position).find(' ') == line.npos) {
+            passed = std::min(end - position, kValueMaxChars);
+            position += passed;
         }
+        for (; passed < kValueMaxChars && byteAt(line, position) != ' '; ++passed)
+            ++position;
         ++position;  // the blank
     }
     return 0;

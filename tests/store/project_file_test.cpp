@@ -92,6 +92,33 @@ TEST(ProjectFile, ReaderEdgeCases) {
     }
 }
 
+// Each value is read where its field begins and the reader moves on past the field's bytes, at
+// most fifteen of them, then one blank: a blank more, a letter after the number, a tab or a
+// field too long move it as they always did.
+TEST(ProjectFile, ValuesAreTakenFieldByField) {
+    const struct {
+        const char* what;
+        const char* values;  // after "000001 A 2001-02-03 "
+        double X, Y, Z, x;
+    } cases[] = {
+        {"plain", "1.50 2.00 3.00 0.31", 1.5, 2, 3, 0.31},
+        {"two blanks: the next value read twice", "1.50  2.00 3.00", 1.5, 2, 2, 3},
+        {"a letter after the number is passed with it", "1.5x 2 3", 1.5, 2, 3, 0},
+        {"a tab after the number is part of the field", "1.5\t 2.0 3.0", 1.5, 2, 3, 0},
+        {"a tab before the number too", "\t2.0 3.0 4", 2, 3, 4, 0},
+        {"signs, exponents, no leading digit", "-1e2 +3 .5 7", -100, 3, 0.5, 7},
+        {"a field of nineteen digits: the next read inside it", "1234567890123456789 5",
+         1234567890123456789.0, 789, 5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sample s{};
+        readsample(s, std::string("000001 A 2001-02-03 ") + c.values);
+        EXPECT_EQ(std::vector<double>({s.X, s.Y, s.Z, s.x}),
+                  std::vector<double>({c.X, c.Y, c.Z, c.x}));
+    }
+}
+
 Sample namedSample(const char* name) {
     Sample s{};
     std::memcpy(s.name, name, std::min(std::strlen(name), sizeof s.name - 1));
