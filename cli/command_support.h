@@ -118,8 +118,8 @@ bool readThree(const std::vector<std::string>& words, const char* what, double (
 // --space: the colour space named (cie when none); nothing (said) for a word that names none.
 std::optional<color::ColourSpace> chosenSpace(const Arguments& args);
 
-// The sample positions (from 1) a --samples list names, or all `count` of them; nothing (said)
-// on a bad list.
+// The sample positions (from 1) a --samples list names, ascending and each once, or all `count`
+// of them; nothing (said) on a bad list.
 std::optional<std::vector<int>> chosenSamples(const Arguments& args, int count);
 // The same as records of the table, counting from 0.
 std::optional<std::vector<int>> chosenRecords(const Arguments& args, int count);

@@ -224,21 +224,39 @@ int exportCommand(const Arguments& args) {
     if (!space) return 2;
     const std::string out = *args.value(kind);
     if (!outputAllowed(out, args, {{"the project", args.positional()[0], "工程文件"}})) return 2;
-    if (!loadProject(args.positional()[0], work)) return 1;
-    const std::optional<std::vector<int>> samples = chosenSamples(args, work.count());
-    if (!samples) return 2;
-    if (kind == "--cgats" || kind == "--cxf")
-        return exportExchange(
-            work, *samples, args.positional()[0], out,
-            kind == "--cxf" ? usecases::ExchangeFormat::Cxf : usecases::ExchangeFormat::Cgats);
+    const std::string& project = args.positional()[0];
     usecases::SamplesCsv request;
-    request.table = work.samples();
-    request.samples = *samples;
+    bool unread = false;  // the project could not be read to its end
+    if (kind == "--csv") {
+        // Written as the project is read, a piece at a time (a sample list is in the file's
+        // order, each sample once).
+        const std::optional<int> count = projectSampleCount(project);
+        if (!count) return 1;
+        std::optional<std::vector<int>> samples = chosenSamples(args, *count);
+        if (!samples) return 2;
+        request.samples = std::move(*samples);
+        request.pieces = [&unread, read = store::projectSamplePieces(project)](
+                             std::span<const store::Sample>& next) {
+            unread = !read(next);
+            return !unread;
+        };
+    }
+    if (!request.pieces) {
+        if (!loadProject(project, work)) return 1;
+        const std::optional<std::vector<int>> samples = chosenSamples(args, work.count());
+        if (!samples) return 2;
+        if (kind == "--cgats" || kind == "--cxf")
+            return exportExchange(
+                work, *samples, project, out,
+                kind == "--cxf" ? usecases::ExchangeFormat::Cxf : usecases::ExchangeFormat::Cgats);
+        request.table = work.samples();
+        request.samples = *samples;
+    }
     request.ctrl = &work.ctrl;
     request.shadeBlock = work.shadeBlock;
     if (spaceColumns) request.space = *space;
     request.formulaColumns = formulaColumns;
-    request.named = projectStandard(args, args.positional()[0]);
+    request.named = projectStandard(args, project);
     // The header in English only when asked for: programs read today's.
     if (const auto given = args.value("--lang")) {
         const auto wording = text::wordingOfWord(*given);
@@ -252,7 +270,8 @@ int exportCommand(const Arguments& args) {
             return fail("cannot write " + out + " (" + problem + ")");
         return 0;
     }
-    if (!usecases::writeSamplesCsv(out, request)) return fail("cannot write " + out);
+    if (!usecases::writeSamplesCsv(out, request))
+        return fail(unread ? "cannot read project file " + project : "cannot write " + out);
     return 0;
 }
 

@@ -279,6 +279,31 @@ PieceSource filePieces(const std::string& path) {
     };
 }
 
+SamplePieces projectSamplePieces(const std::string& path) {
+    struct Reading {
+        PieceSource input;
+        PieceLoader loader;
+        SampleTable part;
+    };
+    auto reading = std::make_shared<Reading>();
+    reading->input = filePieces(path);
+    return [reading](std::span<const Sample>& samples) {
+        samples = {};
+        // A piece of lines may hold no sample (the header alone, lines without a name).
+        for (;;) {
+            std::string_view piece;
+            if (!reading->input(piece)) return false;
+            if (piece.empty()) return true;
+            if (reading->loader.load(piece, reading->part) != 0) return false;
+            if (reading->part.count > 0) {
+                samples = std::span<const Sample>(reading->part.records.get(),
+                                                  static_cast<std::size_t>(reading->part.count));
+                return true;
+            }
+        }
+    };
+}
+
 int MapCache(const std::string& path, int count, KeepLines keep) {
     return MapCache(openTable, path, count, keep);
 }

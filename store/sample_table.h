@@ -113,6 +113,12 @@ class LineCutter {
 // the source fails when the file cannot be opened or read.
 PieceSource filePieces(const std::string& path);
 
+// Samples a piece at a time: each call sets `samples` to the next piece's (valid until the next
+// call), none after the last; false when they cannot be had.
+using SamplePieces = std::function<bool(std::span<const Sample>& samples)>;
+// The samples of the project file at `path` a piece at a time, as opening it reads them.
+SamplePieces projectSamplePieces(const std::string& path);
+
 // Moves every record with an empty name behind the named ones, keeping their order. The count
 // is not changed: callers that removed samples lower it. The open table's form also sets Edit
 // to 1. Kept lines move with their records. Returns 0.

@@ -12,6 +12,7 @@
 #include "color/named_standard.h"
 #include "color/settings_record.h"
 #include "store/sample.h"
+#include "store/sample_table.h"
 #include "text/language.h"
 
 namespace usecases {
@@ -27,6 +28,10 @@ std::string_view plainSampleName(const store::Sample& s);
 struct SamplesCsv {
     std::span<const store::Sample> table;
     std::vector<int> samples;  // which (from 1), in order
+    // Instead of `table`: the project's samples a piece at a time, numbered from 1 as they come;
+    // `samples` then lists those written in ascending order (a project of any size is never held
+    // whole).
+    store::SamplePieces pieces;
     const color::CtrlRecord* ctrl = nullptr;
     double shadeBlock = 0;
     // A colour space: its quantities with their standard's values, differences and words, the
