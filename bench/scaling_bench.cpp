@@ -1,6 +1,7 @@
 // How the commands scale from 10,000 to 1,000,000 samples: wall time and peak resident memory of
 // vexa-cli's recalc -o (history off and on), stats, show, export and history import, each size
-// in one run with its peers (dd conv=fsync of the same file for saving, stats for show), and
+// in one run with its peers (dd conv=fsync of the same file for saving, a plain streaming C++
+// reader of the same lines for stats and show), and
 // the exponents of time and memory between the smallest and the largest size.
 // Each figure is the median of three runs; the peak memory is GNU time's (/usr/bin/time).
 //   build/.../bench/scaling_bench [largest]      (largest: 1000000 unless given)
@@ -54,8 +55,12 @@ int main(int argc, char** argv) {
         note("recalc -o, history SQLite", n,
              run({cli, "recalc", project, "--std", "93", "-0.5", "2", "-o", "out.col"}, sqlite,
                  folder, fresh));
+        note("streaming reader: stats", n,
+             run({VEXA_STREAMING_READER, "stats", project}, "off", folder));
+        note("streaming reader: show", n,
+             run({VEXA_STREAMING_READER, "show", project}, "off", folder));
         note("stats", n, run({cli, "stats", project}, "off", folder));
-        note("show (peer: stats)", n, run({cli, "show", project}, "off", folder));
+        note("show", n, run({cli, "show", project}, "off", folder));
         note("export --csv", n, run({cli, "export", project, "--csv", "out.csv"}, "off", folder));
         fresh();
         note("history import (SQLite)", n,
@@ -70,7 +75,8 @@ int main(int argc, char** argv) {
             double ratio = 0;
             if (what.rfind("recalc", 0) == 0)
                 ratio = r.ms / runs["dd conv=fsync (peer of saving)"][n].ms;
-            if (what.rfind("show", 0) == 0) ratio = r.ms / runs["stats"][n].ms;
+            if (what == "stats" || what == "show")
+                ratio = r.ms / runs["streaming reader: " + what][n].ms;
             std::printf("%-32s %9d %10.0f %10.1f %9.0f", what.c_str(), n, r.ms, r.peakKb / 1024,
                         r.peakKb * 1024 / n);
             if (ratio > 0)
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
                         std::log10(large.peakKb / small.peakKb) / decades);
         }
     }
-    std::filesystem::remove_all(folder);
+    // VEXA_BENCH_KEEP: the projects stay for a look at one command alone.
+    if (!std::getenv("VEXA_BENCH_KEEP")) std::filesystem::remove_all(folder);
     return 0;
 }
