@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_project.h"
+#include "bench/bulk_load_peers.h"
 #include "bench/peer_program.h"
 #include "bench/timing.h"
 #include "color/settings_record.h"
@@ -24,8 +25,6 @@
 namespace {
 
 using bench::milliseconds;
-
-constexpr const char* kTables[] = {"measurements", "measurement_projects", "events"};
 
 double peer(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
     return bench::peerMilliseconds(program, arguments, input);
@@ -41,47 +40,6 @@ color::CtrlRecord tolerances(double pass) {
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-// The peer on SQLite: the sqlite3 shell's .import of the three tables' rows, as CSV written by
-// the shell from the recorded history, into a new history of the same schema.
-double sqliteImport(const QString& recorded, const QString& folder, int run) {
-    QStringList csv;
-    QByteArray out = ".mode csv\n";
-    for (const char* table : kTables) {
-        csv << QDir(folder).filePath(QString("%1.csv").arg(table));
-        out += ".output " + csv.back().toUtf8() + "\nSELECT * FROM " + table + ";\n";
-    }
-    if (peer("sqlite3", {recorded}, out) < 0) return -1;
-    history::Location fresh;
-    fresh.sqlitePath = QDir(folder).filePath(QString("peer%1.sqlite").arg(run));
-    QString problem;
-    if (!history::HistoryDatabase::open(fresh)) return -1;
-    QByteArray in = ".mode csv\n";
-    for (int t = 0; t < 3; ++t)
-        in += ".import " + csv[t].toUtf8() + " " + kTables[t] + "\n";
-    return peer("sqlite3", {fresh.sqlitePath}, in);
-}
-
-// The peer on PostgreSQL: psql's \copy of the three tables' rows into tables made like them.
-double psqlCopy(const QString& url, const QString& folder) {
-    QStringList arguments = {url, "-q", "-v", "ON_ERROR_STOP=1"};
-    QStringList load = arguments;
-    for (const char* table : kTables) {
-        const QString file = QDir(folder).filePath(QString("%1.csv").arg(table));
-        arguments << "-c" << QString("\\copy %1 TO '%2' CSV").arg(table, file);
-        arguments << "-c"
-                  << QString(
-                         "DROP TABLE IF EXISTS peer_%1; CREATE TABLE peer_%1 (LIKE %1 "
-                         "INCLUDING ALL)")
-                         .arg(table);
-        load << "-c" << QString("\\copy peer_%1 FROM '%2' CSV").arg(table, file);
-    }
-    if (peer("psql", arguments) < 0) return -1;
-    const double ms = peer("psql", load);
-    peer("psql",
-         {url, "-q", "-c", "DROP TABLE peer_measurements, peer_measurement_projects, peer_events"});
-    return ms;
 }
 
 void emptyHistory(const QString& url) {
@@ -117,7 +75,8 @@ void recordingRuns(const QString& folder, const std::string& project, const QStr
             r = history::recordProjectFile(project, tolerances(1.5), {}, folder,
                                            history::Unchanged::RecordAgain);
         }));
-        peers.push_back(postgres ? psqlCopy(url, folder) : sqliteImport(history, folder, run));
+        peers.push_back(postgres ? bench::psqlCopy(url, folder)
+                                 : bench::sqliteImport(history, folder, run));
     }
     qunsetenv("VEXA_HISTORY");
     const double p = median(peers);

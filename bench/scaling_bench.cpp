@@ -1,5 +1,6 @@
 // How the commands scale from 10,000 to 1,000,000 samples: wall time and peak resident memory of
-// vexa-cli's recalc -o (history off and on), stats, show, export and history import, each size
+// vexa-cli's recalc -o (history off and on), stats, show, export and history import (into a new
+// history, against the shell's .import of the same rows, and again into the same), each size
 // in one run with its peers (dd conv=fsync of the same file for saving, a plain streaming C++
 // reader of the same lines for stats and show), and
 // the exponents of time and memory between the smallest and the largest size.
@@ -16,13 +17,17 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "bench/bench_project.h"
+#include "bench/bulk_load_peers.h"
 #include "bench/child_run.h"
 
 using bench::Run;
 using bench::run;
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
     const int largest = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vexa_scaling";
     std::filesystem::create_directories(folder);
@@ -64,6 +69,18 @@ int main(int argc, char** argv) {
         note("export --csv", n, run({cli, "export", project, "--csv", "out.csv"}, "off", folder));
         fresh();
         note("history import (SQLite)", n,
+             run({cli, "history", "import", project}, sqlite, folder, fresh));
+        // Its peer: the shell's .import of the rows the import wrote, into a new history.
+        std::vector<double> peers;
+        for (int r = 0; r < 3; ++r) {
+            std::filesystem::remove(folder / ("peer" + std::to_string(r) + ".sqlite"));
+            peers.push_back(
+                bench::sqliteImport(QString::fromStdString((folder / "h.sqlite").string()),
+                                    QString::fromStdString(folder.string()), r));
+        }
+        std::sort(peers.begin(), peers.end());
+        note("sqlite3 .import (peer of import)", n, Run{peers[1], 0});
+        note("history import again (SQLite)", n,
              run({cli, "history", "import", project}, sqlite, folder));
         fresh();
     }
@@ -75,6 +92,8 @@ int main(int argc, char** argv) {
             double ratio = 0;
             if (what.rfind("recalc", 0) == 0)
                 ratio = r.ms / runs["dd conv=fsync (peer of saving)"][n].ms;
+            if (what == "history import (SQLite)")
+                ratio = r.ms / runs["sqlite3 .import (peer of import)"][n].ms;
             if (what == "stats" || what == "show")
                 ratio = r.ms / runs["streaming reader: " + what][n].ms;
             std::printf("%-32s %9d %10.0f %10.1f %9.0f", what.c_str(), n, r.ms, r.peakKb / 1024,

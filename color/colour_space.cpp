@@ -41,6 +41,16 @@ SpaceQuantity compared(std::string name, std::string meaning, double sample, dou
     return q;
 }
 
+// The quantities in their order, each moved in (a list of them would copy every name: a
+// listing of a million samples makes its quantities a million times).
+template <typename... Quantity>
+std::vector<SpaceQuantity> inOrder(Quantity&&... quantities) {
+    std::vector<SpaceQuantity> q;
+    q.reserve(sizeof...(quantities));
+    (q.push_back(std::forward<Quantity>(quantities)), ...);
+    return q;
+}
+
 // The sample's value against the standard's, the difference sample minus standard.
 SpaceQuantity against(std::string name, std::string meaning, double sample, double standard,
                       int decimals = 2) {
@@ -52,17 +62,15 @@ SpaceQuantity against(std::string name, std::string meaning, double sample, doub
 std::vector<SpaceQuantity> cieQuantities(const store::Sample& s, const CtrlRecord& ctrl) {
     const Lab standard = standardLab(s);
     const ChromaHue standardCh = chromaHue(standard.a, standard.b);
-    std::vector<SpaceQuantity> q = {
+    std::vector<SpaceQuantity> q = inOrder(
         compared("L*", "明度", s.Lstar, standard.L, "dL*", s.dLstar),
         compared("a*", "红绿", s.astar, standard.a, "da*", s.dastar),
         compared("b*", "黄蓝", s.bstar, standard.b, "db*", s.dbstar),
         compared("C*", "彩度", s.C, standardCh.C, "dC*", s.dC),
         // The metric hue difference, the shorter way round, as colourists read ΔH*.
         compared("h°", "色相角", s.H, standardCh.H, "dH*", cie76(standard, sampleLab(s)).hue),
-        valueOnly("dE*", "总色差（仪器）", s.dEstar),
-        valueOnly("ΔE(GS)", "沾色色差", s.degs),
-        valueOnly("沾色等级", "沾色灰卡级数", s.ssr, 1),
-    };
+        valueOnly("dE*", "总色差（仪器）", s.dEstar), valueOnly("ΔE(GS)", "沾色色差", s.degs),
+        valueOnly("沾色等级", "沾色灰卡级数", s.ssr, 1));
     q[0].word = lightnessVerdict(s.dLstar, ctrl);
     q[1].word = redGreenVerdict(s.dastar, ctrl);
     q[2].word = yellowBlueVerdict(s.dbstar, ctrl);
@@ -73,12 +81,11 @@ std::vector<SpaceQuantity> cieQuantities(const store::Sample& s, const CtrlRecor
 }
 
 std::vector<SpaceQuantity> hunterQuantities(const store::Sample& s, const CtrlRecord& ctrl) {
-    std::vector<SpaceQuantity> q = {
+    std::vector<SpaceQuantity> q = inOrder(
         compared("L(H)", "亨特明度", s.l, s.l - s.dl, "dL(H)", s.dl),
         compared("a(H)", "亨特红绿", s.a, s.a - s.da, "da(H)", s.da),
         compared("b(H)", "亨特黄蓝", s.b, s.b - s.db, "db(H)", s.db),
-        valueOnly("ΔE(H)", "亨特总色差", std::sqrt(s.dl * s.dl + s.da * s.da + s.db * s.db)),
-    };
+        valueOnly("ΔE(H)", "亨特总色差", std::sqrt(s.dl * s.dl + s.da * s.da + s.db * s.db)));
     q[0].word = lightnessVerdict(s.dl, ctrl);
     q[1].word = redGreenVerdict(s.da, ctrl);
     q[2].word = yellowBlueVerdict(s.db, ctrl);
@@ -100,17 +107,15 @@ std::vector<SpaceQuantity> chromaticityQuantities(const store::Sample& s) {
 
 std::vector<SpaceQuantity> whitenessQuantities(const store::Sample& s, const CtrlRecord& ctrl) {
     const WhitenessValues w = sampleWhiteness(s), standard = standardWhiteness(s);
-    std::vector<SpaceQuantity> q = {
-        against("W10", "CIE白度", w.W10, standard.W10),
-        against("T10", "CIE淡色调", w.T10, standard.T10),
-        against("YI", "黄度指数(E313)", w.YI, standard.YI),
-        against("R457", "R457蓝光白度", w.R457, standard.R457),
-        against("WH", "亨特白度", w.WH, standard.WH),
-        against("GW", "白度指数 GW", w.GW, standard.GW),
-        against("WS", "白度指数 WS", w.WS, standard.WS),
-        against("WB", "偏蓝白度指数", w.WB, standard.WB),
-        against("WY", "偏黄白度指数", w.WY, standard.WY),
-    };
+    std::vector<SpaceQuantity> q = inOrder(against("W10", "CIE白度", w.W10, standard.W10),
+                                           against("T10", "CIE淡色调", w.T10, standard.T10),
+                                           against("YI", "黄度指数(E313)", w.YI, standard.YI),
+                                           against("R457", "R457蓝光白度", w.R457, standard.R457),
+                                           against("WH", "亨特白度", w.WH, standard.WH),
+                                           against("GW", "白度指数 GW", w.GW, standard.GW),
+                                           against("WS", "白度指数 WS", w.WS, standard.WS),
+                                           against("WB", "偏蓝白度指数", w.WB, standard.WB),
+                                           against("WY", "偏黄白度指数", w.WY, standard.WY));
     const bool outside = !w.cieApplies();
     q[0].outOfRange = q[1].outOfRange = outside;
     if (whitenessToleranceSet(ctrl)) {
