@@ -51,9 +51,11 @@ SavedProject saveProjectFile(const std::string& path, std::string_view bytes, in
 // tolerances its samples were judged by, where not those in force (a library standard's).
 SavedProject saveTable(const std::string& path, const store::SampleTable& table,
                        const color::CtrlRecord* judgedBy = nullptr);
-// The same for a project file's bytes from `pieces`, never held whole.
+// The same for a project file's bytes from `pieces`, never held whole (`capture`: the capture
+// they were converted from, where they were).
 SavedProject savePieces(const std::string& path, store::PieceSource pieces,
-                        const color::CtrlRecord* judgedBy = nullptr);
+                        const color::CtrlRecord* judgedBy = nullptr,
+                        const std::string& capture = {});
 // The command's exit status for a saved project: 0, or 1 with the failure said.
 int savedStatus(SavedProject saved, const std::string& path);
 

@@ -313,9 +313,9 @@ SavedProject saveTable(const std::string& path, const store::SampleTable& table,
 }
 
 SavedProject savePieces(const std::string& path, store::PieceSource pieces,
-                        const color::CtrlRecord* judgedBy) {
+                        const color::CtrlRecord* judgedBy, const std::string& capture) {
     return savedAndRecorded(
-        {},
+        capture,
         [&](const history::Recording& recording, history::Kept& kept) {
             return usecases::savePiecesRecorded(path, std::move(pieces), recording, kept);
         },

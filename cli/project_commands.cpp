@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -65,10 +66,12 @@ int convertCommand(const Arguments& args) {
     const std::string& capture = args.positional()[0];
     const std::string& project = args.positional()[1];
     if (!outputAllowed(project, args, {{"the capture", capture, "采集文件"}})) return 2;
-    const auto conversion = instrument::projectFromCapture(capture);
-    if (!conversion) return fail("cannot read capture file " + capture);
-    const SavedProject saved =
-        saveProjectFile(project, conversion->bytes, conversion->samples, capture);
+    if (!store::LineReader().open(capture)) return fail("cannot read capture file " + capture);
+    // Converted and written a piece at a time: a capture of any size is never held whole.
+    const auto conversion = std::make_shared<instrument::CaptureConversion>();
+    const SavedProject saved = savePieces(
+        project, instrument::projectPiecesFromCapture(capture, conversion), nullptr, capture);
+    if (conversion->unreadable) return fail("cannot read capture file " + capture);
     if (saved == SavedProject::NotWritten) return savedStatus(saved, project);
     if (!conversion->skipped.empty()) {
         return fail(recordsText(conversion->skipped) + " of the capture could not be read: " +

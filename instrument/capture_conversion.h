@@ -5,11 +5,14 @@
 // capture file itself is never changed.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "store/file_write.h"
 
 namespace instrument {
 
@@ -19,6 +22,7 @@ struct CaptureConversion {
     std::string bytes;         // the project file
     int samples = 0;           // sample lines in it
     std::vector<int> skipped;  // records (capture lines, from 1) that were no sample
+    bool unreadable = false;   // made in pieces: the capture could not be read to its end
 };
 
 // The project for the capture at `capturePath`; nothing when it cannot be read to its end.
@@ -28,6 +32,13 @@ std::optional<CaptureConversion> projectFromCapture(const std::string& capturePa
                                                     std::span<const int> cut = {});
 // The same for capture bytes in memory.
 CaptureConversion projectFromCaptureBytes(std::string_view capture, std::span<const int> cut = {});
+
+// The same a piece at a time (a large capture is never held whole): each piece whole lines of
+// the project, `progress` counting its samples and the records skipped as they are made (its
+// bytes stay empty). The source fails, `progress` unreadable, where the capture cannot be read.
+store::PieceSource projectPiecesFromCapture(const std::string& capturePath,
+                                            std::shared_ptr<CaptureConversion> progress,
+                                            std::span<const int> cut = {});
 
 // Writes the project for the capture to `projectPath`, replacing what was there (never half a
 // file); `result` (when given) says what was converted and skipped. False when the capture

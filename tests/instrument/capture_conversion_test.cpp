@@ -36,6 +36,46 @@ TEST(CaptureConversion, GoldenCaptures) {
     }
 }
 
+// Made a piece at a time, a capture's project is the same bytes, samples and skipped records as
+// made whole: the golden captures, and one of 20,000 records (a gap and a cut record among them)
+// whose project spans several pieces. A capture that cannot be read fails the pieces.
+TEST(CaptureConversion, InPiecesIsTheProjectMadeWhole) {
+    testsupport::TempDir dir;
+    std::string large;
+    const std::string gaps = readBytes(dataFile("capture_with_gaps.dat"));
+    while (large.size() < 3u << 20)
+        large += gaps;
+    testsupport::writeBytes(dir.file("large.dat"), large);
+    for (const std::string& capture : {dataFile("capture_three.dat"),
+                                       dataFile("capture_with_gaps.dat"), dir.file("large.dat")}) {
+        SCOPED_TRACE(capture);
+        const std::vector<int> cut = {2, 7};
+        const auto whole = projectFromCapture(capture, cut);
+        ASSERT_TRUE(whole);
+        const auto progress = std::make_shared<CaptureConversion>();
+        const store::PieceSource next = projectPiecesFromCapture(capture, progress, cut);
+        std::string joined;
+        int pieces = 0;
+        std::string_view piece;
+        while (next(piece) && !piece.empty() && ++pieces < 100000)
+            joined += piece;
+        EXPECT_EQ(joined, whole->bytes);
+        EXPECT_EQ(progress->samples, whole->samples);
+        EXPECT_EQ(progress->skipped, whole->skipped);
+        EXPECT_FALSE(progress->unreadable);
+        if (capture == dir.file("large.dat")) {
+            EXPECT_GT(pieces, 2);
+            EXPECT_GT(whole->samples, 20000);
+        }
+    }
+    const auto progress = std::make_shared<CaptureConversion>();
+    std::string_view piece;
+    EXPECT_FALSE(projectPiecesFromCapture(dir.file("missing.dat"), progress)(piece));
+    EXPECT_TRUE(progress->unreadable);
+    EXPECT_FALSE(projectPiecesFromCapture(dir.path().string(), progress)(piece))
+        << "a folder is no capture";
+}
+
 // A garbled or cut-off reply never becomes a sample with another record's values: it is skipped
 // and reported, and the samples after it keep their own values and numbers.
 // A record is a sample only when it is whole: its head and all eleven values. One the meter
