@@ -230,7 +230,7 @@ int exportCommand(const Arguments& args) {
     const std::string& project = args.positional()[0];
     usecases::SamplesCsv request;
     bool unread = false;  // the project could not be read to its end
-    if (kind == "--csv") {
+    if (kind == "--csv" || kind == "--xlsx") {
         // Written as the project is read, a piece at a time (a sample list is in the file's
         // order, each sample once).
         const std::optional<int> count = projectSampleCount(project);
@@ -270,7 +270,8 @@ int exportCommand(const Arguments& args) {
     if (kind == "--xlsx") {
         std::string problem;
         if (!usecases::writeSamplesWorkbook(out, request, problem))
-            return fail("cannot write " + out + " (" + problem + ")");
+            return fail(unread ? "cannot read project file " + project
+                               : "cannot write " + out + " (" + problem + ")");
         return 0;
     }
     if (!usecases::writeSamplesCsv(out, request))

@@ -97,6 +97,32 @@ std::vector<std::string> sampleColumnTitles(const SamplesCsv& r) {
     return titles;
 }
 
+bool ChosenSamples::next(const store::Sample*& sample, int& k) {
+    sample = nullptr;
+    for (; next_ < r_.samples.size() && !r_.pieces; ++next_) {
+        k = r_.samples[next_];
+        if (k < 1 || static_cast<std::size_t>(k) > r_.table.size()) continue;
+        sample = &r_.table[static_cast<std::size_t>(k - 1)];
+        ++next_;
+        return true;
+    }
+    while (r_.pieces && next_ < r_.samples.size() && !ended_) {
+        if (inPiece_ == piece_.size()) {
+            if (!r_.pieces(piece_)) return false;
+            inPiece_ = 0;
+            ended_ = piece_.empty();
+            continue;
+        }
+        const store::Sample& s = piece_[inPiece_++];
+        if (++number_ != r_.samples[next_]) continue;
+        ++next_;
+        sample = &s;
+        k = number_;
+        return true;
+    }
+    return true;
+}
+
 SampleRowMaker::SampleRowMaker(const SamplesCsv& r)
     : r_(r),
       shadeSorting_(color::shadeSorting(*r.ctrl, r.shadeBlock)),

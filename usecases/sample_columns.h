@@ -25,6 +25,23 @@ struct SampleCell {
     std::optional<color::Verdict> verdict;  // a word that judges: shown in its colour
 };
 
+// The samples a request writes, in turn: from its table, or from its pieces as they are read.
+class ChosenSamples {
+  public:
+    explicit ChosenSamples(const SamplesCsv& request) : r_(request) {}
+    // The next one and its number (from 1) into `sample` and `k`; `sample` null after the last.
+    // False when the pieces cannot be had.
+    bool next(const store::Sample*& sample, int& k);
+
+  private:
+    const SamplesCsv& r_;
+    std::size_t next_ = 0;  // of r_.samples
+    std::span<const store::Sample> piece_;
+    std::size_t inPiece_ = 0;
+    int number_ = 0;  // of the pieces' samples, the last one given
+    bool ended_ = false;
+};
+
 // The titles of the columns `request` asks for (序号, 样品, 时间, ...).
 std::vector<std::string> sampleColumnTitles(const SamplesCsv& request);
 

@@ -28,37 +28,7 @@ bool writeSamplesCsv(const std::string& path, const SamplesCsv& r) {
     csv += "\r\n";
     const SampleRowMaker maker(r);
     std::vector<SampleCell> cells;
-    // The samples to write in turn, from the table or from the pieces.
-    std::size_t next = 0;  // of r.samples
-    std::span<const store::Sample> piece;
-    std::size_t inPiece = 0;
-    int number = 0;  // of the pieces' samples, the last one given
-    bool ended = false;
-    const auto nextSample = [&](const store::Sample*& sample, int& k) {
-        sample = nullptr;
-        for (; next < r.samples.size() && !r.pieces; ++next) {
-            k = r.samples[next];
-            if (k < 1 || static_cast<std::size_t>(k) > r.table.size()) continue;
-            sample = &r.table[static_cast<std::size_t>(k - 1)];
-            ++next;
-            return true;
-        }
-        while (r.pieces && next < r.samples.size() && !ended) {
-            if (inPiece == piece.size()) {
-                if (!r.pieces(piece)) return false;
-                inPiece = 0;
-                ended = piece.empty();
-                continue;
-            }
-            const store::Sample& s = piece[inPiece++];
-            if (++number != r.samples[next]) continue;
-            ++next;
-            sample = &s;
-            k = number;
-            return true;
-        }
-        return true;
-    };
+    ChosenSamples chosen(r);
     // The rows go to the file piece by piece; the header is the first piece.
     bool headerGiven = false;
     const auto rows = [&](std::string_view& written) {
@@ -71,7 +41,7 @@ bool writeSamplesCsv(const std::string& path, const SamplesCsv& r) {
         while (csv.size() < kWrittenPieceBytes) {
             const store::Sample* sample = nullptr;
             int k = 0;
-            if (!nextSample(sample, k)) return false;
+            if (!chosen.next(sample, k)) return false;
             if (!sample) break;
             maker.cells(*sample, k, cells);
             bool first = true;

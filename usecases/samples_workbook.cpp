@@ -71,14 +71,27 @@ double shown(double value, int decimals) {
     return v;
 }
 
-// The statistics rows of the samples' space, the verdict counts, then what judged them.
-void statisticsSheet(exchange::XlsxWorkbook& book, const SamplesCsv& r) {
-    std::vector<int> records;
-    for (const int k : r.samples) {
-        if (k >= 1 && static_cast<std::size_t>(k) <= r.table.size()) records.push_back(k - 1);
+// What the statistics sheet says of the samples written, gathered as they are written.
+struct Gathered {
+    color::BatchAccumulator batch;
+    // The standard the samples' differences are from (each sample keeps its own): one to two
+    // decimals for all of them, else said to differ.
+    std::optional<color::Lab> standard;
+    bool differ = false;
+
+    void add(const store::Sample& sample) {
+        batch.add(sample);
+        const color::Lab lab = color::standardLab(sample);
+        if (!standard) standard = lab;
+        differ = differ || !color::sameStandard(*standard, lab);
     }
-    const color::BatchStatistics batch = color::batchStatistics(
-        r.table, records, *r.ctrl, r.space.value_or(color::ColourSpace::Cie1976));
+};
+
+// The statistics rows of the samples' space, the verdict counts, then what judged them.
+void statisticsSheet(exchange::XlsxWorkbook& book, const SamplesCsv& r, const Gathered& gathered) {
+    const color::BatchStatistics batch = gathered.batch.result();
+    const std::optional<color::Lab>& standard = gathered.standard;
+    const bool differ = gathered.differ;
     std::vector<WorkbookCell> row = {textCell("统计", true)};
     for (const color::ListColumn& column : batch.columns)
         row.push_back(textCell(column.name, true));
@@ -107,15 +120,6 @@ void statisticsSheet(exchange::XlsxWorkbook& book, const SamplesCsv& r) {
     const std::string formula = color::formulaName(color::formulaChoice(c));
     book.writeRow({textCell("判定依据", true)});
     if (r.named) book.writeRow({textCell("标准"), textCell(color::standardVersionName(*r.named))});
-    // The standard the samples' differences are from (each sample keeps its own): one to two
-    // decimals for all of them, else said to differ.
-    std::optional<color::Lab> standard;
-    bool differ = false;
-    for (const int i : records) {
-        const color::Lab lab = color::standardLab(r.table[static_cast<std::size_t>(i)]);
-        if (!standard) standard = lab;
-        differ = differ || !color::sameStandard(*standard, lab);
-    }
     if (standard && !differ) {
         book.writeRow({textCell("标准 L*"), numberCell(shown(standard->L, 2), 2)});
         book.writeRow({textCell("标准 a*"), numberCell(shown(standard->a, 2), 2)});
@@ -167,9 +171,19 @@ bool writeSamplesWorkbook(const std::string& path, const SamplesCsv& r, std::str
     book->printAcross();
     const SampleRowMaker maker(r);
     std::vector<SampleCell> cells;
-    for (const int k : r.samples) {
-        if (k < 1 || static_cast<std::size_t>(k) > r.table.size()) continue;
-        maker.cells(r.table[static_cast<std::size_t>(k - 1)], k, cells);
+    ChosenSamples chosen(r);
+    Gathered gathered{
+        color::BatchAccumulator(*r.ctrl, r.space.value_or(color::ColourSpace::Cie1976)), {}, false};
+    for (;;) {
+        const store::Sample* sample = nullptr;
+        int k = 0;
+        if (!chosen.next(sample, k)) {
+            problem = "the project cannot be read";
+            return false;
+        }
+        if (!sample) break;
+        gathered.add(*sample);
+        maker.cells(*sample, k, cells);
         row.resize(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i)
             toWorkbook(cells[i], row[i]);
@@ -180,7 +194,7 @@ bool writeSamplesWorkbook(const std::string& path, const SamplesCsv& r, std::str
         return false;
     }
     book->setColumnWidth(0, 0, 12);
-    statisticsSheet(*book, r);
+    statisticsSheet(*book, r, gathered);
     return book->finish(problem);
 }
 

@@ -1,8 +1,11 @@
 // A CSV table written as the project is read, a piece at a time, is byte for byte the one written
 // from the project held whole: every file of the test data and one large enough to cross the
 // pieces' edges, whole and by sample lists, in the plain columns and in a colour space; a project
-// that cannot be read to its end leaves no table and the old one in place.
+// that cannot be read to its end leaves no table and the old one in place. The workbook alike.
 #include "usecases/samples_csv.h"
+
+#include <QProcess>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "store/project_file.h"
 #include "store/sample_table.h"
 #include "tests/support/temp_dir.h"
+#include "usecases/samples_workbook.h"
 
 namespace usecases {
 namespace {
@@ -86,6 +90,40 @@ TEST(SamplesCsv, WrittenAPieceAtATimeIsTheTableWrittenWhole) {
                 }
             }
         }
+    }
+}
+
+// The workbook the same way: its sample sheet and its statistics sheet (figures, verdict counts,
+// the standard the samples were judged against) read back alike from either.
+TEST(SamplesCsv, AWorkbookWrittenAPieceAtATimeReadsAsTheOneWrittenWhole) {
+    testsupport::TempDir dir;
+    const std::string path = std::string(VEXA_TEST_DATA) + "/ten_samples.col";
+    store::SampleTable table;
+    ASSERT_EQ(store::loadTableFromBytes(table, testsupport::readBytes(path)), 0);
+    const color::CtrlRecord ctrl = tolerances();
+    const auto readBack = [&](const std::string& book) {
+        QProcess reader;
+        reader.start(VEXA_SYSTEM_PYTHON,
+                     {QString(VEXA_TEST_DATA) + "/xlsx_as_csv.py", QString::fromStdString(book)});
+        EXPECT_TRUE(reader.waitForFinished(60000));
+        return reader.readAllStandardOutput().toStdString();
+    };
+    for (const std::vector<int>& list : {numbers(1, 10), numbers(2, 9, 3)}) {
+        SCOPED_TRACE(list.size());
+        SamplesCsv whole;
+        whole.ctrl = &ctrl;
+        whole.space = color::ColourSpace::Whiteness;
+        whole.samples = list;
+        SamplesCsv pieces = whole;
+        whole.table = std::span<const store::Sample>(table.records.get(),
+                                                     static_cast<std::size_t>(table.count));
+        pieces.pieces = store::projectSamplePieces(path);
+        std::string problem;
+        ASSERT_TRUE(writeSamplesWorkbook(dir.file("whole.xlsx"), whole, problem)) << problem;
+        ASSERT_TRUE(writeSamplesWorkbook(dir.file("pieces.xlsx"), pieces, problem)) << problem;
+        const std::string expected = readBack(dir.file("whole.xlsx"));
+        EXPECT_NE(expected.find("#stat 平均\t"), std::string::npos) << expected;
+        EXPECT_EQ(readBack(dir.file("pieces.xlsx")), expected);
     }
 }
 
