@@ -97,22 +97,20 @@ std::optional<store::ProjectSurvey> surveyProject(const std::string& path) {
 bool forEachProjectSample(const std::string& path, const SampleTaker& take) {
     const auto survey = surveyProject(path);
     if (!survey) return false;
+    const store::SamplePieces pieces = store::projectSamplePieces(path);
     int number = 0;
-    bool done = false;  // every sample taken, or `take` stopped
-    const bool read = history::forEachSamplePiece(
-        [&](const history::PieceTaker& each) { return history::readFilePieces(path, each); },
-        [&](std::span<const store::Sample> samples) {
-            for (const store::Sample& s : samples) {
-                if (number == survey->samples || !take(s, ++number)) {
-                    done = true;
-                    return false;
-                }
-            }
-            return true;
-        });
-    if (read || done) return true;
-    fail("cannot read project file " + path);
-    return false;
+    for (;;) {
+        std::span<const store::Sample> samples;
+        if (!pieces(samples)) {
+            fail("cannot read project file " + path);
+            return false;
+        }
+        if (samples.empty()) return true;
+        for (const store::Sample& s : samples) {
+            // Every sample taken, or `take` stopped.
+            if (number == survey->samples || !take(s, ++number)) return true;
+        }
+    }
 }
 
 std::optional<int> projectSampleCount(const std::string& path) {

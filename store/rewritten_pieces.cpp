@@ -11,14 +11,13 @@ namespace store {
 PieceSource rewrittenPieces(const std::string& path, std::function<void(Sample&)> change,
                             std::size_t pieceBytes) {
     struct Progress {
-        PieceSource input;
-        PieceLoader loader;
+        SamplePieces input;
         std::string piece;
         int next = -1;  // -1: the header is still to come
         bool ended = false;
     };
     auto progress = std::make_shared<Progress>();
-    progress->input = filePieces(path);
+    progress->input = projectSamplePieces(path);
     return [progress, change = std::move(change), pieceBytes](std::string_view& piece) {
         Progress& p = *progress;
         p.piece.clear();
@@ -27,16 +26,14 @@ PieceSource rewrittenPieces(const std::string& path, std::function<void(Sample&)
             p.next = 0;
         }
         while (p.piece.size() < pieceBytes && !p.ended) {
-            std::string_view read;
+            std::span<const Sample> read;
             if (!p.input(read)) return false;
             if (read.empty()) {
                 p.ended = true;
                 break;
             }
-            SampleTable part;
-            if (p.loader.load(read, part) != 0) return false;
-            for (int i = 0; i < part.count; ++i) {
-                Sample& sample = part.records[i];
+            for (const Sample& kept : read) {
+                Sample sample = kept;
                 change(sample);
                 appendSampleLine(p.piece, sample, p.next++);
             }

@@ -6,7 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
+#include <span>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -159,60 +164,102 @@ int loadTableFromBytes(SampleTable& table, std::string_view bytes, KeepLines kee
     return 0;
 }
 
+namespace {
+
+// The next line of `rest` as LineReader reads bytes in memory, without copying it: at most
+// `limit` bytes of it, the CR before its LF dropped where nothing was cut. False after the last.
+bool nextLine(std::string_view& rest, std::string_view& line, std::size_t limit) {
+    if (rest.empty()) return false;
+    const std::size_t lf = rest.find('\n');
+    const std::string_view whole = rest.substr(0, lf);
+    rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
+    line = whole.substr(0, limit);
+    if (lf != std::string_view::npos && line.size() == whole.size() && !line.empty() &&
+        line.back() == '\r')
+        line.remove_suffix(1);
+    return true;
+}
+
+// Lines of a piece read on a second core beside the first: below this, one does them all.
+constexpr std::size_t kLinesShared = 512;
+
+// Reads lines[i] into block[i] for every line, half of them on another thread where there are
+// many (each line's sample is its own: the halves never meet). Whether each was named.
+std::vector<char> readLines(std::span<const std::string_view> lines, Sample* block) {
+    std::vector<char> named(lines.size());
+    const auto read = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            named[i] = readNamedSample(block[i], lines[i]);
+    };
+    const std::size_t half = lines.size() / 2;
+    if (lines.size() < kLinesShared || std::thread::hardware_concurrency() < 2) {
+        read(0, lines.size());
+        return named;
+    }
+    std::thread other;
+    try {
+        other = std::thread(read, half, lines.size());
+    } catch (const std::system_error&) {
+        read(0, lines.size());  // no thread to be had: one core reads them all
+        return named;
+    }
+    read(0, half);
+    other.join();
+    return named;
+}
+
+}  // namespace
+
+std::vector<std::string_view> PieceLoader::sampleLines(std::string_view piece) {
+    std::vector<std::string_view> lines;
+    std::string_view line;
+    if (stopped_) return lines;
+    if (!headerRead_) {
+        if (!nextLine(piece, line, kHeaderReadLimit)) return lines;  // the header is to come
+        headerRead_ = true;
+        if (line.empty()) stopped_ = true;  // an empty header line: a project of no samples
+    }
+    while (!stopped_ && nextLine(piece, line, kLineReadLimit)) {
+        if (line.empty())
+            stopped_ = true;  // an empty line ends the samples
+        else
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 int PieceLoader::load(std::string_view piece, SampleTable& table) {
     releaseTable(table);
-    if (stopped_) return 0;
-    // Lines of the piece: its line ends, and one more for a last line without.
-    const std::size_t lines =
-        static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n')) + 1;
-    if (lines >= static_cast<std::size_t>(INT_MAX)) return -1;
-    SampleBlock block = allocateSampleBlock(static_cast<int>(lines) + 1);
+    const std::vector<std::string_view> lines = sampleLines(piece);
+    if (lines.size() >= static_cast<std::size_t>(INT_MAX)) return -1;
+    SampleBlock block = allocateSampleBlock(static_cast<int>(lines.size()) + 1);
     if (!block) return -1;
+    const std::vector<char> named = readLines(lines, block.get());
+    // Lines without a name count as absent: the named ones close up, in their order.
     int loaded = 0;
-    forEachLine(piece, [&](const std::string& line) {
-        if (readNamedSample(block[loaded], line)) ++loaded;
-    });
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!named[i]) continue;
+        if (static_cast<std::size_t>(loaded) != i) {
+            block[loaded] = block[i];
+            block[i] = Sample{};
+        }
+        ++loaded;
+    }
     table.records = std::move(block);
-    table.capacity = static_cast<int>(lines) + 1;
+    table.capacity = static_cast<int>(lines.size()) + 1;
     table.count = loaded;
     return 0;
 }
 
-bool PieceLoader::passHeader(LineReader& reader, std::string& line) {
-    if (headerRead_) return true;
-    const int r = reader.readLine(line, kHeaderReadLimit);
-    if (r == kEndOfFile) return false;  // the header is still to come
-    headerRead_ = true;
-    if (r == 0) stopped_ = true;  // an empty header line: a project of no samples
-    return true;
-}
-
 int PieceLoader::count(std::string_view piece) {
     int samples = 0;
-    forEachLine(piece, [&](const std::string& line) {
+    for (const std::string_view line : sampleLines(piece)) {
         // A line holds a sample when its name, from byte 7 to the next blank, is not empty.
         constexpr std::size_t kNameStart = 7;
         if (line.size() > kNameStart && line[kNameStart] != ' ' && line[kNameStart] != '\0')
             ++samples;
-    });
-    return samples;
-}
-
-void PieceLoader::forEachLine(std::string_view piece,
-                              const std::function<void(const std::string&)>& take) {
-    LineReader reader;
-    reader.openBytes(piece);
-    std::string line;
-    if (stopped_ || !passHeader(reader, line)) return;
-    while (!stopped_) {
-        const int r = reader.readLine(line, kLineReadLimit);
-        if (r == kEndOfFile) return;
-        if (r == 0) {
-            stopped_ = true;  // an empty line ends the samples
-            return;
-        }
-        take(line);
     }
+    return samples;
 }
 
 std::string_view LineCutter::cut(std::string_view block, bool last) {
@@ -280,27 +327,43 @@ PieceSource filePieces(const std::string& path) {
 }
 
 SamplePieces projectSamplePieces(const std::string& path) {
+    // The next piece is read on another core while the caller works on the one it was given.
     struct Reading {
         PieceSource input;
         PieceLoader loader;
-        SampleTable part;
+        SampleTable parts[2];
+        int given = 1;           // the part the caller holds
+        std::future<int> ahead;  // the other part being read (destroyed first: waited for)
+        // The next piece that holds samples into `part`: 1, or 0 at the end, -1 on failure. A
+        // piece of lines may hold none (the header alone, lines without a name).
+        int readInto(SampleTable& part) {
+            for (;;) {
+                std::string_view piece;
+                if (!input(piece)) return -1;
+                if (piece.empty()) return 0;
+                if (loader.load(piece, part) != 0) return -1;
+                if (part.count > 0) return 1;
+            }
+        }
     };
     auto reading = std::make_shared<Reading>();
     reading->input = filePieces(path);
     return [reading](std::span<const Sample>& samples) {
+        Reading& r = *reading;
         samples = {};
-        // A piece of lines may hold no sample (the header alone, lines without a name).
-        for (;;) {
-            std::string_view piece;
-            if (!reading->input(piece)) return false;
-            if (piece.empty()) return true;
-            if (reading->loader.load(piece, reading->part) != 0) return false;
-            if (reading->part.count > 0) {
-                samples = std::span<const Sample>(reading->part.records.get(),
-                                                  static_cast<std::size_t>(reading->part.count));
-                return true;
-            }
+        const int next = 1 - r.given;
+        const int got = r.ahead.valid() ? r.ahead.get() : r.readInto(r.parts[next]);
+        if (got <= 0) return got == 0;
+        r.given = next;
+        samples = std::span<const Sample>(r.parts[next].records.get(),
+                                          static_cast<std::size_t>(r.parts[next].count));
+        try {
+            r.ahead = std::async(std::launch::async,
+                                 [&r, other = 1 - next] { return r.readInto(r.parts[other]); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the next piece is read when it is asked for.
         }
+        return true;
     };
 }
 

@@ -85,10 +85,9 @@ class PieceLoader {
     int count(std::string_view piece);
 
   private:
-    // Steps over the header line where it is still to come; false when the piece ends first.
-    bool passHeader(LineReader& reader, std::string& line);
-    // The sample lines of the piece (the header passed, up to the stop), in turn to `take`.
-    void forEachLine(std::string_view piece, const std::function<void(const std::string&)>& take);
+    // The sample lines of the piece (the header passed, up to the stop), as LineReader reads
+    // them (each cut to kLineReadLimit, a CR before its LF dropped), in the piece's order.
+    std::vector<std::string_view> sampleLines(std::string_view piece);
 
     bool headerRead_ = false;
     bool stopped_ = false;
