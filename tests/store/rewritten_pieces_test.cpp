@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "store/project_file.h"
 #include "store/sample_table.h"
@@ -39,6 +40,44 @@ TEST(RewrittenPieces, AreTheSaveOfTheSameTableChangedTheSameWay) {
             EXPECT_EQ(joined, expected);
         }
     }
+}
+
+// A file of several pieces, each read on two cores and the next one ahead: lines without a name
+// among the others (in both halves of a piece, at its edges), CR LF line ends, and an empty line
+// in the file's third piece that ends the samples — read as the whole file is read.
+TEST(RewrittenPieces, ALargeFileReadOnTwoCoresIsReadAsAWhole) {
+    testsupport::TempDir dir;
+    const std::string ten =
+        testsupport::readBytes(std::string(VEXA_TEST_DATA) + "/ten_samples.col");
+    const std::size_t firstLineEnd = ten.find('\n');
+    std::string bytes = ten.substr(0, firstLineEnd + 1);
+    std::vector<std::string> lines;
+    for (std::size_t at = firstLineEnd + 1; at < ten.size();) {
+        const std::size_t end = ten.find('\n', at);
+        lines.push_back(ten.substr(at, end - at));
+        at = end == std::string::npos ? ten.size() : end + 1;
+    }
+    for (int i = 0; i < 12000; ++i) {
+        std::string line = lines[static_cast<std::size_t>(i) % lines.size()];
+        if (i % 97 == 0 || i % 1700 == 1699) line = "000000  2006-08-07 1.00";  // no name
+        bytes += line + (i % 2 ? "\r\n" : "\n");
+        if (i == 9000) bytes += "\n";  // the samples end here
+    }
+    const std::string path = dir.file("large.col");
+    testsupport::writeBytes(path, bytes);
+    SampleTable table;
+    ASSERT_EQ(loadTableFromBytes(table, bytes), 0);
+    ASSERT_GT(table.count, 8000);
+    ASSERT_LT(table.count, 9000);
+    const std::string expected = projectFileBytes(table);
+    ASSERT_GT(expected.size(), 1u << 20) << "more than a piece";
+    const PieceSource next = rewrittenPieces(path, [](Sample&) {});
+    std::string joined;
+    std::string_view piece;
+    int pieces = 0;
+    while (next(piece) && !piece.empty() && ++pieces < 10000)
+        joined += piece;
+    EXPECT_EQ(joined, expected);
 }
 
 TEST(RewrittenPieces, FailWhenTheFileCannotBeRead) {
