@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -83,6 +84,12 @@ bool runLongAction(const QString& title, const QString& label, std::function<voi
         progress->show();
     });
     thread->start();
+    // Most work is done in a moment: then the window need not turn over its events (and paint
+    // what the work's answer is about to change) while it waits.
+    if (thread->wait(QDeadlineTimer(kAnswerAtOnceMs))) {
+        delete thread;
+        return true;
+    }
     loop.exec();
     onlyProgress.allow(nullptr);
     progress.reset();

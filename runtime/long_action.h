@@ -19,6 +19,8 @@ class BusyCursor {
 
 // How long a long action runs before its progress window shows.
 inline constexpr int kProgressAfterMs = 1000;
+// Work done within this is waited for without turning the window's events over.
+inline constexpr int kAnswerAtOnceMs = 50;
 
 // Runs `work` on a thread of its own while the window stays responsive, with the busy cursor
 // and, after kProgressAfterMs, a progress window (`title`, `label`) with 取消. True when the work

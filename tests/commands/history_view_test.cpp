@@ -343,6 +343,8 @@ TEST_F(HistorySaveTest, TheHistoryViewFindsAndOpens) {
             .hasMatch());
     QWidget* window = runtime::panelWindow(ui::panel4Handle);
     window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window))
+        << "as the operator has it when a key is pressed";
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible()) << "Escape closes it";
 }
