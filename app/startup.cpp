@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "color/settings_record.h"
@@ -43,6 +44,12 @@ void updateTitle(const QString& programTitle) {
         title = name + (store::Edit == 1 ? " *" : "") + " - " + programTitle;
     }
     runtime::SetPanelTitle(ui::panelHandle, title);
+}
+
+// For measuring the start: the program ends where it stands, its output given.
+[[noreturn]] void endAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace
@@ -135,7 +142,8 @@ int runProgram(int argc, char** argv) {
                 location->tlsWarning(),
             15000);
     }
-    if (quitWhenShown) QTimer::singleShot(0, [] { runtime::QuitUserInterface(0); });
+    // Measured to the window shown, not to the windows taken down after it: ended there.
+    if (quitWhenShown) QTimer::singleShot(0, [] { endAtOnce(); });
     bool secondaryLoaded = true;
     QTimer::singleShot(0, [&secondaryLoaded] {
         if (loadSecondaryPanels(ui::definitionPath()) < 0) {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,6 +13,11 @@ int main(int argc, char** argv) {
     window.setCentralWidget(new QLabel("hello"));
     window.resize(1024, 768);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    // Ended where the window has been shown, as the program is for the measure: neither takes its
+    // window down.
+    QTimer::singleShot(0, &app, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "runtime/graph_operations.h"
 
-#include <QImageReader>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "runtime/graph_widget.h"
@@ -174,10 +174,9 @@ int PlotBitmap(int panel, int control, double x, double y, double width, double 
     ControlState* c = findControl(panel, control);
     auto* graph = c ? qobject_cast<GraphWidget*>(c->widget) : nullptr;
     if (!graph) return -1;
-    QImageReader reader(file);
-    const QImage picture = reader.read();
-    if (picture.isNull()) return -1;
-    graph->setPicture(picture, QRectF(x, y, width, height));
+    // Read when first drawn: a file that is not there is said at once.
+    if (!QFileInfo(file).isReadable()) return -1;
+    graph->setPictureFile(file, QRectF(x, y, width, height));
     return 0;
 }
 

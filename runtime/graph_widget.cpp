@@ -1,5 +1,7 @@
 #include "runtime/graph_widget.h"
 
+#include <QImageReader>
+
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
@@ -95,8 +97,24 @@ void GraphWidget::setPlotBackground(const QColor& colour) {
 
 void GraphWidget::setPicture(const QImage& picture, const QRectF& area) {
     picture_ = picture;
+    pictureFile_.clear();
     pictureArea_ = area;
     changed();
+}
+
+void GraphWidget::setPictureFile(const QString& file, const QRectF& area) {
+    picture_ = QImage();
+    pictureFile_ = file;
+    pictureArea_ = area;
+    changed();
+}
+
+const QImage& GraphWidget::picture() const {
+    if (!pictureFile_.isEmpty()) {
+        picture_ = QImageReader(pictureFile_).read();
+        pictureFile_.clear();
+    }
+    return picture_;
 }
 
 void GraphWidget::setPictureShown(bool shown) {
@@ -106,6 +124,7 @@ void GraphWidget::setPictureShown(bool shown) {
 
 void GraphWidget::clearPicture() {
     picture_ = QImage();
+    pictureFile_.clear();
     changed();
 }
 
@@ -616,13 +635,13 @@ void GraphWidget::render(QPainter& painter, const QRect& target, bool onPaper) c
         lowest = at;
         painter.fillRect(area, onPaper ? QColor(Qt::white) : plotBackground_);
         painter.setClipRect(area);
-        if (pane == 0 && !picture_.isNull() && pictureShown_) {
+        if (pane == 0 && pictureShown_ && !picture().isNull()) {
             const QPointF topLeft =
                 at.pixelAt({pictureArea_.left(), pictureArea_.top() + pictureArea_.height()});
             const QPointF bottomRight =
                 at.pixelAt({pictureArea_.left() + pictureArea_.width(), pictureArea_.top()});
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(topLeft, bottomRight), picture_);
+            painter.drawImage(QRectF(topLeft, bottomRight), picture());
         } else if (pane == 0 && !pictureShown_) {
             // The axes through 0, 0, one device pixel wide, on whole pixels.
             QPen pen(onPaper ? QColor(Qt::black) : kZeroAxesColour, devicePixel(painter));

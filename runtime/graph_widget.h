@@ -84,8 +84,11 @@ class GraphWidget : public QWidget {
 
     // The picture covering `area` (x, y of its lower-left corner, width, height) in graph units.
     void setPicture(const QImage& picture, const QRectF& area);
+    // The same from an image file, read when the picture is first wanted (a start need not wait
+    // for a picture that is not shown yet).
+    void setPictureFile(const QString& file, const QRectF& area);
     void clearPicture();
-    bool hasPicture() const { return !picture_.isNull(); }
+    bool hasPicture() const { return !picture().isNull(); }
     // The picture drawn (its own axes with it), or in its place sharp axes through 0, 0: a
     // picture magnified far beyond its pixels draws its axes blurred and off their place.
     // Grey on screen, so the black cursor stands out from them.
@@ -166,7 +169,10 @@ class GraphWidget : public QWidget {
     QRectF range_{0, 0, 100, 100};  // x, y of the lower-left corner, width, height
     bool autoScale_ = false;
     QColor plotBackground_{Qt::white};
-    QImage picture_;
+    // The picture, read from pictureFile_ where it is still to be read.
+    const QImage& picture() const;
+    mutable QImage picture_;
+    mutable QString pictureFile_;
     QRectF pictureArea_;
     bool pictureShown_ = true;
     std::map<int, QPointF> cursors_;
