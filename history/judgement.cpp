@@ -7,28 +7,13 @@
 
 #include "color/formula.h"
 #include "color/verdicts.h"
+#include "history/json_text.h"
 
 namespace history {
 
 QString judgementText(const HistoryRow& row, const OtherLimits& other) {
     color::CtrlRecord ctrl{};
     ctrl.dLTol = row.dLTol, ctrl.daTol = row.daTol, ctrl.dbTol = row.dbTol;
-    QJsonObject standard{{"L", row.standardL}, {"a", row.standardA}, {"b", row.standardB}};
-    if (!row.standard.isEmpty()) {
-        standard["name"] = row.standard;
-        if (row.standardVersion) standard["version"] = *row.standardVersion;
-    }
-    const auto pair = [](double pass, std::optional<double> cast) {
-        QJsonArray limits{pass};
-        if (cast) limits.append(*cast);
-        return limits;
-    };
-    QJsonObject limits{{"dE", QJsonArray{row.dEPass, row.dECast}},
-                       {"dL", pair(row.dLTol, other.dLCast)},
-                       {"da", pair(row.daTol, other.daCast)},
-                       {"db", pair(row.dbTol, other.dbCast)}};
-    if (other.whitenessPass > 0 || other.whitenessCast > 0)
-        limits["whiteness"] = QJsonArray{other.whitenessPass, other.whitenessCast};
     // The components as the detail view judges them, so the record says what the screen said.
     ctrl.dLCast = other.dLCast.value_or(0), ctrl.daCast = other.daCast.value_or(0),
     ctrl.dbCast = other.dbCast.value_or(0);
@@ -36,24 +21,45 @@ QString judgementText(const HistoryRow& row, const OtherLimits& other) {
     const auto word = [&beyond](color::Verdict verdict, std::size_t i) {
         return QString::fromStdString(color::componentWordUtf8(verdict, beyond[i]));
     };
-    const QJsonObject components{
-        {"dL", word(color::lightnessVerdict(row.dL, ctrl), 0)},
-        {"da", word(color::redGreenVerdict(row.da, ctrl), 1)},
-        {"db", word(color::yellowBlueVerdict(row.db, ctrl), 2)},
+    // The members in the order of their keys, as JSON objects keep them.
+    JsonText json;
+    json.beginObject();
+    json.key("components")
+        .beginObject()
+        .key("dL")
+        .text(word(color::lightnessVerdict(row.dL, ctrl), 0))
+        .key("da")
+        .text(word(color::redGreenVerdict(row.da, ctrl), 1))
+        .key("db")
+        .text(word(color::yellowBlueVerdict(row.db, ctrl), 2))
+        .endObject();
+    json.key("dE").number(row.dE).key("dL").number(row.dL).key("da").number(row.da);
+    json.key("db").number(row.db).key("difference").number(row.formulaDE.value_or(row.dE));
+    json.key("formula").text(row.formula);
+    const auto limit = [&json](const char* name, double pass, std::optional<double> cast) {
+        json.key(name).beginArray().number(pass);
+        if (cast) json.number(*cast);
+        json.endArray();
     };
-    QJsonObject judgement{
-        {"standard", standard},
-        {"formula", row.formula},
-        {"limits", limits},
-        {"verdict", row.verdict},
-        {"components", components},
-        {"difference", row.formulaDE.value_or(row.dE)},
-        {"dL", row.dL},
-        {"da", row.da},
-        {"db", row.db},
-        {"dE", row.dE},
-    };
-    return QString::fromUtf8(QJsonDocument(judgement).toJson(QJsonDocument::Compact));
+    json.key("limits").beginObject();
+    limit("dE", row.dEPass, row.dECast);
+    limit("dL", row.dLTol, other.dLCast);
+    limit("da", row.daTol, other.daCast);
+    limit("db", row.dbTol, other.dbCast);
+    if (other.whitenessPass > 0 || other.whitenessCast > 0)
+        limit("whiteness", other.whitenessPass, other.whitenessCast);
+    json.endObject();
+    json.key("standard").beginObject();
+    json.key("L").number(row.standardL).key("a").number(row.standardA);
+    json.key("b").number(row.standardB);
+    if (!row.standard.isEmpty()) {
+        json.key("name").text(row.standard);
+        if (row.standardVersion) json.key("version").number(*row.standardVersion);
+    }
+    json.endObject();
+    json.key("verdict").text(row.verdict);
+    json.endObject();
+    return json.result();
 }
 
 QString standardVersionText(const color::NamedStandard& s) {

@@ -16,6 +16,7 @@
 
 #include "history/event_log.h"
 #include "history/history_columns.h"
+#include "history/json_text.h"
 #include "history/postgres_rows.h"
 #include "history/sql_outcome.h"
 #include "history/sqlite_rows.h"
@@ -77,10 +78,12 @@ Event measurementEvent(const char* kind, long long measurement, const HistoryRow
 }
 
 QString recordedDetailOf(const HistoryRow& r) {
-    QJsonObject detail{
-        {"name", r.sample}, {"measured", r.measured}, {"X", r.X}, {"Y", r.Y}, {"Z", r.Z}};
-    if (!r.capture.isEmpty()) detail["capture"] = r.capture;
-    return jsonText(detail);
+    // The members in the order of their keys, as JSON objects keep them.
+    JsonText json;
+    json.beginObject().key("X").number(r.X).key("Y").number(r.Y).key("Z").number(r.Z);
+    if (!r.capture.isEmpty()) json.key("capture").text(r.capture);
+    json.key("measured").text(r.measured).key("name").text(r.sample).endObject();
+    return json.result();
 }
 
 std::uint64_t identityOf(const QString& sample, const QString& measured, double x, double y,
