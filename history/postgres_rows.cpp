@@ -12,6 +12,7 @@
 
 #include "history/client_libraries.h"
 #include "history/history_columns.h"
+#include "history/shared_text.h"
 
 namespace history {
 namespace {
@@ -231,27 +232,11 @@ double bigEndianDouble(const char* bytes) {
     return std::bit_cast<double>(bits);
 }
 
-// A text column whose value repeats row after row (project, date, time, standard) shares one
-// string instead of making another.
-class SharedText {
-  public:
-    const QString& at(const PGresult* result, int row, int column) {
-        const std::string_view utf8(
-            libpq()->getvalue(result, row, column),
-            static_cast<std::size_t>(libpq()->getlength(result, row, column)));
-        if (!read_ || utf8 != last_) {
-            last_.assign(utf8);
-            value_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-            read_ = true;
-        }
-        return value_;
-    }
-
-  private:
-    bool read_ = false;
-    std::string last_;
-    QString value_;
-};
+// A text value of a binary answer: its bytes.
+std::string_view textAt(const PGresult* result, int row, int column) {
+    return {libpq()->getvalue(result, row, column),
+            static_cast<std::size_t>(libpq()->getlength(result, row, column))};
+}
 
 constexpr Oid kFloat8 = 701;  // the type of DOUBLE PRECISION
 
@@ -301,10 +286,10 @@ std::optional<std::vector<SeriesRow>> readSeriesFromPostgres(const QSqlDatabase&
     const PGresult* const r = result.get();
     for (int i = 0; i < count; ++i) {
         SeriesRow& row = rows.emplace_back();
-        row.project = project.at(r, i, 0);
-        row.sample = sample.at(r, i, 1);
-        row.measured = measured.at(r, i, 2);
-        row.recorded = recorded.at(r, i, 3);
+        row.project = project.of(textAt(r, i, 0));
+        row.sample = sample.of(textAt(r, i, 1));
+        row.measured = measured.of(textAt(r, i, 2));
+        row.recorded = recorded.of(textAt(r, i, 3));
         int column = kFirstNumber;
         for (double* number : row.numbers()) {
             *number = libpq()->getisnull(r, i, column) || libpq()->getlength(r, i, column) != 8
@@ -312,7 +297,7 @@ std::optional<std::vector<SeriesRow>> readSeriesFromPostgres(const QSqlDatabase&
                           : bigEndianDouble(libpq()->getvalue(r, i, column));
             ++column;
         }
-        row.standard = standard.at(r, i, column);
+        row.standard = standard.of(textAt(r, i, column));
     }
     return rows;
 }

@@ -9,6 +9,7 @@
 
 #include "history/client_libraries.h"
 #include "history/history_columns.h"
+#include "history/shared_text.h"
 
 namespace history {
 namespace {
@@ -103,28 +104,12 @@ int stepped(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// A text column read as the rows before it left it: a value equal to the last one (the same
-// project, date, recording time row after row) shares that one's string instead of making
-// another, which is most of the reading's time saved.
-class SharedText {
-  public:
-    const QString& at(sqlite3_stmt* statement, int index) {
-        const auto* text = reinterpret_cast<const char*>(sqlite()->columnText(statement, index));
-        const int bytes = sqlite()->columnBytes(statement, index);
-        const std::string_view utf8(text ? text : "", text ? static_cast<std::size_t>(bytes) : 0);
-        if (!read_ || utf8 != last_) {
-            last_.assign(utf8);
-            value_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-            read_ = true;
-        }
-        return value_;
-    }
-
-  private:
-    bool read_ = false;
-    std::string last_;
-    QString value_;
-};
+// A text column's UTF-8 bytes (none for NULL).
+std::string_view textAt(sqlite3_stmt* statement, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite()->columnText(statement, index));
+    const int bytes = sqlite()->columnBytes(statement, index);
+    return text ? std::string_view(text, static_cast<std::size_t>(bytes)) : std::string_view();
+}
 
 int bindEvent(sqlite3_stmt* statement, const Event& e) {
     int rc = sqlite()->bindInt64(statement, 1, e.id);
@@ -213,14 +198,14 @@ std::optional<std::vector<SeriesRow>> readSeriesFromSqlite(const QSqlDatabase& d
     int rc = SQLITE_ROW;
     while ((rc = sqlite()->step(query.get())) == SQLITE_ROW) {
         SeriesRow& r = rows.emplace_back();
-        r.project = project.at(query.get(), 0);
-        r.sample = sample.at(query.get(), 1);
-        r.measured = measured.at(query.get(), 2);
-        r.recorded = recorded.at(query.get(), 3);
+        r.project = project.of(textAt(query.get(), 0));
+        r.sample = sample.of(textAt(query.get(), 1));
+        r.measured = measured.of(textAt(query.get(), 2));
+        r.recorded = recorded.of(textAt(query.get(), 3));
         int column = 4;
         for (double* number : r.numbers())
             *number = sqlite()->columnDouble(query.get(), column++);
-        r.standard = standard.at(query.get(), column);
+        r.standard = standard.of(textAt(query.get(), column));
     }
     if (rc != SQLITE_DONE) {
         problem = QString::fromUtf8(sqlite()->errmsg(handle));

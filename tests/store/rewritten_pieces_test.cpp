@@ -17,6 +17,16 @@
 namespace store {
 namespace {
 
+// Every piece the source gives, joined (at most 10,000 of them: a source that never ends fails).
+std::string joined(const PieceSource& next) {
+    std::string bytes;
+    std::string_view piece;
+    int pieces = 0;
+    while (next(piece) && !piece.empty() && ++pieces < 10000)
+        bytes += piece;
+    return bytes;
+}
+
 TEST(RewrittenPieces, AreTheSaveOfTheSameTableChangedTheSameWay) {
     const auto change = [](Sample& s) { s.dEstar += 1.25; };
     for (const char* name : {"ten_samples.col", "no_final_line_end.col", "cut_after_date.col",
@@ -31,13 +41,7 @@ TEST(RewrittenPieces, AreTheSaveOfTheSameTableChangedTheSameWay) {
         for (const std::size_t pieceBytes :
              {std::size_t{1}, std::size_t{300}, std::size_t{1} << 20}) {
             SCOPED_TRACE(pieceBytes);
-            const PieceSource next = rewrittenPieces(path, change, pieceBytes);
-            std::string joined;
-            std::string_view piece;
-            int pieces = 0;
-            while (next(piece) && !piece.empty() && ++pieces < 10000)
-                joined += piece;
-            EXPECT_EQ(joined, expected);
+            EXPECT_EQ(joined(rewrittenPieces(path, change, pieceBytes)), expected);
         }
     }
 }
@@ -71,13 +75,7 @@ TEST(RewrittenPieces, ALargeFileReadOnTwoCoresIsReadAsAWhole) {
     ASSERT_LT(table.count, 9000);
     const std::string expected = projectFileBytes(table);
     ASSERT_GT(expected.size(), 1u << 20) << "more than a piece";
-    const PieceSource next = rewrittenPieces(path, [](Sample&) {});
-    std::string joined;
-    std::string_view piece;
-    int pieces = 0;
-    while (next(piece) && !piece.empty() && ++pieces < 10000)
-        joined += piece;
-    EXPECT_EQ(joined, expected);
+    EXPECT_EQ(joined(rewrittenPieces(path, [](Sample&) {})), expected);
 }
 
 TEST(RewrittenPieces, FailWhenTheFileCannotBeRead) {
