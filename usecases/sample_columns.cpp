@@ -99,14 +99,19 @@ std::vector<std::string> sampleColumnTitles(const SamplesCsv& r) {
 
 bool ChosenSamples::next(const store::Sample*& sample, int& k) {
     sample = nullptr;
-    for (; next_ < r_.samples.size() && !r_.pieces; ++next_) {
-        k = r_.samples[next_];
-        if (k < 1 || static_cast<std::size_t>(k) > r_.table.size()) continue;
-        sample = &r_.table[static_cast<std::size_t>(k - 1)];
-        ++next_;
+    if (!r_.pieces) {
+        // From the table: each listed sample it holds, in the list's order.
+        while (next_ < r_.samples.size()) {
+            k = r_.samples[next_++];
+            if (k >= 1 && static_cast<std::size_t>(k) <= r_.table.size()) {
+                sample = &r_.table[static_cast<std::size_t>(k - 1)];
+                return true;
+            }
+        }
         return true;
     }
-    while (r_.pieces && next_ < r_.samples.size() && !ended_) {
+    // From the pieces: each sample as it comes, given where it is the next one listed.
+    while (next_ < r_.samples.size() && !ended_) {
         if (inPiece_ == piece_.size()) {
             if (!r_.pieces(piece_)) return false;
             inPiece_ = 0;
